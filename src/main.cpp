@@ -1,0 +1,26 @@
+/* The driver: initialise the modules, parse standard input once (all code
+   is generated during the parse) and return the parser's status. */
+#include <cstdio>
+
+#include "bucket.h"
+#include "message.h"
+#include "symtab.h"
+#include "types.h"
+
+int yyparse(void);
+
+int main()
+{
+    errfp = stderr;
+    ty_types_init();
+    st_init_symtab();
+    init_bucket_module();
+    st_establish_data_dump_func(stdr_dump);
+    st_establish_tdata_dump_func(stdr_dump);
+    int status = yyparse();
+#ifdef COMPILER_DUMP
+    if (status == 0)
+        st_dump();
+#endif
+    return status;
+}

@@ -1,0 +1,143 @@
+/* Type records: the basic types exist once, the C derived types pointer,
+   array, function and bitfield are shared, so equal types are mostly the
+   same record.  The Pascal forms are part of the interface too. */
+#ifndef TYPES_H
+#define TYPES_H
+
+#include "defs.h"
+
+/* Kinds of type; tables elsewhere are indexed by these fixed values. */
+typedef enum {
+    TYVOID = 0, TYFLOAT = 1, TYDOUBLE = 2, TYLONGDOUBLE = 3,
+    TYSIGNEDLONGINT = 4, TYSIGNEDSHORTINT = 5, TYSIGNEDINT = 6,
+    TYUNSIGNEDLONGINT = 7, TYUNSIGNEDSHORTINT = 8, TYUNSIGNEDINT = 9,
+    TYUNSIGNEDCHAR = 10, TYSIGNEDCHAR = 11,
+    TYSTRUCT = 12, TYUNION = 13, TYENUM = 14, TYARRAY = 15, TYSET = 16,
+    TYFUNC = 17, TYPTR = 18, TYBITFIELD = 19, TYSUBRANGE = 20,
+    TYERROR = 21
+} TYPETAG;
+
+typedef enum { NO_DIM = 0, DIM_PRESENT = 1 } DIMFLAG;
+
+typedef enum { PROTOTYPE = 0, OLDSTYLE = 1, DOT_DOT_DOT = 2 } PARAMSTYLE;
+
+typedef enum {
+    NO_QUAL = 0, CONST_QUAL = 1, VOLATILE_QUAL = 2, CONST_VOL_QUAL = 3
+} TYPE_QUALIFIER;
+
+typedef enum {
+    VOLATILE_SPEC = 0, CONST_SPEC = 1, MONO_SPEC = 2, POLY_SPEC = 3,
+    SIGNED_SPEC = 4, UNSIGNED_SPEC = 5, SHORT_SPEC = 6, LONG_SPEC = 7,
+    INT_SPEC = 8, FLOAT_SPEC = 9, DOUBLE_SPEC = 10, CHAR_SPEC = 11,
+    VOID_SPEC = 12, STRUCT_SPEC = 13, UNION_SPEC = 14, ENUM_SPEC = 15,
+    TYPENAME_SPEC = 16, STATIC_SPEC = 17, EXTERN_SPEC = 18, AUTO_SPEC = 19,
+    TYPEDEF_SPEC = 20, REGISTER_SPEC = 21
+} TYPE_SPECIFIER;
+
+typedef enum {
+    STATIC_SC = 0, EXTERN_SC = 1, AUTO_SC = 2, TYPEDEF_SC = 3,
+    REGISTER_SC = 4, NO_SC = 5
+} STORAGE_CLASS;
+
+typedef struct type_rec TYPE_REC, *TYPE;
+
+/* Parameter list node.  next runs first to last and ends in null; the
+   first node's prev points to the last node. */
+typedef struct param {
+    ST_ID id;
+    TYPE type;
+    STORAGE_CLASS sc;
+    TYPE_QUALIFIER qu;
+    BOOLEAN err;
+    BOOLEAN is_ref;
+    struct param *next, *prev;
+} PARAM, *PARAM_LIST;
+
+typedef struct member {
+    ST_ID id;
+    TYPE type;
+    STORAGE_CLASS sc;
+    TYPE_QUALIFIER qu;
+    BOOLEAN err;
+    struct member *next, *prev;
+} MEMBER, *MEMBER_LIST;
+
+typedef struct tlist {
+    TYPE type;
+    struct tlist *next, *prev;
+} TLIST, *INDEX_LIST;
+
+struct type_rec {
+    TYPETAG tag;
+    union {
+        struct { DIMFLAG dimflag; unsigned int dim; TYPE object; } array;
+        struct { INDEX_LIST indices; TYPE object; } pascal_array;
+        struct { TYPE object; } set;
+        struct { PARAMSTYLE paramstyle; PARAM_LIST params; TYPE object; } function;
+        struct { PARAM_LIST params; BOOLEAN check_args; TYPE object; } pascal_function;
+        struct { TYPE_QUALIFIER qual; TYPE object; } pointer;
+        struct { TYPE object; ST_ID id; } pascal_pointer;
+        struct { ST_ID tagname; MEMBER_LIST members; } struct_union;
+        struct { ST_ID tagname; } enumeration;
+        struct { unsigned int num_values; } pascal_enumeration;
+        struct { unsigned int length; TYPE object; } bitfield;
+        struct { TYPE base_type; long low, high; } subrange;
+    } u;
+};
+
+/* Construction */
+void ty_types_init(void);
+TYPE ty_build_basic(TYPETAG tag);
+TYPE ty_build_ptr(TYPE object, TYPE_QUALIFIER qual);
+TYPE ty_build_array(TYPE object, DIMFLAG dimflag, int dim);
+TYPE ty_build_func(TYPE object, PARAMSTYLE paramstyle, PARAM_LIST params);
+TYPE ty_build_bitfield(TYPE object, unsigned int length);
+TYPE ty_build_struct(ST_ID tagname, MEMBER_LIST members);
+TYPE ty_build_union(ST_ID tagname, MEMBER_LIST members);
+TYPE ty_build_enum(ST_ID tagname);
+TYPE ty_build_enum_pascal(unsigned int num_values);
+TYPE ty_build_set(TYPE object);
+TYPE ty_build_subrange(TYPE object, long low, long high);
+TYPE ty_build_array_pascal(TYPE object, INDEX_LIST indices);
+TYPE ty_build_func_pascal(TYPE object, PARAM_LIST params, BOOLEAN check_args);
+TYPE ty_build_ptr_pascal(TYPE object);
+TYPE ty_build_unresolved_ptr(ST_ID id);
+TYPE ty_assign_members(TYPE type, MEMBER_LIST members);
+BOOLEAN ty_resolve_ptr(TYPE ptr_type, TYPE object_type);
+void ty_delete(TYPE type);
+
+/* Queries: each insists on its kind of type. */
+TYPETAG ty_query(TYPE type);
+TYPE ty_query_pointer(TYPE type, TYPE_QUALIFIER *qual);
+TYPE ty_query_array(TYPE type, DIMFLAG *dimflag, unsigned int *dim);
+TYPE ty_query_func(TYPE type, PARAMSTYLE *paramstyle, PARAM_LIST *params);
+TYPE ty_query_bitfield(TYPE type, unsigned int *length);
+MEMBER_LIST ty_retrieve_members(TYPE type);
+ST_ID ty_retrieve_tagname(TYPE type);
+TYPE ty_query_func_pascal(TYPE type, PARAM_LIST *params, BOOLEAN *check_args);
+TYPE ty_query_array_pascal(TYPE type, INDEX_LIST *indices);
+TYPE ty_query_set(TYPE type);
+TYPE ty_query_ptr_pascal(TYPE type, ST_ID *id);
+TYPE ty_query_subrange(TYPE type, long *low, long *high);
+unsigned int ty_query_enum(TYPE type);
+TYPE ty_strip_modifier(TYPE type);
+BOOLEAN ty_test_equality(TYPE type1, TYPE type2);
+
+/* Printing, through msgn/msg to the diagnostic stream. */
+void ty_print_type(TYPE type);
+void ty_print_type_pascal(TYPE type);
+void ty_print_typetag(TYPETAG tag);
+void ty_print_qualifier(TYPE_QUALIFIER qual);
+void ty_print_specifier(TYPE_SPECIFIER spec);
+void ty_print_class(STORAGE_CLASS sc);
+void ty_print_dimflag(DIMFLAG dimflag);
+void ty_print_paramstyle(PARAMSTYLE paramstyle);
+void ty_print_paramlist(PARAM_LIST params);
+void ty_print_memlist(MEMBER_LIST members);
+void ty_print_indexlist(INDEX_LIST indices);
+
+/* Parameter-list nodes (kept in utils). */
+PARAM_LIST plist_alloc(void);
+void plist_free(PARAM_LIST node);
+
+#endif
