@@ -1,0 +1,110 @@
+/* Semantic trees: declarator trees and declaration lists, initializer
+   trees, and typed expression trees with their implicit conversions,
+   operator type rules and constant folding. */
+#ifndef TREE_H
+#define TREE_H
+
+#include "defs.h"
+#include "types.h"
+#include "symtab.h"
+
+/* ---- declarators, declaration lists, initializers ---- */
+typedef struct tree_rec *DECL;
+typedef struct dlist *DLIST;
+typedef struct init *INITIALIZER;
+/* ---- end ---- */
+
+/* ---- expression trees ---- */
+
+/* Kind of an expression node. */
+typedef enum {
+    VAR = 0, FCALL = 1, INTCONST = 2, REALCONST = 3, STRINGCONST = 4,
+    BINOP = 5, UNOP = 6, ERROR = 7
+} EXPR_TAG;
+
+/* Operator of a BINOP or UNOP node.  INDEX_EOP, AND_EOP and OR_EOP are
+   only requested by the parser and never stored in a node. */
+typedef enum {
+    CONVERT_EOP = 0, DEREF_EOP = 1, ASSIGN_EOP = 2,
+    POSTINC_EOP = 3, POSTDEC_EOP = 4, PREINC_EOP = 5, PREDEC_EOP = 6,
+    INDIRECTION_EOP = 7, ADDRESS_EOP = 8, INDEX_EOP = 9,
+    UPLUS_EOP = 10, UMINUS_EOP = 11,
+    MULT_EOP = 12, DIV_EOP = 13, MOD_EOP = 14, PLUS_EOP = 15, MINUS_EOP = 16,
+    LESS_EOP = 17, GREATER_EOP = 18, LESSEQ_EOP = 19, GREATEREQ_EOP = 20,
+    EQUAL_EOP = 21, UNEQUAL_EOP = 22,
+    AND_EOP = 23, OR_EOP = 24
+} EXPR_OP;
+
+typedef struct expr_data *EXPR;
+
+/* Actual arguments of a call.  While a call is collected the list is
+   circular and handled by its last node, whose next is the first. */
+typedef struct arglist {
+    EXPR arg;
+    struct arglist *next;
+} ARGLIST_REC, *ARGLIST;
+
+/* A typed expression node.  For a designator (a VAR node or an
+   INDIRECTION_EOP node) type is that of the designated object. */
+struct expr_data {
+    EXPR_TAG tag;
+    TYPE type;
+    union {
+        struct binop_rec { EXPR_OP op; EXPR left; EXPR right; } binop;
+        struct unop_rec { EXPR_OP op; EXPR left; } unop;
+        struct intconst_rec { int val; } intconst;
+        struct realconst_rec { double val; } realconst;
+        struct stringconst_rec { char *val; } stringconst;
+        struct var_rec {
+            ST_ID id;
+            STORAGE_CLASS sc;
+            int binding;
+            BOOLEAN is_ref;
+        } var;
+        struct fcall_rec { EXPR fcn; ARGLIST args; } fcall;
+    } u;
+};
+
+/* Node and argument allocation through free lists; records are not
+   cleared.  Releasing null does nothing. */
+EXPR e_alloc(void);
+void e_free(EXPR expr);
+ARGLIST a_alloc(void);
+void a_free(ARGLIST arg);
+
+/* Leaves. */
+EXPR make_int_const_expr(int val);          /* INTCONST of type int */
+EXPR make_float_const_expr(double val);     /* REALCONST of type double */
+EXPR make_string_const_expr(char *val);     /* array of signed char, no dim */
+EXPR make_var_expr(ST_ID id);               /* VAR with a provisional type */
+/* Completes a VAR node from the symbol table, or makes it an ERROR node
+   after reporting the name as undefined. */
+void lookup_var(EXPR var);
+
+/* A call of function (a function or pointer to one) with the circular
+   argument list args; arguments are not checked against parameters. */
+EXPR make_fcall_expr(EXPR function, ARGLIST args);
+/* Appends expr, promoted, to the circular list arglist; returns the new
+   handle (the last argument). */
+ARGLIST insert_actual_arg(EXPR expr, ARGLIST arglist);
+
+/* Operators: type-checked, converted, folded when the operands are
+   constants.  An erroneous operand is passed through. */
+EXPR make_un_expr(EXPR subexpr, EXPR_OP op);
+EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op);
+
+/* Conversions. */
+EXPR rvalue(EXPR expr);                     /* fetch the value of an l-value */
+EXPR make_unary_conversion(EXPR expr);      /* promote to int, double, ptr */
+EXPR make_assign_conversion(EXPR expr, TYPE ltype);  /* convert to ltype */
+EXPR make_binary_conversion(EXPR expr, TYPETAG other);
+EXPR make_convert_expr(EXPR expr, TYPE type);
+BOOLEAN is_scalar(TYPE type);
+
+/* Folds op on constant operands (right is null for a unary operator)
+   into left, releasing right. */
+EXPR constant_fold(EXPR left, EXPR right, EXPR_OP op);
+
+/* ---- end of expression trees ---- */
+
+#endif
