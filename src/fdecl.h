@@ -1,0 +1,23 @@
+/* Function definitions: entry into a body (installation, prologue,
+   parameters, control record) and exit from it. */
+#ifndef FDECL_H
+#define FDECL_H
+
+#include "types.h"
+
+typedef struct dlist *DLIST;
+typedef struct tree_rec *DECL;
+
+/* Open the definition whose header is a one-node list (null when the
+   declaration was erroneous).  When the declarator that the header was
+   made from is passed too, the body sees the parameter names written in
+   the definition, even if an earlier prototype of the same type named
+   them otherwise; without it, the names stored in the function type. */
+void open_fcn(DLIST header, DECL declarator = nullptr);
+/* Install the parameters of the function being opened, with their frame
+   offsets. */
+void install_store_params(PARAM_LIST params);
+/* Close the body opened last. */
+void close_fcn(void);
+
+#endif
