@@ -108,3 +108,80 @@ void stdr_dump(ST_DR dr)
         bug("illegal tag in \"stdr_dump\"");
     }
 }
+
+/* ---- global data values and basic sizes (for the x86 back end) ---- */
+#include <cstdarg>
+
+#include "backend-x86.h"
+
+/* One initial value of a basic type; the further argument is an int,
+   a long, a symbol text or a double according to the tag. */
+void b_alloc_gdata(TYPETAG tag, ...)
+{
+    va_list ap;
+    va_start(ap, tag);
+    switch (tag) {
+    case TYUNSIGNEDCHAR:
+    case TYSIGNEDCHAR:
+        b_alloc_char(va_arg(ap, int));
+        break;
+    case TYSIGNEDSHORTINT:
+    case TYUNSIGNEDSHORTINT:
+        b_alloc_short(va_arg(ap, int));
+        break;
+    case TYSIGNEDINT:
+    case TYUNSIGNEDINT:
+        b_alloc_int(va_arg(ap, int));
+        break;
+    case TYSIGNEDLONGINT:
+    case TYUNSIGNEDLONGINT:
+        b_alloc_long(va_arg(ap, long));
+        break;
+    case TYPTR:
+        b_alloc_ptr(va_arg(ap, char *));
+        break;
+    case TYFLOAT:
+        b_alloc_float(va_arg(ap, double));
+        break;
+    case TYDOUBLE:
+    case TYLONGDOUBLE:
+        b_alloc_double(va_arg(ap, double));
+        break;
+    default:
+        va_end(ap);
+        bug("alloc_gdata: cannot allocate global data of this type");
+    }
+    va_end(ap);
+}
+
+/* Target sizes in bytes: a 32-bit machine, so long is int-sized, and
+   void counts as 1. */
+unsigned int get_size_basic(TYPETAG tag)
+{
+    switch (tag) {
+    case TYVOID:
+    case TYUNSIGNEDCHAR:
+    case TYSIGNEDCHAR:
+        return 1;
+    case TYSIGNEDSHORTINT:
+    case TYUNSIGNEDSHORTINT:
+        return 2;
+    case TYSIGNEDINT:
+    case TYUNSIGNEDINT:
+    case TYENUM:
+    case TYSIGNEDLONGINT:
+    case TYUNSIGNEDLONGINT:
+    case TYPTR:
+    case TYFLOAT:
+        return 4;
+    case TYDOUBLE:
+    case TYLONGDOUBLE:
+        return 8;
+    case TYFUNC:
+        bug("get_size_basic: TYFUNC is not a data type");
+    case TYERROR:
+        bug("get_size_basic: TYERROR is not a data type");
+    default:
+        bug("get_size_basic: nonbasic or unknown type: %d", (int)tag);
+    }
+}
