@@ -36,6 +36,8 @@ typedef struct st_dr {
 typedef void (*user_func)(ST_DR);
 
 void st_init_symtab(void);
+/* Chain index (0..996) of an identifier string in the hash table. */
+int st_hash(const char *str);
 ST_ID st_enter_id(const char *str);
 ST_ID st_lookup_id(const char *str);
 char *st_get_id_str(ST_ID id);
