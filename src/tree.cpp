@@ -11,6 +11,1029 @@
 
 /* ---- expression trees ---- */
 
+/* Free lists of expression nodes and argument nodes.  A free expression
+   node is threaded through its unop.left field. */
+static EXPR e_free_list = NULL;
+static ARGLIST a_free_list = NULL;
+
+EXPR e_alloc(void)
+{
+    EXPR e = e_free_list;
+    if (e == NULL)
+        return (EXPR) malloc(sizeof(struct expr_data));
+    e_free_list = e->u.unop.left;
+    return e;
+}
+
+void e_free(EXPR expr)
+{
+    if (expr == NULL)
+        return;
+    expr->u.unop.left = e_free_list;
+    e_free_list = expr;
+}
+
+ARGLIST a_alloc(void)
+{
+    ARGLIST a = a_free_list;
+    if (a == NULL)
+        return (ARGLIST) malloc(sizeof(struct arglist));
+    a_free_list = a->next;
+    return a;
+}
+
+void a_free(ARGLIST arg)
+{
+    if (arg == NULL)
+        return;
+    arg->next = a_free_list;
+    a_free_list = arg;
+}
+
+/* Marks a node erroneous.  It gets the error type so that later code that
+   reads the type of any node (rvalue, the statement checks) stays safe. */
+static EXPR make_error(EXPR expr)
+{
+    expr->tag = ERROR;
+    expr->type = ty_build_basic(TYERROR);
+    return expr;
+}
+
+static BOOLEAN is_designator(EXPR expr)
+{
+    return expr->tag == VAR
+        || (expr->tag == UNOP && expr->u.unop.op == INDIRECTION_EOP);
+}
+
+static BOOLEAN is_lvalue(EXPR expr)
+{
+    if (!is_designator(expr))
+        return FALSE;
+    TYPETAG t = ty_query(expr->type);
+    return t != TYFUNC && t != TYARRAY;
+}
+
+static BOOLEAN is_pointer(EXPR expr)
+{
+    return ty_query(expr->type) == TYPTR;
+}
+
+static TYPE pointed_type(EXPR expr)
+{
+    TYPE_QUALIFIER qual;
+    return ty_query_pointer(expr->type, &qual);
+}
+
+static EXPR new_unop(EXPR_OP op, TYPE type, EXPR operand)
+{
+    EXPR e = e_alloc();
+    e->tag = UNOP;
+    e->type = type;
+    e->u.unop.op = op;
+    e->u.unop.left = operand;
+    return e;
+}
+
+/* ---- leaves ---- */
+
+EXPR make_int_const_expr(int val)
+{
+    EXPR e = e_alloc();
+    e->tag = INTCONST;
+    e->type = ty_build_basic(TYSIGNEDINT);
+    e->u.intconst.val = val;
+    return e;
+}
+
+EXPR make_float_const_expr(double val)
+{
+    EXPR e = e_alloc();
+    e->tag = REALCONST;
+    e->type = ty_build_basic(TYDOUBLE);
+    e->u.realconst.val = val;
+    return e;
+}
+
+EXPR make_string_const_expr(char *val)
+{
+    EXPR e = e_alloc();
+    e->tag = STRINGCONST;
+    e->type = ty_build_array(ty_build_basic(TYSIGNEDCHAR), NO_DIM, 0);
+    e->u.stringconst.val = val;
+    return e;
+}
+
+/* The provisional type, function returning int, is replaced by
+   lookup_var. */
+EXPR make_var_expr(ST_ID id)
+{
+    EXPR e = e_alloc();
+    e->tag = VAR;
+    e->type = ty_build_func(ty_build_basic(TYSIGNEDINT), OLDSTYLE, NULL);
+    e->u.var.id = id;
+    e->u.var.sc = NO_SC;
+    e->u.var.binding = 0;
+    e->u.var.is_ref = FALSE;
+    return e;
+}
+
+/* Every name in the ordinary name space is a declaration record, so the
+   decl member is the one to copy. */
+void lookup_var(EXPR var)
+{
+    int block;
+    if (var->tag != VAR)
+        bug("lookup_var: expression is not a variable");
+    ST_DR dr = st_lookup(var->u.var.id, &block);
+    if (dr == NULL) {
+        error("`%s' is undefined", st_get_id_str(var->u.var.id));
+        var->tag = ERROR;
+        return;
+    }
+    var->type = dr->u.decl.type;
+    var->u.var.sc = dr->u.decl.sc;
+    var->u.var.binding = dr->u.decl.binding;
+    var->u.var.is_ref = dr->u.decl.is_ref;
+}
+
+/* ---- calls ---- */
+
+/* The called expression keeps its designator form: a function name stays
+   a VAR of function type, a pointer variable is fetched. */
+EXPR make_fcall_expr(EXPR function, ARGLIST args)
+{
+    if (function->tag == ERROR)
+        return function;
+    EXPR e = e_alloc();
+    function = rvalue(function);
+    TYPE ft = function->type;
+    if (ty_query(ft) == TYPTR) {
+        TYPE_QUALIFIER qual;
+        ft = ty_query_pointer(ft, &qual);
+    }
+    if (ty_query(ft) != TYFUNC) {
+        error("expression not of function type");
+        return make_error(e);
+    }
+    PARAMSTYLE style;
+    PARAM_LIST params;
+    e->tag = FCALL;
+    e->type = ty_query_func(ft, &style, &params);
+    e->u.fcall.fcn = function;
+    e->u.fcall.args = args;
+    return e;
+}
+
+/* Arguments are promoted like unary operands; an erroneous argument is
+   left out of the call. */
+ARGLIST insert_actual_arg(EXPR expr, ARGLIST arglist)
+{
+    if (expr->tag == ERROR)
+        return arglist;
+    ARGLIST a = a_alloc();
+    a->arg = make_unary_conversion(rvalue(expr));
+    if (arglist == NULL) {
+        a->next = a;
+    } else {
+        a->next = arglist->next;
+        arglist->next = a;
+    }
+    return a;
+}
+
+/* ---- conversions ---- */
+
+BOOLEAN is_scalar(TYPE type)
+{
+    TYPETAG t = ty_query(type);
+    return (t >= TYFLOAT && t <= TYSIGNEDCHAR) || t == TYENUM || t == TYPTR;
+}
+
+/* Puts a fetch over an l-value; arrays and functions stay designators
+   and are turned into pointers by the unary conversion. */
+static EXPR add_deref(EXPR expr)
+{
+    return new_unop(DEREF_EOP, expr->type, expr);
+}
+
+EXPR rvalue(EXPR expr)
+{
+    if (!is_lvalue(expr))
+        return expr;
+    return add_deref(expr);
+}
+
+EXPR make_convert_expr(EXPR expr, TYPE type)
+{
+    if (expr->tag == ERROR)
+        return expr;
+    return new_unop(CONVERT_EOP, type, expr);
+}
+
+/* Promotes an operand to int, double or pointer. */
+EXPR make_unary_conversion(EXPR expr)
+{
+    DIMFLAG dimflag;
+    unsigned int dim;
+
+    if (expr->tag == ERROR)
+        return expr;
+    switch (ty_query(expr->type)) {
+    case TYDOUBLE:
+    case TYSIGNEDINT:
+    case TYPTR:
+        return expr;
+    case TYFLOAT:
+        return make_convert_expr(expr, ty_build_basic(TYDOUBLE));
+    case TYSIGNEDCHAR:
+        return make_convert_expr(expr, ty_build_basic(TYSIGNEDINT));
+    case TYARRAY:
+        return make_convert_expr(expr,
+            ty_build_ptr(ty_query_array(expr->type, &dimflag, &dim), NO_QUAL));
+    case TYFUNC:
+        return make_convert_expr(expr, ty_build_ptr(expr->type, NO_QUAL));
+    default:
+        error("illegal type of operand of unary conversion");
+        expr->tag = ERROR;
+        return expr;
+    }
+}
+
+/* Brings an int or double operand to the type of its partner (both
+   already promoted and neither a pointer). */
+EXPR make_binary_conversion(EXPR expr, TYPETAG other)
+{
+    switch (ty_query(expr->type)) {
+    case TYDOUBLE:
+        return expr;
+    case TYSIGNEDINT:
+        if (other == TYDOUBLE)
+            return make_convert_expr(expr, ty_build_basic(TYDOUBLE));
+        if (other == TYSIGNEDINT)
+            return expr;
+        break;
+    case TYFLOAT:
+        return make_convert_expr(expr, ty_build_basic(TYDOUBLE));
+    default:
+        break;
+    }
+    bug("make_binary_conversion: illegal operand for binary convert");
+}
+
+/* Converts a value to the type of an assignment target; also used for
+   return values and for comparisons with a pointer. */
+EXPR make_assign_conversion(EXPR expr, TYPE ltype)
+{
+    if (expr->tag == ERROR)
+        return expr;
+    switch (ty_query(ltype)) {
+    case TYFLOAT:
+    case TYDOUBLE:
+    case TYSIGNEDINT:
+    case TYUNSIGNEDINT:
+    case TYUNSIGNEDCHAR:
+    case TYSIGNEDCHAR:
+        if (!is_scalar(expr->type) || ty_query(expr->type) == TYPTR) {
+            error("type mismatch in assignment");
+            expr->tag = ERROR;
+            return expr;
+        }
+        if (ty_test_equality(expr->type, ltype))
+            return expr;
+        return make_convert_expr(expr, ltype);
+    case TYPTR: {
+        TYPETAG rt = ty_query(expr->type);
+        if (rt == TYARRAY || rt == TYFUNC)
+            expr = make_unary_conversion(expr);
+        if (ty_test_equality(expr->type, ltype))
+            return expr;
+        if (expr->tag == INTCONST && expr->u.intconst.val == 0)
+            return make_convert_expr(expr, ltype);
+        error("type mismatch in pointer conversion");
+        expr->tag = ERROR;
+        return expr;
+    }
+    default:
+        bug("unexpected type on left of assignment");
+    }
+}
+
+/* ---- constant folding ---- */
+
+/* 32-bit arithmetic that wraps instead of overflowing. */
+static int wrap_add(int a, int b) { return (int) ((unsigned) a + (unsigned) b); }
+static int wrap_sub(int a, int b) { return (int) ((unsigned) a - (unsigned) b); }
+static int wrap_mul(int a, int b) { return (int) ((unsigned) a * (unsigned) b); }
+
+static EXPR fold_unary(EXPR e, EXPR_OP op)
+{
+    if (e->tag != INTCONST && e->tag != REALCONST)
+        bug("constant_fold: nonconstant tag for expression");
+    if (op == UPLUS_EOP)
+        return e;
+    if (op != UMINUS_EOP) {
+        error("illegal unary operation on constant operand");
+        e->tag = ERROR;
+        return e;
+    }
+    if (e->tag == INTCONST)
+        e->u.intconst.val = wrap_sub(0, e->u.intconst.val);
+    else
+        e->u.realconst.val = -e->u.realconst.val;
+    return e;
+}
+
+/* Integer folding into left.  The quotient of the most negative int by -1
+   wraps to itself and the remainder is 0, as in two's complement. */
+static void fold_int(EXPR left, int a, int b, EXPR_OP op)
+{
+    int r;
+    switch (op) {
+    case PLUS_EOP:  r = wrap_add(a, b); break;
+    case MINUS_EOP: r = wrap_sub(a, b); break;
+    case MULT_EOP:  r = wrap_mul(a, b); break;
+    case DIV_EOP:
+    case MOD_EOP:
+        if (b == 0) {
+            error("division by zero in integer constant folding");
+            left->tag = ERROR;
+            return;
+        }
+        if (b == -1)
+            r = op == DIV_EOP ? wrap_sub(0, a) : 0;
+        else
+            r = op == DIV_EOP ? a / b : a % b;
+        break;
+    case LESS_EOP:      r = a < b; break;
+    case GREATER_EOP:   r = a > b; break;
+    case LESSEQ_EOP:    r = a <= b; break;
+    case GREATEREQ_EOP: r = a >= b; break;
+    case EQUAL_EOP:     r = a == b; break;
+    case UNEQUAL_EOP:   r = a != b; break;
+    default:
+        error("illegal binary operation on constant operands");
+        left->tag = ERROR;
+        return;
+    }
+    left->u.intconst.val = r;
+}
+
+/* Floating folding into left, which has already been given its result
+   kind: REALCONST for arithmetic, INTCONST for comparisons. */
+static void fold_real(EXPR left, double a, double b, EXPR_OP op)
+{
+    switch (op) {
+    case PLUS_EOP:  left->u.realconst.val = a + b; return;
+    case MINUS_EOP: left->u.realconst.val = a - b; return;
+    case MULT_EOP:  left->u.realconst.val = a * b; return;
+    case DIV_EOP:
+        if (b == 0.0) {
+            error("division by zero in floating point constant folding");
+            left->tag = ERROR;
+            return;
+        }
+        left->u.realconst.val = a / b;
+        return;
+    case MOD_EOP:
+        error("mod operation illegal on floating point constant operands");
+        left->tag = ERROR;
+        return;
+    case LESS_EOP:      left->u.intconst.val = a < b; return;
+    case GREATER_EOP:   left->u.intconst.val = a > b; return;
+    case LESSEQ_EOP:    left->u.intconst.val = a <= b; return;
+    case GREATEREQ_EOP: left->u.intconst.val = a >= b; return;
+    case EQUAL_EOP:     left->u.intconst.val = a == b; return;
+    case UNEQUAL_EOP:   left->u.intconst.val = a != b; return;
+    default:
+        error("illegal binary operation on constant operands");
+        left->tag = ERROR;
+        return;
+    }
+}
+
+static double const_as_double(EXPR e)
+{
+    return e->tag == REALCONST ? e->u.realconst.val : (double) e->u.intconst.val;
+}
+
+/* The result is left, changed in place; right is always released. */
+EXPR constant_fold(EXPR left, EXPR right, EXPR_OP op)
+{
+    if (right == NULL)
+        return fold_unary(left, op);
+    if ((left->tag != INTCONST && left->tag != REALCONST)
+        || (right->tag != INTCONST && right->tag != REALCONST))
+        bug("constant_fold: nonconstant tag for expression");
+
+    if (left->tag == REALCONST || right->tag == REALCONST) {
+        double a = const_as_double(left), b = const_as_double(right);
+        if (op == PLUS_EOP || op == MINUS_EOP || op == MULT_EOP
+            || op == DIV_EOP) {
+            left->tag = REALCONST;
+            left->type = ty_build_basic(TYDOUBLE);
+        } else {
+            left->tag = INTCONST;
+            left->type = ty_build_basic(TYSIGNEDINT);
+        }
+        fold_real(left, a, b, op);
+    } else {
+        fold_int(left, left->u.intconst.val, right->u.intconst.val, op);
+    }
+    e_free(right);
+    return left;
+}
+
+/* ---- operators ---- */
+
+/* Converts the operand of *, unary + and unary - to a promoted value. */
+static EXPR unary_value(EXPR operand)
+{
+    return make_unary_conversion(rvalue(operand));
+}
+
+EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
+{
+    if (subexpr->tag == STRINGCONST) {
+        error("illegal unary operation on string constants");
+        subexpr->tag = ERROR;
+        return subexpr;
+    }
+    if (subexpr->tag == INTCONST || subexpr->tag == REALCONST)
+        return constant_fold(subexpr, NULL, op);
+    if (subexpr->tag == ERROR)
+        return subexpr;
+
+    EXPR e = e_alloc();
+    TYPE type;
+    TYPETAG t;
+    switch (op) {
+    case POSTINC_EOP:
+    case POSTDEC_EOP:
+    case PREINC_EOP:
+    case PREDEC_EOP:
+        if (!is_scalar(subexpr->type)) {
+            error("cannot increment or decrement nonscalar type");
+            return make_error(e);
+        }
+        if (!is_designator(subexpr)) {
+            error("operator requires function designator or l-value");
+            return make_error(e);
+        }
+        type = subexpr->type;
+        break;
+    case INDIRECTION_EOP:
+    case UPLUS_EOP:
+    case UMINUS_EOP:
+        subexpr = unary_value(subexpr);
+        if (subexpr->tag == ERROR) {
+            e_free(e);
+            return subexpr;
+        }
+        type = subexpr->type;
+        if (op == INDIRECTION_EOP) {
+            if (!is_pointer(subexpr)) {
+                error("indirection on nonpointer type");
+                return make_error(e);
+            }
+            type = pointed_type(subexpr);
+        } else if (op == UMINUS_EOP && is_pointer(subexpr)) {
+            error("illegal pointer operation");
+            return make_error(e);
+        }
+        break;
+    case ADDRESS_EOP:
+        t = ty_query(subexpr->type);
+        if (t == TYARRAY) {
+            warning("`&' before array ignored");
+        } else if (t != TYFUNC && !is_designator(subexpr)) {
+            error("address operator requires function designator or l-value");
+            return make_error(e);
+        }
+        type = ty_build_ptr(subexpr->type, NO_QUAL);
+        break;
+    default:
+        bug("make_un_expr: illegal unary operator");
+    }
+    e->tag = UNOP;
+    e->type = type;
+    e->u.unop.op = op;
+    e->u.unop.left = subexpr;
+    return e;
+}
+
+/* Operand preparation for every operator but assignment: fetch, promote,
+   and bring two non-pointers to a common arithmetic type. */
+static void convert_operands(EXPR *left, EXPR *right)
+{
+    *left = make_unary_conversion(rvalue(*left));
+    *right = make_unary_conversion(rvalue(*right));
+    if (!is_pointer(*left) && !is_pointer(*right)) {
+        *left = make_binary_conversion(*left, ty_query((*right)->type));
+        *right = make_binary_conversion(*right, ty_query((*left)->type));
+    }
+}
+
+/* Type rules of the binary operators on prepared operands.  Returns the
+   type of the node, or null after reporting an error.  May exchange or
+   convert the operands. */
+static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
+{
+    BOOLEAN lptr = is_pointer(*left), rptr = is_pointer(*right);
+    switch (op) {
+    case ASSIGN_EOP:
+        return (*left)->type;
+    case PLUS_EOP:
+    case INDEX_EOP:
+        if (rptr) {
+            EXPR tmp = *left;
+            *left = *right;
+            *right = tmp;
+            lptr = TRUE;
+        }
+        if (lptr) {
+            if (ty_query((*right)->type) != TYSIGNEDINT) {
+                error("noninteger added to pointer");
+                return NULL;
+            }
+            if (ty_query(pointed_type(*left)) == TYFUNC) {
+                error("arithmetic on function pointers not allowed");
+                return NULL;
+            }
+        }
+        return (*left)->type;
+    case MINUS_EOP:
+        if (!lptr && !rptr)
+            return (*left)->type;
+        if (!lptr) {
+            error("pointer subtracted from nonpointer");
+            return NULL;
+        }
+        if (ty_query(pointed_type(*left)) == TYFUNC) {
+            error("arithmetic on function pointers not allowed");
+            return NULL;
+        }
+        if (ty_query((*right)->type) != TYSIGNEDINT
+            && !ty_test_equality((*right)->type, (*left)->type)) {
+            error("type mismatch in pointer subtraction");
+            return NULL;
+        }
+        return rptr ? ty_build_basic(TYSIGNEDINT) : (*left)->type;
+    case MULT_EOP:
+    case DIV_EOP:
+    case MOD_EOP:
+        if (lptr || rptr) {
+            error("illegal pointer operation");
+            return NULL;
+        }
+        if (op == MOD_EOP && ty_query((*left)->type) != TYSIGNEDINT) {
+            error("mod operator requires integer operand");
+            return NULL;
+        }
+        return (*left)->type;
+    case LESS_EOP:
+    case GREATER_EOP:
+    case LESSEQ_EOP:
+    case GREATEREQ_EOP:
+        if ((lptr || rptr) && !ty_test_equality((*left)->type, (*right)->type)) {
+            error("type mismatch in pointer operation");
+            return NULL;
+        }
+        return ty_build_basic(TYSIGNEDINT);
+    case EQUAL_EOP:
+    case UNEQUAL_EOP:
+        if (lptr)
+            *right = make_assign_conversion(*right, (*left)->type);
+        else if (rptr)
+            *left = make_assign_conversion(*left, (*right)->type);
+        return ty_build_basic(TYSIGNEDINT);
+    default:
+        bug("make_bin_expr: illegal binary operator");
+    }
+}
+
+EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op)
+{
+    if (left->tag == ERROR)
+        return left;
+    if (right->tag == ERROR)
+        return right;
+    if (op != ASSIGN_EOP) {
+        if (left->tag == STRINGCONST || right->tag == STRINGCONST) {
+            error("illegal binary operation on string constants");
+            left->tag = ERROR;
+            return left;
+        }
+        if ((left->tag == INTCONST || left->tag == REALCONST)
+            && (right->tag == INTCONST || right->tag == REALCONST))
+            return constant_fold(left, right, op);
+    }
+
+    EXPR e = e_alloc();
+    if (op == ASSIGN_EOP) {
+        if (!is_lvalue(left)) {
+            error("left side of assignment is not an l-value");
+            return make_error(e);
+        }
+        right = make_assign_conversion(rvalue(right), left->type);
+    } else {
+        convert_operands(&left, &right);
+    }
+    if (left->tag == ERROR) {
+        e_free(e);
+        return left;
+    }
+    if (right->tag == ERROR) {
+        e_free(e);
+        return right;
+    }
+
+    TYPE type = check_binary(&left, &right, op);
+    if (type == NULL)
+        return make_error(e);
+    if (left->tag == ERROR) {
+        e_free(e);
+        return left;
+    }
+    if (right->tag == ERROR) {
+        e_free(e);
+        return right;
+    }
+    e->tag = BINOP;
+    e->type = type;
+    e->u.binop.op = op == INDEX_EOP ? PLUS_EOP : op;
+    e->u.binop.left = left;
+    e->u.binop.right = right;
+    if (op == INDEX_EOP)
+        return make_un_expr(e, INDIRECTION_EOP);
+    return e;
+}
+
+
 /* ---- end of expression trees ---- */
 
 /* ---- declarators, declaration lists, initializers (6.1/6.2 region) ---- */
+
+#include "backend-x86.h"
+#include "bucket.h"
+#include "encode.h"
+
+static DECL d_free_list = NULL;
+static DLIST dl_free_list = NULL;
+static INITIALIZER i_free_list = NULL;
+
+/* Declarator nodes are chained on their free list through a subdecl. */
+DECL d_alloc(void)
+{
+    DECL d = d_free_list;
+    if (d == NULL)
+        return (DECL)malloc(sizeof(struct tree_rec));
+    d_free_list = d->u.pointer.subdecl;
+    return d;
+}
+
+void d_free(DECL decl)
+{
+    if (decl == NULL)
+        return;
+    decl->u.pointer.subdecl = d_free_list;
+    d_free_list = decl;
+}
+
+DLIST dl_alloc(void)
+{
+    DLIST dl = dl_free_list;
+    if (dl == NULL)
+        return (DLIST)malloc(sizeof(struct dlist));
+    dl_free_list = dl->next;
+    return dl;
+}
+
+void dl_free(DLIST dl)
+{
+    if (dl == NULL)
+        return;
+    dl->next = dl_free_list;
+    dl_free_list = dl;
+}
+
+void plist_free_all(PARAM_LIST pl)
+{
+    while (pl != NULL) {
+        PARAM_LIST next = pl->next;
+        plist_free(pl);
+        pl = next;
+    }
+}
+
+/* For each parameter, every later one with the same name is reported and
+   unlinked, so the first occurrence survives.  The first node's prev is
+   kept pointing at the last survivor. */
+BOOLEAN duplicate_param(PARAM_LIST pl)
+{
+    BOOLEAN removed = FALSE;
+    for (PARAM_LIST p = pl; p != NULL; p = p->next) {
+        PARAM_LIST prev = p;
+        PARAM_LIST q = p->next;
+        while (q != NULL) {
+            PARAM_LIST next = q->next;
+            if (q->id == p->id) {
+                error("duplicate parameter declaration for `%s'",
+                      st_get_id_str(q->id));
+                prev->next = next;
+                if (next == NULL)
+                    pl->prev = prev;
+                plist_free(q);
+                removed = TRUE;
+            } else {
+                prev = q;
+            }
+            q = next;
+        }
+    }
+    return removed;
+}
+
+static BOOLEAN has_tag(DECL d, DECL_TAG tag)
+{
+    return d != NULL && d->tag == tag;
+}
+
+static void build_function_decl(DECL node, DECL child, PARAM_LIST pl)
+{
+    if (has_tag(child, FUNCTION)) {
+        error("cannot have function returning function");
+        node->tag = D_ERROR;
+    } else if (has_tag(child, ARRAY)) {
+        error("cannot have array of functions");
+        node->tag = D_ERROR;
+    } else if (duplicate_param(pl)) {
+        node->tag = D_ERROR;
+    } else {
+        node->u.function.params = pl;
+        node->u.function.subdecl = child;
+    }
+}
+
+/* The dimension must already be folded to a positive int constant. */
+static void build_array_decl(DECL node, EXPR dim, DECL child)
+{
+    if (dim == NULL)
+        bug("build_decl: can't handle empty array dimension yet");
+    if (dim->tag != INTCONST || dim->u.intconst.val <= 0) {
+        error("illegal array dimension");
+        node->tag = D_ERROR;
+    } else if (has_tag(child, FUNCTION)) {
+        error("cannot have function returning array");
+        node->tag = D_ERROR;
+    } else {
+        node->u.array.dim = dim->u.intconst.val;
+        node->u.array.subdecl = child;
+    }
+    e_free(dim);
+}
+
+DECL build_decl(DECL_TAG tag, EXPR dim, BOOLEAN is_ref, DECL child,
+                PARAM_LIST pl, ST_ID id)
+{
+    if (has_tag(child, D_ERROR)) {
+        e_free(dim);
+        plist_free_all(pl);
+        return child;
+    }
+    DECL node = d_alloc();
+    node->tag = tag;
+    switch (tag) {
+    case POINTER:
+        node->u.pointer.is_ref = is_ref;
+        node->u.pointer.subdecl = child;
+        break;
+    case FUNCTION:
+        build_function_decl(node, child, pl);
+        break;
+    case ARRAY:
+        build_array_decl(node, dim, child);
+        break;
+    case ID:
+        node->u.id.papers = id;
+        break;
+    default:
+        bug("build_decl: illegal declarator type");
+    }
+    return node;
+}
+
+static DLIST make_dlist(ST_ID id, TYPE type, BOOLEAN is_ref)
+{
+    DLIST dl = dl_alloc();
+    dl->id = id;
+    dl->type = type;
+    dl->is_ref = is_ref;
+    dl->offset = 0;
+    dl->next = NULL;
+    return dl;
+}
+
+/* Applies the declarator's constructors to the base type from the root
+   down; a reference mark only sets the flag, wherever it stands. */
+DLIST insert_decl(BUCKET_PTR bucket, DECL decl)
+{
+    if (is_error_decl(bucket))
+        return NULL;
+    if (decl == NULL)
+        bug("insert_decl: null declarator");
+    TYPE t = build_base(bucket);
+    BOOLEAN is_ref = FALSE;
+    for (DECL d = decl;;) {
+        if (d == NULL)
+            bug("insert_decl: null declarator");
+        switch (d->tag) {
+        case POINTER:
+            if (!d->u.pointer.is_ref) {
+                t = ty_build_ptr(t, NO_QUAL);
+            } else if (is_ref) {
+                bug("duplicate reference");
+            } else {
+                is_ref = TRUE;
+            }
+            d = d->u.pointer.subdecl;
+            break;
+        case FUNCTION:
+            t = ty_build_func(t, PROTOTYPE, d->u.function.params);
+            d = d->u.function.subdecl;
+            break;
+        case ARRAY:
+            t = ty_build_array(t, DIM_PRESENT, d->u.array.dim);
+            d = d->u.array.subdecl;
+            break;
+        case ID:
+            return make_dlist(d->u.id.papers, t, is_ref);
+        case D_ERROR:
+            return NULL;
+        default:
+            bug("insert_decl: bad tag field in declarator");
+        }
+    }
+}
+
+DLIST dl_append(DLIST first, DLIST last)
+{
+    if (first == NULL)
+        return last;
+    DLIST end = first;
+    while (end->next != NULL)
+        end = end->next;
+    end->next = last;
+    return first;
+}
+
+/* The record is not released when installation fails. */
+BOOLEAN install_decl(ST_ID id, TYPE type, STDR_TAG tag, STORAGE_CLASS sc,
+                     int binding, BOOLEAN is_ref, int mode)
+{
+    ST_DR dr = stdr_alloc();
+    dr->tag = tag;
+    dr->u.decl.type = type;
+    dr->u.decl.sc = sc;
+    dr->u.decl.binding = binding;
+    dr->u.decl.is_ref = is_ref;
+    dr->u.decl.err = FALSE;
+    BOOLEAN ok;
+    switch (mode) {
+    case 0:
+        ok = st_install(id, dr);
+        if (!ok)
+            error("duplicate declaration for %s", st_get_id_str(id));
+        break;
+    case 1:
+        ok = st_replace(id, dr);
+        if (!ok)
+            error("no previous declaration for %s", st_get_id_str(id));
+        break;
+    default:
+        bug("install_decl: unknown installation mode: %d", mode);
+    }
+    return ok;
+}
+
+/* Storage is emitted before the name is installed, so a duplicate global
+   has its data written a second time. */
+void make_global_declaration(ST_ID id, TYPE type, BOOLEAN init_flag)
+{
+    char *text = st_get_id_str(id);
+    encode_global_decl(text, type, init_flag);
+    if (!install_decl(id, type, GDECL, NO_SC, 0, FALSE, 0))
+        error("duplicate definition of `%s'", text);
+}
+
+/* Each local is aligned to its own basic size within one area, the first
+   at the lowest address; the area is reserved once for the block. */
+void install_alloc_local_decls(DLIST dl)
+{
+    unsigned int size = 0;
+    for (DLIST d = dl; d != NULL; d = d->next) {
+        unsigned int next_size = get_size_basic(ty_query(d->type));
+        size += (next_size - size % next_size) % next_size;
+        d->offset = (int)size;
+        size += next_size;
+    }
+    int base_offset = alloc_local_vars((int)size);
+    for (DLIST d = dl; d != NULL; d = d->next)
+        install_decl(d->id, d->type, LDECL, AUTO_SC, base_offset + d->offset,
+                     FALSE, 0);
+}
+
+/* Initializer records are chained on their free list through a cell's
+   next. */
+INITIALIZER i_alloc(void)
+{
+    INITIALIZER i = i_free_list;
+    if (i == NULL)
+        return (INITIALIZER)malloc(sizeof(struct init));
+    i_free_list = i->u.block.next;
+    return i;
+}
+
+void i_free(INITIALIZER i)
+{
+    if (i == NULL)
+        return;
+    i->u.block.next = i_free_list;
+    i_free_list = i;
+}
+
+/* A queue is walked from its first cell round to the handle; each cell's
+   item goes before the cell. */
+void i_free_all(INITIALIZER i)
+{
+    if (i == NULL)
+        return;
+    if (i->tag != IBLOCK) {
+        i_free(i);
+        return;
+    }
+    INITIALIZER cell = i->u.block.next;
+    for (;;) {
+        INITIALIZER next = cell->u.block.next;
+        BOOLEAN last = cell == i || next == NULL;
+        i_free_all(cell->u.block.item);
+        i_free(cell);
+        if (last)
+            break;
+        cell = next;
+    }
+}
+
+INITIALIZER make_init_const(EXPR val)
+{
+    if (val == NULL)
+        bug("make_init_const: null value for initializer element");
+    INITIALIZER i = i_alloc();
+    i->tag = ICONST;
+    if (val->tag == INTCONST) {
+        i->u.iconst.type = INTVAL;
+        i->u.iconst.val.intval = val->u.intconst.val;
+    } else if (val->tag == REALCONST) {
+        i->u.iconst.type = REALVAL;
+        i->u.iconst.val.realval = val->u.realconst.val;
+    } else {
+        error("illegal expression in initializer");
+        i->tag = I_ERROR;
+    }
+    return i;
+}
+
+/* A list already replaced by an error node stays that node. */
+INITIALIZER insert_init_block(INITIALIZER node, INITIALIZER i_list)
+{
+    if (node == NULL)
+        bug("insert_init_block: null item in initializer");
+    if (node->tag == I_ERROR) {
+        i_free_all(i_list);
+        return node;
+    }
+    if (i_list != NULL && i_list->tag == I_ERROR) {
+        i_free_all(node);
+        return i_list;
+    }
+    INITIALIZER cell = i_alloc();
+    cell->tag = IBLOCK;
+    cell->u.block.item = node;
+    if (i_list == NULL) {
+        cell->u.block.next = cell;
+    } else {
+        cell->u.block.next = i_list->u.block.next;
+        i_list->u.block.next = cell;
+    }
+    return cell;
+}
+
+INITIALIZER i_listify(INITIALIZER queue)
+{
+    if (queue == NULL || queue->tag != IBLOCK)
+        return queue;
+    INITIALIZER first = queue->u.block.next;
+    queue->u.block.next = NULL;
+    for (INITIALIZER cell = first; cell != NULL; cell = cell->u.block.next)
+        cell->u.block.item = i_listify(cell->u.block.item);
+    return first;
+}

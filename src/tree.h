@@ -9,9 +9,104 @@
 #include "symtab.h"
 
 /* ---- declarators, declaration lists, initializers ---- */
+#include "bucket.h"
+
 typedef struct tree_rec *DECL;
 typedef struct dlist *DLIST;
 typedef struct init *INITIALIZER;
+typedef struct expr_data *EXPR;
+
+/* Kind of a declarator node.  DECLARATOR is never a node's tag. */
+typedef enum {
+    DECLARATOR = 0, POINTER = 1, FUNCTION = 2, ARRAY = 3, ID = 4,
+    D_ERROR = 5
+} DECL_TAG;
+
+/* A declarator node.  The root is the constructor applied first to the
+   base type; each subdecl leads one step towards the ID leaf.  A D_ERROR
+   node has no meaningful fields and stands for the whole declarator. */
+struct tree_rec {
+    DECL_TAG tag;
+    union {
+        struct { int dim; DECL subdecl; } array;
+        struct { PARAM_LIST params; DECL subdecl; } function;
+        struct { BOOLEAN is_ref; DECL subdecl; } pointer;
+        struct { ST_ID papers; } id;
+    } u;
+};
+
+/* One declared name with its complete type; offset is the place of a
+   local within its block's storage. */
+struct dlist {
+    ST_ID id;
+    TYPE type;
+    BOOLEAN is_ref;
+    int offset;
+    DLIST next;
+};
+
+/* Record allocation through free lists; records are not cleared and
+   releasing null does nothing. */
+DECL d_alloc(void);
+void d_free(DECL decl);
+DLIST dl_alloc(void);
+void dl_free(DLIST dl);
+
+/* A declarator node of kind tag over child (dim for ARRAY, pl for
+   FUNCTION, is_ref for POINTER, id for ID); impossible declarators are
+   reported and become D_ERROR, and an erroneous child is returned as is. */
+DECL build_decl(DECL_TAG tag, EXPR dim, BOOLEAN is_ref, DECL child,
+                PARAM_LIST pl, ST_ID id);
+/* Reports and removes repeated parameter names; TRUE if any was removed. */
+BOOLEAN duplicate_param(PARAM_LIST pl);
+/* Releases every node of a parameter list. */
+void plist_free_all(PARAM_LIST pl);
+/* The declared name, full type and reference flag of decl over the base
+   type of bucket; null when the bucket or the declarator is erroneous. */
+DLIST insert_decl(BUCKET_PTR bucket, DECL decl);
+/* first followed by last; either may be null. */
+DLIST dl_append(DLIST first, DLIST last);
+/* Creates the data record of a declaration and installs it: mode 0 in the
+   current block, mode 1 over the innermost visible declaration.  TRUE if
+   installed; a failure is reported. */
+BOOLEAN install_decl(ST_ID id, TYPE type, STDR_TAG tag, STORAGE_CLASS sc,
+                     int binding, BOOLEAN is_ref, int mode);
+/* Emits the storage of a file-scope declaration, then installs it. */
+void make_global_declaration(ST_ID id, TYPE type, BOOLEAN init_flag);
+/* Lays out the locals at the head of a block in one frame reservation
+   and installs them. */
+void install_alloc_local_decls(DLIST dl);
+
+/* Initializer trees: a scalar constant, or a brace list of cells. */
+typedef enum { IBLOCK = 0, ICONST = 1, I_ERROR = 2 } INIT_TAG;
+typedef enum { INTVAL = 0, REALVAL = 1 } INIT_TYPE;
+
+/* While a brace list is built it is a circular queue handled by its last
+   cell, whose next is the first cell; i_listify makes it null-ended. */
+struct init {
+    INIT_TAG tag;
+    union {
+        struct block { INITIALIZER next; INITIALIZER item; } block;
+        struct iconst {
+            INIT_TYPE type;
+            union { int intval; double realval; } val;
+        } iconst;
+    } u;
+};
+
+INITIALIZER i_alloc(void);
+void i_free(INITIALIZER i);
+/* Releases a whole tree given as a queue handle or a single node. */
+void i_free_all(INITIALIZER i);
+/* An ICONST node for an integer or floating constant expression; any
+   other expression is reported and gives an I_ERROR node. */
+INITIALIZER make_init_const(EXPR val);
+/* Appends node to the queue i_list (null when empty); the new handle.
+   An I_ERROR node discards the queue and stands for the whole list. */
+INITIALIZER insert_init_block(INITIALIZER node, INITIALIZER i_list);
+/* Turns a finished queue and its nested queues into null-ended lists;
+   the first cell. */
+INITIALIZER i_listify(INITIALIZER queue);
 /* ---- end ---- */
 
 /* ---- expression trees ---- */
