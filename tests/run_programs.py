@@ -1,0 +1,231 @@
+#!/usr/bin/env python3
+"""Run compiled programs and compare what they do.
+
+usage: run_programs.py COMPILER LIBTESTSUPPORT CASES_DIR
+
+First the print-helper library itself is checked: a C program built by
+gcc -m32 calls every helper and its output must match the exact texts.
+
+Then every CASES_DIR/**/NAME.c is compiled by COMPILER (source on stdin,
+assembly on stdout), assembled and linked with `gcc -m32 NAME.s
+LIBTESTSUPPORT`, and run.  Its stdout and exit status are compared with
+the same program built by `gcc -m32 -w NAME.c LIBTESTSUPPORT`.  When
+NAME.expected exists it holds the expected stdout instead, and the exit
+status is then compared only when NAME.rc exists.
+
+Prints "FAIL name" with the input and the first differing line for each
+failure, and ends with "N passed, N failed"; exits 1 if anything failed.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+RUN_TIMEOUT = 10
+COMPILE_TIMEOUT = 60
+
+SUPPORT_PROGRAM = r"""
+int a, b, c, x, i, j;
+float z;
+int print_abc(), print_x(), print_z(), print_oops(), print_7(), print_1(),
+    print_2(), print_newline(), print_is(), print_awesomest_nl(),
+    print_outer(), print_inner(), print_inner_inner(), print_looping(),
+    print_looping_looping(), print_looping_looping_looping(), print_one(),
+    print_two(), print_three(), print_dunno(), print_just(), print_isnt(),
+    print_hello(), print_712(), print_is_the(), print_awesomest(),
+    print_dots(), prime(), process_prime(), process_composite(),
+    print_nl(), print_dot(), print_even(), print_odd(), print_j(),
+    print_i_j_values();
+int printf(const char *, ...);
+
+int main(void)
+{
+    static int primes[] = {4, 6, 7, 36};
+    int k;
+    a = 1; b = 2; c = 3; x = -4; i = 5; j = 6; z = 1.5;
+    print_abc(); print_x(); print_z(); print_oops();
+    print_7(); print_1(); print_2(); print_newline();
+    print_is(); print_awesomest_nl();
+    print_outer(); print_inner(); print_inner_inner();
+    print_looping(); print_looping_looping(); print_looping_looping_looping();
+    print_one(); print_two(); print_three(); print_dunno();
+    print_just(); print_isnt(); print_hello();
+    print_712(); print_is_the(); print_awesomest_nl();
+    print_712(); print_is_the(); print_awesomest(); print_dots();
+    for (k = 0; k < 4; k++) {
+        x = primes[k];
+        printf("prime(%d) = %d\n", x, prime());
+    }
+    process_prime(); process_composite();
+    print_dot(); print_even(); print_odd(); print_j(); print_nl();
+    print_i_j_values();
+    a = -7; b = 0; c = 2147483647; z = -0.03125;
+    print_abc(); print_z();
+    return 0;
+}
+"""
+
+SUPPORT_EXPECTED = """\
+a = 1; b =  2; c = 3
+x = -4
+z = 1.500000e+00
+oops!
+712
+ is awesomest
+OUTER: a = 1
+INNER: b = 2
+INNER INNER: c = 3
+LOOPING: x = -4
+LOOPING LOOPING: b = 2
+LOOPING LOOPING LOOPING: c = 3
+a is one
+a is two
+a is three
+dunno what a is
+c just is
+c isn't
+hello
+712 is the awesomest
+712 is the awesomest...
+prime(4) = 1
+prime(6) = 0
+prime(7) = 1
+prime(36) = 0
+process prime
+process composite
+.EOj
+i = 5; j = 6
+a = -7; b =  0; c = 2147483647
+z = -3.125000e-02
+"""
+
+
+def first_difference(expected, actual):
+    """The first differing line of two texts, as a readable report."""
+    exp_lines = expected.split("\n")
+    act_lines = actual.split("\n")
+    for n in range(max(len(exp_lines), len(act_lines))):
+        e = exp_lines[n] if n < len(exp_lines) else "<end of output>"
+        a = act_lines[n] if n < len(act_lines) else "<end of output>"
+        if e != a:
+            return "line %d:\n  expected: %r\n  actual:   %r" % (n + 1, e, a)
+    return "(texts equal)"
+
+
+def run(cmd, stdin_text=None, timeout=RUN_TIMEOUT):
+    """Run a command; returns (status, stdout, stderr).  A timeout is
+    reported as status None."""
+    try:
+        p = subprocess.run(cmd, input=stdin_text, capture_output=True,
+                           text=True, errors="replace", timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return None, "", "timed out after %d s" % timeout
+    return p.returncode, p.stdout, p.stderr
+
+
+def link(sources, lib, out, extra=()):
+    status, _, err = run(["gcc", "-m32", *extra, *sources, lib, "-o", out],
+                         timeout=COMPILE_TIMEOUT)
+    return status == 0, err
+
+
+def check_support(lib, work):
+    """The helpers' exact texts; returns an error text or None."""
+    src = os.path.join(work, "support_check.c")
+    prog = os.path.join(work, "support_check")
+    with open(src, "w") as f:
+        f.write(SUPPORT_PROGRAM)
+    ok, err = link([src], lib, prog, ["-w"])
+    if not ok:
+        return "gcc could not build the check program:\n" + err
+    status, out, err = run([prog])
+    if status != 0:
+        return "check program exited with %s\n%s" % (status, err)
+    if out != SUPPORT_EXPECTED:
+        return first_difference(SUPPORT_EXPECTED, out)
+    return None
+
+
+def read(path):
+    with open(path, errors="replace") as f:
+        return f.read()
+
+
+def expected_result(case, lib, work):
+    """(stdout, status or None) that the case must produce, or an error."""
+    base = case[:-2]
+    if os.path.exists(base + ".expected"):
+        status = None
+        if os.path.exists(base + ".rc"):
+            status = int(read(base + ".rc").strip())
+        return (read(base + ".expected"), status), None
+    prog = os.path.join(work, "reference")
+    ok, err = link([case], lib, prog, ["-w"])
+    if not ok:
+        return None, "gcc could not build the reference:\n" + err
+    status, out, err = run([prog])
+    if status is None:
+        return None, "reference program: " + err
+    return (out, status), None
+
+
+def check_case(case, compiler, lib, work):
+    """Returns an error text, or None when the case passes."""
+    expected, err = expected_result(case, lib, work)
+    if err:
+        return err
+    exp_out, exp_status = expected
+    status, asm, err = run([compiler], read(case), COMPILE_TIMEOUT)
+    if status != 0:
+        return "compiler exited with %s:\n%s" % (status, err)
+    asm_file = os.path.join(work, "prog.s")
+    with open(asm_file, "w") as f:
+        f.write(asm)
+    prog = os.path.join(work, "prog")
+    ok, err = link([asm_file], lib, prog)
+    if not ok:
+        return "assembling or linking failed:\n" + err
+    status, out, err = run([prog])
+    if status is None:
+        return "compiled program " + err
+    if out != exp_out:
+        return "stdout differs at " + first_difference(exp_out, out)
+    if exp_status is not None and status != exp_status:
+        return "exit status %d, expected %d" % (status, exp_status)
+    return None
+
+
+def find_cases(root):
+    cases = []
+    for dirpath, _, files in os.walk(root):
+        cases += [os.path.join(dirpath, f) for f in files if f.endswith(".c")]
+    return sorted(cases)
+
+
+def main():
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    compiler, lib, root = (os.path.abspath(a) for a in sys.argv[1:])
+    passed = failed = 0
+    with tempfile.TemporaryDirectory() as work:
+        problem = check_support(lib, work)
+        if problem:
+            failed += 1
+            print("FAIL testsupport library\n" + problem)
+        else:
+            passed += 1
+        for case in find_cases(root):
+            name = os.path.relpath(case, root)
+            problem = check_case(case, compiler, lib, work)
+            if problem:
+                failed += 1
+                print("FAIL %s\n--- input ---\n%s--- %s" %
+                      (name, read(case), problem))
+            else:
+                passed += 1
+    print("%d passed, %d failed" % (passed, failed))
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
