@@ -438,3 +438,709 @@ void b_assign(TYPETAG type)
 }
 
 /* ---- arithmetic, conversion, frames and calls (9.3/9.4 region) ---- */
+
+/* Comment line "# NAME (OP, tag" with the operator's own spaces; the
+   caller completes it. */
+static void comment_with_op(const char *name, B_ARITH_REL_OP arop,
+                            TYPETAG type)
+{
+    emitn("\t\t\t\t# %s (%s, ", name, b_arith_rel_op_string(arop));
+    my_print_typetag(type);
+}
+
+static bool is_signed_int_type(TYPETAG t)
+{
+    return t == TYSIGNEDLONGINT || t == TYSIGNEDINT;
+}
+
+static bool is_unsigned_int_type(TYPETAG t)
+{
+    return t == TYUNSIGNEDLONGINT || t == TYUNSIGNEDINT;
+}
+
+static bool is_int_type(TYPETAG t)
+{
+    return is_signed_int_type(t) || is_unsigned_int_type(t);
+}
+
+static bool is_floating_type(TYPETAG t)
+{
+    return t == TYFLOAT || t == TYDOUBLE;
+}
+
+/* The x87 size letter of a single or a double in memory. */
+static const char *fp_size(TYPETAG t)
+{
+    return t == TYFLOAT ? "s" : "l";
+}
+
+/* The x87 rounds to nearest, but C truncates a floating value stored as
+   an integer: switch the rounding to toward-zero for that one store.  A
+   temporary slot keeps the saved control word in bytes 6-7 and the
+   modified one in bytes 4-5; the value's own slot is then at 8(%esp). */
+static void set_fpu_control(void)
+{
+    b_push();
+    emit("\tfnstcw\t6(%%esp)");
+    emit("\tmovzwl\t6(%%esp), %%eax");
+    emit("\tmovb\t$12, %%ah");
+    emit("\tmovw\t%%ax, 4(%%esp)");
+    emit("\tfldcw\t4(%%esp)");
+}
+
+static void restore_fpu_control(void)
+{
+    emit("\tfldcw\t6(%%esp)");
+    b_internal_pop(FALSE);
+}
+
+/* From a signed integer (or a character already widened to one). */
+static void convert_from_signed(TYPETAG to_type, bool from_char)
+{
+    if (is_floating_type(to_type)) {
+        emit("\tfildl\t(%%esp)");
+        emit("\tfstp%s\t(%%esp)", fp_size(to_type));
+    } else if (is_int_type(to_type) || is_char_type(to_type) ||
+               (to_type == TYPTR && !from_char)) {
+        /* the low bytes of the slot already hold the result */
+    } else {
+        bug("unsupported destination type in b_convert");
+    }
+}
+
+/* An unsigned word is loaded as a 64-bit integer with a cleared high
+   word, so that values of 2^31 and above stay positive. */
+static void convert_from_unsigned(TYPETAG to_type)
+{
+    if (is_floating_type(to_type)) {
+        emit("\tmovl\t$0, 4(%%esp)");
+        emit("\tfildll\t(%%esp)");
+        emit("\tfstp%s\t(%%esp)", fp_size(to_type));
+    } else if (is_char_type(to_type) || to_type == TYPTR) {
+        /* the low bytes of the slot already hold the result */
+    } else {
+        bug("unsupported destination type in b_convert");
+    }
+}
+
+/* To an unsigned destination the store is 64 bits wide into the whole
+   slot, so values up to 2^32 - 1 do not overflow. */
+static void convert_from_floating(TYPETAG from_type, TYPETAG to_type)
+{
+    emit("\tfld%s\t(%%esp)", fp_size(from_type));
+    if (is_floating_type(to_type)) {
+        emit("\tfstp%s\t(%%esp)", fp_size(to_type));
+    } else if (is_signed_int_type(to_type) || is_char_type(to_type)) {
+        set_fpu_control();
+        emit("\tfistpl\t%d(%%esp)", 8);
+        restore_fpu_control();
+    } else if (is_unsigned_int_type(to_type)) {
+        set_fpu_control();
+        emit("\tfistpll\t%d(%%esp)", 8);
+        restore_fpu_control();
+    } else {
+        bug("unsupported destination type in b_convert");
+    }
+}
+
+void b_convert(TYPETAG from_type, TYPETAG to_type)
+{
+    emitn("\t\t\t\t# b_convert (");
+    my_print_typetag(from_type);
+    emitn(" -> ");
+    my_print_typetag(to_type);
+    emit(")");
+    if (from_type == to_type)
+        return;
+    if (is_char_type(from_type)) {
+        emit("\tmovzbl\t(%%esp), %%eax");
+        emit("\tmov%sbl\t%%al, %%eax", from_type == TYSIGNEDCHAR ? "s" : "z");
+        emit("\tmovl\t%%eax, (%%esp)");
+        if (to_type == TYPTR)
+            bug("unsupported conversion type in b_convert");
+        convert_from_signed(to_type, true);
+    } else if (is_signed_int_type(from_type)) {
+        convert_from_signed(to_type, false);
+    } else if (is_unsigned_int_type(from_type)) {
+        convert_from_unsigned(to_type);
+    } else if (is_floating_type(from_type)) {
+        convert_from_floating(from_type, to_type);
+    } else {
+        bug("unsupported source type in b_convert");
+    }
+}
+
+void b_negate(TYPETAG type)
+{
+    comment_with_type("b_negate", type);
+    if (is_int_type(type)) {
+        emit("\tmovl\t(%%esp), %%eax");
+        emit("\tnegl\t%%eax");
+        emit("\tmovl\t%%eax, (%%esp)");
+    } else if (type == TYDOUBLE) {
+        emit("\tfldl\t(%%esp)");
+        emit("\tfchs");
+        emit("\tfstpl\t(%%esp)");
+    } else {
+        bug("unsupported type in b_negate");
+    }
+}
+
+/* Word and character objects step in %eax; the slot gets the new value
+   before the object (pre-forms) or the old value first (post-forms). */
+static void inc_dec_integer(TYPETAG type, bool pre, const char *op,
+                            unsigned int step)
+{
+    const char *load = is_word_type(type) ? "l"
+                       : type == TYUNSIGNEDCHAR ? "zbl" : "sbl";
+    const char *store = is_word_type(type) ? "l\t%eax" : "b\t%al";
+    emit("\tmov%s\t(%%edx), %%eax", load);
+    if (pre) {
+        emit("\t%sl\t$%u, %%eax", op, step);
+        emit("\tmov%s, (%%esp)", store);
+    } else {
+        emit("\tmov%s, (%%esp)", store);
+        emit("\t%sl\t$%u, %%eax", op, step);
+    }
+    emit("\tmov%s, (%%edx)", store);
+}
+
+/* Floating objects step on the x87.  The assembler reads "fsubrp %st,
+   %st(1)" as st(1) - st, which leaves old - 1 for a decrement. */
+static void inc_dec_floating(TYPETAG type, bool pre, const char *op)
+{
+    const char *sz = fp_size(type);
+    emit("\tfld%s\t(%%edx)", sz);
+    if (pre) {
+        emit("\tfld1");
+        emit("\tf%sp\t%%st, %%st(1)", op);
+        emit("\tfst%s\t(%%esp)", sz);
+    } else {
+        emit("\tfst%s\t(%%esp)", sz);
+        emit("\tfld1");
+        emit("\tf%sp\t%%st, %%st(1)", op);
+    }
+    emit("\tfstp%s\t(%%edx)", sz);
+}
+
+void b_inc_dec(TYPETAG type, B_INC_DEC_OP idop, unsigned int size)
+{
+    static const char *const idop_text[] = {
+        "PRE-INC", "POS-INC", "PRE-DEC", "POST-DEC"
+    };
+    if ((unsigned int)idop > 3)
+        bug("unrecognized idop in b_inc_dec");
+    emitn("\t\t\t\t# b_inc_dec (");
+    my_print_typetag(type);
+    emit(", %s)", idop_text[idop]);
+    if (asm_section != SEC_TEXT)
+        bug("non-text assembler section in b_inc_dec");
+    bool inc = idop == B_PRE_INC || idop == B_POST_INC;
+    bool pre = idop == B_PRE_INC || idop == B_PRE_DEC;
+    const char *op = inc ? "add" : is_floating_type(type) ? "subr" : "sub";
+    emit("\tmovl\t(%%esp), %%edx");
+    if (is_word_type(type) || is_char_type(type))
+        inc_dec_integer(type, pre, op, type == TYPTR ? size : 1);
+    else if (is_floating_type(type))
+        inc_dec_floating(type, pre, op);
+    else
+        bug("unsupported type in b_inc_dec");
+}
+
+/* Condition suffixes of the integer comparisons, B_LT to B_NE. */
+static const char *const int_cond_signed[] = {
+    "l", "le", "g", "ge", "e", "ne"
+};
+static const char *const int_cond_unsigned[] = {
+    "b", "be", "a", "ae", "e", "ne"
+};
+
+static bool is_relational_op(B_ARITH_REL_OP arop)
+{
+    return arop >= B_LT && arop <= B_NE;
+}
+
+/* Right operand in %ecx, left in %eax; the result replaces the left. */
+static void arith_rel_integer(B_ARITH_REL_OP arop, TYPETAG type)
+{
+    bool is_signed = is_signed_int_type(type);
+    emit("\tmovl\t(%%esp), %%ecx");
+    b_internal_pop(FALSE);
+    emit("\tmovl\t(%%esp), %%eax");
+    switch (arop) {
+    case B_ADD:
+    case B_SUB:
+    case B_MULT:
+        emit("\t%sl\t%%ecx, %%eax",
+             arop == B_ADD ? "add" : arop == B_SUB ? "sub" : "imul");
+        emit("\tmovl\t%%eax, (%%esp)");
+        break;
+    case B_DIV:
+    case B_MOD:
+        /* widen the dividend into %edx:%eax */
+        if (is_signed) {
+            emit("\tmovl\t%%eax, %%edx");
+            emit("\tsarl\t$31, %%edx");
+        } else {
+            emit("\tmovl\t$0, %%edx");
+        }
+        emit("\t%sdivl\t%%ecx", is_signed ? "i" : "");
+        emit("\tmovl\t%%e%sx, (%%esp)", arop == B_DIV ? "a" : "d");
+        break;
+    case B_LT:
+    case B_LE:
+    case B_GT:
+    case B_GE:
+    case B_EQ:
+    case B_NE:
+        emit("\tcmpl\t%%ecx, %%eax");
+        emit("\tset%s\t%%al", (is_signed ? int_cond_signed
+                               : int_cond_unsigned)[arop - B_LT]);
+        emit("\tmovzbl\t%%al, %%eax");
+        emit("\tmovl\t%%eax, (%%esp)");
+        break;
+    default:
+        bug("unsupported op or op incompatible with type in b_arith_rel_op");
+    }
+}
+
+/* The status-word tests that turn an x87 comparison into %al.  Below and
+   below-or-equal compare r with l and test C3/C2/C0 directly; above and
+   above-or-equal compare l with r through the flags; a NaN makes every
+   relation false except inequality. */
+static void double_condition(B_ARITH_REL_OP arop)
+{
+    switch (arop) {
+    case B_LT:
+        emit("\ttestb\t$%d, %%ah", 69);
+        emit("\tsete\t%%al");
+        break;
+    case B_LE:
+        emit("\ttestb\t$%d, %%ah", 5);
+        emit("\tsete\t%%al");
+        break;
+    case B_GT:
+        emit("\tsahf");
+        emit("\tset%s\t%%al", "a");
+        break;
+    case B_GE:
+        emit("\tsahf");
+        emit("\tset%s\t%%al", "ae");
+        break;
+    case B_EQ:
+        emit("\tsahf");
+        emit("\tset%s\t%%al", "e");
+        emit("\tset%sp\t%%dl", "n");
+        emit("\t%sl\t%%edx, %%eax", "and");
+        break;
+    case B_NE:
+        emit("\tsahf");
+        emit("\tset%s\t%%al", "ne");
+        emit("\tset%sp\t%%dl", "");
+        emit("\t%sl\t%%edx, %%eax", "or");
+        break;
+    default:
+        bug("unsupported op or op incompatible with type in b_arith_rel_op");
+    }
+}
+
+/* Left operand in st(1), right in st; "fsubrp" and "fdivrp" as the
+   assembler reads them leave left op right. */
+static void arith_rel_double(B_ARITH_REL_OP arop)
+{
+    emit("\tfldl\t%d(%%esp)", 8);
+    emit("\tfldl\t(%%esp)");
+    b_internal_pop(FALSE);
+    switch (arop) {
+    case B_ADD:
+    case B_SUB:
+    case B_MULT:
+    case B_DIV: {
+        static const char *const mnemonic[] = { "add", "subr", "mul", "divr" };
+        emit("\tf%sp\t%%st, %%st(1)", mnemonic[arop]);
+        emit("\tfstpl\t(%%esp)");
+        break;
+    }
+    default:
+        if (!is_relational_op(arop))
+            bug("unsupported op or op incompatible with type in b_arith_rel_op");
+        if (arop == B_GT || arop == B_GE)
+            emit("\tfxch\t%%st(1)");
+        emit("\tfucompp");
+        emit("\tfnstsw\t%%ax");
+        double_condition(arop);
+        emit("\tmovzbl\t%%al, %%eax");
+        emit("\tmovl\t%%eax, (%%esp)");
+    }
+}
+
+void b_arith_rel_op(B_ARITH_REL_OP arop, TYPETAG type)
+{
+    comment_with_op("b_arith_rel_op", arop, type);
+    emit(")");
+    if (is_int_type(type) || type == TYPTR) {
+        if (type == TYPTR && (unsigned int)arop <= B_MOD)
+            bug("unsupported op or op incompatible with type in b_arith_rel_op");
+        arith_rel_integer(arop, type);
+    } else if (type == TYDOUBLE) {
+        arith_rel_double(arop);
+    } else {
+        bug("unsupported type in b_arith_rel_op");
+    }
+}
+
+/* The byte difference in %eax is an exact multiple of size, so it is
+   divided by shifting out the factors of two and multiplying by the
+   inverse of the odd rest modulo 2^32: no division instruction. */
+static void divide_by_size(unsigned int size)
+{
+    if (size == 0)
+        bug("b_ptr_arith_op: size must be positive");
+    int k = 0;
+    unsigned int a = size;
+    while ((a & 1u) == 0) {
+        a >>= 1;
+        k++;
+    }
+    if (k > 0)
+        emit("\tsarl\t$%d, %%eax", k);
+    if (a == 1)
+        return;
+    /* c = a^(2^i) and p = a^(2^i - 1), so p * a = 1 once c is 1 */
+    uint32_t c = a, p = 1;
+    int i = 0;
+    while (i < 32 && c != 1) {
+        c = c * c;
+        p = p * p * a;
+        i++;
+    }
+    if (i == 32 || (uint32_t)(p * a) != 1)
+        bug("divide_by_size: modular arithmetic error!");
+    emit("\timull\t$%d, %%eax, %%eax", (int)(int32_t)p);
+}
+
+void b_ptr_arith_op(B_ARITH_REL_OP arop, TYPETAG type, unsigned int size)
+{
+    comment_with_op("b_ptr_arith_op", arop, type);
+    emit(", size = %u)", size);
+    if (size == 0)
+        bug("size == 0 in b_ptr_arith_op");
+    emit("\tmovl\t(%%esp), %%edx");
+    b_internal_pop(FALSE);
+    emit("\tmovl\t(%%esp), %%eax");
+    if (is_int_type(type)) {
+        if (arop != B_ADD && arop != B_SUB)
+            bug("unsupported pointer/integer operation in b_ptr_arith_op");
+        emit("\timull\t$%u, %%edx, %%edx", size);
+        if (arop == B_SUB)
+            emit("\tnegl\t%%edx");
+        emit("\taddl\t%%edx, %%eax");
+    } else if (type == TYPTR) {
+        if (arop != B_SUB)
+            bug("unsupported pointer/pointer operation in b_ptr_arith_op");
+        emit("\tsubl\t%%edx, %%eax");
+        divide_by_size(size);
+    } else {
+        bug("illegal type of second operand in b_ptr_arith_op");
+    }
+    emit("\tmovl\t%%eax, (%%esp)");
+}
+
+/* Frame state of the function being generated.  Offsets are from %ebp:
+   caller_offset is the next caller-supplied parameter word,
+   double_base_offset the latest floating-parameter home, loc_var_offset
+   the lowest byte reserved for homes and locals (1, no valid offset,
+   between functions), return_value_offset the result slot (0 when none). */
+static int caller_offset = 8;
+static int double_base_offset = 0;
+static int loc_var_offset = 1;
+static int return_value_offset = 0;
+static BOOLEAN in_main = FALSE;
+
+/* The open argument lists, innermost at aaa_top: calls nested in the
+   arguments of a call open further lists. */
+static const int MAX_ARGLISTS = 128;
+static int actual_arg_word_count[MAX_ARGLISTS];
+static int actual_arg_space[MAX_ARGLISTS];
+static int aaa_top = -1;
+
+void b_func_prologue(const char *f_name)
+{
+    emit("\t\t\t\t# b_func_prologue (%s)", f_name);
+    in_main = strcmp(f_name, "main") == 0;
+    double_base_offset = 0;
+    loc_var_offset = 0;
+    caller_offset = 8;
+    if (asm_section != SEC_TEXT) {
+        emit("\t.text");
+        asm_section = SEC_TEXT;
+    }
+    emit(".global %s", f_name);
+    emit("\t.type\t%s, @function", f_name);
+    b_label(f_name);
+    emit("\tpushl\t%%ebp");
+    emit("\tmovl\t%%esp, %%ebp");
+    /* the C library expects main's callees to find an aligned stack */
+    if (in_main)
+        emit("\tandl\t$-16, %%esp");
+}
+
+static void b_void_return(void)
+{
+    emit("\tleave");
+    emit("\tret");
+}
+
+void b_func_epilogue(const char *f_name)
+{
+    emit("\t\t\t\t# b_func_epilogue (%s)", f_name);
+    return_value_offset = 0;
+    b_void_return();
+    emit("\t.size\t%s, .-%s", f_name, f_name);
+    loc_var_offset = 1;
+    in_main = FALSE;
+}
+
+/* Integer-like parameters are used in place in the caller's argument
+   words.  The caller passes a floating argument as a double in two
+   words: it is copied into a home pushed right below the frame pointer
+   (narrowed there for a float), which is never popped. */
+int b_store_formal_param(TYPETAG type)
+{
+    comment_with_type("b_store_formal_param", type);
+    if (is_word_type(type) || is_char_type(type)) {
+        int offset = caller_offset;
+        caller_offset += 4;
+        return offset;
+    }
+    if (!is_floating_type(type))
+        bug("unknown type in b_store_formal_param");
+    emit("\tmovl\t%d(%%ebp), %%eax", caller_offset);
+    caller_offset += 4;
+    emit("\tmovl\t%d(%%ebp), %%edx", caller_offset);
+    caller_offset += 4;
+    /* main's prologue has moved %esp by its alignment: put it back at
+       the frame pointer, so that the homes land at their offsets */
+    if (in_main && double_base_offset == 0)
+        emit("\tleal\t%d(%%ebp), %%esp", double_base_offset);
+    b_push();
+    emit("\tmovl\t%%eax, (%%esp)");
+    emit("\tmovl\t%%edx, 4(%%esp)");
+    if (type == TYFLOAT)
+        b_convert(TYDOUBLE, TYFLOAT);
+    double_base_offset -= 8;
+    loc_var_offset = double_base_offset;
+    return double_base_offset;
+}
+
+int b_get_formal_param_offset(TYPETAG type)
+{
+    comment_with_type("b_get_formal_param_offset", type);
+    if (is_word_type(type) || is_char_type(type)) {
+        int offset = caller_offset;
+        caller_offset += 4;
+        return offset;
+    }
+    if (!is_floating_type(type))
+        bug("unknown type in b_get_formal_param_offset");
+    caller_offset += 8;
+    double_base_offset -= 8;
+    loc_var_offset = double_base_offset;
+    return double_base_offset;
+}
+
+void b_init_formal_param_offset(void)
+{
+    emit("\t\t\t\t# b_init_formal_param_offset ()");
+    double_base_offset = 0;
+    loc_var_offset = 0;
+    caller_offset = 8;
+}
+
+/* Blocks of locals are stacked below the parameter homes, each rounded
+   to whole slots so that the evaluation stack stays 8-byte aligned. */
+int b_alloc_local_vars(int size)
+{
+    emit("\t\t\t\t# b_alloc_local_vars ( size = %d )", size);
+    if (size < 0)
+        bug("negative size given to b_alloc_local_vars");
+    int space = next_multiple(size, 8);
+    if (space != 0) {
+        loc_var_offset -= space;
+        emit("\tsubl\t$%d, %%esp", space);
+    }
+    return loc_var_offset;
+}
+
+int b_get_local_var_offset(void)
+{
+    return loc_var_offset;
+}
+
+void b_dealloc_local_vars(int size)
+{
+    int space = size < 0 ? 0 : next_multiple(size, 8);
+    emit("\t\t\t\t# b_dealloc_local_vars ( size = %d )", size);
+    if (size < 0)
+        bug("negative size given to b_dealloc_local_vars");
+    loc_var_offset += space;
+    emit("\taddl\t$%d, %%esp", space);
+}
+
+/* The value's slot is left alone: leave discards the whole frame. */
+void b_encode_return(TYPETAG return_type)
+{
+    comment_with_type("b_encode_return", return_type);
+    if (return_type == TYVOID) {
+        /* nothing to load */
+    } else if (is_floating_type(return_type)) {
+        emit("\tfld%s\t(%%esp)", fp_size(return_type));
+    } else if (is_word_type(return_type)) {
+        emit("\tmov%s\t(%%esp), %%eax", "l");
+    } else if (return_type == TYUNSIGNEDCHAR) {
+        emit("\tmov%s\t(%%esp), %%eax", "zbl");
+    } else if (return_type == TYSIGNEDCHAR) {
+        emit("\tmov%s\t(%%esp), %%eax", "sbl");
+    } else {
+        bug("b_encode_return: illegal return type");
+    }
+    b_void_return();
+}
+
+void b_alloc_return_value(void)
+{
+    emit("\t\t\t\t# b_alloc_return_value ( )");
+    return_value_offset = b_alloc_local_vars(8);
+}
+
+void b_set_return(TYPETAG return_type)
+{
+    comment_with_type("b_set_return", return_type);
+    if (return_type == TYVOID)
+        bug("b_set_return: void return type");
+    if (return_value_offset >= 0)
+        bug("b_set_return: no space allocated for return value");
+    if (!is_floating_type(return_type) && !is_word_type(return_type) &&
+        !is_char_type(return_type))
+        bug("b_set_return: illegal return type");
+    emit("\tmovl\t(%%esp), %%eax");
+    emit("\tmovl\t%%eax, %d(%%ebp)", return_value_offset);
+    if (return_type == TYDOUBLE) {
+        emit("\tmovl\t%d(%%esp), %%edx", 4);
+        emit("\tmovl\t%%edx, %d(%%ebp)", return_value_offset + 4);
+    }
+    b_internal_pop(FALSE);
+}
+
+void b_prepare_return(TYPETAG return_type)
+{
+    comment_with_type("b_prepare_return", return_type);
+    if (return_type == TYVOID)
+        return;
+    if (return_value_offset >= 0)
+        bug("b_prepare_return: no return value allocated");
+    if (is_floating_type(return_type))
+        emit("\tfld%s\t%d(%%ebp)", fp_size(return_type), return_value_offset);
+    else if (is_word_type(return_type))
+        emit("\tmov%s\t%d(%%ebp), %%eax", "l", return_value_offset);
+    else if (return_type == TYUNSIGNEDCHAR)
+        emit("\tmov%s\t%d(%%ebp), %%eax", "zbl", return_value_offset);
+    else if (return_type == TYSIGNEDCHAR)
+        emit("\tmov%s\t%d(%%ebp), %%eax", "sbl", return_value_offset);
+    else
+        bug("b_prepare_return: illegal return type");
+}
+
+/* The callee must find %esp 16-byte aligned whatever the depth of the
+   evaluation stack: the old %esp is saved in an aligned word and the
+   area, a multiple of 16 bytes, is reserved below it.  After the call
+   one load of that word restores the exact old stack pointer. */
+void b_alloc_arglist(int total_size)
+{
+    if (total_size < 0)
+        bug("negative size for actual argument list in b_alloc_arglist");
+    int space = next_multiple(total_size, 16);
+    emit("\t\t\t\t# b_alloc_arglist (%d bytes)", total_size);
+    if (aaa_top + 1 >= MAX_ARGLISTS)
+        bug("b_alloc_arglist: too many nested argument lists");
+    aaa_top++;
+    actual_arg_word_count[aaa_top] = 0;
+    actual_arg_space[aaa_top] = space;
+    emit("\tmovl\t%%esp, %%eax");
+    emit("\tsubl\t$4, %%esp");
+    emit("\tandl\t$-16, %%esp");
+    emit("\tmovl\t%%eax, (%%esp)");
+    emit("\tsubl\t$%d, %%esp", space);
+}
+
+/* The argument was evaluated in a slot just below the area, so once it
+   is popped %esp is the area's start again. */
+void b_load_arg(TYPETAG type)
+{
+    comment_with_type("b_load_arg", type);
+    int words;
+    if (type == TYDOUBLE)
+        words = 2;
+    else if (is_word_type(type))
+        words = 1;
+    else
+        bug("unpromoted function argument in b_load_arg");
+    if (aaa_top < 0)
+        bug("b_load_arg: no argument list is open");
+    int w = actual_arg_word_count[aaa_top];
+    if (4 * (w + words) > actual_arg_space[aaa_top])
+        bug("b_load_arg: argument list overflow");
+    emit("\tmovl\t(%%esp), %%eax");
+    if (type == TYDOUBLE)
+        emit("\tmovl\t4(%%esp), %%edx");
+    b_internal_pop(FALSE);
+    emit("\tmovl\t%%eax, %d(%%esp)", 4 * w);
+    if (type == TYDOUBLE)
+        emit("\tmovl\t%%edx, %d(%%esp)", 4 * (w + 1));
+    actual_arg_word_count[aaa_top] += words;
+}
+
+/* Close the innermost argument area, restore the stack pointer saved by
+   b_alloc_arglist, and push the result from %eax or the x87 top. */
+static void post_call_clean_up(TYPETAG return_type, BOOLEAN is_name)
+{
+    const char *how = is_name ? "name" : "ptr";
+    if (aaa_top < 0)
+        bug("b_funcall_by_%s: no argument list is open", how);
+    int space = actual_arg_space[aaa_top];
+    aaa_top--;
+    emit("\taddl\t$%d, %%esp", space);
+    emit("\tmovl\t(%%esp), %%ecx");
+    emit("\tmovl\t%%ecx, %%esp");
+    if (return_type == TYVOID)
+        return;
+    b_push();
+    if (is_floating_type(return_type)) {
+        emit("\tfstp%s\t(%%esp)", fp_size(return_type));
+    } else if (is_word_type(return_type)) {
+        emit("\tmovl\t%%eax, (%%esp)");
+    } else if (is_char_type(return_type)) {
+        emit("\tmov%sbl\t%%al, %%eax", return_type == TYUNSIGNEDCHAR ? "z" : "s");
+        emit("\tmovl\t%%eax, (%%esp)");
+    } else {
+        bug("unsupported type in b_funcall_by_%s", how);
+    }
+}
+
+void b_funcall_by_name(const char *f_name, TYPETAG return_type)
+{
+    emitn("\t\t\t\t# b_funcall_by_name (%s, ", f_name);
+    my_print_typetag(return_type);
+    emit(")");
+    emit("\tcall\t%s", f_name);
+    post_call_clean_up(return_type, TRUE);
+}
+
+void b_funcall_by_ptr(TYPETAG return_type)
+{
+    comment_with_type("b_funcall_by_ptr", return_type);
+    emit("\tmovl\t(%%esp), %%eax");
+    b_internal_pop(FALSE);
+    emit("\tcall\t*%%eax");
+    post_call_clean_up(return_type, FALSE);
+}

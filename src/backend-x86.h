@@ -94,6 +94,53 @@ void b_push_const_string(const char *string);
 void b_assign(TYPETAG type);
 
 /* ---- arithmetic, conversion, frames and calls ---- */
+
+/* Convert the value on top in place from one basic type to another. */
+void b_convert(TYPETAG from_type, TYPETAG to_type);
+/* [v] -> [-v] for the integer types and double. */
+void b_negate(TYPETAG type);
+/* Step the object whose address is on top; the slot receives the new
+   value (pre-forms) or the old one (post-forms).  size is the step of a
+   pointer. */
+void b_inc_dec(TYPETAG type, B_INC_DEC_OP idop, unsigned int size);
+/* [l, r] -> [l arop r] for integers, doubles and pointer comparisons. */
+void b_arith_rel_op(B_ARITH_REL_OP arop, TYPETAG type);
+/* Pointer plus or minus an integer (type is the right operand's), or the
+   difference of two pointers, with size the pointed-to type's size. */
+void b_ptr_arith_op(B_ARITH_REL_OP arop, TYPETAG type, unsigned int size);
+
+/* Function entry and exit; main also aligns its stack to 16 bytes. */
+void b_func_prologue(const char *f_name);
+void b_func_epilogue(const char *f_name);
+/* Frame offset of the next parameter; floating ones get a home below
+   %ebp (a float home holds a single). */
+int b_store_formal_param(TYPETAG type);
+/* The same offset bookkeeping without any code. */
+int b_get_formal_param_offset(TYPETAG type);
+/* Reset the parameter offsets as the prologue does. */
+void b_init_formal_param_offset(void);
+/* Reserve a block of locals (rounded to 8); returns its frame offset. */
+int b_alloc_local_vars(int size);
+/* The frame offset of the lowest reserved byte. */
+int b_get_local_var_offset(void);
+/* Release a block of locals. */
+void b_dealloc_local_vars(int size);
+/* return statement: load the result register from the top, leave, ret. */
+void b_encode_return(TYPETAG return_type);
+/* A frame slot for the result, filled by b_set_return and loaded into
+   the result register by b_prepare_return. */
+void b_alloc_return_value(void);
+void b_set_return(TYPETAG return_type);
+void b_prepare_return(TYPETAG return_type);
+/* Open an argument area of total_size bytes, 16-byte aligned. */
+void b_alloc_arglist(int total_size);
+/* Move the argument on top into the next word(s) of the innermost area. */
+void b_load_arg(TYPETAG type);
+/* Call, close the innermost argument area, push the result if any. */
+void b_funcall_by_name(const char *f_name, TYPETAG return_type);
+/* The same through the function address on top of the stack. */
+void b_funcall_by_ptr(TYPETAG return_type);
+
 /* ---- end ---- */
 
 #endif
