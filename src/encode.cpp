@@ -1,24 +1,448 @@
+/* The code generator: expression trees become back-end operations in
+   post-order, so each operator finds its operands in the top slots of the
+   evaluation stack.  Also the statement primitives, the frame forwarders
+   and the storage and initial values of globals. */
 #include "encode.h"
 
+#include "backend-x86.h"
+#include "control.h"
 #include "message.h"
+#include "symtab.h"
+#include "tree.h"
 
 static char empty_fname[1] = "";
 char *global_static_fname = empty_fname;
 
-void encode_fcn_entry(char *f_name) { global_static_fname = f_name; }
-int store_formal_param(TYPE, BOOLEAN) { bug("store_formal_param: not yet built"); }
-void encode_fcn_exit(void) {}
-int alloc_local_vars(int) { bug("alloc_local_vars: not yet built"); }
-void encode_expr(EXPR) { bug("encode_expr: not yet built"); }
-void encode_expr_statement(EXPR) { bug("encode_expr_statement: not yet built"); }
-void encode_return(EXPR) { bug("encode_return: not yet built"); }
-void encode_break(void) { bug("encode_break: not yet built"); }
-void encode_continue(void) { bug("encode_continue: not yet built"); }
-void encode_switch_dispatch(LABEL_LIST, char *) { bug("encode_switch_dispatch: not yet built"); }
-void encode_label(char *) { bug("encode_label: not yet built"); }
-void encode_jump(char *) { bug("encode_jump: not yet built"); }
-void encode_cond_jump(EXPR, BOOLEAN, char *) { bug("encode_cond_jump: not yet built"); }
-void encode_global_decl(char *, TYPE, BOOLEAN) { bug("encode_global_decl: not yet built"); }
-int encode_simple_init_int(TYPETAG, int) { bug("encode_simple_init_int: not yet built"); }
-int encode_simple_init_double(TYPETAG, double) { bug("encode_simple_init_double: not yet built"); }
-unsigned int ty_sizeof(TYPE) { bug("ty_sizeof: not yet built"); }
+/* The dimensions of the array type being laid out, outermost first. */
+#define DIM_STACK_SIZE 20
+static unsigned int dim_stack[DIM_STACK_SIZE];
+static int ds_top;
+
+static void encode_var_expr(EXPR expr);
+static void encode_fcall_expr(EXPR expr);
+static void encode_bin_expr(EXPR expr);
+static void encode_un_expr(EXPR expr);
+static void push_args(ARGLIST args);
+
+/* The tag of a node's type; a node without a type counts as erroneous. */
+static TYPETAG tag_of(EXPR expr)
+{
+    return expr->type ? ty_query(expr->type) : TYERROR;
+}
+
+/* Size of the object that a pointer type points to. */
+static unsigned int pointee_size(TYPE ptr_type)
+{
+    TYPE_QUALIFIER qual;
+    return ty_sizeof(ty_query_pointer(ptr_type, &qual));
+}
+
+/* ---- frames ---- */
+
+void encode_fcn_entry(char *f_name)
+{
+    global_static_fname = f_name;
+    b_func_prologue(f_name);
+}
+
+/* A reference parameter holds an address, so its slot is a pointer's. */
+int store_formal_param(TYPE type, BOOLEAN is_ref)
+{
+    return b_store_formal_param(is_ref ? TYPTR : ty_query(type));
+}
+
+void encode_fcn_exit(void)
+{
+    b_func_epilogue(global_static_fname);
+}
+
+int alloc_local_vars(int size)
+{
+    return b_alloc_local_vars(size);
+}
+
+/* ---- expressions ---- */
+
+void encode_expr(EXPR expr)
+{
+    switch (expr->tag) {
+    case VAR:
+        encode_var_expr(expr);
+        break;
+    case FCALL:
+        encode_fcall_expr(expr);
+        break;
+    case INTCONST:
+        b_push_const_int(expr->u.intconst.val);
+        break;
+    case REALCONST:
+        b_push_const_double(expr->u.realconst.val);
+        break;
+    case STRINGCONST:
+        b_push_const_string(expr->u.stringconst.val);
+        break;
+    case BINOP:
+        encode_bin_expr(expr);
+        break;
+    case UNOP:
+        encode_un_expr(expr);
+        break;
+    default:
+        bug("encode_expr: unknown expression tag");
+    }
+}
+
+/* A variable is a designator: push its address.  A reference parameter's
+   slot holds the address of the object it refers to, so fetch that. */
+static void encode_var_expr(EXPR expr)
+{
+    switch (expr->u.var.sc) {
+    case AUTO_SC:
+        b_push_loc_addr(expr->u.var.binding);
+        break;
+    case NO_SC:
+        b_push_ext_addr(st_get_id_str(expr->u.var.id));
+        break;
+    default:
+        bug("encode_var_expr: illegal storage class for variable");
+    }
+    if (expr->u.var.is_ref)
+        b_deref(TYPTR);
+}
+
+/* The argument area is reserved before any argument is evaluated, so its
+   total size is summed first; then the arguments go in left to right. */
+static void encode_fcall_expr(EXPR expr)
+{
+    ARGLIST first = nullptr;
+    ARGLIST handle = expr->u.fcall.args;
+    if (handle) {
+        first = handle->next;
+        handle->next = nullptr;
+    }
+
+    int total = 0;
+    for (ARGLIST a = first; a; a = a->next) {
+        unsigned int size = get_size_basic(tag_of(a->arg));
+        if (size != get_size_basic(TYSIGNEDINT) &&
+            size != get_size_basic(TYDOUBLE) && size != get_size_basic(TYPTR))
+            bug("encode_fcall_expr: unpromoted argument type");
+        total += size;
+    }
+    b_alloc_arglist(total);
+    push_args(first);
+
+    EXPR fcn = expr->u.fcall.fcn;
+    TYPETAG result = tag_of(expr);
+    if (fcn->tag == VAR) {
+        b_funcall_by_name(st_get_id_str(fcn->u.var.id), result);
+    } else {
+        encode_expr(fcn);
+        b_funcall_by_ptr(result);
+    }
+}
+
+static void push_args(ARGLIST args)
+{
+    for (ARGLIST a = args; a; a = a->next) {
+        TYPETAG tag = tag_of(a->arg);
+        if (tag == TYFLOAT)
+            bug("push_args: unconverted float argument");
+        encode_expr(a->arg);
+        b_load_arg(tag);
+    }
+}
+
+/* Arithmetic and comparison operators, by the operand type on the left. */
+static const struct {
+    EXPR_OP op;
+    B_ARITH_REL_OP arop;
+} arith_rel_ops[] = {
+    { MULT_EOP, B_MULT },     { DIV_EOP, B_DIV },        { MOD_EOP, B_MOD },
+    { PLUS_EOP, B_ADD },      { MINUS_EOP, B_SUB },
+    { LESS_EOP, B_LT },       { GREATER_EOP, B_GT },
+    { LESSEQ_EOP, B_LE },     { GREATEREQ_EOP, B_GE },
+    { EQUAL_EOP, B_EQ },      { UNEQUAL_EOP, B_NE },
+};
+
+/* The tree puts the pointer of pointer arithmetic on the left, and gives
+   both operands of any other operator the same type. */
+static void encode_bin_expr(EXPR expr)
+{
+    EXPR left = expr->u.binop.left;
+    EXPR right = expr->u.binop.right;
+    encode_expr(left);
+    encode_expr(right);
+    TYPETAG ltag = tag_of(left);
+    TYPETAG rtag = tag_of(right);
+    EXPR_OP op = expr->u.binop.op;
+
+    if (op == ASSIGN_EOP) {
+        b_assign(ltag);
+        return;
+    }
+    for (const auto &entry : arith_rel_ops) {
+        if (entry.op != op)
+            continue;
+        if ((op == PLUS_EOP || op == MINUS_EOP) && ltag == TYPTR)
+            b_ptr_arith_op(entry.arop, rtag, pointee_size(left->type));
+        else
+            b_arith_rel_op(entry.arop, ltag);
+        return;
+    }
+    bug("encode_bin_expr: illegal binary operator");
+}
+
+/* Increment and decrement forms. */
+static const struct {
+    EXPR_OP op;
+    B_INC_DEC_OP idop;
+} inc_dec_ops[] = {
+    { POSTINC_EOP, B_POST_INC }, { POSTDEC_EOP, B_POST_DEC },
+    { PREINC_EOP, B_PRE_INC },   { PREDEC_EOP, B_PRE_DEC },
+};
+
+static void encode_un_expr(EXPR expr)
+{
+    EXPR operand = expr->u.unop.left;
+    encode_expr(operand);
+    TYPETAG typetag = tag_of(operand);
+    EXPR_OP op = expr->u.unop.op;
+
+    switch (op) {
+    case CONVERT_EOP:
+        /* An array or function designator's address is the pointer. */
+        if (typetag != TYARRAY && typetag != TYFUNC)
+            b_convert(typetag, tag_of(expr));
+        return;
+    case DEREF_EOP:
+        b_deref(typetag);
+        return;
+    case INDIRECTION_EOP:
+    case ADDRESS_EOP:
+    case UPLUS_EOP:
+        return;
+    case UMINUS_EOP:
+        b_negate(typetag);
+        return;
+    default:
+        break;
+    }
+    for (const auto &entry : inc_dec_ops) {
+        if (entry.op != op)
+            continue;
+        unsigned int size = typetag == TYPTR ? pointee_size(operand->type) : 0;
+        b_inc_dec(typetag, entry.idop, size);
+        return;
+    }
+    bug("encode_un_expr: illegal unary operator");
+}
+
+/* ---- statements ---- */
+
+void encode_expr_statement(EXPR expr)
+{
+    if (!expr || expr->tag == ERROR)
+        return;
+    encode_expr(expr);
+    if (tag_of(expr) != TYVOID)
+        b_internal_pop(TRUE);
+}
+
+/* The return sequence is emitted in place; the value is converted to the
+   function's result type first. */
+void encode_return(EXPR expr)
+{
+    CONTROL c = global_control_stack;
+    while (c && c->tag != CT_FCN)
+        c = c->next;
+    if (!c)
+        bug("encode_return: cannot find function control record");
+
+    if (!expr) {
+        b_encode_return(TYVOID);
+        return;
+    }
+    if (ty_query(c->u.fn.type) == TYVOID)
+        warning("value returned in function returning void");
+    else
+        expr = make_assign_conversion(rvalue(expr), c->u.fn.type);
+    encode_expr(expr);
+    b_encode_return(tag_of(expr));
+}
+
+/* break leaves the construct on top of the stack, loop or switch alike. */
+void encode_break(void)
+{
+    CONTROL top = global_control_stack;
+    if (!top)
+        bug("encode_break: empty global control stack");
+    switch (top->tag) {
+    case CT_LOOP:
+        encode_jump(top->u.lp.brk);
+        break;
+    case CT_SWITCH:
+        encode_jump(top->u.sw.brk);
+        break;
+    case CT_FCN:
+        error("break not inside switch or loop");
+        break;
+    default:
+        bug("encode_break: unknown control tag");
+    }
+}
+
+/* continue belongs to the innermost loop, past any enclosing switches. */
+void encode_continue(void)
+{
+    for (CONTROL c = global_control_stack; c; c = c->next) {
+        if (c->tag == CT_LOOP) {
+            encode_jump(c->u.lp.cont);
+            return;
+        }
+    }
+    error("continue not inside loop");
+}
+
+void encode_switch_dispatch(LABEL_LIST cases, char *default_label)
+{
+    for (LABEL_LIST c = cases; c; c = c->next)
+        b_dispatch(B_EQ, TYSIGNEDINT, c->val, c->label, TRUE);
+    b_internal_pop(TRUE);
+    if (default_label)
+        b_jump(default_label);
+}
+
+void encode_label(char *label)
+{
+    b_label(label);
+}
+
+void encode_jump(char *label)
+{
+    b_jump(label);
+}
+
+void encode_cond_jump(EXPR expr, BOOLEAN jval, char *label)
+{
+    if (expr->tag == ERROR)
+        return;
+    b_cond_jump(tag_of(expr), jval ? B_NONZERO : B_ZERO, label);
+}
+
+/* ---- global data ---- */
+
+/* The storage of a global: aligned to its basic element type, sized by
+   the product of its dimensions.  Functions have no storage. */
+void encode_global_decl(char *id, TYPE type, BOOLEAN init_flag)
+{
+    unsigned int count = 1;
+    ds_top = 0;
+    if (ty_query(type) == TYFUNC)
+        return;
+
+    TYPETAG tag;
+    while ((tag = ty_query(type)) == TYARRAY) {
+        DIMFLAG dimflag;
+        unsigned int dim;
+        TYPE element = ty_query_array(type, &dimflag, &dim);
+        if (ds_top == DIM_STACK_SIZE)
+            bug("encode_global_decl: more than %d array dimensions",
+                DIM_STACK_SIZE);
+        dim_stack[ds_top++] = dim;
+        count *= dim;
+        type = element;
+    }
+    if (tag == TYFUNC)
+        bug("encode_global_decl: cannot allocate array of functions");
+    if (tag == TYVOID)
+        bug("encode_global_decl: void data type");
+
+    unsigned int size = get_size_basic(tag);
+    b_global_decl(id, size, count * size);
+    if (!init_flag)
+        b_skip(count * size);
+}
+
+static BOOLEAN is_float_tag(TYPETAG tag)
+{
+    return tag == TYFLOAT || tag == TYDOUBLE || tag == TYLONGDOUBLE;
+}
+
+static BOOLEAN is_integer_tag(TYPETAG tag)
+{
+    return tag >= TYSIGNEDLONGINT && tag <= TYSIGNEDCHAR;
+}
+
+int encode_simple_init_int(TYPETAG tag, int val)
+{
+    static char null_pointer[] = "0";
+
+    if (is_float_tag(tag)) {
+        warning("converting integer to floating point in initializer");
+        b_alloc_gdata(tag, (double) val);
+        return FALSE;
+    }
+    switch (tag) {
+    case TYSIGNEDLONGINT:
+    case TYUNSIGNEDLONGINT:
+        b_alloc_gdata(tag, (long) val);
+        return FALSE;
+    case TYSIGNEDSHORTINT:
+    case TYSIGNEDINT:
+    case TYUNSIGNEDSHORTINT:
+    case TYUNSIGNEDINT:
+    case TYUNSIGNEDCHAR:
+    case TYSIGNEDCHAR:
+        b_alloc_gdata(tag, val);
+        return FALSE;
+    case TYPTR:
+        if (val != 0) {
+            error("type mismatch or nonzero pointer initializer");
+            return TRUE;
+        }
+        b_alloc_gdata(TYPTR, null_pointer);
+        return FALSE;
+    case TYERROR:
+        return TRUE;
+    default:
+        error("initializing illegal type");
+        return TRUE;
+    }
+}
+
+/* A floating constant never initializes an integer or a pointer. */
+int encode_simple_init_double(TYPETAG tag, double val)
+{
+    if (is_float_tag(tag)) {
+        b_alloc_gdata(tag, val);
+        return FALSE;
+    }
+    if (is_integer_tag(tag) || tag == TYPTR) {
+        error("type mismatch in initializer");
+        return TRUE;
+    }
+    if (tag == TYERROR)
+        return TRUE;
+    error("initializing illegal type");
+    return TRUE;
+}
+
+unsigned int ty_sizeof(TYPE type)
+{
+    TYPETAG tag = ty_query(type);
+    if ((tag >= TYVOID && tag <= TYSIGNEDCHAR) || tag == TYENUM ||
+        tag == TYPTR)
+        return get_size_basic(tag);
+    if (tag == TYARRAY) {
+        DIMFLAG dimflag;
+        unsigned int dim;
+        TYPE element = ty_query_array(type, &dimflag, &dim);
+        if (dimflag == NO_DIM) {
+            error("no defined size for incomplete array type");
+            return 0;
+        }
+        return ty_sizeof(element) * dim;
+    }
+    bug("ty_size_of: unsupported typetag");
+}

@@ -1,7 +1,146 @@
+/* Function definitions: the function is installed (over any earlier
+   declaration), its block opened, the prologue emitted, the parameters
+   installed at their frame offsets and its control record pushed; at the
+   end of the body all of that is undone in reverse, except that the
+   function stays installed. */
 #include "fdecl.h"
 
+#include "control.h"
+#include "encode.h"
 #include "message.h"
+#include "symtab.h"
+#include "tree.h"
 
-void open_fcn(DLIST, DECL) { bug("open_fcn: not yet built"); }
-void install_store_params(PARAM_LIST) { bug("install_params: not yet built"); }
-void close_fcn(void) { bug("close_fcn: not yet built"); }
+static char empty_fname[1] = "";
+
+/* The body of an erroneous or non-function header is still compiled, in
+   a block of its own with a void result, but without prologue. */
+static void open_headless_fcn(void)
+{
+    st_enter_block();
+    push_control(CT_FCN);
+    global_control_stack->u.fn.type = ty_build_basic(TYVOID);
+    global_static_fname = empty_fname;
+}
+
+/* TRUE if the two lists have the same parameter types in step. */
+static BOOLEAN same_param_types(PARAM_LIST a, PARAM_LIST b)
+{
+    for (; a && b; a = a->next, b = b->next)
+        if (a->type != b->type)
+            return FALSE;
+    return !a && !b;
+}
+
+/* The parameter list written in the definition: that of the function
+   node applied last, next to the identifier.  A shared function type keeps
+   the names of the declaration that first built it, so an earlier
+   prototype may have named the parameters otherwise. */
+static PARAM_LIST definition_params(DECL declarator, PARAM_LIST type_params)
+{
+    DECL last = nullptr;
+    for (DECL d = declarator; d; ) {
+        switch (d->tag) {
+        case POINTER:
+            if (!d->u.pointer.is_ref)
+                last = d;
+            d = d->u.pointer.subdecl;
+            break;
+        case FUNCTION:
+            last = d;
+            d = d->u.function.subdecl;
+            break;
+        case ARRAY:
+            last = d;
+            d = d->u.array.subdecl;
+            break;
+        default:
+            d = nullptr;
+            break;
+        }
+    }
+    if (last && last->tag == FUNCTION &&
+        same_param_types(last->u.function.params, type_params))
+        return last->u.function.params;
+    return type_params;
+}
+
+/* Reports a conflict with the visible declaration of id, then replaces
+   it: a definition always ends up as an FDECL record. */
+static void replace_earlier_decl(ST_ID id, TYPE type, TYPE result, ST_DR dr,
+                                 int block)
+{
+    if (block != 0)
+        bug("open_fcn: cannot declare function inside local block #%d",
+            block);
+    if (dr->tag == GDECL && ty_query(dr->u.decl.type) == TYFUNC) {
+        PARAMSTYLE style;
+        PARAM_LIST params;
+        TYPE old_result = ty_query_func(dr->u.decl.type, &style, &params);
+        if (!ty_test_equality(old_result, result))
+            error("incompatible return type in function declaration");
+    } else {
+        error("duplicate or incompatible function declaration `%s'",
+              st_get_id_str(id));
+    }
+    if (!install_decl(id, type, FDECL, NO_SC, 0, FALSE, 1))
+        bug("open_fcn: no data record to replace");
+}
+
+void open_fcn(DLIST header, DECL declarator)
+{
+    if (!header) {
+        open_headless_fcn();
+        return;
+    }
+    if (ty_query(header->type) != TYFUNC) {
+        error("id in function declaration not of function type");
+        open_headless_fcn();
+        return;
+    }
+
+    PARAMSTYLE style;
+    PARAM_LIST params;
+    TYPE result = ty_query_func(header->type, &style, &params);
+    TYPE type = ty_build_func(result, PROTOTYPE, params);
+    ST_ID id = header->id;
+
+    int block;
+    ST_DR dr = st_lookup(id, &block);
+    if (dr)
+        replace_earlier_decl(id, type, result, dr, block);
+    else if (!install_decl(id, type, FDECL, NO_SC, 0, FALSE, 0))
+        bug("open_fcn: data record already installed");
+
+    st_enter_block();
+    encode_fcn_entry(st_get_id_str(id));
+    install_store_params(declarator ? definition_params(declarator, params)
+                                    : params);
+    push_control(CT_FCN);
+    global_control_stack->u.fn.type = result;
+}
+
+/* Parameters in source order; a reference parameter keeps its declared
+   type and its flag, so its uses go through the address it holds. */
+void install_store_params(PARAM_LIST params)
+{
+    for (PARAM_LIST p = params; p; p = p->next) {
+        int binding = store_formal_param(p->type, p->is_ref);
+        if (!install_decl(p->id, p->type, PDECL, AUTO_SC, binding, p->is_ref,
+                          0))
+            bug("install_params: duplicate parameter declaration");
+    }
+}
+
+/* Each return statement emits its own return sequence, so nothing jumps
+   to the return label; it is placed all the same. */
+void close_fcn(void)
+{
+    check_control(CT_FCN, "close_fcn");
+    encode_label(global_control_stack->u.fn.ret);
+    pop_control();
+    if (global_control_stack)
+        bug("close_fcn: nonempty control stack");
+    encode_fcn_exit();
+    st_exit_block();
+}
