@@ -671,7 +671,7 @@ EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op)
 
 /* ---- end of expression trees ---- */
 
-/* ---- declarators, declaration lists, initializers (6.1/6.2 region) ---- */
+/* ---- declarators, declaration lists, initializers ---- */
 
 #include "backend-x86.h"
 #include "bucket.h"
