@@ -9,9 +9,12 @@
 #include "message.h"
 #include "symtab.h"
 
-/* The parser's stacks start at 200 entries and grow to at most 10000. */
+/* The parser's stacks start at 200 entries and grow to at most 10000.
+   Compiled as C++, the parser only moves its stacks to bigger storage
+   when the value union is declared trivially copyable. */
 #define YYINITDEPTH 200
 #define YYMAXDEPTH 10000
+#define YYSTYPE_IS_TRIVIAL 1
 
 extern int column;
 

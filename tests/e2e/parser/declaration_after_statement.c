@@ -1,0 +1,6 @@
+main()
+{
+    int a;
+    a = 1;
+    int b;
+}

@@ -1,0 +1,3 @@
+main() { }
+int f() { }
+unsigned long int g() { }
