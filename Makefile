@@ -22,3 +22,9 @@ demo: deps build
 
 clean:
 	rm -rf $(BUILD)
+
+# Installs the compiler, the driver and the print-helper library under
+# PREFIX (bin/ and lib/).
+.PHONY: install
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
