@@ -6,8 +6,15 @@
    a state with a single reduction performs it without a look-ahead. */
 #include <cstdio>
 
+#include "backend-x86.h"
+#include "bucket.h"
+#include "control.h"
+#include "encode.h"
+#include "fdecl.h"
 #include "message.h"
 #include "symtab.h"
+#include "tree.h"
+#include "types.h"
 
 /* The parser's stacks start at 200 entries and grow to at most 10000.
    Compiled as C++, the parser only moves its stacks to bigger storage
@@ -20,6 +27,16 @@ extern int column;
 
 int yylex(void);
 int yyerror(const char *s);
+
+static void unsupported(const char *what);
+static void declare_global(BUCKET_PTR bucket, DLIST dl, BOOLEAN init_flag);
+static void declare_initialized_global(BUCKET_PTR bucket, DLIST dl);
+static PARAM_LIST make_param(DLIST dl);
+static PARAM_LIST plist_append(PARAM_LIST list, PARAM_LIST param);
+static void init_scalar(TYPE target, EXPR expr);
+static unsigned int brace_dimension_of(TYPE target);
+static TYPE brace_element_of(TYPE target, unsigned int dim);
+static void end_brace_list(unsigned int dim, TYPE element, unsigned int n);
 %}
 
 %code requires {
@@ -84,6 +101,8 @@ int yyerror(const char *s);
 %type <y_plist> parameter_type_list parameter_list parameter_declaration
 %type <y_string> if_test else_jump switch_start do_top for_start
 %type <y_stid> identifier
+%type <y_typespec> storage_class_specifier type_qualifier
+%type <y_bool> assignment_operator
 
 /* The dangling else: shifting attaches it to the nearest if. */
 %expect 1
@@ -91,151 +110,180 @@ int yyerror(const char *s);
 %start translation_unit
 
 %%
-
-/* A production without action passes its first symbol's value up: the
-   parser copies $1 into $$ before any action runs.  The empty actions
-   { } keep exactly that behaviour; they mark the productions whose
-   value is not of the left side's type (or that are empty), which
-   bison's type check would otherwise report. */
+/* Productions without an action pass their first symbol's value up (bison
+   copies $1 into $$ before an action runs).  Constructs that the compiler
+   does not translate (casts, sizeof, shifts, bitwise operators, ?:,
+   member access, compound assignment, structures, labels, goto) are
+   parsed, reported, and replaced by something well defined, so that no
+   undefined value travels up the stack. */
 
 /* ---- Expressions ---- */
 
 primary_expression
-    : identifier                        { }
-    | INT_CONSTANT                      { }
-    | DOUBLE_CONSTANT                   { }
-    | STRING_LITERAL                    { }
-    | '(' expression ')'                { }
+    : identifier                        { $$ = make_var_expr($1); lookup_var($$); }
+    | INT_CONSTANT                      { $$ = make_int_const_expr($1); }
+    | DOUBLE_CONSTANT                   { $$ = make_float_const_expr($1); }
+    | STRING_LITERAL                    { $$ = make_string_const_expr($1); }
+    | '(' expression ')'                { $$ = $2; }
     ;
 
 postfix_expression
     : primary_expression
     | postfix_expression '[' expression ']'
+                                        { $$ = make_bin_expr($1, $3, INDEX_EOP); }
     | postfix_expression '(' argument_expression_list_opt ')'
-    | postfix_expression '.' identifier
+                                        { $$ = make_fcall_expr($1, $3); }
+    | postfix_expression '.' identifier { unsupported("member access"); }
     | postfix_expression ARROW identifier
-    | postfix_expression INCREMENT
-    | postfix_expression DECREMENT
+                                        { unsupported("member access"); }
+    | postfix_expression INCREMENT      { $$ = make_un_expr($1, POSTINC_EOP); }
+    | postfix_expression DECREMENT      { $$ = make_un_expr($1, POSTDEC_EOP); }
     ;
 
 argument_expression_list_opt
-    : %empty                            { }
+    : %empty                            { $$ = NULL; }
     | argument_expression_list
     ;
 
 argument_expression_list
-    : assignment_expression             { }
+    : assignment_expression             { $$ = insert_actual_arg($1, NULL); }
     | argument_expression_list ',' assignment_expression
+                                        { $$ = insert_actual_arg($3, $1); }
     ;
 
 unary_expression
     : postfix_expression
-    | INCREMENT unary_expression        { }
-    | DECREMENT unary_expression        { }
-    | unary_operator cast_expression    { }
-    | SIZEOF unary_expression           { }
-    | SIZEOF '(' type_name ')'          { }
+    | INCREMENT unary_expression        { $$ = make_un_expr($2, PREINC_EOP); }
+    | DECREMENT unary_expression        { $$ = make_un_expr($2, PREDEC_EOP); }
+    | unary_operator cast_expression    { $$ = make_un_expr($2, $1); }
+    | SIZEOF unary_expression           { unsupported("sizeof"); $$ = $2; }
+    | SIZEOF '(' type_name ')'          { unsupported("sizeof"); $$ = make_int_const_expr(1); }
     ;
 
 unary_operator
-    : '&'                               { }
-    | '*'                               { }
-    | '+'                               { }
-    | '-'                               { }
-    | '~'                               { }
-    | '!'                               { }
+    : '&'                               { $$ = ADDRESS_EOP; }
+    | '*'                               { $$ = INDIRECTION_EOP; }
+    | '+'                               { $$ = UPLUS_EOP; }
+    | '-'                               { $$ = UMINUS_EOP; }
+    | '~'                               { unsupported("operator ~"); $$ = UPLUS_EOP; }
+    | '!'                               { unsupported("operator !"); $$ = UPLUS_EOP; }
     ;
 
 cast_expression
     : unary_expression
-    | '(' type_name ')' cast_expression { }
+    | '(' type_name ')' cast_expression { unsupported("cast"); $$ = $4; }
     ;
 
 multiplicative_expression
     : cast_expression
     | multiplicative_expression '*' cast_expression
+                                        { $$ = make_bin_expr($1, $3, MULT_EOP); }
     | multiplicative_expression '/' cast_expression
+                                        { $$ = make_bin_expr($1, $3, DIV_EOP); }
     | multiplicative_expression '%' cast_expression
+                                        { $$ = make_bin_expr($1, $3, MOD_EOP); }
     ;
 
 additive_expression
     : multiplicative_expression
     | additive_expression '+' multiplicative_expression
+                                        { $$ = make_bin_expr($1, $3, PLUS_EOP); }
     | additive_expression '-' multiplicative_expression
+                                        { $$ = make_bin_expr($1, $3, MINUS_EOP); }
     ;
 
 shift_expression
     : additive_expression
     | shift_expression SHIFT_LEFT additive_expression
+                                        { unsupported("operator <<"); }
     | shift_expression SHIFT_RIGHT additive_expression
+                                        { unsupported("operator >>"); }
     ;
 
 relational_expression
     : shift_expression
     | relational_expression '<' shift_expression
+                                        { $$ = make_bin_expr($1, $3, LESS_EOP); }
     | relational_expression '>' shift_expression
+                                        { $$ = make_bin_expr($1, $3, GREATER_EOP); }
     | relational_expression LESS_EQUAL shift_expression
+                                        { $$ = make_bin_expr($1, $3, LESSEQ_EOP); }
     | relational_expression GREATER_EQUAL shift_expression
+                                        { $$ = make_bin_expr($1, $3, GREATEREQ_EOP); }
     ;
 
 equality_expression
     : relational_expression
     | equality_expression EQUAL_EQUAL relational_expression
+                                        { $$ = make_bin_expr($1, $3, EQUAL_EOP); }
     | equality_expression NOT_EQUAL relational_expression
+                                        { $$ = make_bin_expr($1, $3, UNEQUAL_EOP); }
     ;
 
 and_expression
     : equality_expression
     | and_expression '&' equality_expression
+                                        { unsupported("operator &"); }
     ;
 
 exclusive_or_expression
     : and_expression
     | exclusive_or_expression '^' and_expression
+                                        { unsupported("operator ^"); }
     ;
 
 inclusive_or_expression
     : exclusive_or_expression
     | inclusive_or_expression '|' exclusive_or_expression
+                                        { unsupported("operator |"); }
     ;
 
 logical_and_expression
     : inclusive_or_expression
     | logical_and_expression AND_AND inclusive_or_expression
+                                        { $$ = make_bin_expr($1, $3, AND_EOP); }
     ;
 
 logical_or_expression
     : logical_and_expression
     | logical_or_expression OR_OR logical_and_expression
+                                        { $$ = make_bin_expr($1, $3, OR_EOP); }
     ;
 
 conditional_expression
     : logical_or_expression
     | logical_or_expression '?' expression ':' conditional_expression
+                                        { unsupported("operator ?:"); }
     ;
 
 assignment_expression
     : conditional_expression
     | unary_expression assignment_operator assignment_expression
+        { if ($2) unsupported("compound assignment");
+          $$ = make_bin_expr($1, $3, ASSIGN_EOP); }
     ;
 
+/* TRUE for the compound assignment operators. */
 assignment_operator
-    : '='
-    | STAR_ASSIGN
-    | SLASH_ASSIGN
-    | PERCENT_ASSIGN
-    | PLUS_ASSIGN
-    | MINUS_ASSIGN
-    | SHIFT_LEFT_ASSIGN
-    | SHIFT_RIGHT_ASSIGN
-    | AMP_ASSIGN
-    | CARET_ASSIGN
-    | BAR_ASSIGN
+    : '='                               { $$ = FALSE; }
+    | STAR_ASSIGN                       { $$ = TRUE; }
+    | SLASH_ASSIGN                      { $$ = TRUE; }
+    | PERCENT_ASSIGN                    { $$ = TRUE; }
+    | PLUS_ASSIGN                       { $$ = TRUE; }
+    | MINUS_ASSIGN                      { $$ = TRUE; }
+    | SHIFT_LEFT_ASSIGN                 { $$ = TRUE; }
+    | SHIFT_RIGHT_ASSIGN                { $$ = TRUE; }
+    | AMP_ASSIGN                        { $$ = TRUE; }
+    | CARET_ASSIGN                      { $$ = TRUE; }
+    | BAR_ASSIGN                        { $$ = TRUE; }
     ;
 
+/* The left operand of a comma is compiled, and its value discarded, at
+   the moment the comma expression is reduced. */
 expression
     : assignment_expression
     | expression ',' assignment_expression
+                                        { encode_expr_statement($1); $$ = $3; }
     ;
 
 constant_expression
@@ -243,77 +291,94 @@ constant_expression
     ;
 
 expression_opt
-    : %empty                            { }
+    : %empty                            { $$ = NULL; }
     | expression
     ;
 
 /* ---- Declarations ---- */
 
 declaration
-    : declaration_specifiers ';'        { }
-    | declaration_specifiers init_declarator_list ';' { }
+    : declaration_specifiers ';'        { error("no declarator in declaration"); $$ = NULL; }
+    | declaration_specifiers init_declarator_list ';'
+                                        { $$ = $2; }
     ;
 
+/* Right recursion: the last specifier makes the bucket, the others are
+   added from right to left. */
 declaration_specifiers
-    : storage_class_specifier           { }
-    | storage_class_specifier declaration_specifiers { }
-    | type_specifier                    { }
-    | type_specifier declaration_specifiers { }
-    | type_qualifier                    { }
-    | type_qualifier declaration_specifiers { }
+    : storage_class_specifier           { $$ = update_bucket(NULL, $1, NULL); }
+    | storage_class_specifier declaration_specifiers
+                                        { $$ = update_bucket($2, $1, NULL); }
+    | type_specifier                    { $$ = update_bucket(NULL, $1, NULL); }
+    | type_specifier declaration_specifiers
+                                        { $$ = update_bucket($2, $1, NULL); }
+    | type_qualifier                    { $$ = update_bucket(NULL, $1, NULL); }
+    | type_qualifier declaration_specifiers
+                                        { $$ = update_bucket($2, $1, NULL); }
     ;
 
 init_declarator_list
-    : init_declarator
+    : init_declarator                   { $$ = dl_append(NULL, $1); }
     ;
 
+/* The bucket of the declaration, copied forward for the next declarator. */
 repeat_specifiers
-    : %empty                            { }
+    : %empty                            { $$ = $<y_bucket>-2; }
     ;
 
 init_declarator_list
     : init_declarator_list ',' repeat_specifiers init_declarator
+                                        { $$ = dl_append($1, $4); }
     ;
 
+/* The bucket stands immediately left of the declarator.  At file scope
+   the global is emitted and installed at once; in a block the list goes
+   up to the compound statement. */
 init_declarator
-    : declarator                        { }
+    : declarator
+        { $$ = insert_decl($<y_bucket>0, $1);
+          if ($$ && st_get_cur_block() == 0) declare_global($<y_bucket>0, $$, FALSE); }
     ;
 
 declare_initialized
-    : %empty                            { }
+    : %empty
+        { $$ = insert_decl($<y_bucket>-2, $<y_decl>-1);
+          if ($$) declare_initialized_global($<y_bucket>-2, $$); }
     ;
 
 initialized_type
-    : %empty                            { }
+    : %empty
+        { $$ = $<y_dlist>0 ? $<y_dlist>0->type : ty_build_basic(TYERROR); }
     ;
 
 init_declarator
-    : declarator '=' declare_initialized initialized_type initializer { }
+    : declarator '=' declare_initialized initialized_type initializer
+                                        { $$ = $3; }
     ;
 
 /* ---- Specifiers ---- */
 
 storage_class_specifier
-    : TYPEDEF
-    | EXTERN
-    | STATIC
-    | AUTO
-    | REGISTER
+    : TYPEDEF                           { unsupported("typedef"); $$ = TYPEDEF_SPEC; }
+    | EXTERN                            { $$ = EXTERN_SPEC; }
+    | STATIC                            { $$ = STATIC_SPEC; }
+    | AUTO                              { $$ = AUTO_SPEC; }
+    | REGISTER                          { $$ = REGISTER_SPEC; }
     ;
 
 type_specifier
-    : VOID                              { }
-    | CHAR                              { }
-    | SHORT                             { }
-    | INT                               { }
-    | LONG                              { }
-    | FLOAT                             { }
-    | DOUBLE                            { }
-    | SIGNED                            { }
-    | UNSIGNED                          { }
-    | struct_or_union_specifier         { }
-    | enum_specifier                    { }
-    | TYPE_NAME                         { }
+    : VOID                              { $$ = VOID_SPEC; }
+    | CHAR                              { $$ = CHAR_SPEC; }
+    | SHORT                             { $$ = SHORT_SPEC; }
+    | INT                               { $$ = INT_SPEC; }
+    | LONG                              { $$ = LONG_SPEC; }
+    | FLOAT                             { $$ = FLOAT_SPEC; }
+    | DOUBLE                            { $$ = DOUBLE_SPEC; }
+    | SIGNED                            { $$ = SIGNED_SPEC; }
+    | UNSIGNED                          { $$ = UNSIGNED_SPEC; }
+    | struct_or_union_specifier         { $$ = INT_SPEC; }
+    | enum_specifier                    { $$ = INT_SPEC; }
+    | TYPE_NAME                         { $$ = INT_SPEC; }
     ;
 
 struct_or_union_specifier
@@ -323,8 +388,8 @@ struct_or_union_specifier
     ;
 
 struct_or_union
-    : STRUCT
-    | UNION
+    : STRUCT                            { unsupported("struct"); }
+    | UNION                             { unsupported("union"); }
     ;
 
 struct_declaration_list
@@ -358,9 +423,10 @@ struct_declarator
     ;
 
 enum_specifier
-    : ENUM '{' enumerator_list '}'
+    : ENUM '{' enumerator_list '}'      { unsupported("enum"); }
     | ENUM identifier '{' enumerator_list '}'
-    | ENUM identifier
+                                        { unsupported("enum"); }
+    | ENUM identifier                   { unsupported("enum"); }
     ;
 
 /* ---- Declarators, parameters and type names ---- */
@@ -376,27 +442,31 @@ enumerator
     ;
 
 type_qualifier
-    : CONST
-    | VOLATILE
+    : CONST                             { $$ = CONST_SPEC; }
+    | VOLATILE                          { $$ = VOLATILE_SPEC; }
     ;
 
+/* Declarator trees grow outward from the identifier. */
 declarator
     : direct_declarator
-    | pointer declarator                { }
+    | pointer declarator                { $$ = build_decl(POINTER, NULL, $1, $2, NULL, NULL); }
     ;
 
 direct_declarator
-    : identifier                        { }
-    | '(' declarator ')'                { }
-    | direct_declarator '[' ']'
+    : identifier                        { $$ = build_decl(ID, NULL, FALSE, NULL, NULL, $1); }
+    | '(' declarator ')'                { $$ = $2; }
+    | direct_declarator '[' ']'         { $$ = build_decl(ARRAY, NULL, FALSE, $1, NULL, NULL); }
     | direct_declarator '[' constant_expression ']'
+                                        { $$ = build_decl(ARRAY, $3, FALSE, $1, NULL, NULL); }
     | direct_declarator '(' parameter_type_list ')'
-    | direct_declarator '(' ')'
+                                        { $$ = build_decl(FUNCTION, NULL, FALSE, $1, $3, NULL); }
+    | direct_declarator '(' ')'         { $$ = build_decl(FUNCTION, NULL, FALSE, $1, NULL, NULL); }
     ;
 
+/* TRUE for a reference mark; qualifiers after a '*' are ignored. */
 pointer
-    : '*' specifier_qualifier_list_opt  { }
-    | '&'                               { }
+    : '*' specifier_qualifier_list_opt  { $$ = FALSE; }
+    | '&'                               { $$ = TRUE; }
     ;
 
 parameter_type_list
@@ -407,12 +477,14 @@ parameter_type_list
 parameter_list
     : parameter_declaration
     | parameter_list ',' parameter_declaration
+                                        { $$ = plist_append($1, $3); }
     ;
 
 parameter_declaration
-    : declaration_specifiers declarator { }
-    | declaration_specifiers            { }
-    | declaration_specifiers abstract_declarator { }
+    : declaration_specifiers declarator { $$ = make_param(insert_decl($1, $2)); }
+    | declaration_specifiers            { error("no id in parameter list"); $$ = NULL; }
+    | declaration_specifiers abstract_declarator
+                                        { error("no id in parameter list"); $$ = NULL; }
     ;
 
 type_name
@@ -440,20 +512,23 @@ direct_abstract_declarator
 
 /* ---- Initializers ---- */
 
+/* The target type stands immediately left of an initializer: each scalar
+   constant is written out as data the moment it is reduced. */
 initializer
-    : assignment_expression
+    : assignment_expression             { init_scalar($<y_type>0, $1); }
     ;
 
 brace_dimension
-    : %empty                            { }
+    : %empty                            { $$ = brace_dimension_of($<y_type>-1); }
     ;
 
 brace_element_type
-    : %empty                            { }
+    : %empty                            { $$ = brace_element_of($<y_type>-2, $<y_uint>0); }
     ;
 
 initializer
     : '{' brace_dimension brace_element_type initializer_list comma_opt '}'
+                                        { end_brace_list($2, $3, $4); }
     ;
 
 comma_opt
@@ -462,15 +537,16 @@ comma_opt
     ;
 
 initializer_list
-    : initializer                       { }
+    : initializer                       { $$ = 1; }
     ;
 
 repeat_element_type
-    : %empty                            { }
+    : %empty                            { $$ = $<y_type>-2; }
     ;
 
 initializer_list
     : initializer_list ',' repeat_element_type initializer
+                                        { $$ = $1 + 1; }
     ;
 
 /* ---- Statements ---- */
@@ -480,11 +556,11 @@ statement
     ;
 
 enter_block
-    : %empty
+    : %empty                            { st_enter_block(); }
     ;
 
 statement
-    : enter_block compound_statement
+    : enter_block compound_statement    { st_exit_block(); }
     | expression_statement
     | selection_statement
     | iteration_statement
@@ -492,11 +568,12 @@ statement
     ;
 
 labeled_statement
-    : identifier ':' statement
+    : identifier ':' statement          { unsupported("labeled statement"); }
     ;
 
 case_label
     : %empty
+        { char *l = new_symbol(); add_case_to_switch($<y_expr>-1, l); encode_label(l); }
     ;
 
 labeled_statement
@@ -505,6 +582,7 @@ labeled_statement
 
 default_label
     : %empty
+        { char *l = new_symbol(); add_default_to_switch(l); encode_label(l); }
     ;
 
 labeled_statement
@@ -517,7 +595,7 @@ compound_statement
     ;
 
 install_locals
-    : %empty
+    : %empty                            { install_alloc_local_decls($<y_dlist>0); }
     ;
 
 compound_statement
@@ -525,7 +603,7 @@ compound_statement
     ;
 
 install_locals_before_statements
-    : %empty
+    : %empty                            { install_alloc_local_decls($<y_dlist>0); }
     ;
 
 compound_statement
@@ -534,7 +612,7 @@ compound_statement
 
 declaration_list
     : declaration
-    | declaration_list declaration
+    | declaration_list declaration      { $$ = dl_append($1, $2); }
     ;
 
 statement_list
@@ -543,63 +621,82 @@ statement_list
     ;
 
 expression_statement
-    : expression_opt ';'
+    : expression_opt ';'                { encode_expr_statement($1); }
     ;
 
 selection_statement
     : IF '(' expression ')' if_test statement
+                                        { encode_label($5); }
     ;
 
 else_jump
-    : %empty                            { }
+    : %empty
+        { $$ = new_symbol(); encode_jump($$); encode_label($<y_string>-2); }
     ;
 
 selection_statement
     : IF '(' expression ')' if_test statement ELSE else_jump statement
+                                        { encode_label($8); }
     ;
 
 switch_start
-    : %empty                            { }
+    : %empty                            { $$ = start_switch($<y_expr>-1); }
     ;
 
 selection_statement
     : SWITCH '(' expression ')' switch_start statement
+                                        { end_switch($5); }
     ;
 
 /* Shared by the if and the if-else production. */
 if_test
-    : %empty                            { }
+    : %empty
+        { EXPR t = rvalue($<y_expr>-1);
+          encode_expr(t); $$ = new_symbol(); encode_cond_jump(t, FALSE, $$); }
     ;
 
 while_test
     : %empty
+        { EXPR t = rvalue($<y_expr>-1); push_control(CT_LOOP);
+          encode_label(global_control_stack->u.lp.cont); encode_expr(t);
+          encode_cond_jump(t, FALSE, global_control_stack->u.lp.brk); }
     ;
 
 iteration_statement
     : WHILE '(' expression ')' while_test statement
+        { check_control(CT_LOOP, "gram: WHILE statement");
+          encode_jump(global_control_stack->u.lp.cont);
+          encode_label(global_control_stack->u.lp.brk); pop_control(); }
     ;
 
 do_top
-    : %empty                            { }
+    : %empty
+        { push_control(CT_LOOP); $$ = new_symbol(); encode_label($$); }
     ;
 
 iteration_statement
     : DO do_top statement WHILE '(' expression ')' ';'
+        { check_control(CT_LOOP, "gram: DO statement");
+          EXPR t = rvalue($6);
+          encode_label(global_control_stack->u.lp.cont); encode_expr(t);
+          encode_cond_jump(t, TRUE, $2);
+          encode_label(global_control_stack->u.lp.brk); pop_control(); }
     ;
 
 for_start
-    : %empty                            { }
+    : %empty                            { $$ = start_for_loop($<y_expr>-5, $<y_expr>-3); }
     ;
 
 iteration_statement
     : FOR '(' expression_opt ';' expression_opt ';' expression_opt ')' for_start statement
+                                        { end_for_loop($7, $9); }
     ;
 
 jump_statement
-    : GOTO identifier ';'
-    | CONTINUE ';'
-    | BREAK ';'
-    | RETURN expression_opt ';'
+    : GOTO identifier ';'               { unsupported("goto"); }
+    | CONTINUE ';'                      { encode_continue(); }
+    | BREAK ';'                         { encode_break(); }
+    | RETURN expression_opt ';'         { encode_return($2); }
     ;
 
 /* ---- External definitions and identifiers ---- */
@@ -614,20 +711,25 @@ external_declaration
     | declaration
     ;
 
+/* A definition without specifiers returns int. */
 open_int_function
     : %empty
+        { open_fcn(insert_decl(update_bucket(NULL, INT_SPEC, NULL), $<y_decl>0), $<y_decl>0); }
     ;
 
 function_definition
     : declarator open_int_function compound_statement
+                                        { close_fcn(); }
     ;
 
 open_function
     : %empty
+        { open_fcn(insert_decl($<y_bucket>-1, $<y_decl>0), $<y_decl>0); }
     ;
 
 function_definition
     : declaration_specifiers declarator open_function compound_statement
+                                        { close_fcn(); }
     ;
 
 /* The identifier's text lives in the scanner's buffer only until the next
@@ -644,4 +746,107 @@ int yyerror(const char *s)
 {
     error("%s (column %d)", s, column);
     return 0;
+}
+
+/* A construct that is parsed but not translated. */
+static void unsupported(const char *what)
+{
+    error("%s is not supported", what);
+}
+
+/* A file-scope declarator without initializer: its storage is emitted and
+   it is installed.  An extern declaration only installs the name, so that
+   the object can be defined in another translation unit. */
+static void declare_global(BUCKET_PTR bucket, DLIST dl, BOOLEAN init_flag)
+{
+    if (get_class(bucket) == EXTERN_SC && !init_flag)
+        install_decl(dl->id, dl->type, GDECL, NO_SC, 0, FALSE, 0);
+    else
+        make_global_declaration(dl->id, dl->type, init_flag);
+}
+
+/* A declarator with an initializer: only globals may have one.  The
+   label is emitted here; the data comes from the initializer. */
+static void declare_initialized_global(BUCKET_PTR bucket, DLIST dl)
+{
+    if (st_get_cur_block() != 0)
+        bug("local declarations currently unimplemented");
+    declare_global(bucket, dl, TRUE);
+}
+
+/* One parameter node from a one-node declaration list (null stays null). */
+static PARAM_LIST make_param(DLIST dl)
+{
+    if (dl == NULL)
+        return NULL;
+    PARAM_LIST p = plist_alloc();
+    p->id = dl->id;
+    p->type = dl->type;
+    p->sc = NO_SC;
+    p->qu = NO_QUAL;
+    p->err = FALSE;
+    p->is_ref = dl->is_ref;
+    p->next = NULL;
+    p->prev = p;
+    return p;
+}
+
+/* Appends a parameter in constant time through the first node's prev; a
+   missing parameter makes the whole list null. */
+static PARAM_LIST plist_append(PARAM_LIST list, PARAM_LIST param)
+{
+    if (list == NULL || param == NULL)
+        return NULL;
+    list->prev->next = param;
+    list->prev = param;
+    return list;
+}
+
+/* Writes one scalar initial value for an object of the target type. */
+static void init_scalar(TYPE target, EXPR expr)
+{
+    TYPETAG tag = ty_query(target);
+    if (expr == NULL)
+        bug("null expression for initializer constant");
+    if (expr->tag == INTCONST)
+        encode_simple_init_int(tag, expr->u.intconst.val);
+    else if (expr->tag == REALCONST)
+        encode_simple_init_double(tag, expr->u.realconst.val);
+    else
+        error("nonnumerical constant in initializer");
+}
+
+/* The dimension that a brace list fills, or 0 for a non-array target. */
+static unsigned int brace_dimension_of(TYPE target)
+{
+    DIMFLAG dimflag;
+    unsigned int dim;
+    if (ty_query(target) != TYARRAY) {
+        error("initializer list for non-array type");
+        return 0;
+    }
+    ty_query_array(target, &dimflag, &dim);
+    return dim;
+}
+
+/* The target type of the items of a brace list. */
+static TYPE brace_element_of(TYPE target, unsigned int dim)
+{
+    DIMFLAG dimflag;
+    unsigned int d;
+    if (dim == 0)
+        return ty_build_basic(TYERROR);
+    return ty_query_array(target, &dimflag, &d);
+}
+
+/* At the closing brace: too many items is an error, missing trailing
+   elements are zero-filled. */
+static void end_brace_list(unsigned int dim, TYPE element, unsigned int n)
+{
+    if (dim == 0)
+        return;
+    if (n > dim)
+        error("too many items in initializer");
+    else if (n < dim)
+        b_skip(ty_sizeof(element) * (dim - n));
 }
