@@ -972,6 +972,29 @@ int b_alloc_local_vars(int size)
     return loc_var_offset;
 }
 
+int b_set_local_vars(int size)
+{
+    emit("\t\t\t\t# b_alloc_local_vars ( size = %d )", size);
+    if (size < 0)
+        bug("negative size given to b_alloc_local_vars");
+    int space = next_multiple(size, 8);
+    if (space != 0) {
+        loc_var_offset -= space;
+        emit("\tleal\t%d(%%ebp), %%esp", loc_var_offset);
+    }
+    return loc_var_offset;
+}
+
+void b_keep_top_below(int offset)
+{
+    emit("\t\t\t\t# b_keep_top_below (offset = %d)", offset);
+    emit("\tmovl\t(%%esp), %%eax");
+    emit("\tmovl\t4(%%esp), %%edx");
+    emit("\tleal\t%d(%%ebp), %%esp", offset - 8);
+    emit("\tmovl\t%%eax, (%%esp)");
+    emit("\tmovl\t%%edx, 4(%%esp)");
+}
+
 int b_get_local_var_offset(void)
 {
     return loc_var_offset;

@@ -123,6 +123,15 @@ void b_init_formal_param_offset(void);
 int b_alloc_local_vars(int size);
 /* The frame offset of the lowest reserved byte. */
 int b_get_local_var_offset(void);
+/* Like b_alloc_local_vars, but sets the stack pointer from the frame
+   pointer ("leal"), so running it again reserves nothing more: for blocks
+   that may run more than once per call, or after a block whose
+   reservation may have been skipped. */
+int b_set_local_vars(int size);
+/* Moves the top slot down to just below the frame offset, so that the
+   locals above it are reserved: for a block whose own reservation was
+   jumped over (the head of a switch body). */
+void b_keep_top_below(int offset);
 /* Release a block of locals. */
 void b_dealloc_local_vars(int size);
 /* return statement: load the result register from the top, leave, ret. */

@@ -77,6 +77,7 @@ void push_control(CONTROL_TAG tag)
         c->u.sw.cases = nullptr;
         c->u.sw.dflt = nullptr;
         c->u.sw.brk = new_symbol();
+        c->u.sw.reserve = 0;
         break;
     }
     c->next = global_control_stack;
@@ -122,6 +123,8 @@ void end_switch(char *label)
     CONTROL sw = global_control_stack;
     encode_jump(sw->u.sw.brk);
     encode_label(label);
+    if (sw->u.sw.reserve != 0)
+        b_keep_top_below(sw->u.sw.reserve);
     encode_switch_dispatch(sw->u.sw.cases, sw->u.sw.dflt);
     encode_label(sw->u.sw.brk);
     pop_control();
@@ -208,4 +211,48 @@ void end_for_loop(EXPR inc, char *test_label)
     encode_jump(test_label);
     encode_label(lp->u.lp.brk);
     pop_control();
+}
+
+/* Depth of if statements being compiled in the current function. */
+static int if_depth = 0;
+
+void start_if(void)
+{
+    if_depth++;
+}
+
+void end_if(void)
+{
+    if_depth--;
+}
+
+/* Code generated now may run any number of times per call (in a loop) or
+   not at all (in an if, a loop or a switch). */
+BOOLEAN in_conditional_code(void)
+{
+    if (if_depth > 0)
+        return TRUE;
+    for (CONTROL c = global_control_stack; c; c = c->next)
+        if (c->tag != CT_FCN)
+            return TRUE;
+    return FALSE;
+}
+
+BOOLEAN in_loop(void)
+{
+    for (CONTROL c = global_control_stack; c; c = c->next)
+        if (c->tag == CT_LOOP)
+            return TRUE;
+    return FALSE;
+}
+
+/* Locals declared in a switch body before its first label: the jump to
+   the dispatch code skips their reservation, so the dispatch code makes
+   it instead, down to the given frame offset. */
+void note_switch_head_locals(int offset)
+{
+    CONTROL sw = global_control_stack;
+    if (sw && sw->tag == CT_SWITCH && sw->u.sw.cases == nullptr
+        && sw->u.sw.dflt == nullptr)
+        sw->u.sw.reserve = offset;
 }

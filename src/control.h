@@ -25,7 +25,10 @@ typedef struct c_rec {
     union {
         struct { char *ret; TYPE type; } fn;
         struct { char *cont; char *brk; } lp;
-        struct { LABEL_LIST cases; char *dflt; char *brk; } sw;
+        /* reserve: lowest frame offset of locals declared before the
+           first case label, whose reservation the jump to the dispatch
+           code skips (0 when there are none) */
+        struct { LABEL_LIST cases; char *dflt; char *brk; int reserve; } sw;
     } u;
 } C_REC, *CONTROL;
 
@@ -54,5 +57,17 @@ void add_default_to_switch(char *label);
 char *start_for_loop(EXPR init, EXPR test);
 /* After the body of a for: the third clause and the jump back. */
 void end_for_loop(EXPR inc, char *test_label);
+
+/* The if statement's bodies: between the two calls code is conditional. */
+void start_if(void);
+void end_if(void);
+/* TRUE while the code being generated may run more than once per call or
+   not at all: inside a loop, a switch or an if. */
+BOOLEAN in_conditional_code(void);
+/* TRUE inside the body of a loop. */
+BOOLEAN in_loop(void);
+/* Records locals reserved at the head of the innermost switch body, before
+   its first case label (see CT_SWITCH's reserve). */
+void note_switch_head_locals(int offset);
 
 #endif

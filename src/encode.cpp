@@ -39,9 +39,14 @@ static unsigned int pointee_size(TYPE ptr_type)
 
 /* ---- frames ---- */
 
+/* TRUE once a block's reservation may have been skipped in this function:
+   the stack pointer may then stand above the frame's lowest local. */
+static BOOLEAN frame_unsettled = FALSE;
+
 void encode_fcn_entry(char *f_name)
 {
     global_static_fname = f_name;
+    frame_unsettled = FALSE;
     b_func_prologue(f_name);
 }
 
@@ -56,9 +61,23 @@ void encode_fcn_exit(void)
     b_func_epilogue(global_static_fname);
 }
 
+/* A block's reservation is a relative "subl", which is right only when
+   it runs exactly once after every earlier reservation of the function.
+   Inside a loop, or after a reservation in conditional code, the stack
+   pointer is set from the frame pointer instead, which reserves the same
+   bytes and can run any number of times. */
 int alloc_local_vars(int size)
 {
-    return b_alloc_local_vars(size);
+    int offset;
+    if (in_loop() || frame_unsettled)
+        offset = b_set_local_vars(size);
+    else
+        offset = b_alloc_local_vars(size);
+    if (size > 0 && in_conditional_code()) {
+        frame_unsettled = TRUE;
+        note_switch_head_locals(offset);
+    }
+    return offset;
 }
 
 /* ---- expressions ---- */

@@ -626,7 +626,7 @@ expression_statement
 
 selection_statement
     : IF '(' expression ')' if_test statement
-                                        { encode_label($5); }
+                                        { encode_label($5); end_if(); }
     ;
 
 else_jump
@@ -636,7 +636,7 @@ else_jump
 
 selection_statement
     : IF '(' expression ')' if_test statement ELSE else_jump statement
-                                        { encode_label($8); }
+                                        { encode_label($8); end_if(); }
     ;
 
 switch_start
@@ -652,7 +652,8 @@ selection_statement
 if_test
     : %empty
         { EXPR t = rvalue($<y_expr>-1);
-          encode_expr(t); $$ = new_symbol(); encode_cond_jump(t, FALSE, $$); }
+          encode_expr(t); $$ = new_symbol(); encode_cond_jump(t, FALSE, $$);
+          start_if(); }
     ;
 
 while_test
