@@ -437,7 +437,7 @@ void b_assign(TYPETAG type)
     emit(store, "(%esp)");
 }
 
-/* ---- arithmetic, conversion, frames and calls (9.3/9.4 region) ---- */
+/* ---- arithmetic, conversion, frames and calls ---- */
 
 /* Comment line "# NAME (OP, tag" with the operator's own spaces; the
    caller completes it. */
