@@ -957,31 +957,32 @@ void b_init_formal_param_offset(void)
     caller_offset = 8;
 }
 
-/* Blocks of locals are stacked below the parameter homes, each rounded
-   to whole slots so that the evaluation stack stays 8-byte aligned. */
-int b_alloc_local_vars(int size)
+/* Lowers loc_var_offset by a block of size bytes rounded to whole slots
+   (so the evaluation stack stays 8-byte aligned); returns the space, 0
+   when nothing is reserved.  The stack pointer is moved by the caller. */
+static int reserve_local_block(int size)
 {
     emit("\t\t\t\t# b_alloc_local_vars ( size = %d )", size);
     if (size < 0)
         bug("negative size given to b_alloc_local_vars");
     int space = next_multiple(size, 8);
-    if (space != 0) {
-        loc_var_offset -= space;
+    loc_var_offset -= space;
+    return space;
+}
+
+/* Blocks of locals are stacked below the parameter homes. */
+int b_alloc_local_vars(int size)
+{
+    int space = reserve_local_block(size);
+    if (space != 0)
         emit("\tsubl\t$%d, %%esp", space);
-    }
     return loc_var_offset;
 }
 
 int b_set_local_vars(int size)
 {
-    emit("\t\t\t\t# b_alloc_local_vars ( size = %d )", size);
-    if (size < 0)
-        bug("negative size given to b_alloc_local_vars");
-    int space = next_multiple(size, 8);
-    if (space != 0) {
-        loc_var_offset -= space;
+    if (reserve_local_block(size) != 0)
         emit("\tleal\t%d(%%ebp), %%esp", loc_var_offset);
-    }
     return loc_var_offset;
 }
 
