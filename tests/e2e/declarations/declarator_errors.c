@@ -1,0 +1,11 @@
+int;
+double;
+int n;
+int f()();
+int g()[3];
+int h[3]();
+int a0[0];
+int an[-2];
+int af[2.5];
+int av[n];
+int ok[2*3];

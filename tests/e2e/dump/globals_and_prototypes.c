@@ -1,0 +1,16 @@
+int x;
+double d, *pd;
+char s[10];
+int m[2][3];
+int **pp;
+int f(int a, double b);
+int g();
+int h(int &r, char c, ...);
+int (*fp)();
+int *rp();
+long l;
+unsigned u;
+short sh;
+unsigned char uc;
+float fl;
+long double ld;

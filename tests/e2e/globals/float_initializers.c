@@ -1,0 +1,10 @@
+double d = 2;
+float f = 1.5;
+float g = -1.0;
+float fi = 3;
+double tenth = 0.1;
+double z = -0.0;
+double nd = -2.5;
+double dd[2] = {1.5};
+float fa[3] = {1};
+long double ld = 0.5;

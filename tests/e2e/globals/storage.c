@@ -1,0 +1,10 @@
+int x, *p, a[3];
+char s[10];
+double m[2][3];
+int **pp;
+int (*fa[2])();
+unsigned u;
+short sh;
+long double ld;
+int f();
+int *g(int a);
