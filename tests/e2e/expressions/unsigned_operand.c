@@ -1,0 +1,7 @@
+unsigned u;
+int *p;
+main()
+{
+  p + u;
+  u + 1;
+}
