@@ -1,0 +1,5 @@
+main()
+{
+  int i;
+  int j = 0;
+}
