@@ -1,0 +1,9 @@
+int i;
+main()
+{
+  do i++; while (i < 10);
+  do {
+    if (i) continue;
+    break;
+  } while (i);
+}

@@ -1,0 +1,147 @@
+				# b_global_decl (i, alignment = 4, size = 4)
+.globl i
+	.data
+	.align	4
+	.type	i, @object
+	.size	i, 4
+i:
+	.zero	4
+				# b_global_decl (n, alignment = 4, size = 4)
+.globl n
+	.align	4
+	.type	n, @object
+	.size	n, 4
+n:
+	.zero	4
+ #    2
+ #    3
+				# b_func_prologue (main)
+	.text
+.global main
+	.type	main, @function
+main:
+	pushl	%ebp
+	movl	%esp, %ebp
+	andl	$-16, %esp
+ #    4
+				# b_push_ext_addr (i)
+	subl	$8, %esp
+	movl	$i, (%esp)
+				# b_push_const_int (0)
+	movl	$0, %eax
+	subl	$8, %esp
+	movl	%eax, (%esp)
+				# b_assign (signed int)
+	movl	(%esp), %edx
+	addl	$8, %esp
+	movl	(%esp), %eax
+	movl	%edx, (%eax)
+	movl	%edx, (%esp)
+				# b_pop ()
+	addl	$8, %esp
+.LC3:
+				# b_push_ext_addr (i)
+	subl	$8, %esp
+	movl	$i, (%esp)
+				# b_deref (signed int)
+	movl	(%esp), %eax
+	movl	(%eax), %edx
+	movl	%edx, (%esp)
+				# b_push_const_int (3)
+	movl	$3, %eax
+	subl	$8, %esp
+	movl	%eax, (%esp)
+				# b_arith_rel_op ( < , signed int)
+	movl	(%esp), %ecx
+	addl	$8, %esp
+	movl	(%esp), %eax
+	cmpl	%ecx, %eax
+	setl	%al
+	movzbl	%al, %eax
+	movl	%eax, (%esp)
+				# b_cond_jump (signed int, ZERO,
+				#              .LC2)
+	movl	(%esp), %eax
+	addl	$8, %esp
+	testl	%eax, %eax
+	je	.LC2
+				# b_push_ext_addr (n)
+	subl	$8, %esp
+	movl	$n, (%esp)
+				# b_push_ext_addr (n)
+	subl	$8, %esp
+	movl	$n, (%esp)
+				# b_deref (signed int)
+	movl	(%esp), %eax
+	movl	(%eax), %edx
+	movl	%edx, (%esp)
+				# b_push_ext_addr (i)
+	subl	$8, %esp
+	movl	$i, (%esp)
+				# b_deref (signed int)
+	movl	(%esp), %eax
+	movl	(%eax), %edx
+	movl	%edx, (%esp)
+				# b_arith_rel_op ( + , signed int)
+	movl	(%esp), %ecx
+	addl	$8, %esp
+	movl	(%esp), %eax
+	addl	%ecx, %eax
+	movl	%eax, (%esp)
+				# b_assign (signed int)
+	movl	(%esp), %edx
+	addl	$8, %esp
+	movl	(%esp), %eax
+	movl	%edx, (%eax)
+	movl	%edx, (%esp)
+				# b_pop ()
+	addl	$8, %esp
+.LC1:
+				# b_push_ext_addr (i)
+	subl	$8, %esp
+	movl	$i, (%esp)
+				# b_inc_dec (signed int, POS-INC)
+	movl	(%esp), %edx
+	movl	(%edx), %eax
+	movl	%eax, (%esp)
+	addl	$1, %eax
+	movl	%eax, (%edx)
+				# b_pop ()
+	addl	$8, %esp
+				# b_jump ( destination = .LC3 )
+	jmp	.LC3
+.LC2:
+ #    5
+.LC6:
+ #    6
+				# b_push_ext_addr (n)
+	subl	$8, %esp
+	movl	$n, (%esp)
+				# b_deref (signed int)
+	movl	(%esp), %eax
+	movl	(%eax), %edx
+	movl	%edx, (%esp)
+				# b_cond_jump (signed int, ZERO,
+				#              .LC7)
+	movl	(%esp), %eax
+	addl	$8, %esp
+	testl	%eax, %eax
+	je	.LC7
+				# b_jump ( destination = .LC5 )
+	jmp	.LC5
+ #    7
+.LC7:
+				# b_jump ( destination = .LC4 )
+	jmp	.LC4
+ #    8
+.LC4:
+				# b_jump ( destination = .LC6 )
+	jmp	.LC6
+.LC5:
+ #    9
+.LC0:
+				# b_func_epilogue (main)
+	leave
+	ret
+	.size	main, .-main
+ #   10

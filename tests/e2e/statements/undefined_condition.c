@@ -1,0 +1,6 @@
+int i;
+main()
+{
+  u;
+  if (u) i = 1;
+}
