@@ -1,3 +1,11 @@
+				# b_push_const_int (1)
+	movl	$1, %eax
+	subl	$8, %esp
+	movl	%eax, (%esp)
+				# b_encode_return (signed int)
+	movl	(%esp), %eax
+	leave
+	ret
 .LC0:
 				# b_func_epilogue ()
 	leave
@@ -66,3 +74,9 @@ v:
 	ret
 	.size	v, .-v
  #    8
+.LC5:
+				# b_func_epilogue ()
+	leave
+	ret
+	.size	, .-
+ #    9
