@@ -1,21 +1,25 @@
 #!/usr/bin/env python3
 """Run compiled programs and compare what they do.
 
-usage: run_programs.py COMPILER LIBTESTSUPPORT CASES_DIR
+usage: run_programs.py COMPILER LIBTESTSUPPORT CASES_DIR [CASE...]
 
 First the print-helper library itself is checked: a C program built by
 gcc -m32 calls every helper and its output must match the exact texts.
 
-Then every CASES_DIR/**/NAME.c is compiled by COMPILER (source on stdin,
-assembly on stdout), assembled and linked with `gcc -m32 NAME.s
-LIBTESTSUPPORT`, and run.  Its stdout and exit status are compared with
-the same program built by `gcc -m32 -w NAME.c LIBTESTSUPPORT`.  When
-NAME.expected exists it holds the expected stdout instead, and the exit
-status is then compared only when NAME.rc exists.
+Then every CASES_DIR/**/NAME.c (or only the CASE files named) is
+compiled by COMPILER (source on stdin, assembly on stdout), assembled
+and linked with `gcc -m32 -no-pie NAME.s LIBTESTSUPPORT` (the generated
+code addresses globals absolutely), and run.  Its stdout and exit status
+are compared with the same program built by `gcc -m32 -w NAME.c
+LIBTESTSUPPORT`.  When NAME.expected exists it holds the expected stdout
+instead, and the exit status is then compared only when NAME.rc exists.
 
 Prints "FAIL name" with the input and the first differing line for each
 failure, and ends with "N passed, N failed"; exits 1 if anything failed.
+Cases run in parallel, each in a directory of its own; reports come in
+the order of the case names.
 """
+import concurrent.futures
 import os
 import subprocess
 import sys
@@ -124,7 +128,8 @@ def run(cmd, stdin_text=None, timeout=RUN_TIMEOUT):
 
 
 def link(sources, lib, out, extra=()):
-    status, _, err = run(["gcc", "-m32", *extra, *sources, lib, "-o", out],
+    status, _, err = run(["gcc", "-m32", "-no-pie", "-Wa,--noexecstack",
+                          *extra, *sources, lib, "-o", out],
                          timeout=COMPILE_TIMEOUT)
     return status == 0, err
 
@@ -195,6 +200,12 @@ def check_case(case, compiler, lib, work):
     return None
 
 
+def check_case_alone(case, compiler, lib, work):
+    """check_case in a fresh directory under work."""
+    with tempfile.TemporaryDirectory(dir=work) as own:
+        return check_case(case, compiler, lib, own)
+
+
 def find_cases(root):
     cases = []
     for dirpath, _, files in os.walk(root):
@@ -203,9 +214,10 @@ def find_cases(root):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) < 4:
         sys.exit(__doc__)
-    compiler, lib, root = (os.path.abspath(a) for a in sys.argv[1:])
+    compiler, lib, root = (os.path.abspath(a) for a in sys.argv[1:4])
+    chosen = [os.path.abspath(a) for a in sys.argv[4:]]
     passed = failed = 0
     with tempfile.TemporaryDirectory() as work:
         problem = check_support(lib, work)
@@ -214,9 +226,15 @@ def main():
             print("FAIL testsupport library\n" + problem)
         else:
             passed += 1
-        for case in find_cases(root):
+        cases = chosen or find_cases(root)
+        jobs = min(16, os.cpu_count() or 1)
+        with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+            problems = pool.map(
+                lambda case: check_case_alone(case, compiler, lib, work),
+                cases)
+            results = list(zip(cases, problems))
+        for case, problem in results:
             name = os.path.relpath(case, root)
-            problem = check_case(case, compiler, lib, work)
             if problem:
                 failed += 1
                 print("FAIL %s\n--- input ---\n%s--- %s" %
