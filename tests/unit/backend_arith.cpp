@@ -5,63 +5,18 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "backend-x86.h"
+#include "support.h"
 
 namespace {
 
-// What the back end writes while fn runs.
-std::string output_of(const std::function<void()> &fn)
-{
-    fflush(stdout);
-    testing::internal::CaptureStdout();
-    fn();
-    return testing::internal::GetCapturedStdout();
-}
-
-std::string regex_quote(const std::string &text)
-{
-    std::string quoted;
-    for (char c : text) {
-        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos)
-            quoted += '\\';
-        quoted += c;
-    }
-    return quoted;
-}
-
-std::string read_file(const std::string &path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs fn in a child that must stop with the internal error `text`;
-// returns what the child wrote to the output before it stopped.
-std::string output_before_bug(const std::function<void()> &fn,
-                              const std::string &text)
-{
-    char path[] = "/tmp/backend_arith_bugXXXXXX";
-    close(mkstemp(path));
-    fflush(stdout);
-    EXPECT_EXIT(
-        {
-            (void)!freopen(path, "w", stdout);
-            fn();
-        },
-        testing::ExitedWithCode(1),
-        "BUG: line -?[0-9]+: " + regex_quote(text) + "\n");
-    std::string out = read_file(path);
-    unlink(path);
-    return out;
-}
+using unit_support::have_m32;
+using unit_support::output_before_bug;
+using unit_support::output_of;
+using unit_support::run_program;
 
 // The lines that set and restore the toward-zero rounding around an
 // integer store of the value in the slot below the temporary one.
@@ -344,48 +299,6 @@ TEST_F(BackendArith, PointerArithmeticErrors)
 }
 
 // ---- generated code, run ----
-
-// True when gcc can build and run 32-bit programs on this machine.
-bool have_m32()
-{
-    static int ok = -1;
-    if (ok < 0) {
-        char dir[] = "/tmp/backend_m32XXXXXX";
-        if (mkdtemp(dir) == NULL) {
-            ok = 0;
-            return false;
-        }
-        std::string d = dir;
-        std::ofstream(d + "/t.c") << "int main(void) { return 0; }\n";
-        ok = system(("gcc -m32 -o " + d + "/t " + d + "/t.c >/dev/null 2>&1 && " +
-                     d + "/t").c_str()) == 0;
-        system(("rm -rf " + d).c_str());
-    }
-    return ok;
-}
-
-// Links the generated assembly with a C driver, runs the program and
-// returns its output; a build failure fails the test with gcc's log.
-std::string run_program(const std::string &assembly, const std::string &driver)
-{
-    char dir[] = "/tmp/backend_arith_runXXXXXX";
-    if (mkdtemp(dir) == NULL) {
-        ADD_FAILURE() << "no temporary directory";
-        return "";
-    }
-    std::string d = dir;
-    std::ofstream(d + "/gen.s") << assembly;
-    std::ofstream(d + "/driver.c") << driver;
-    std::string out;
-    if (system(("cd " + d + " && gcc -m32 -O0 -o prog driver.c gen.s >log 2>&1").c_str()) != 0) {
-        ADD_FAILURE() << "build failed:\n" << read_file(d + "/log");
-    } else {
-        system(("cd " + d + " && ./prog >out 2>&1").c_str());
-        out = read_file(d + "/out");
-    }
-    system(("rm -rf " + d).c_str());
-    return out;
-}
 
 // Pushes the value of a parameter: its promoted word or its home.
 void push_param(int offset, TYPETAG type)

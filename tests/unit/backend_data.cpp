@@ -7,15 +7,11 @@
 #include <string>
 
 #include "backend-x86.h"
+#include "support.h"
 
 namespace {
 
-std::string capture(const std::function<void()> &body)
-{
-    testing::internal::CaptureStdout();
-    body();
-    return testing::internal::GetCapturedStdout();
-}
+using unit_support::output_of;
 
 // The section starts undefined and the label counter at 0, so this test
 // must be the first of the program to write data or take a label (it is
@@ -28,7 +24,7 @@ TEST(BackendFreshState, FirstLabelIsZeroAndSectionsFollowDeclarations)
     EXPECT_STREQ(l1, ".LC1");
     EXPECT_NE(l0, l1) << "each label must be a fresh copy";
 
-    EXPECT_EQ(capture([] { b_global_decl("x", 4, 4); b_skip(4); }),
+    EXPECT_EQ(output_of([] { b_global_decl("x", 4, 4); b_skip(4); }),
               "\t\t\t\t# b_global_decl (x, alignment = 4, size = 4)\n"
               ".globl x\n"
               "\t.data\n"
@@ -38,7 +34,7 @@ TEST(BackendFreshState, FirstLabelIsZeroAndSectionsFollowDeclarations)
               "x:\n"
               "\t.zero\t4\n");
     // A second global in a row stays in the data section.
-    EXPECT_EQ(capture([] { b_global_decl("m", 8, 48); }),
+    EXPECT_EQ(output_of([] { b_global_decl("m", 8, 48); }),
               "\t\t\t\t# b_global_decl (m, alignment = 8, size = 48)\n"
               ".globl m\n"
               "\t.align\t8\n"
@@ -47,8 +43,8 @@ TEST(BackendFreshState, FirstLabelIsZeroAndSectionsFollowDeclarations)
               "m:\n");
     // After a function the data section is entered again, below the
     // comment and .globl lines.
-    capture([] { b_func_prologue("f"); b_func_epilogue("f"); });
-    EXPECT_EQ(capture([] { b_global_decl("s", 1, 10); }),
+    output_of([] { b_func_prologue("f"); b_func_epilogue("f"); });
+    EXPECT_EQ(output_of([] { b_global_decl("s", 1, 10); }),
               "\t\t\t\t# b_global_decl (s, alignment = 1, size = 10)\n"
               ".globl s\n"
               "\t.data\n"
@@ -64,12 +60,12 @@ TEST(BackendOutput, LabelsAreNumberedInSequence)
     char *b = new_symbol();
     ASSERT_EQ(std::string(a).rfind(".LC", 0), 0u) << a;
     EXPECT_EQ(atoi(b + 3), atoi(a + 3) + 1);
-    EXPECT_EQ(capture([&] { b_label(a); }), std::string(a) + ":\n");
+    EXPECT_EQ(output_of([&] { b_label(a); }), std::string(a) + ":\n");
 }
 
 TEST(BackendOutput, EmitWritesOneLineAndEmitnNone)
 {
-    EXPECT_EQ(capture([] { emitn("\tmovl\t$%d, ", 3); emit("%s", "%eax"); }),
+    EXPECT_EQ(output_of([] { emitn("\tmovl\t$%d, ", 3); emit("%s", "%eax"); }),
               "\tmovl\t$3, %eax\n");
 }
 
@@ -80,7 +76,7 @@ TEST(BackendOutput, LineNumberCommentFieldIsFiveWide)
         {12345, " #12345\n"}, {123456, " #123456\n"},
     };
     for (auto &c : cases)
-        EXPECT_EQ(capture([&] { b_lineno_comment(c.line); }), c.text)
+        EXPECT_EQ(output_of([&] { b_lineno_comment(c.line); }), c.text)
             << "line " << c.line;
 }
 
@@ -119,7 +115,7 @@ TEST(BackendTexts, TypeTagNames)
         {TYERROR, "error"},
     };
     for (auto &c : cases)
-        EXPECT_EQ(capture([&] { my_print_typetag(c.tag); }), c.name);
+        EXPECT_EQ(output_of([&] { my_print_typetag(c.tag); }), c.name);
 }
 
 TEST(BackendTextsDeath, TagsWithoutNameAreInternalErrors)
@@ -164,7 +160,7 @@ TEST(BackendData, DataDirectives)
         {"skip", [] { b_skip(40000); }, "\t.zero\t40000\n"},
     };
     for (auto &c : cases)
-        EXPECT_EQ(capture(c.write), c.text) << c.what;
+        EXPECT_EQ(output_of(c.write), c.text) << c.what;
 }
 
 TEST(BackendData, AllocGdataDispatchesByTag)
@@ -186,7 +182,7 @@ TEST(BackendData, AllocGdataDispatchesByTag)
          "\t.long\t0\n\t.long\t1072693248\n"},
     };
     for (auto &c : cases)
-        EXPECT_EQ(capture(c.write), c.text) << c.what;
+        EXPECT_EQ(output_of(c.write), c.text) << c.what;
 }
 
 TEST(BackendDataDeath, AllocGdataRefusesNonBasicTags)
@@ -232,7 +228,7 @@ TEST(BackendDataRuntime, AssembledValuesReadBackInC)
     if (system("echo 'int main(void){return 0;}' | "
                "gcc -m32 -x c -o /dev/null - >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "gcc -m32 is not available";
-    std::string data = capture([] {
+    std::string data = output_of([] {
         b_global_decl("uc", 1, 1); b_alloc_char(200);
         b_global_decl("sc", 1, 1); b_alloc_char(-56);
         b_global_decl("sh", 2, 2); b_alloc_short(-300);

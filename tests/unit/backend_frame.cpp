@@ -5,64 +5,19 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "backend-x86.h"
+#include "support.h"
 
 namespace {
 
-// What the back end writes while fn runs.
-std::string output_of(const std::function<void()> &fn)
-{
-    fflush(stdout);
-    testing::internal::CaptureStdout();
-    fn();
-    return testing::internal::GetCapturedStdout();
-}
-
-std::string regex_quote(const std::string &text)
-{
-    std::string quoted;
-    for (char c : text) {
-        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos)
-            quoted += '\\';
-        quoted += c;
-    }
-    return quoted;
-}
-
-std::string read_file(const std::string &path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs fn in a child that must stop with the internal error `text`;
-// returns what the child wrote to the output before it stopped.
-std::string output_before_bug(const std::function<void()> &fn,
-                              const std::string &text)
-{
-    char path[] = "/tmp/backend_frame_bugXXXXXX";
-    close(mkstemp(path));
-    fflush(stdout);
-    EXPECT_EXIT(
-        {
-            (void)!freopen(path, "w", stdout);
-            fn();
-        },
-        testing::ExitedWithCode(1),
-        "BUG: line -?[0-9]+: " + regex_quote(text) + "\n");
-    std::string out = read_file(path);
-    unlink(path);
-    return out;
-}
+using unit_support::have_m32;
+using unit_support::output_before_bug;
+using unit_support::output_of;
+using unit_support::run_program;
 
 // The output after its first (comment) line.
 std::string after_comment(const std::string &out)
@@ -446,49 +401,6 @@ TEST_F(BackendFrame, ArgumentListsNestAtMost128Deep)
 
 // ---- generated code, run ----
 
-// True when gcc can build and run 32-bit programs on this machine.
-bool have_m32()
-{
-    static int ok = -1;
-    if (ok < 0) {
-        char dir[] = "/tmp/backend_m32XXXXXX";
-        if (mkdtemp(dir) == NULL) {
-            ok = 0;
-            return false;
-        }
-        std::string d = dir;
-        std::ofstream(d + "/t.c") << "int main(void) { return 0; }\n";
-        ok = system(("gcc -m32 -o " + d + "/t " + d + "/t.c >/dev/null 2>&1 && " +
-                     d + "/t").c_str()) == 0;
-        system(("rm -rf " + d).c_str());
-    }
-    return ok;
-}
-
-// Links the generated assembly with a C driver, runs the program and
-// returns its output followed by its exit status; a build failure fails
-// the test with gcc's log.
-std::string run_program(const std::string &assembly, const std::string &driver)
-{
-    char dir[] = "/tmp/backend_frame_runXXXXXX";
-    if (mkdtemp(dir) == NULL) {
-        ADD_FAILURE() << "no temporary directory";
-        return "";
-    }
-    std::string d = dir;
-    std::ofstream(d + "/gen.s") << assembly;
-    std::ofstream(d + "/driver.c") << driver;
-    std::string out;
-    if (system(("cd " + d + " && gcc -m32 -O0 -o prog driver.c gen.s >log 2>&1").c_str()) != 0) {
-        ADD_FAILURE() << "build failed:\n" << read_file(d + "/log");
-    } else {
-        system(("cd " + d + " && { ./prog >out 2>&1; echo \"status $?\" >>out; }").c_str());
-        out = read_file(d + "/out");
-    }
-    system(("rm -rf " + d).c_str());
-    return out;
-}
-
 // One argument of a generated call: its promoted type and its code.
 struct Arg {
     TYPETAG type;
@@ -598,7 +510,7 @@ TEST_F(BackendFrame, CallsRun)
         "static double scale(int n, double x) { return n * x; }\n"
         "void *pick(void) { return (void *)scale; }\n"
         "int main(void) { calls(); printf(\"%d\\n\", around()); return 0; }\n";
-    EXPECT_EQ(run_program(assembly, driver),
+    EXPECT_EQ(run_program(assembly, driver, /*with_status=*/true),
               "1 2.5 3\n"
               "two 10 2\n"
               "2.5 -5 250 0.333333343\n"
@@ -645,7 +557,8 @@ TEST_F(BackendFrame, StackIsAlignedAtEveryCall)
         "void check(int tag) { report(AREA, tag); }\n"
         "void check2(double d, int tag) { report(AREA, tag + 0 * (int)d); }\n"
         "int checked(int tag, double d) { report(AREA, tag); return (int)(d * 400); }\n";
-    EXPECT_EQ(run_program(assembly, driver), "0 1 2 3 4 5 6 7 8 100 120 status 3\n");
+    EXPECT_EQ(run_program(assembly, driver, /*with_status=*/true),
+              "0 1 2 3 4 5 6 7 8 100 120 status 3\n");
 }
 
 TEST_F(BackendFrame, ParametersAndResultSlotRun)
@@ -711,7 +624,7 @@ TEST_F(BackendFrame, ParametersAndResultSlotRun)
         "         narrow(0.1), chars(-3, 250), slot_d(-6.125), slot_c(383));\n"
         "  return 0;\n"
         "}\n";
-    EXPECT_EQ(run_program(assembly, driver),
+    EXPECT_EQ(run_program(assembly, driver, /*with_status=*/true),
               "5.25 0.100000001 0.10000000149011612 247 -6.125 127\nstatus 0\n");
 }
 

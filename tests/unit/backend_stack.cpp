@@ -11,15 +11,11 @@
 #include <vector>
 
 #include "backend-x86.h"
+#include "support.h"
 
 namespace {
 
-std::string capture(const std::function<void()> &body)
-{
-    testing::internal::CaptureStdout();
-    body();
-    return testing::internal::GetCapturedStdout();
-}
+using unit_support::output_of;
 
 // The label that the next new_symbol call will give (uses one number).
 std::string next_label()
@@ -49,7 +45,7 @@ void assembly_to_null()
 // function is being generated.
 class StackOps : public testing::Test {
 protected:
-    void SetUp() override { capture([] { b_func_prologue("f"); }); }
+    void SetUp() override { output_of([] { b_func_prologue("f"); }); }
 };
 
 struct TextCase {
@@ -61,7 +57,7 @@ struct TextCase {
 void expect_texts(const std::vector<TextCase> &cases)
 {
     for (auto &c : cases)
-        EXPECT_EQ(capture(c.write), c.text) << c.what;
+        EXPECT_EQ(output_of(c.write), c.text) << c.what;
 }
 
 const std::string C4 = "\t\t\t\t# ";
@@ -92,7 +88,7 @@ TEST_F(StackOps, PopJumpAndAddresses)
 // x = 5; for a local int at frame offset -8, as an expression statement.
 TEST_F(StackOps, AssignmentStatementToLocal)
 {
-    EXPECT_EQ(capture([] {
+    EXPECT_EQ(output_of([] {
                   b_push_loc_addr(-8);
                   b_push_const_int(5);
                   b_assign(TYSIGNEDINT);
@@ -193,13 +189,13 @@ TEST_F(StackOps, CondJumpOnDouble)
 {
     const std::string head = C4 + "b_cond_jump (double, ";
     const std::string cmp = "\tfucompp\n\tfnstsw\t%ax\n\tsahf\n";
-    EXPECT_EQ(capture([] { b_cond_jump(TYDOUBLE, B_NONZERO, "T"); }),
+    EXPECT_EQ(output_of([] { b_cond_jump(TYDOUBLE, B_NONZERO, "T"); }),
               head + "NON-ZERO,\n\t\t\t\t#              T)\n\tfldl\t(%esp)\n" +
                   POP + "\tfldz\n" + cmp +
                   "\tsetne\t%al\n\tsetp\t%dl\n\torl\t%edx, %eax\n"
                   "\txorl\t$1, %eax\n\ttestb\t%al, %al\n\tje\tT\n");
     std::string skip = next_label();
-    EXPECT_EQ(capture([] { b_cond_jump(TYDOUBLE, B_ZERO, "T"); }),
+    EXPECT_EQ(output_of([] { b_cond_jump(TYDOUBLE, B_ZERO, "T"); }),
               head + "ZERO,\n\t\t\t\t#              T)\n\tfldl\t(%esp)\n" + POP +
                   "\tfldz\n\tfxch\t%st(1)\n" + cmp + "\tjp\t" + skip +
                   "\n\tje\tT\n" + skip + ":\n");
@@ -208,13 +204,13 @@ TEST_F(StackOps, CondJumpOnDouble)
 TEST_F(StackOps, DispatchStep)
 {
     std::string skip = next_label();
-    EXPECT_EQ(capture([] { b_dispatch(B_EQ, TYSIGNEDINT, 3, "C3", TRUE); }),
+    EXPECT_EQ(output_of([] { b_dispatch(B_EQ, TYSIGNEDINT, 3, "C3", TRUE); }),
               C4 + "b_dispatch (  == ,signed int, 3, C3, pop on jump )\n"
                    "\tmovl\t(%esp), %edx\n\tmovl\t$3, %eax\n"
                    "\tcmpl\t%eax, %edx\n\tjne\t" + skip + "\n" + POP +
                   C4 + "b_jump ( destination = C3 )\n\tjmp\tC3\n" + skip + ":\n");
     skip = next_label();
-    EXPECT_EQ(capture([] { b_dispatch(B_LT, TYUNSIGNEDLONGINT, -1, "D", FALSE); }),
+    EXPECT_EQ(output_of([] { b_dispatch(B_LT, TYUNSIGNEDLONGINT, -1, "D", FALSE); }),
               C4 + "b_dispatch (  < ,unsigned long int, -1, D, no pop on jump )\n"
                    "\tmovl\t(%esp), %edx\n\tmovl\t$-1, %eax\n"
                    "\tcmpl\t%eax, %edx\n\tjae\t" + skip + "\n" +
@@ -228,8 +224,8 @@ TEST_F(StackOps, DispatchSkipsOnTheNegatedRelation)
         {B_GE, "jl", "jb"}, {B_EQ, "jne", "jne"}, {B_NE, "je", "je"},
     };
     for (auto &c : cases) {
-        std::string s = capture([&] { b_dispatch(c.op, TYSIGNEDLONGINT, 0, "L", TRUE); });
-        std::string u = capture([&] { b_dispatch(c.op, TYUNSIGNEDINT, 0, "L", TRUE); });
+        std::string s = output_of([&] { b_dispatch(c.op, TYSIGNEDLONGINT, 0, "L", TRUE); });
+        std::string u = output_of([&] { b_dispatch(c.op, TYUNSIGNEDINT, 0, "L", TRUE); });
         EXPECT_NE(s.find("\tcmpl\t%eax, %edx\n\t" + std::string(c.signed_jump) + "\t.LC"),
                   std::string::npos) << s;
         EXPECT_NE(u.find("\tcmpl\t%eax, %edx\n\t" + std::string(c.unsigned_jump) + "\t.LC"),
@@ -242,7 +238,7 @@ TEST_F(StackOps, DoubleConstantsInReadOnlyData)
 {
     for (int use = 0; use < 2; use++) {
         std::string label = next_label();
-        EXPECT_EQ(capture([] { b_push_const_double(1.5); }),
+        EXPECT_EQ(output_of([] { b_push_const_double(1.5); }),
                   C4 + "b_push_const_double (1.5000000000000000e+00)\n"
                        "\t.section\t.rodata\n\t.align\t8\n" + label + ":\n"
                        "\t.long\t0\n\t.long\t1073217536\n\t.text\n"
@@ -253,7 +249,7 @@ TEST_F(StackOps, DoubleConstantsInReadOnlyData)
 TEST_F(StackOps, StringConstantKeepsItsEscapes)
 {
     std::string label = next_label();
-    EXPECT_EQ(capture([] { b_push_const_string("a\\tb\\\"%d"); }),
+    EXPECT_EQ(output_of([] { b_push_const_string("a\\tb\\\"%d"); }),
               C4 + "b_push_const_string (\"a\\tb\\\"%d\")\n"
                    "\t.section\t.rodata\n" + label + ":\n"
                    ".string\t\"a\\tb\\\"%d\"\n\t.text\n" +
@@ -265,8 +261,8 @@ TEST_F(StackOps, ConstantsDoNotLeaveTheTextSection)
 {
     // A constant must not leave the output in .rodata: the next double
     // constant would then be refused.
-    capture([] { b_push_const_string("s"); b_push_const_double(2.0); });
-    EXPECT_NE(capture([] { b_push_const_double(2.0); }).find("fldl"),
+    output_of([] { b_push_const_string("s"); b_push_const_double(2.0); });
+    EXPECT_NE(output_of([] { b_push_const_double(2.0); }).find("fldl"),
               std::string::npos);
 }
 
@@ -306,7 +302,7 @@ TEST(StackOpsDeath, ErrorsComeAfterTheLinesAlreadyWritten)
                 "^\t\t\t\t# b_deref \\(void\\)\n\tmovl\t\\(%esp\\), %eax\n"
                 "BUG: line [0-9]+: unsupported type in b_deref\n$");
     EXPECT_EXIT({
-                    capture([] { b_global_decl("g", 4, 4); });
+                    output_of([] { b_global_decl("g", 4, 4); });
                     assembly_to_stderr();
                     b_push_const_double(1.0);
                 },
@@ -314,7 +310,7 @@ TEST(StackOpsDeath, ErrorsComeAfterTheLinesAlreadyWritten)
                 "^BUG: line [0-9]+: non-text assembler section in "
                 "b_push_const_double\n$");
     EXPECT_EXIT({
-                    capture([] { b_global_decl("g", 4, 4); });
+                    output_of([] { b_global_decl("g", 4, 4); });
                     assembly_to_stderr();
                     b_push_const_string("s");
                 },
@@ -497,7 +493,7 @@ TEST(StackOpsRuntime, GeneratedCodeComputesTheValues)
     if (system("echo 'int main(void){return 0;}' | "
                "gcc -m32 -x c -o /dev/null - >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "gcc -m32 is not available";
-    std::string asm_text = capture([] {
+    std::string asm_text = output_of([] {
         generate_run_ops();
         generate_cond_tests();
         generate_dispatch();

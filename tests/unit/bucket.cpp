@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -13,37 +12,13 @@
 
 #include "bucket.h"
 #include "message.h"
+#include "support.h"
 #include "types.h"
 
 namespace {
 
-std::string capture(const std::function<void()> &f)
-{
-    FILE *saved = errfp;
-    FILE *tmp = tmpfile();
-    errfp = tmp;
-    f();
-    fflush(tmp);
-    errfp = saved;
-    std::string out;
-    rewind(tmp);
-    int c;
-    while ((c = fgetc(tmp)) != EOF)
-        out += (char)c;
-    fclose(tmp);
-    return out;
-}
-
-std::string exactly(const std::string &s)
-{
-    std::string re = "^";
-    for (char c : s) {
-        if (strchr("\\^$.|?*+()[]{}", c))
-            re += '\\';
-        re += c;
-    }
-    return re + "$";
-}
+using unit_support::diagnostics_of;
+using unit_support::exactly;
 
 const std::map<std::string, TYPE_SPECIFIER> keywords = {
     {"volatile", VOLATILE_SPEC}, {"const", CONST_SPEC},
@@ -72,7 +47,7 @@ std::vector<TYPE_SPECIFIER> words(const std::string &text)
 BUCKET_PTR feed(const std::vector<TYPE_SPECIFIER> &calls, std::string *out)
 {
     BUCKET_PTR b = nullptr;
-    *out = capture([&] {
+    *out = diagnostics_of([&] {
         for (TYPE_SPECIFIER s : calls)
             b = update_bucket(b, s, nullptr);
     });
@@ -234,7 +209,7 @@ TEST_F(Bucket, TaggedTypeIsTheFirstOneGiven)
     BUCKET_PTR b = update_bucket(nullptr, CONST_SPEC, nullptr);
     b = update_bucket(b, STRUCT_SPEC, first);
     // Refused, and its type is ignored since the bucket already has one.
-    std::string out = capture([&] { b = update_bucket(b, CONST_SPEC, second); });
+    std::string out = diagnostics_of([&] { b = update_bucket(b, CONST_SPEC, second); });
     EXPECT_EQ(out, "line 1: ERROR -- illegal type qualifier\n");
     EXPECT_EQ(build_base(b), first);
     EXPECT_EQ(get_qual(b), CONST_QUAL);
@@ -258,7 +233,7 @@ TEST_F(Bucket, PointerQualifierListRefusesTypeWords)
         std::string out;
         BUCKET_PTR b = feed(words(c.calls), &out);
         BOOLEAN result = FALSE;
-        out = capture([&] { result = chk_pointer(c.err, b); });
+        out = diagnostics_of([&] { result = chk_pointer(c.err, b); });
         EXPECT_EQ(result, c.result) << c.calls;
         EXPECT_EQ(out, c.message ? "line 1: ERROR -- illegal pointer combination\n" : "")
             << c.calls;
@@ -272,8 +247,8 @@ TEST_F(Bucket, ShowsWhetherABucketExists)
     BUCKET_PTR b = update_bucket(nullptr, INT_SPEC, nullptr);
     EXPECT_STREQ(show_bucket(b), "<non-null bucket>");
     EXPECT_STREQ(show_bucket(nullptr), "<null bucket>");
-    EXPECT_EQ(capture([&] { print_bucket(b); }), "<non-null bucket>");
-    EXPECT_EQ(capture([] { print_bucket(nullptr); }), "<null bucket>");
+    EXPECT_EQ(diagnostics_of([&] { print_bucket(b); }), "<non-null bucket>");
+    EXPECT_EQ(diagnostics_of([] { print_bucket(nullptr); }), "<null bucket>");
 }
 
 TEST_F(BucketDeath, InternalErrors)

@@ -10,11 +10,15 @@
 #include "control.h"
 #include "encode.h"
 #include "message.h"
+#include "support.h"
 #include "symtab.h"
 #include "tree.h"
 #include "types.h"
 
 namespace {
+
+using unit_support::CapturingTest;
+using unit_support::trace;
 
 TYPE ty(TYPETAG tag) { return ty_build_basic(tag); }
 
@@ -46,20 +50,6 @@ EXPR un(EXPR_OP op, TYPE type, EXPR operand)
 
 EXPR ic(int val) { return make_int_const_expr(val); }
 
-// Comment lines (without their tabs and "# ") and label lines.
-std::string trace(const std::string &text)
-{
-    std::istringstream in(text);
-    std::string line, out;
-    while (std::getline(in, line)) {
-        if (line.rfind("\t\t\t\t# ", 0) == 0)
-            out += line.substr(6) + "\n";
-        else if (!line.empty() && line[0] != '\t' && line.back() == ':')
-            out += line + "\n";
-    }
-    return out;
-}
-
 // The number of the next label that new_symbol will make.
 int next_label()
 {
@@ -68,37 +58,21 @@ int next_label()
 
 std::string lab(int n) { return ".LC" + std::to_string(n); }
 
-class Control : public ::testing::Test {
+class Control : public CapturingTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        ty_types_init();
-        st_init_symtab();
-    }
     void SetUp() override
     {
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        capturing = true;
+        start_capture();
         b_func_prologue("t");   // constants need the text section
         push_control(CT_FCN);
         global_control_stack->u.fn.type = ty(TYSIGNEDINT);
     }
-    void TearDown() override
-    {
-        if (capturing)
-            output();
-    }
     // Stops capturing; returns the trace of standard output, keeps stderr.
     std::string output()
     {
-        capturing = false;
-        err = testing::internal::GetCapturedStderr();
-        std::string out = trace(testing::internal::GetCapturedStdout());
+        std::string out = trace(stop_capture());
         return out.substr(out.find("t:\n") + 3);   // after the prologue
     }
-    std::string err;
-    bool capturing = false;
 };
 
 TEST_F(Control, RecordsTakeLabelsInOrderAndPopToFunction)

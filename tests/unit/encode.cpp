@@ -11,11 +11,15 @@
 #include "control.h"
 #include "encode.h"
 #include "message.h"
+#include "support.h"
 #include "symtab.h"
 #include "tree.h"
 #include "types.h"
 
 namespace {
+
+using unit_support::CapturingTest;
+using unit_support::trace;
 
 TYPE ty(TYPETAG tag) { return ty_build_basic(tag); }
 TYPE ptr(TYPE t) { return ty_build_ptr(t, NO_QUAL); }
@@ -84,21 +88,6 @@ EXPR call(EXPR fcn, TYPE result, std::initializer_list<EXPR> args)
     return e;
 }
 
-// The comment lines (without their tabs and "# ") and label lines of the
-// output: one line per back-end operation, in order.
-std::string trace(const std::string &text)
-{
-    std::istringstream in(text);
-    std::string line, out;
-    while (std::getline(in, line)) {
-        if (line.rfind("\t\t\t\t# ", 0) == 0)
-            out += line.substr(6) + "\n";
-        else if (!line.empty() && line[0] != '\t' && line.back() == ':')
-            out += line + "\n";
-    }
-    return out;
-}
-
 // The trace without generated label lines and with generated label names
 // reduced to ".LC", since their numbers depend on what ran before.
 std::string without_labels(const std::string &text)
@@ -113,46 +102,17 @@ std::string without_labels(const std::string &text)
     return out;
 }
 
-class Encode : public ::testing::Test {
+class Encode : public CapturingTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        ty_types_init();
-        st_init_symtab();
-    }
-    void SetUp() override { capture(); }
-    void TearDown() override
-    {
-        if (capturing)
-            output();
-    }
-    void capture()
-    {
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        capturing = true;
-        with_stderr = true;
-    }
     // Death tests read the diagnostics themselves; only the assembly that
     // the dying child writes is kept out of the test log.
     void before_deaths()
     {
-        output();
+        stop_capture();
         testing::internal::CaptureStdout();
         capturing = true;
         with_stderr = false;
     }
-    // Stops capturing; returns standard output, keeps stderr in err.
-    std::string output()
-    {
-        capturing = false;
-        if (with_stderr)
-            err = testing::internal::GetCapturedStderr();
-        return testing::internal::GetCapturedStdout();
-    }
-    std::string err;
-    bool capturing = false;
-    bool with_stderr = true;
 };
 
 // ---- expressions ----
@@ -300,10 +260,10 @@ class EncodeExpr : public Encode,
 TEST_P(EncodeExpr, IssuesOperationsInPostOrder)
 {
     b_func_prologue("t");   // constants need the text section
-    output();
-    capture();
+    stop_capture();
+    start_capture();
     encode_expr(GetParam().build());
-    std::string out = output();
+    std::string out = stop_capture();
     // Label numbers depend on the order of the cases; compare them apart.
     EXPECT_EQ(without_labels(GetParam().trace), without_labels(trace(out)))
         << GetParam().name;
@@ -318,7 +278,7 @@ TEST_F(Encode, CallTurnsArgumentListIntoNullTerminatedList)
     EXPR e = call(global("f", fn(ty(TYSIGNEDINT))), ty(TYSIGNEDINT), {a, b, c});
     ARGLIST handle = e->u.fcall.args;
     encode_expr(e);
-    output();
+    stop_capture();
     EXPECT_EQ(nullptr, handle->next);
     EXPECT_EQ(c, handle->arg);
 }
@@ -334,7 +294,7 @@ TEST_F(Encode, ExpressionStatementDiscardsValueUnlessVoid)
               "b_pop ()\n"
               "b_alloc_arglist (0 bytes)\n"
               "b_funcall_by_name (v, void)\n",
-              trace(output()));
+              trace(stop_capture()));
 }
 
 struct DeathCase {
@@ -395,7 +355,7 @@ TEST_F(Encode, SwitchDispatchComparesInListOrderThenDefault)
               "b_dispatch (  == ,signed int, 1, L1, pop on jump )\n"
               "b_jump ( destination = L1 )\n"
               "b_pop ()\n",
-              without_labels(trace(output())));
+              without_labels(trace(stop_capture())));
 }
 
 // A function record with a result type, as open_fcn leaves it.
@@ -415,7 +375,7 @@ TEST_F(Encode, ReturnConvertsToResultType)
               "b_convert (signed int -> double)\n"
               "b_encode_return (double)\n"
               "b_encode_return (void)\n",
-              trace(output()));
+              trace(stop_capture()));
     EXPECT_EQ("", err);
 }
 
@@ -428,7 +388,7 @@ TEST_F(Encode, ReturnOfValueInVoidFunctionWarnsAndPassesItUnchanged)
     pop_control();
     EXPECT_EQ("b_push_ext_addr (x)\n"
               "b_encode_return (signed int)\n",
-              trace(output()));
+              trace(stop_capture()));
     EXPECT_EQ("line 1: WARNING -- value returned in function returning void\n",
               err);
 }
@@ -452,7 +412,7 @@ TEST_F(Encode, BreakAndContinueFindTheirConstruct)
     EXPECT_EQ(std::string("b_jump ( destination = ") + sw_brk + " )\n" +
                   "b_jump ( destination = " + cont + " )\n" +
                   "b_jump ( destination = " + loop_brk + " )\n",
-              trace(output()));
+              trace(stop_capture()));
     EXPECT_EQ("line 1: ERROR -- break not inside switch or loop\n"
               "line 1: ERROR -- continue not inside loop\n",
               err);
@@ -465,7 +425,7 @@ TEST_F(Encode, ContinueInSwitchWithoutLoopIsReported)
     encode_continue();
     pop_control();
     pop_control();
-    EXPECT_EQ("", trace(output()));
+    EXPECT_EQ("", trace(stop_capture()));
     EXPECT_EQ("line 1: ERROR -- continue not inside loop\n", err);
 }
 
@@ -478,7 +438,7 @@ TEST_F(Encode, CondJumpTestsByTypeAndSkipsErrors)
               "             L1)\n"
               "b_cond_jump (pointer, ZERO,\n"
               "             L3)\n",
-              trace(output()));
+              trace(stop_capture()));
 }
 
 TEST_F(Encode, StatementsWithoutTheirRecordStop)
@@ -531,21 +491,21 @@ TEST_F(Encode, GlobalDeclarationIsAlignedToElementAndZeroFilled)
         want += global_text(c.id, c.align, c.size) + "\t.zero\t" +
                 std::to_string(c.size) + "\n";
     }
-    EXPECT_EQ(want, output());
+    EXPECT_EQ(want, stop_capture());
     EXPECT_EQ("", err);
 }
 
 TEST_F(Encode, GlobalWithInitializerIsNotFilledAndFunctionHasNoStorage)
 {
     b_func_prologue("t");
-    output();
-    capture();
+    stop_capture();
+    start_capture();
     encode_global_decl((char *) "x", ty(TYSIGNEDINT), TRUE);
     encode_global_decl((char *) "y", ty(TYDOUBLE), TRUE);
     encode_global_decl((char *) "f", fn(ty(TYSIGNEDINT)), FALSE);
     std::string y = global_text("y", 8, 8);
     y.erase(y.find("\t.data\n"), 7);   // already in the data section
-    EXPECT_EQ(global_text("x", 4, 4) + y, output());
+    EXPECT_EQ(global_text("x", 4, 4) + y, stop_capture());
 }
 
 TEST_F(Encode, GlobalsThatCannotBeLaidOutStop)
@@ -562,11 +522,11 @@ TEST_F(Encode, GlobalsThatCannotBeLaidOutStop)
     TYPE twenty = ty(TYSIGNEDCHAR);
     for (int i = 0; i < 20; i++)
         twenty = arr(twenty, 1);
-    output();
-    capture();
+    stop_capture();
+    start_capture();
     encode_global_decl((char *) "t20", twenty, TRUE);
     EXPECT_NE(std::string::npos,
-              output().find("# b_global_decl (t20, alignment = 1, size = 1)"));
+              stop_capture().find("# b_global_decl (t20, alignment = 1, size = 1)"));
 }
 
 struct InitCase {
@@ -608,14 +568,14 @@ const InitCase init_cases[] = {
 
 TEST_F(Encode, SimpleInitializersConvertOrRefuse)
 {
-    output();
+    stop_capture();
     for (const InitCase &c : init_cases) {
         SCOPED_TRACE(testing::Message() << "tag " << c.tag << " value " << c.val
                                         << (c.is_double ? " (floating)" : ""));
-        capture();
+        start_capture();
         int result = c.is_double ? encode_simple_init_double(c.tag, c.val)
                                  : encode_simple_init_int(c.tag, (int) c.val);
-        EXPECT_EQ(c.out, output());
+        EXPECT_EQ(c.out, stop_capture());
         EXPECT_EQ(c.err, err);
         EXPECT_EQ(c.result, result);
     }
@@ -662,7 +622,7 @@ TEST_F(Encode, FrameForwarders)
               "b_store_formal_param (pointer)\n"
               "b_alloc_local_vars ( size = 12 )\n"
               "b_func_epilogue (fwd)\n",
-              trace(output()));
+              trace(stop_capture()));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // messages, the parameters seen by the body, and the code bracketing it.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "backend-x86.h"
@@ -10,11 +9,15 @@
 #include "encode.h"
 #include "fdecl.h"
 #include "message.h"
+#include "support.h"
 #include "symtab.h"
 #include "tree.h"
 #include "types.h"
 
 namespace {
+
+using unit_support::CapturingTest;
+using unit_support::trace;
 
 TYPE ty(TYPETAG tag) { return ty_build_basic(tag); }
 
@@ -81,47 +84,10 @@ ST_DR lookup(const char *name, int *block = nullptr)
     return st_lookup(st_enter_id(name), block ? block : &b);
 }
 
-// Comment lines (without their tabs and "# ") and label lines.
-std::string trace(const std::string &text)
-{
-    std::istringstream in(text);
-    std::string line, out;
-    while (std::getline(in, line)) {
-        if (line.rfind("\t\t\t\t# ", 0) == 0)
-            out += line.substr(6) + "\n";
-        else if (!line.empty() && line[0] != '\t' && line.back() == ':')
-            out += line + "\n";
-    }
-    return out;
-}
-
-class Fdecl : public ::testing::Test {
+class Fdecl : public CapturingTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        ty_types_init();
-        st_init_symtab();
-    }
-    void SetUp() override
-    {
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        capturing = true;
-    }
-    void TearDown() override
-    {
-        if (capturing)
-            output();
-    }
     // Stops capturing; returns the trace of standard output, keeps stderr.
-    std::string output()
-    {
-        capturing = false;
-        err = testing::internal::GetCapturedStderr();
-        return trace(testing::internal::GetCapturedStdout());
-    }
-    std::string err;
-    bool capturing = false;
+    std::string output() { return trace(stop_capture()); }
 };
 
 TEST_F(Fdecl, DefinitionInstallsFunctionAndParametersForItsBody)

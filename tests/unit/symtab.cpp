@@ -10,40 +10,13 @@
 #include <vector>
 
 #include "message.h"
+#include "support.h"
 #include "symtab.h"
 
 namespace {
 
-// Runs f with the diagnostic stream pointed at a temporary file and returns
-// everything f printed there.
-std::string capture(const std::function<void()> &f)
-{
-    FILE *saved = errfp;
-    FILE *tmp = tmpfile();
-    errfp = tmp;
-    f();
-    fflush(tmp);
-    errfp = saved;
-    std::string out;
-    rewind(tmp);
-    int c;
-    while ((c = fgetc(tmp)) != EOF)
-        out += (char)c;
-    fclose(tmp);
-    return out;
-}
-
-// A regular expression matching exactly the text s, for death tests.
-std::string exactly(const std::string &s)
-{
-    std::string re = "^";
-    for (char c : s) {
-        if (strchr("\\^$.|?*+()[]{}", c))
-            re += '\\';
-        re += c;
-    }
-    return re + "$";
-}
+using unit_support::diagnostics_of;
+using unit_support::exactly;
 
 // Distinct data records; the table never looks inside them.
 ST_DR rec(int n)
@@ -233,13 +206,13 @@ TEST_F(Symtab, ShadowingWarnsOnlyWhenAskedTo)
     ST_ID w = st_enter_id("w");
     EXPECT_TRUE(st_install(w, rec(0)));
     st_enter_block();
-    EXPECT_EQ(capture([&] { st_install(w, rec(1)); }), "");
+    EXPECT_EQ(diagnostics_of([&] { st_install(w, rec(1)); }), "");
     st_exit_block();
 
     st_warn_shadow(1);
     st_enter_block();
-    std::string out = capture([&] { st_install(w, rec(1)); });
-    std::string tag_out = capture([&] { st_tag_install(w, rec(2)); });
+    std::string out = diagnostics_of([&] { st_install(w, rec(1)); });
+    std::string tag_out = diagnostics_of([&] { st_tag_install(w, rec(2)); });
     st_exit_block();
     st_warn_shadow(0);
     EXPECT_EQ(out, "line 1: WARNING -- symbol \"w\" shadows previous declaration\n");
@@ -327,7 +300,7 @@ TEST_F(Symtab, ManyIdentifiersOutgrowTheStaticPools)
 
 TEST_F(Symtab, DumpListsChainsInOrderNewestFirstWithinAChain)
 {
-    EXPECT_EQ(capture(st_dump), "");
+    EXPECT_EQ(diagnostics_of(st_dump), "");
 
     ST_ID x = st_enter_id("x");
     st_enter_id("lp");                     // same chain as x, entered later
@@ -337,7 +310,7 @@ TEST_F(Symtab, DumpListsChainsInOrderNewestFirstWithinAChain)
     st_enter_block();
     EXPECT_TRUE(st_install(x, rec(1)));
     EXPECT_TRUE(st_tag_install(a, rec(2)));
-    std::string out = capture(st_dump);
+    std::string out = diagnostics_of(st_dump);
     st_exit_block();
 
     int unused_chain = st_hash("unused");
@@ -383,7 +356,7 @@ TEST_F(Symtab, BlockDump)
             "\tDUMP : Block Scope Empty \n"},
     };
     for (const auto &c : bad)
-        EXPECT_EQ(capture([&] { st_dump_block(c.num); }), c.text) << c.num;
+        EXPECT_EQ(diagnostics_of([&] { st_dump_block(c.num); }), c.text) << c.num;
 
     st_enter_block();
     ST_ID p = st_enter_id("p");
@@ -396,20 +369,20 @@ TEST_F(Symtab, BlockDump)
                            "    Dump: next record in stack = 0\n"
                            "    Dump: next record in block =0\n"
                            "    Dump: Id = p\n";
-    EXPECT_EQ(capture([] { st_dump_block(1); }),
+    EXPECT_EQ(diagnostics_of([] { st_dump_block(1); }),
               expected + "      Dump: No user defined data dump functions\n");
 
     dumped.clear();
     st_establish_tdata_dump_func(note_dump);
-    EXPECT_EQ(capture([] { st_dump_block(1); }), expected + "<record>\n");
+    EXPECT_EQ(diagnostics_of([] { st_dump_block(1); }), expected + "<record>\n");
     EXPECT_EQ(dumped, (std::vector<ST_DR>{rec(0)}));
 }
 
 TEST_F(Symtab, IdentifierDump)
 {
     ST_ID q = st_enter_id("q");
-    EXPECT_EQ(capture([&] { st_dump_st_id(q); }), "\"q\" \n");
-    EXPECT_EQ(capture([] { st_dump_st_id(nullptr); }), "<null>\n");
+    EXPECT_EQ(diagnostics_of([&] { st_dump_st_id(q); }), "\"q\" \n");
+    EXPECT_EQ(diagnostics_of([] { st_dump_st_id(nullptr); }), "<null>\n");
 }
 
 }  // namespace

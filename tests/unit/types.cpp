@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "message.h"
+#include "support.h"
 #include "symtab.h"
 #include "types.h"
 
@@ -15,6 +16,8 @@
 BOOLEAN test_equality(TYPE type1, TYPE type2, int ptr_cnt);
 
 namespace {
+
+using unit_support::diagnostics_of;
 
 using testing::ExitedWithCode;
 using testing::MatchesRegex;
@@ -33,24 +36,6 @@ protected:
         errfp = stderr;
     }
 };
-
-// Everything f prints on the diagnostic stream.
-std::string capture(const std::function<void()> &f)
-{
-    FILE *saved = errfp;
-    FILE *tmp = tmpfile();
-    errfp = tmp;
-    f();
-    fflush(tmp);
-    errfp = saved;
-    std::string out;
-    rewind(tmp);
-    int c;
-    while ((c = fgetc(tmp)) != EOF)
-        out += (char)c;
-    fclose(tmp);
-    return out;
-}
 
 TYPE basic(TYPETAG tag) { return ty_build_basic(tag); }
 TYPE sint() { return basic(TYSIGNEDINT); }
@@ -256,7 +241,7 @@ TEST_F(Types, ResolvingPointersInPlace)
     EXPECT_EQ(ty_query_ptr_pascal(p, &name), nullptr);
     EXPECT_EQ(name, id("node"));
 
-    EXPECT_EQ(capture([&] { EXPECT_TRUE(ty_resolve_ptr(p, target)); }), "");
+    EXPECT_EQ(diagnostics_of([&] { EXPECT_TRUE(ty_resolve_ptr(p, target)); }), "");
     EXPECT_EQ(ty_query_ptr_pascal(p, &name), target);
     EXPECT_EQ(name, nullptr);
 
@@ -273,7 +258,7 @@ TEST_F(Types, ResolvingPointersInPlace)
     };
     for (auto &c : refusals) {
         int errors = compiler_errors;
-        EXPECT_EQ(capture([&] { EXPECT_FALSE(ty_resolve_ptr(c.ptr, c.object)); }),
+        EXPECT_EQ(diagnostics_of([&] { EXPECT_FALSE(ty_resolve_ptr(c.ptr, c.object)); }),
                   c.text);
         EXPECT_EQ(compiler_errors, errors);
     }
@@ -612,14 +597,14 @@ TEST_F(Types, CFormPrintsWholeTypes)
          "array of 2 structure t\n\n\tmember: id z; type signed int\n"},
     };
     for (auto &c : cases)
-        EXPECT_EQ(capture([&] { ty_print_type(c.type); }), c.text) << c.what;
+        EXPECT_EQ(diagnostics_of([&] { ty_print_type(c.type); }), c.text) << c.what;
 }
 
 TEST_F(Types, EveryPieceCountsAsAMessage)
 {
     TYPE ptr = ty_build_ptr(sint(), NO_QUAL);
     int before = compiler_messages;
-    capture([&] { ty_print_type(ptr); });
+    diagnostics_of([&] { ty_print_type(ptr); });
     EXPECT_EQ(compiler_messages - before, 3);
 }
 
@@ -668,14 +653,14 @@ TEST_F(Types, PascalFormPrintsAndStopsOnCycles)
         {"enumeration", ty_build_enum_pascal(3), "enumeration "},
     };
     for (auto &c : cases)
-        EXPECT_EQ(capture([&] { ty_print_type_pascal(c.type); }), c.text)
+        EXPECT_EQ(diagnostics_of([&] { ty_print_type_pascal(c.type); }), c.text)
             << c.what;
 }
 
 TEST_F(Types, EnumerationPrinters)
 {
     auto all = [](int from, int to, const std::function<void(int)> &print) {
-        return capture([&] {
+        return diagnostics_of([&] {
             for (int v = from; v <= to; v++) {
                 print(v);
                 msgn("|");

@@ -3,43 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <string>
 
 #include "message.h"
+#include "support.h"
 #include "symtab.h"
 #include "types.h"
 
 namespace {
 
-std::string capture(const std::function<void()> &f)
-{
-    FILE *saved = errfp;
-    FILE *tmp = tmpfile();
-    errfp = tmp;
-    f();
-    fflush(tmp);
-    errfp = saved;
-    std::string out;
-    rewind(tmp);
-    int c;
-    while ((c = fgetc(tmp)) != EOF)
-        out += (char)c;
-    fclose(tmp);
-    return out;
-}
-
-std::string exactly(const std::string &s)
-{
-    std::string re = "^";
-    for (char c : s) {
-        if (strchr("\\^$.|?*+()[]{}", c))
-            re += '\\';
-        re += c;
-    }
-    return re + "$";
-}
+using unit_support::diagnostics_of;
+using unit_support::exactly;
 
 ST_DR decl(STDR_TAG tag, TYPE type, STORAGE_CLASS sc, BOOLEAN is_ref,
            BOOLEAN err)
@@ -91,7 +66,7 @@ TEST_F(Records, PrintBoolean)
         {0, "FALSE"}, {1, "TRUE"}, {2, "TRUE"}, {-1, "TRUE"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(capture([&] { print_boolean(c.b); }), c.text) << c.b;
+        EXPECT_EQ(diagnostics_of([&] { print_boolean(c.b); }), c.text) << c.b;
 }
 
 TEST_F(Records, RecordDump)
@@ -140,7 +115,7 @@ TEST_F(Records, RecordDump)
         {type_name, "\tTYPENAME\n\t\ttype = unsigned char\n"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(capture([&] { stdr_dump(c.dr); }), c.text) << c.text;
+        EXPECT_EQ(diagnostics_of([&] { stdr_dump(c.dr); }), c.text) << c.text;
 }
 
 TEST_F(RecordsDeath, IllegalTag)
@@ -153,7 +128,7 @@ TEST_F(RecordsDeath, IllegalTag)
 
 TEST_F(Records, TableDumpOfASmallProgram)
 {
-    EXPECT_EQ(capture(st_dump), "");
+    EXPECT_EQ(diagnostics_of(st_dump), "");
 
     // The state after "int x; main() { int i; }": main's body block was
     // left, so i keeps only its identifier line.
@@ -183,13 +158,13 @@ TEST_F(Records, TableDumpOfASmallProgram)
         "\t\tstorage class = <no storage class>\n"
         "\t\treference parameter = FALSE\n"
         "\t\terror = FALSE\n";
-    EXPECT_EQ(capture(st_dump), x_text + main_text);
+    EXPECT_EQ(diagnostics_of(st_dump), x_text + main_text);
 
     st_enter_block();
     EXPECT_TRUE(st_install(st_enter_id("i"),
                            decl(LDECL, signed_int(), AUTO_SC, FALSE, FALSE)));
     st_exit_block();
-    EXPECT_EQ(capture(st_dump),
+    EXPECT_EQ(diagnostics_of(st_dump),
               "\n\n        Dump: Id  = i\n" + x_text + main_text);
 }
 
