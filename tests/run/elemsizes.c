@@ -11,6 +11,18 @@ int i5[5][5];
 double d3[4][3];
 int i4[4][4];
 
+/* Rows of a 2-D array passed as a pointer to its first row. */
+double trace(double (*rows)[3], int n)
+{
+    double t;
+    int k;
+
+    t = 0;
+    for (k = 0; k < n; k++)
+        t = t + rows[k][k];
+    return t;
+}
+
 int main()
 {
     char (*p3)[3];
@@ -43,6 +55,9 @@ int main()
     (*t3)[1] = 2.5;
     t3 = t3 + 2;
     printf("double[3]: %d, d3[1][1] = %f\n", t3 - d3, d3[1][1]);
+    d3[0][0] = 1.5;
+    d3[2][2] = -0.25;
+    printf("trace = %f, from row 1: %f\n", trace(d3, 3), trace(d3 + 1, 2));
     r4 = i4;
     for (k = 0; k < 4; k++) {
         (*r4)[k] = k * k;
