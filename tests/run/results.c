@@ -29,6 +29,20 @@ double zero()
     return 0.0;
 }
 
+/* Return values are converted to the result type. */
+double widen(int k)
+{
+    return k;
+}
+
+int *find(int *p, int n, int v)
+{
+    while (n-- > 0)
+        if (*p++ == v)
+            return p - 1;
+    return 0;
+}
+
 void nothing(int k)
 {
     if (k > 0)
@@ -72,7 +86,9 @@ int main()
         printf("tiny is true\n");
     k = (get(0) < get(2)) + (cf(1) < 0) * 2 + (inv(2) == 0.5) * 4;
     printf("k = %d\n", k);
-    if (0 == pf(0) - 1)
-        printf("pointer result compared\n");
+    printf("widen: %f %f, find: %d %d\n", widen(7), widen(-2) / 4,
+           find(nums, 3, 9) - nums, find(nums, 3, 10) == 0);
+    if (0 == find(nums, 2, 9))
+        printf("0 compared with a pointer result\n");
     return 0;
 }
