@@ -1,0 +1,3 @@
+int *const p;
+int * volatile const *q;
+char * unsigned s, *const *f();
