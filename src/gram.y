@@ -29,6 +29,7 @@ int yylex(void);
 int yyerror(const char *s);
 
 static void unsupported(const char *what);
+static void encode_comma_left(EXPR left);
 static void declare_global(BUCKET_PTR bucket, DLIST dl, BOOLEAN init_flag);
 static void declare_initialized_global(BUCKET_PTR bucket, DLIST dl);
 static PARAM_LIST make_param(DLIST dl);
@@ -283,7 +284,7 @@ assignment_operator
 expression
     : assignment_expression
     | expression ',' assignment_expression
-                                        { encode_expr_statement($1); $$ = $3; }
+                                        { encode_comma_left($1); $$ = $3; }
     ;
 
 constant_expression
@@ -753,6 +754,17 @@ int yyerror(const char *s)
 static void unsupported(const char *what)
 {
     error("%s is not supported", what);
+}
+
+/* The left operand of a comma is compiled and discarded at once.  Outside
+   a function there is no code to put it in (it would land among the data
+   of a global's initializer): a comma there is not a constant. */
+static void encode_comma_left(EXPR left)
+{
+    if (global_control_stack == NULL)
+        unsupported("comma operator outside a function");
+    else
+        encode_expr_statement(left);
 }
 
 /* A file-scope declarator without initializer: its storage is emitted and
