@@ -56,9 +56,12 @@ int store_formal_param(TYPE type, BOOLEAN is_ref)
     return b_store_formal_param(is_ref ? TYPTR : ty_query(type));
 }
 
+/* A body opened without prologue (an erroneous header) starts from here,
+   so the next function's frame is settled again. */
 void encode_fcn_exit(void)
 {
     b_func_epilogue(global_static_fname);
+    frame_unsettled = FALSE;
 }
 
 /* A block's reservation is a relative "subl", which is right only when
