@@ -6,55 +6,22 @@
 
 #include "backend-x86.h"
 #include "encode.h"
+#include "freelist.h"
 #include "message.h"
 #include "tree.h"
 
 CONTROL global_control_stack = nullptr;
 
-/* Released records, reused before the heap is asked for more. */
-static CONTROL c_free_list = nullptr;
-static LABEL_LIST l_free_list = nullptr;
+/* Released records, reused before the heap is asked for more.  Case lists
+   are never released, so the label records are only ever taken. */
+static CONTROL &control_link(CONTROL c) { return c->next; }
+static LABEL_LIST &label_link(LABEL_LIST l) { return l->next; }
+static FreeList<C_REC, control_link> c_free_list;
+static FreeList<LAB_LIST_REC, label_link> l_free_list;
 
-static CONTROL c_alloc(void)
-{
-    CONTROL c = c_free_list;
-    if (c)
-        c_free_list = c->next;
-    else
-        c = (CONTROL) malloc(sizeof(C_REC));
-    if (!c)
-        fatal("c_alloc: out of memory");
-    return c;
-}
-
-static void c_free(CONTROL c)
-{
-    if (!c)
-        return;
-    c->next = c_free_list;
-    c_free_list = c;
-}
-
-static LABEL_LIST l_alloc(void)
-{
-    LABEL_LIST l = l_free_list;
-    if (l)
-        l_free_list = l->next;
-    else
-        l = (LABEL_LIST) malloc(sizeof(LAB_LIST_REC));
-    if (!l)
-        fatal("l_alloc: out of memory");
-    return l;
-}
-
-/* Case lists are never released; kept as the pair of l_alloc. */
-[[maybe_unused]] static void l_free(LABEL_LIST l)
-{
-    if (!l)
-        return;
-    l->next = l_free_list;
-    l_free_list = l;
-}
+static CONTROL c_alloc(void) { return c_free_list.take("c_alloc"); }
+static void c_free(CONTROL c) { c_free_list.give(c); }
+static LABEL_LIST l_alloc(void) { return l_free_list.take("l_alloc"); }
 
 /* Labels are made in a fixed order (continue before break), since the
    order fixes their numbers in the output. */

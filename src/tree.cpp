@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "freelist.h"
 #include "message.h"
 #include "symtab.h"
 #include "types.h"
@@ -13,42 +14,15 @@
 
 /* Free lists of expression nodes and argument nodes.  A free expression
    node is threaded through its unop.left field. */
-static EXPR e_free_list = NULL;
-static ARGLIST a_free_list = NULL;
+static EXPR &expr_link(EXPR e) { return e->u.unop.left; }
+static ARGLIST &arg_link(ARGLIST a) { return a->next; }
+static FreeList<struct expr_data, expr_link> e_free_list;
+static FreeList<struct arglist, arg_link> a_free_list;
 
-EXPR e_alloc(void)
-{
-    EXPR e = e_free_list;
-    if (e == NULL)
-        return (EXPR) malloc(sizeof(struct expr_data));
-    e_free_list = e->u.unop.left;
-    return e;
-}
-
-void e_free(EXPR expr)
-{
-    if (expr == NULL)
-        return;
-    expr->u.unop.left = e_free_list;
-    e_free_list = expr;
-}
-
-ARGLIST a_alloc(void)
-{
-    ARGLIST a = a_free_list;
-    if (a == NULL)
-        return (ARGLIST) malloc(sizeof(struct arglist));
-    a_free_list = a->next;
-    return a;
-}
-
-void a_free(ARGLIST arg)
-{
-    if (arg == NULL)
-        return;
-    arg->next = a_free_list;
-    a_free_list = arg;
-}
+EXPR e_alloc(void) { return e_free_list.take("e_alloc"); }
+void e_free(EXPR expr) { e_free_list.give(expr); }
+ARGLIST a_alloc(void) { return a_free_list.take("a_alloc"); }
+void a_free(ARGLIST arg) { a_free_list.give(arg); }
 
 /* Marks a node erroneous.  It gets the error type so that later code that
    reads the type of any node (rvalue, the statement checks) stays safe. */
@@ -677,44 +651,19 @@ EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op)
 #include "bucket.h"
 #include "encode.h"
 
-static DECL d_free_list = NULL;
-static DLIST dl_free_list = NULL;
-static INITIALIZER i_free_list = NULL;
+/* Declarator nodes are chained on their free list through a subdecl,
+   initializer cells through their block link. */
+static DECL &decl_link(DECL d) { return d->u.pointer.subdecl; }
+static DLIST &dlist_link(DLIST dl) { return dl->next; }
+static INITIALIZER &init_link(INITIALIZER i) { return i->u.block.next; }
+static FreeList<struct tree_rec, decl_link> d_free_list;
+static FreeList<struct dlist, dlist_link> dl_free_list;
+static FreeList<struct init, init_link> i_free_list;
 
-/* Declarator nodes are chained on their free list through a subdecl. */
-DECL d_alloc(void)
-{
-    DECL d = d_free_list;
-    if (d == NULL)
-        return (DECL)malloc(sizeof(struct tree_rec));
-    d_free_list = d->u.pointer.subdecl;
-    return d;
-}
-
-void d_free(DECL decl)
-{
-    if (decl == NULL)
-        return;
-    decl->u.pointer.subdecl = d_free_list;
-    d_free_list = decl;
-}
-
-DLIST dl_alloc(void)
-{
-    DLIST dl = dl_free_list;
-    if (dl == NULL)
-        return (DLIST)malloc(sizeof(struct dlist));
-    dl_free_list = dl->next;
-    return dl;
-}
-
-void dl_free(DLIST dl)
-{
-    if (dl == NULL)
-        return;
-    dl->next = dl_free_list;
-    dl_free_list = dl;
-}
+DECL d_alloc(void) { return d_free_list.take("d_alloc"); }
+void d_free(DECL decl) { d_free_list.give(decl); }
+DLIST dl_alloc(void) { return dl_free_list.take("dl_alloc"); }
+void dl_free(DLIST dl) { dl_free_list.give(dl); }
 
 void plist_free_all(PARAM_LIST pl)
 {
@@ -944,22 +893,8 @@ void install_alloc_local_decls(DLIST dl)
 
 /* Initializer records are chained on their free list through a cell's
    next. */
-INITIALIZER i_alloc(void)
-{
-    INITIALIZER i = i_free_list;
-    if (i == NULL)
-        return (INITIALIZER)malloc(sizeof(struct init));
-    i_free_list = i->u.block.next;
-    return i;
-}
-
-void i_free(INITIALIZER i)
-{
-    if (i == NULL)
-        return;
-    i->u.block.next = i_free_list;
-    i_free_list = i;
-}
+INITIALIZER i_alloc(void) { return i_free_list.take("i_alloc"); }
+void i_free(INITIALIZER i) { i_free_list.give(i); }
 
 /* A queue is walked from its first cell round to the handle; each cell's
    item goes before the cell. */
