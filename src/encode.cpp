@@ -4,6 +4,8 @@
    and the storage and initial values of globals. */
 #include "encode.h"
 
+#include <vector>
+
 #include "backend-x86.h"
 #include "control.h"
 #include "message.h"
@@ -18,11 +20,31 @@ char *global_static_fname = empty_fname;
 static unsigned int dim_stack[DIM_STACK_SIZE];
 static int ds_top;
 
+/* The steps of the walk over an expression tree.  The walk keeps its
+   pending steps on a stack of its own instead of recursing, so that no
+   depth of tree can exhaust the machine stack: a sum of many terms is one
+   long left-leaning chain. */
+typedef enum {
+    ENCODE_NODE = 0,    /* encode a node and, before it, its operands */
+    FINISH_NODE = 1,    /* the operator of a node whose operands are pushed */
+    NEXT_ARG = 2,       /* the next argument of a call, or the call itself */
+    LOAD_ARG = 3,       /* move an evaluated argument into the argument area */
+    CALL_BY_PTR = 4     /* call through the function address just pushed */
+} WALK_STEP;
+
+typedef struct {
+    WALK_STEP step;
+    EXPR expr;
+    ARGLIST arg;        /* NEXT_ARG, LOAD_ARG: the argument concerned */
+} WALK_ITEM;
+
+typedef std::vector<WALK_ITEM> WALK_STACK;
+
 static void encode_var_expr(EXPR expr);
-static void encode_fcall_expr(EXPR expr);
+static void encode_fcall_expr(EXPR expr, WALK_STACK &pending);
 static void encode_bin_expr(EXPR expr);
 static void encode_un_expr(EXPR expr);
-static void push_args(ARGLIST args);
+static void push_args(EXPR call, ARGLIST arg, WALK_STACK &pending);
 
 /* The tag of a node's type; a node without a type counts as erroneous. */
 static TYPETAG tag_of(EXPR expr)
@@ -85,14 +107,16 @@ int alloc_local_vars(int size)
 
 /* ---- expressions ---- */
 
-void encode_expr(EXPR expr)
+/* Encodes one node: a leaf at once; for an operator or a call, the steps
+   that encode its operands first and then finish it, pushed in reverse. */
+static void encode_node(EXPR expr, WALK_STACK &pending)
 {
     switch (expr->tag) {
     case VAR:
         encode_var_expr(expr);
         break;
     case FCALL:
-        encode_fcall_expr(expr);
+        encode_fcall_expr(expr, pending);
         break;
     case INTCONST:
         b_push_const_int(expr->u.intconst.val);
@@ -104,13 +128,49 @@ void encode_expr(EXPR expr)
         b_push_const_string(expr->u.stringconst.val);
         break;
     case BINOP:
-        encode_bin_expr(expr);
+        pending.push_back({ FINISH_NODE, expr, nullptr });
+        pending.push_back({ ENCODE_NODE, expr->u.binop.right, nullptr });
+        pending.push_back({ ENCODE_NODE, expr->u.binop.left, nullptr });
         break;
     case UNOP:
-        encode_un_expr(expr);
+        pending.push_back({ FINISH_NODE, expr, nullptr });
+        pending.push_back({ ENCODE_NODE, expr->u.unop.left, nullptr });
         break;
     default:
         bug("encode_expr: unknown expression tag");
+    }
+}
+
+/* Post-order: the operands of every operator are encoded left before
+   right, then the operator itself. */
+void encode_expr(EXPR expr)
+{
+    WALK_STACK pending;
+    pending.push_back({ ENCODE_NODE, expr, nullptr });
+    while (!pending.empty()) {
+        WALK_ITEM item = pending.back();
+        pending.pop_back();
+        switch (item.step) {
+        case ENCODE_NODE:
+            encode_node(item.expr, pending);
+            break;
+        case FINISH_NODE:
+            if (item.expr->tag == BINOP)
+                encode_bin_expr(item.expr);
+            else
+                encode_un_expr(item.expr);
+            break;
+        case NEXT_ARG:
+            push_args(item.expr, item.arg, pending);
+            break;
+        case LOAD_ARG:
+            b_load_arg(tag_of(item.arg->arg));
+            pending.push_back({ NEXT_ARG, item.expr, item.arg->next });
+            break;
+        case CALL_BY_PTR:
+            b_funcall_by_ptr(tag_of(item.expr));
+            break;
+        }
     }
 }
 
@@ -134,7 +194,7 @@ static void encode_var_expr(EXPR expr)
 
 /* The argument area is reserved before any argument is evaluated, so its
    total size is summed first; then the arguments go in left to right. */
-static void encode_fcall_expr(EXPR expr)
+static void encode_fcall_expr(EXPR expr, WALK_STACK &pending)
 {
     ARGLIST first = nullptr;
     ARGLIST handle = expr->u.fcall.args;
@@ -152,26 +212,26 @@ static void encode_fcall_expr(EXPR expr)
         total += size;
     }
     b_alloc_arglist(total);
-    push_args(first);
-
-    EXPR fcn = expr->u.fcall.fcn;
-    TYPETAG result = tag_of(expr);
-    if (fcn->tag == VAR) {
-        b_funcall_by_name(st_get_id_str(fcn->u.var.id), result);
-    } else {
-        encode_expr(fcn);
-        b_funcall_by_ptr(result);
-    }
+    pending.push_back({ NEXT_ARG, expr, first });
 }
 
-static void push_args(ARGLIST args)
+/* One argument of the call: evaluated, then loaded into the area.  After
+   the last one the function is called, by name or through its address. */
+static void push_args(EXPR call, ARGLIST arg, WALK_STACK &pending)
 {
-    for (ARGLIST a = args; a; a = a->next) {
-        TYPETAG tag = tag_of(a->arg);
-        if (tag == TYFLOAT)
+    if (arg) {
+        if (tag_of(arg->arg) == TYFLOAT)
             bug("push_args: unconverted float argument");
-        encode_expr(a->arg);
-        b_load_arg(tag);
+        pending.push_back({ LOAD_ARG, call, arg });
+        pending.push_back({ ENCODE_NODE, arg->arg, nullptr });
+        return;
+    }
+    EXPR fcn = call->u.fcall.fcn;
+    if (fcn->tag == VAR) {
+        b_funcall_by_name(st_get_id_str(fcn->u.var.id), tag_of(call));
+    } else {
+        pending.push_back({ CALL_BY_PTR, call, nullptr });
+        pending.push_back({ ENCODE_NODE, fcn, nullptr });
     }
 }
 
@@ -187,14 +247,13 @@ static const struct {
     { EQUAL_EOP, B_EQ },      { UNEQUAL_EOP, B_NE },
 };
 
-/* The tree puts the pointer of pointer arithmetic on the left, and gives
-   both operands of any other operator the same type. */
+/* The operator of a binary node, its operands pushed.  The tree puts the
+   pointer of pointer arithmetic on the left, and gives both operands of
+   any other operator the same type. */
 static void encode_bin_expr(EXPR expr)
 {
     EXPR left = expr->u.binop.left;
     EXPR right = expr->u.binop.right;
-    encode_expr(left);
-    encode_expr(right);
     TYPETAG ltag = tag_of(left);
     TYPETAG rtag = tag_of(right);
     EXPR_OP op = expr->u.binop.op;
@@ -224,10 +283,10 @@ static const struct {
     { PREINC_EOP, B_PRE_INC },   { PREDEC_EOP, B_PRE_DEC },
 };
 
+/* The operator of a unary node, its operand pushed. */
 static void encode_un_expr(EXPR expr)
 {
     EXPR operand = expr->u.unop.left;
-    encode_expr(operand);
     TYPETAG typetag = tag_of(operand);
     EXPR_OP op = expr->u.unop.op;
 

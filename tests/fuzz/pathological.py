@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Inputs too large to keep as files: each is generated, compiled, and its
+exit status and diagnostics compared with the expected ones.  Every run
+must end within the time limit, without a signal.
+
+Usage: pathological.py COMPILER [FILTER]
+"""
+import subprocess
+import sys
+
+LIMIT = 10  # seconds
+
+
+def terms(op, term, n):
+    return op.join([term] * n)
+
+
+def names(fmt, n, sep=", "):
+    return sep.join(fmt % i for i in range(n))
+
+
+# name, source, expected status, expected stderr, (stdout text, count) or None
+CASES = [
+    # Expression trees as deep as the input is long: a sum is one
+    # left-leaning chain, walked without recursion.
+    ("deep_sum",
+     "int x; main() { x = %s; }\n" % terms("+", "x", 300000),
+     0, "", ("# b_arith_rel_op ( + , signed int)", 299999)),
+    ("deep_argument_and_pointer_call",
+     "int (*fp)(); main() { fp(%s, 1.5); }\n" % terms(" - ", "fp()", 300000),
+     0, "", ("# b_funcall_by_ptr (signed int)", 300001)),
+    ("deep_index_chain",
+     "int *p; main() { p[%s]; }\n" % terms(" < ", "p[0]", 300000),
+     0, "", ("# b_arith_rel_op ( < , signed int)", 299999)),
+]
+
+
+def run_case(compiler, name, source, want_rc, want_err, want_out):
+    try:
+        proc = subprocess.run([compiler], input=source.encode(),
+                              capture_output=True, timeout=LIMIT)
+    except subprocess.TimeoutExpired:
+        return ["no end within %d s" % LIMIT]
+    problems = []
+    if proc.returncode < 0:
+        problems.append("killed by signal %d" % -proc.returncode)
+    elif proc.returncode != want_rc:
+        problems.append("exit status %d, expected %d"
+                        % (proc.returncode, want_rc))
+    err = proc.stderr.decode("latin-1")
+    if err != want_err:
+        problems.append("stderr %r, expected %r" % (err[:300], want_err))
+    if want_out:
+        text, count = want_out
+        got = proc.stdout.decode("latin-1").count(text)
+        if got != count:
+            problems.append("%r written %d times, expected %d"
+                            % (text, got, count))
+    return problems
+
+
+def main():
+    compiler = sys.argv[1]
+    pattern = sys.argv[2] if len(sys.argv) > 2 else ""
+    passed = failed = 0
+    for name, source, rc, err, out in CASES:
+        if pattern not in name:
+            continue
+        problems = run_case(compiler, name, source, rc, err, out)
+        if problems:
+            failed += 1
+            print("FAIL %s" % name)
+            for p in problems:
+                print("  " + p)
+        else:
+            passed += 1
+    print("%d passed, %d failed" % (passed, failed))
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
