@@ -663,7 +663,8 @@ static FreeList<struct init, init_link> i_free_list;
 DECL d_alloc(void) { return d_free_list.take("d_alloc"); }
 void d_free(DECL decl) { d_free_list.give(decl); }
 DLIST dl_alloc(void) { return dl_free_list.take("dl_alloc"); }
-void dl_free(DLIST dl) { dl_free_list.give(dl); }
+static void dl_forget_ends(void);
+void dl_free(DLIST dl) { dl_forget_ends(); dl_free_list.give(dl); }
 
 void plist_free_all(PARAM_LIST pl)
 {
@@ -824,14 +825,38 @@ DLIST insert_decl(BUCKET_PTR bucket, DECL decl)
     }
 }
 
+/* Long lists grow by appending to the same list again and again: the
+   declarators of one declaration, and the declarations at the head of a
+   block, two lists in turn.  So the last node reached in each of the two
+   lists appended to most recently is remembered, and the walk to the end
+   starts there rather than at the first node; without it a declaration of
+   many names takes time quadratic in their number.  Nodes are never
+   unlinked, so a remembered node stays on its list; releasing a node
+   forgets them all. */
+static struct {
+    DLIST first;
+    DLIST end;
+} dl_ends[2];
+static int dl_ends_older = 0;
+
+static void dl_forget_ends(void)
+{
+    dl_ends[0].first = dl_ends[1].first = NULL;
+}
+
 DLIST dl_append(DLIST first, DLIST last)
 {
     if (first == NULL)
         return last;
-    DLIST end = first;
+    int slot = dl_ends[0].first == first ? 0
+             : dl_ends[1].first == first ? 1 : dl_ends_older;
+    DLIST end = dl_ends[slot].first == first ? dl_ends[slot].end : first;
     while (end->next != NULL)
         end = end->next;
     end->next = last;
+    dl_ends[slot].first = first;
+    dl_ends[slot].end = end;
+    dl_ends_older = 1 - slot;
     return first;
 }
 

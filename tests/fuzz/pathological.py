@@ -32,6 +32,18 @@ CASES = [
     ("deep_index_chain",
      "int *p; main() { p[%s]; }\n" % terms(" < ", "p[0]", 300000),
      0, "", ("# b_arith_rel_op ( < , signed int)", 299999)),
+
+    # Long lists of declarations are built in time linear in their length.
+    ("many_globals_in_one_declaration",
+     "int %s;\n" % names("g%d", 100000),
+     0, "", (".globl g", 100000)),
+    ("many_locals_in_one_declaration",
+     "main() { int %s; g0 = 1; }\n" % names("g%d", 100000),
+     0, "", ("# b_alloc_local_vars ( size = 400000 )", 1)),
+    ("many_declarations_in_one_block",
+     "main() { %s }\n" % " ".join("int a%d, b%d;" % (i, i)
+                                  for i in range(50000)),
+     0, "", ("# b_alloc_local_vars ( size = 400000 )", 1)),
 ]
 
 
