@@ -4,6 +4,8 @@
 #include "tree.h"
 
 #include <cstdlib>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "freelist.h"
 #include "message.h"
@@ -676,29 +678,33 @@ void plist_free_all(PARAM_LIST pl)
 }
 
 /* For each parameter, every later one with the same name is reported and
-   unlinked, so the first occurrence survives.  The first node's prev is
-   kept pointing at the last survivor. */
+   unlinked, so the first occurrence survives: the messages come grouped
+   by name, in the order of the first occurrences.  The names are counted
+   first, so that a long list is not scanned once for every parameter.
+   The first node's prev is kept pointing at the last survivor. */
 BOOLEAN duplicate_param(PARAM_LIST pl)
 {
+    std::unordered_map<ST_ID, int> occurrences;
+    for (PARAM_LIST p = pl; p != NULL; p = p->next)
+        occurrences[p->id]++;
+    std::unordered_set<ST_ID> seen;
     BOOLEAN removed = FALSE;
-    for (PARAM_LIST p = pl; p != NULL; p = p->next) {
-        PARAM_LIST prev = p;
-        PARAM_LIST q = p->next;
-        while (q != NULL) {
-            PARAM_LIST next = q->next;
-            if (q->id == p->id) {
+    PARAM_LIST prev = NULL;
+    for (PARAM_LIST p = pl; p != NULL;) {
+        PARAM_LIST next = p->next;
+        if (seen.insert(p->id).second) {
+            for (int n = occurrences[p->id]; n > 1; n--)
                 error("duplicate parameter declaration for `%s'",
-                      st_get_id_str(q->id));
-                prev->next = next;
-                if (next == NULL)
-                    pl->prev = prev;
-                plist_free(q);
-                removed = TRUE;
-            } else {
-                prev = q;
-            }
-            q = next;
+                      st_get_id_str(p->id));
+            prev = p;
+        } else {
+            prev->next = next;
+            if (next == NULL)
+                pl->prev = prev;
+            plist_free(p);
+            removed = TRUE;
         }
+        p = next;
     }
     return removed;
 }

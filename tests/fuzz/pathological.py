@@ -44,6 +44,21 @@ CASES = [
      "main() { %s }\n" % " ".join("int a%d, b%d;" % (i, i)
                                   for i in range(50000)),
      0, "", ("# b_alloc_local_vars ( size = 400000 )", 1)),
+
+    # Duplicate parameters are found without a scan per parameter; their
+    # messages come by name in the order of the first occurrences.
+    ("many_parameters_in_a_prototype",
+     "int f(%s);\n" % names("int a%d", 100000),
+     0, "", None),
+    ("many_parameters_in_a_definition",
+     "int f(%s) { return a99999; }\n" % names("int a%d", 100000),
+     0, "", ("# b_store_formal_param (signed int)", 100000)),
+    ("many_duplicate_parameters",
+     "int f(%s, %s);\n" % (names("int a%d", 50000),
+                          ", ".join("int a%d" % i
+                                    for i in reversed(range(50000)))),
+     0, "".join("line 1: ERROR -- duplicate parameter declaration for `a%d'\n"
+                % i for i in range(50000)), None),
 ]
 
 
