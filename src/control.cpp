@@ -3,6 +3,8 @@
 #include "control.h"
 
 #include <cstdlib>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "backend-x86.h"
 #include "encode.h"
@@ -22,6 +24,11 @@ static FreeList<LAB_LIST_REC, label_link> l_free_list;
 static CONTROL c_alloc(void) { return c_free_list.take("c_alloc"); }
 static void c_free(CONTROL c) { c_free_list.give(c); }
 static LABEL_LIST l_alloc(void) { return l_free_list.take("l_alloc"); }
+
+/* The case values of each open switch, beside its case list, so that a
+   switch of many cases is not scanned again for every new one.  A record
+   forgets its values when it is popped. */
+static std::unordered_map<CONTROL, std::unordered_set<int>> case_values;
 
 /* Labels are made in a fixed order (continue before break), since the
    order fixes their numbers in the output. */
@@ -57,6 +64,7 @@ void pop_control(void)
     if (!top)
         bug("pop_control: empty stack");
     global_control_stack = top->next;
+    case_values.erase(top);
     c_free(top);
 }
 
@@ -124,11 +132,9 @@ void add_case_to_switch(EXPR expr, char *label)
         return;
     }
     int val = expr->u.intconst.val;
-    for (LABEL_LIST c = sw->u.sw.cases; c; c = c->next) {
-        if (c->val == val) {
-            error("duplicate value in case label: %d", val);
-            return;
-        }
+    if (!case_values[sw].insert(val).second) {
+        error("duplicate value in case label: %d", val);
+        return;
     }
     LABEL_LIST node = l_alloc();
     node->label = label;

@@ -59,6 +59,13 @@ CASES = [
                                     for i in reversed(range(50000)))),
      0, "".join("line 1: ERROR -- duplicate parameter declaration for `a%d'\n"
                 % i for i in range(50000)), None),
+
+    # A switch of many cases checks each new value without a scan.
+    ("many_cases",
+     "main() { int x; switch (x) { %s case 5: ; } }\n"
+     % " ".join("case %d: ;" % i for i in range(100000)),
+     0, "line 1: ERROR -- duplicate value in case label: 5\n",
+     ("# b_dispatch (", 100000)),
 ]
 
 
