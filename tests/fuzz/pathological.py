@@ -33,6 +33,11 @@ CASES = [
      "int *p; main() { p[%s]; }\n" % terms(" < ", "p[0]", 300000),
      0, "", ("# b_arith_rel_op ( < , signed int)", 299999)),
 
+    # Line-number comments widen past five digits without losing one.
+    ("six_digit_line_numbers",
+     "int x;" + "\n" * 100001 + "int y;\n",
+     0, "", (" #100002\n", 1)),
+
     # Long lists of declarations are built in time linear in their length.
     ("many_globals_in_one_declaration",
      "int %s;\n" % names("g%d", 100000),
