@@ -183,6 +183,7 @@ static void encode_var_expr(EXPR expr)
         b_push_loc_addr(expr->u.var.binding);
         break;
     case NO_SC:
+    case EXTERN_SC:
         b_push_ext_addr(st_get_id_str(expr->u.var.id));
         break;
     default:

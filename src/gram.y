@@ -767,13 +767,13 @@ static void encode_comma_left(EXPR left)
         encode_expr_statement(left);
 }
 
-/* A file-scope declarator without initializer: its storage is emitted and
-   it is installed.  An extern declaration only installs the name, so that
-   the object can be defined in another translation unit. */
+/* A file-scope declarator: its storage is emitted and it is installed.  An
+   extern declaration without initializer only declares the name, so that
+   the object can be defined later or in another translation unit. */
 static void declare_global(BUCKET_PTR bucket, DLIST dl, BOOLEAN init_flag)
 {
     if (get_class(bucket) == EXTERN_SC && !init_flag)
-        install_decl(dl->id, dl->type, GDECL, NO_SC, 0, FALSE, 0);
+        make_extern_declaration(dl->id, dl->type);
     else
         make_global_declaration(dl->id, dl->type, init_flag);
 }

@@ -895,14 +895,36 @@ BOOLEAN install_decl(ST_ID id, TYPE type, STDR_TAG tag, STORAGE_CLASS sc,
     return ok;
 }
 
+/* The file-scope record of id when it has the given type (null if not). */
+static ST_DR global_of_type(ST_ID id, TYPE type)
+{
+    int block;
+    ST_DR dr = st_lookup(id, &block);
+    if (dr == NULL || block != 0 || !ty_test_equality(dr->u.decl.type, type))
+        return NULL;
+    return dr;
+}
+
 /* Storage is emitted before the name is installed, so a duplicate global
-   has its data written a second time. */
+   has its data written a second time.  The definition of a name declared
+   extern earlier, with the same type, replaces that declaration. */
 void make_global_declaration(ST_ID id, TYPE type, BOOLEAN init_flag)
 {
     char *text = st_get_id_str(id);
     encode_global_decl(text, type, init_flag);
-    if (!install_decl(id, type, GDECL, NO_SC, 0, FALSE, 0))
+    ST_DR dr = global_of_type(id, type);
+    int mode = dr && dr->tag == GDECL && dr->u.decl.sc == EXTERN_SC ? 1 : 0;
+    if (!install_decl(id, type, GDECL, NO_SC, 0, FALSE, mode))
         error("duplicate definition of `%s'", text);
+}
+
+/* An extern declaration at file scope declares the name without storage:
+   the object is defined in another file, or later in this one.  Declaring
+   again a name already declared with the same type changes nothing. */
+void make_extern_declaration(ST_ID id, TYPE type)
+{
+    if (global_of_type(id, type) == NULL)
+        install_decl(id, type, GDECL, EXTERN_SC, 0, FALSE, 0);
 }
 
 /* Each local is aligned to its own basic size within one area, the first

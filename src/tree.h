@@ -73,6 +73,8 @@ BOOLEAN install_decl(ST_ID id, TYPE type, STDR_TAG tag, STORAGE_CLASS sc,
                      int binding, BOOLEAN is_ref, int mode);
 /* Emits the storage of a file-scope declaration, then installs it. */
 void make_global_declaration(ST_ID id, TYPE type, BOOLEAN init_flag);
+/* A file-scope extern declaration: installed without storage. */
+void make_extern_declaration(ST_ID id, TYPE type);
 /* Lays out the locals at the head of a block in one frame reservation
    and installs them. */
 void install_alloc_local_decls(DLIST dl);
