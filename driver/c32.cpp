@@ -57,6 +57,13 @@ struct Tools {
 // ---------------------------------------------------------------------------
 // Messages
 
+static void vsay(const char *format, va_list ap)
+{
+    fputs("c32: ", stderr);
+    vfprintf(stderr, format, ap);
+    fputc('\n', stderr);
+}
+
 static void say(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 // Prints one driver message on standard error, "c32: " in front.
@@ -64,9 +71,7 @@ static void say(const char *format, ...)
 {
     va_list ap;
     va_start(ap, format);
-    fputs("c32: ", stderr);
-    vfprintf(stderr, format, ap);
-    fputc('\n', stderr);
+    vsay(format, ap);
     va_end(ap);
 }
 
@@ -77,9 +82,7 @@ static void usage_error(const char *format, ...)
 {
     va_list ap;
     va_start(ap, format);
-    fputs("c32: ", stderr);
-    vfprintf(stderr, format, ap);
-    fputc('\n', stderr);
+    vsay(format, ap);
     va_end(ap);
     fputs("Try 'c32 --help' for more information.\n", stderr);
     exit(EXIT_USAGE);
