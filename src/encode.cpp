@@ -29,7 +29,8 @@ typedef enum {
     FINISH_NODE = 1,    /* the operator of a node whose operands are pushed */
     NEXT_ARG = 2,       /* the next argument of a call, or the call itself */
     LOAD_ARG = 3,       /* move an evaluated argument into the argument area */
-    CALL_BY_PTR = 4     /* call through the function address just pushed */
+    CALL_BY_PTR = 4,    /* call through the function address just pushed */
+    DISCARD = 5         /* drop the value of a comma's left operand */
 } WALK_STEP;
 
 typedef struct {
@@ -128,6 +129,12 @@ static void encode_node(EXPR expr, WALK_STACK &pending)
         b_push_const_string(expr->u.stringconst.val);
         break;
     case BINOP:
+        if (expr->u.binop.op == COMMA_EOP) {
+            pending.push_back({ ENCODE_NODE, expr->u.binop.right, nullptr });
+            pending.push_back({ DISCARD, expr->u.binop.left, nullptr });
+            pending.push_back({ ENCODE_NODE, expr->u.binop.left, nullptr });
+            break;
+        }
         pending.push_back({ FINISH_NODE, expr, nullptr });
         pending.push_back({ ENCODE_NODE, expr->u.binop.right, nullptr });
         pending.push_back({ ENCODE_NODE, expr->u.binop.left, nullptr });
@@ -169,6 +176,10 @@ void encode_expr(EXPR expr)
             break;
         case CALL_BY_PTR:
             b_funcall_by_ptr(tag_of(item.expr));
+            break;
+        case DISCARD:
+            if (tag_of(item.expr) != TYVOID)
+                b_internal_pop(TRUE);
             break;
         }
     }

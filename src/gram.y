@@ -29,7 +29,10 @@ int yylex(void);
 int yyerror(const char *s);
 
 static void unsupported(const char *what);
-static void encode_comma_left(EXPR left);
+/* The parser's state type is declared after this prologue. */
+template <typename STATE>
+static EXPR comma(const STATE *bottom, const STATE *below, EXPR left,
+                  EXPR right);
 static void declare_global(BUCKET_PTR bucket, DLIST dl, BOOLEAN init_flag);
 static void declare_initialized_global(BUCKET_PTR bucket, DLIST dl);
 static PARAM_LIST make_param(DLIST dl);
@@ -279,12 +282,12 @@ assignment_operator
     | BAR_ASSIGN                        { $$ = TRUE; }
     ;
 
-/* The left operand of a comma is compiled, and its value discarded, at
-   the moment the comma expression is reduced. */
+/* The comma's action sees the parser's state stack below the production
+   (yyssp - 3), which tells where the comma stands. */
 expression
     : assignment_expression
     | expression ',' assignment_expression
-                                        { encode_comma_left($1); $$ = $3; }
+                                        { $$ = comma(yyss, yyssp - 3, $1, $3); }
     ;
 
 constant_expression
@@ -765,6 +768,88 @@ static void encode_comma_left(EXPR left)
         unsupported("comma operator outside a function");
     else
         encode_expr_statement(left);
+}
+
+/* Symbols that can stand on the state stack below a comma while the
+   expression around it is still being read: operators waiting for their
+   right operand, open brackets, argument lists, a cast's type. */
+static BOOLEAN inside_expression(int sym)
+{
+    switch (sym) {
+    case YYSYMBOL_postfix_expression: case YYSYMBOL_argument_expression_list:
+    case YYSYMBOL_unary_expression: case YYSYMBOL_unary_operator:
+    case YYSYMBOL_multiplicative_expression:
+    case YYSYMBOL_additive_expression: case YYSYMBOL_shift_expression:
+    case YYSYMBOL_relational_expression: case YYSYMBOL_equality_expression:
+    case YYSYMBOL_and_expression: case YYSYMBOL_exclusive_or_expression:
+    case YYSYMBOL_inclusive_or_expression:
+    case YYSYMBOL_logical_and_expression: case YYSYMBOL_logical_or_expression:
+    case YYSYMBOL_assignment_operator: case YYSYMBOL_expression:
+    case YYSYMBOL_type_name:
+    case YYSYMBOL_INCREMENT: case YYSYMBOL_DECREMENT: case YYSYMBOL_SIZEOF:
+    case YYSYMBOL_SHIFT_LEFT: case YYSYMBOL_SHIFT_RIGHT:
+    case YYSYMBOL_LESS_EQUAL: case YYSYMBOL_GREATER_EQUAL:
+    case YYSYMBOL_EQUAL_EQUAL: case YYSYMBOL_NOT_EQUAL:
+    case YYSYMBOL_AND_AND: case YYSYMBOL_OR_OR:
+        return TRUE;
+    default:
+        break;
+    }
+    static const char operators[] = "([,*/%+-<>&^|?:";
+    for (const char *op = operators; *op; op++)
+        if (sym == YYTRANSLATE((unsigned char) *op))
+            return TRUE;
+    return FALSE;
+}
+
+/* TRUE when the comma just reduced must not run its left operand at
+   once: it lies inside the right operand of another comma, whose left
+   operand has not run yet, or in a clause that runs every time round a
+   loop (a while or do condition, the second or third clause of a for),
+   while eager code would land outside the loop and run once.  The state
+   stack is read downwards from below the production to the first symbol
+   that lies outside the expression. */
+template <typename STATE>
+static BOOLEAN comma_waits(const STATE *bottom, const STATE *below)
+{
+    for (const STATE *p = below; p > bottom; p--) {
+        int sym = YY_ACCESSING_SYMBOL(*p);
+        int under = YY_ACCESSING_SYMBOL(p[-1]);
+        if (sym == YYTRANSLATE(',') && under == YYSYMBOL_expression)
+            return TRUE;
+        if (sym == YYTRANSLATE(';'))
+            return under == YYSYMBOL_expression_opt;
+        if (sym == YYTRANSLATE('(') && under == YYSYMBOL_WHILE)
+            return TRUE;
+        if (sym == YYTRANSLATE('(') && (under == YYSYMBOL_IF
+                                        || under == YYSYMBOL_SWITCH
+                                        || under == YYSYMBOL_FOR))
+            return FALSE;
+        if (sym == YYTRANSLATE(')') && under != YYSYMBOL_type_name)
+            return FALSE;
+        if (!inside_expression(sym) && sym != YYTRANSLATE(')'))
+            return FALSE;
+    }
+    return FALSE;
+}
+
+/* A comma expression.  Where running the left operand at once keeps C's
+   order it is compiled now and the comma's value is its right operand;
+   elsewhere the comma becomes a node that runs both operands in order
+   where the whole expression is encoded.  A constant left operand has no
+   effect, so a comma of two constants stays a constant. */
+template <typename STATE>
+static EXPR comma(const STATE *bottom, const STATE *below, EXPR left,
+                  EXPR right)
+{
+    if (global_control_stack == NULL || !comma_waits(bottom, below)) {
+        encode_comma_left(left);
+        return right;
+    }
+    if ((left->tag == INTCONST || left->tag == REALCONST)
+        && (right->tag == INTCONST || right->tag == REALCONST))
+        return right;
+    return make_comma_expr(left, right);
 }
 
 /* A file-scope declarator: its storage is emitted and it is installed.  An

@@ -644,6 +644,21 @@ EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op)
     return e;
 }
 
+/* An erroneous left operand is dropped, as it would be when compiled on
+   its own; an erroneous right operand stands for the whole comma. */
+EXPR make_comma_expr(EXPR left, EXPR right)
+{
+    right = rvalue(right);
+    if (left->tag == ERROR || right->tag == ERROR)
+        return right;
+    EXPR e = e_alloc();
+    e->tag = BINOP;
+    e->type = right->type;
+    e->u.binop.op = COMMA_EOP;
+    e->u.binop.left = left;
+    e->u.binop.right = right;
+    return e;
+}
 
 /* ---- end of expression trees ---- */
 

@@ -120,7 +120,8 @@ typedef enum {
 } EXPR_TAG;
 
 /* Operator of a BINOP or UNOP node.  INDEX_EOP, AND_EOP and OR_EOP are
-   only requested by the parser and never stored in a node. */
+   only requested by the parser and never stored in a node.  A COMMA_EOP
+   node runs its left operand, discards the value, then yields the right. */
 typedef enum {
     CONVERT_EOP = 0, DEREF_EOP = 1, ASSIGN_EOP = 2,
     POSTINC_EOP = 3, POSTDEC_EOP = 4, PREINC_EOP = 5, PREDEC_EOP = 6,
@@ -129,7 +130,7 @@ typedef enum {
     MULT_EOP = 12, DIV_EOP = 13, MOD_EOP = 14, PLUS_EOP = 15, MINUS_EOP = 16,
     LESS_EOP = 17, GREATER_EOP = 18, LESSEQ_EOP = 19, GREATEREQ_EOP = 20,
     EQUAL_EOP = 21, UNEQUAL_EOP = 22,
-    AND_EOP = 23, OR_EOP = 24
+    AND_EOP = 23, OR_EOP = 24, COMMA_EOP = 25
 } EXPR_OP;
 
 typedef struct expr_data *EXPR;
@@ -189,6 +190,9 @@ ARGLIST insert_actual_arg(EXPR expr, ARGLIST arglist);
    constants.  An erroneous operand is passed through. */
 EXPR make_un_expr(EXPR subexpr, EXPR_OP op);
 EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op);
+/* A comma whose left operand must run where the whole expression is
+   encoded; the result is the value of right, not a designator. */
+EXPR make_comma_expr(EXPR left, EXPR right);
 
 /* Conversions. */
 EXPR rvalue(EXPR expr);                     /* fetch the value of an l-value */
