@@ -174,18 +174,28 @@ def expected_result(case, lib, work):
     return (out, status), None
 
 
+def compile_case(compiler, case, asm_file):
+    """Compiles the bytes of case into asm_file; returns (status, stderr),
+    status None after a timeout."""
+    try:
+        with open(case, "rb") as src, open(asm_file, "wb") as asm:
+            p = subprocess.run([compiler], stdin=src, stdout=asm,
+                               stderr=subprocess.PIPE, timeout=COMPILE_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        return None, "timed out after %d s" % COMPILE_TIMEOUT
+    return p.returncode, p.stderr.decode(errors="replace")
+
+
 def check_case(case, compiler, lib, work):
     """Returns an error text, or None when the case passes."""
     expected, err = expected_result(case, lib, work)
     if err:
         return err
     exp_out, exp_status = expected
-    status, asm, err = run([compiler], read(case), COMPILE_TIMEOUT)
+    asm_file = os.path.join(work, "prog.s")
+    status, err = compile_case(compiler, case, asm_file)
     if status != 0:
         return "compiler exited with %s:\n%s" % (status, err)
-    asm_file = os.path.join(work, "prog.s")
-    with open(asm_file, "w") as f:
-        f.write(asm)
     prog = os.path.join(work, "prog")
     ok, err = link([asm_file], lib, prog)
     if not ok:

@@ -59,10 +59,10 @@ main:
 	andl	$-16, %esp
 	movl	%eax, (%esp)
 	subl	$16, %esp
-				# b_push_const_string ("before")
+				# b_push_const_string ("before\000after")
 	.section	.rodata
 .LC2:
-.string	"before"
+.string	"before\000after"
 	.text
 				# b_push_ext_addr (.LC2)
 	subl	$8, %esp
