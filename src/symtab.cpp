@@ -1,10 +1,16 @@
 /* The block-structured symbol table.  Each distinct identifier string has
    one bucket record in a hash chain; its declarations form two stacks
    (ordinary names and tags), innermost block on top.  The records of one
-   block are also chained together so that leaving the block pops them. */
+   block are also chained together so that leaving the block pops them.
+   Beside the chains, an index from the identifier string to its bucket
+   record finds an identifier without walking its chain, so interning
+   stays fast however long the fixed 997 chains grow; the chains keep the
+   order that the dump lists. */
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "message.h"
 #include "symtab.h"
@@ -34,6 +40,11 @@ typedef struct bucket_rec {
 enum { ORDINARY_SR = 0, TAG_SR = 1 };
 
 static HASHTAB_REC_PTR hash_table[HASH_SIZE];
+/* Every bucket record on the chains, by its pooled string, which lives as
+   long as the record.  Like the records it is never released, so leaving
+   the program does not spend time taking it apart. */
+typedef std::unordered_map<std::string_view, HASHTAB_REC_PTR> ID_INDEX;
+static ID_INDEX &id_index = *new ID_INDEX;
 static BLOCK_ST block_stack[MAX_BLOCK + 1];
 static int cur_block = 0;
 static STACK_REC *freesr = NULL;
@@ -131,6 +142,7 @@ void st_init_symtab(void)
 {
     for (int i = 0; i < HASH_SIZE; i++)
         hash_table[i] = NULL;
+    id_index.clear();
     for (int i = 0; i <= MAX_BLOCK; i++)
         block_stack[i] = NULL;
 }
@@ -145,11 +157,10 @@ char *st_save_string(const char *str)
 
 ST_ID st_lookup_id(const char *str)
 {
-    for (HASHTAB_REC_PTR br = hash_table[st_hash(str)]; br != NULL;
-         br = br->next_br)
-        if (strcmp(br->id, str) == 0)
-            return br;
-    return NULL;
+    auto found = id_index.find(str);
+    if (found == id_index.end())
+        return NULL;
+    return found->second;
 }
 
 /* The handle of str, entering it at the head of its chain when new.  The
@@ -166,6 +177,7 @@ ST_ID st_enter_id(const char *str)
     br->sr_tag = NULL;
     br->next_br = hash_table[h];
     hash_table[h] = br;
+    id_index.emplace(br->id, br);
     return br;
 }
 

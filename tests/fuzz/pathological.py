@@ -5,10 +5,13 @@ must end within the time limit, without a signal.
 
 Usage: pathological.py COMPILER [FILTER]
 """
+import os
 import subprocess
 import sys
 
 LIMIT = 10  # seconds
+QUICK = 4   # seconds, for inputs that are large but simple to scan
+MB10 = 10 * 1024 * 1024
 
 
 def terms(op, term, n):
@@ -17,6 +20,14 @@ def terms(op, term, n):
 
 def names(fmt, n, sep=", "):
     return sep.join(fmt % i for i in range(n))
+
+
+LONG_NAME = "n" * (MB10 - 1) + "_"
+LONG_TEXT = "abc\\t\\\"x" * (MB10 // 8)    # escapes are kept as written
+LONG_COMMENT = "* / ** text*" * (3 * MB10 // 12)  # stars that end nothing
+
+# Stands for the input of a case whose standard input cannot be read.
+UNREADABLE = object()
 
 
 # name, source, expected status, expected stderr, (stdout text, count) or None
@@ -71,15 +82,59 @@ CASES = [
      % " ".join("case %d: ;" % i for i in range(100000)),
      0, "line 1: ERROR -- duplicate value in case label: 5\n",
      ("# b_dispatch (", 100000)),
+
+    # One token of 10 MB, or a comment of 30 MB, is scanned in linear time:
+    # the input buffer grows without the text so far being moved and
+    # rescanned at every refill.  A sixth field is a time limit of its own.
+    ("ten_megabyte_identifier",
+     "int %s;\nmain() { %s = 1; }\n" % (LONG_NAME, LONG_NAME),
+     0, "", (".globl %s\n" % LONG_NAME, 1), QUICK),
+    ("ten_megabyte_string_literal",
+     "int puts(); main() { puts(\"%s\"); }\n" % LONG_TEXT,
+     0, "", ('.string\t"%s"\n' % LONG_TEXT, 1), QUICK),
+    ("ten_megabyte_character_constant",
+     "int c = '%s';\n" % LONG_NAME,
+     0, "", ("\t.long\t110\n", 1), QUICK),
+    ("thirty_megabyte_comment",
+     "int x; /*%s*/\nint y;\n" % LONG_COMMENT,
+     0, "", (" #    2\n", 1), QUICK),
+    ("thirty_megabyte_open_comment",
+     "int x; /*%s" % LONG_COMMENT,
+     0, "line 1: ERROR -- open comment at EOF\n", (".globl x\n", 1), QUICK),
+
+    # A table of many names: every identifier is found without a walk
+    # along its hash chain, at its declaration and at each use.
+    ("many_globals_then_uses",
+     names("int g%d;", 600000, "\n") + "\nmain() {\n"
+     + "".join("g%d = g%d + 1;\n" % (i, (i * 7919) % 600000)
+               for i in range(0, 600000, 6)) + "}\n",
+     0, "", (".globl g", 600000)),
+
+    # A failing read of the input is the scanner's own fatal error.
+    ("unreadable_input", UNREADABLE,
+     2, "input in flex scanner failed\n", None),
 ]
 
 
-def run_case(compiler, name, source, want_rc, want_err, want_out):
+def run_compiler(compiler, source, limit):
+    if source is UNREADABLE:
+        # A directory opens but cannot be read.
+        fd = os.open(".", os.O_RDONLY)
+        try:
+            return subprocess.run([compiler], stdin=fd, capture_output=True,
+                                  timeout=limit)
+        finally:
+            os.close(fd)
+    return subprocess.run([compiler], input=source.encode("latin-1"),
+                          capture_output=True, timeout=limit)
+
+
+def run_case(compiler, name, source, want_rc, want_err, want_out,
+             limit=LIMIT):
     try:
-        proc = subprocess.run([compiler], input=source.encode(),
-                              capture_output=True, timeout=LIMIT)
+        proc = run_compiler(compiler, source, limit)
     except subprocess.TimeoutExpired:
-        return ["no end within %d s" % LIMIT]
+        return ["no end within %d s" % limit]
     problems = []
     if proc.returncode < 0:
         problems.append("killed by signal %d" % -proc.returncode)
@@ -102,10 +157,11 @@ def main():
     compiler = sys.argv[1]
     pattern = sys.argv[2] if len(sys.argv) > 2 else ""
     passed = failed = 0
-    for name, source, rc, err, out in CASES:
+    for case in CASES:
+        name = case[0]
         if pattern not in name:
             continue
-        problems = run_case(compiler, name, source, rc, err, out)
+        problems = run_case(compiler, *case)
         if problems:
             failed += 1
             print("FAIL %s" % name)

@@ -330,6 +330,104 @@ TEST_F(Symtab, DumpListsChainsInOrderNewestFirstWithinAChain)
               "\n\n        Dump: Id  = unused\n");
 }
 
+// n identifiers of the form x<number> that hash to the chain of "x" (120).
+std::vector<std::string> same_chain_names(size_t n)
+{
+    std::vector<std::string> names;
+    for (int i = 0; names.size() < n; i++) {
+        std::string name = "x" + std::to_string(i);
+        if (st_hash(name.c_str()) == st_hash("x"))
+            names.push_back(name);
+    }
+    return names;
+}
+
+TEST_F(Symtab, IdentifiersSharingAChainAreFoundByTheirStrings)
+{
+    std::vector<std::string> names = same_chain_names(41);
+    const std::string absent = names.back();   // same chain, never entered
+    names.pop_back();
+    names.push_back(names.back() + "_");       // a longer one, another chain
+    names.push_back("x");                      // a prefix of all the others
+    std::vector<ST_ID> ids;
+    char buf[64];
+    for (const std::string &name : names) {
+        snprintf(buf, sizeof buf, "%s", name.c_str());
+        ids.push_back(st_enter_id(buf));
+    }
+    snprintf(buf, sizeof buf, "gone");
+    for (size_t i = 0; i < names.size(); i++) {
+        EXPECT_EQ(st_lookup_id(names[i].c_str()), ids[i]) << names[i];
+        EXPECT_EQ(st_enter_id(names[i].c_str()), ids[i]) << names[i];
+        EXPECT_EQ(std::string(st_get_id_str(ids[i])), names[i]);
+    }
+    EXPECT_EQ(st_lookup_id(absent.c_str()), nullptr);
+    EXPECT_EQ(st_lookup_id("gone"), nullptr);   // the buffer was copied
+
+    // Declarations reached through the string: inner ordinary names and
+    // tags hide the outer ones of the same name space only, and leaving
+    // the block shows the outer ones again.
+    for (size_t i = 0; i < ids.size(); i++)
+        EXPECT_TRUE(st_install(ids[i], rec(0)));
+    st_enter_block();
+    for (size_t i = 0; i < ids.size(); i += 2) {
+        EXPECT_TRUE(st_install(st_enter_id(names[i].c_str()), rec(1)));
+        EXPECT_TRUE(st_tag_install(st_enter_id(names[i + 1].c_str()), rec(2)));
+    }
+    for (size_t i = 0; i < ids.size(); i++) {
+        int block = -1, tag_block = -1;
+        ST_ID id = st_lookup_id(names[i].c_str());
+        EXPECT_EQ(st_lookup(id, &block), rec(i % 2 == 0 ? 1 : 0)) << names[i];
+        EXPECT_EQ(block, i % 2 == 0 ? 1 : 0) << names[i];
+        EXPECT_EQ(st_tag_lookup(id, &tag_block), i % 2 == 1 ? rec(2) : nullptr);
+    }
+    st_exit_block();
+    for (size_t i = 0; i < ids.size(); i++) {
+        int block = -1;
+        ST_ID id = st_enter_id(names[i].c_str());
+        EXPECT_EQ(st_lookup(id, &block), rec(0)) << names[i];
+        EXPECT_EQ(block, 0);
+        EXPECT_EQ(st_tag_lookup(id, &block), nullptr) << names[i];
+    }
+}
+
+TEST_F(Symtab, DumpListsAChainNewestFirstHoweverLong)
+{
+    std::vector<std::string> names = same_chain_names(40);
+    const std::string other = names[7] + "_";  // another chain
+    names.insert(names.begin() + 20, other);
+    for (const std::string &name : names)
+        st_enter_id(name.c_str());
+    for (const std::string &name : names)
+        st_enter_id(name.c_str());          // entering again moves nothing
+
+    // All but the one of another chain are in chain 120, newest first.
+    std::string expected;
+    ASSERT_NE(st_hash(other.c_str()), 120);
+    for (size_t i = names.size(); i-- > 0;)
+        if (names[i] != other)
+            expected += "\n\n        Dump: Id  = " + names[i] + "\n";
+    if (st_hash(other.c_str()) < 120)
+        expected = "\n\n        Dump: Id  = " + other + "\n" + expected;
+    else
+        expected += "\n\n        Dump: Id  = " + other + "\n";
+    EXPECT_EQ(diagnostics_of(st_dump), expected);
+}
+
+TEST_F(Symtab, InitialisingForgetsEveryIdentifier)
+{
+    ST_ID old = st_enter_id("kept");
+    EXPECT_TRUE(st_install(old, rec(0)));
+    st_init_symtab();
+    EXPECT_EQ(st_lookup_id("kept"), nullptr);
+    EXPECT_EQ(diagnostics_of(st_dump), "");
+    ST_ID fresh = st_enter_id("kept");
+    EXPECT_NE(fresh, old);
+    EXPECT_EQ(st_lookup_id("kept"), fresh);
+    EXPECT_STREQ(st_get_id_str(old), "kept");   // old handles stay valid
+    EXPECT_EQ(diagnostics_of(st_dump), "\n\n        Dump: Id  = kept\n");
+}
+
 std::vector<ST_DR> dumped;
 void note_dump(ST_DR dr)
 {
