@@ -2,6 +2,7 @@
    arithmetic, conversions, frames and calls. */
 #include "backend-x86.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -12,23 +13,37 @@
 
 /* ---- output, labels and comment texts ---- */
 
+/* A failed write of the assembly stops the compiler: the output would
+   be incomplete although the parse succeeds. */
+static void check_output(int result)
+{
+    if (result < 0)
+        fatal("cannot write the assembly output: %s", strerror(errno));
+}
+
 /* Every line of assembly goes through emit: one formatted write and a
    newline, straight to the stream with no buffering of our own. */
 void emit(const char *format, ...)
 {
     va_list ap;
     va_start(ap, format);
-    vprintf(format, ap);
+    check_output(vprintf(format, ap));
     va_end(ap);
-    putchar('\n');
+    check_output(putchar('\n'));
 }
 
 void emitn(const char *format, ...)
 {
     va_list ap;
     va_start(ap, format);
-    vprintf(format, ap);
+    check_output(vprintf(format, ap));
     va_end(ap);
+}
+
+/* The last buffered lines are written out before the compiler ends. */
+void b_finish_output(void)
+{
+    check_output(fflush(stdout));
 }
 
 void b_lineno_comment(int lineno)

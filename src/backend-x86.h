@@ -32,6 +32,9 @@ typedef enum {
 void emit(const char *format, ...) __attribute__((format(printf, 1, 2)));
 /* The same without the newline (the start of a line completed later). */
 void emitn(const char *format, ...) __attribute__((format(printf, 1, 2)));
+/* Writes out what is still buffered; a write error, here or in emit or
+   emitn, is a fatal error. */
+void b_finish_output(void);
 /* A label definition "label:". */
 void b_label(const char *label);
 /* A fresh label ".LCn" from the run's single counter; a heap copy. */

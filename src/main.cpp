@@ -1,7 +1,9 @@
 /* The driver: initialise the modules, parse standard input once (all code
-   is generated during the parse) and return the parser's status. */
+   is generated during the parse), make sure the whole assembly was
+   written, and return the parser's status. */
 #include <cstdio>
 
+#include "backend-x86.h"
 #include "bucket.h"
 #include "message.h"
 #include "symtab.h"
@@ -18,6 +20,7 @@ int main()
     st_establish_data_dump_func(stdr_dump);
     st_establish_tdata_dump_func(stdr_dump);
     int status = yyparse();
+    b_finish_output();
 #ifdef COMPILER_DUMP
     if (status == 0)
         st_dump();
