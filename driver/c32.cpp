@@ -453,10 +453,13 @@ static int open_input(const std::string &name, struct stat &st)
         say("cannot open '%s': %s", name.c_str(), strerror(errno));
         return -1;
     }
-    int fd = S_ISREG(st.st_mode) ? open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
-    if (S_ISREG(st.st_mode) && fd < 0) {
-        say("cannot open '%s': %s", name.c_str(), strerror(errno));
-        return -1;
+    int fd = -1;
+    if (S_ISREG(st.st_mode)) {
+        fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            say("cannot open '%s': %s", name.c_str(), strerror(errno));
+            return -1;
+        }
     }
     if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         say("'%s' is not a regular file", name.c_str());
