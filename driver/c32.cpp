@@ -11,11 +11,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
 #include <limits.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -121,13 +123,37 @@ static void print_help()
 }
 
 // ---------------------------------------------------------------------------
-// Temporary files: one private directory, every file in it registered, all
-// removed at exit and on a fatal signal.  Output files are first written to
-// a registered staging name beside the destination and renamed into place.
+// Standard streams
 
+// Descriptors 0-2 are the children's standard streams: one that the caller
+// closed is opened on /dev/null, so that no file the driver opens takes its
+// number and is handed to a child as its input or output by mistake.
+static void open_standard_streams()
+{
+    for (int fd = 0; fd <= 2; fd++)
+        if (fcntl(fd, F_GETFD) < 0 && open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) != fd)
+            _exit(EXIT_FAILED);
+}
+
+// ---------------------------------------------------------------------------
+// Temporary files and signals: one private directory, every file in it
+// registered, all removed at exit and on a fatal signal.  Output files are
+// first written to a registered staging name beside the destination and
+// renamed into place.  A fatal signal is passed on to the running child
+// (the compiler, the assembler, the linker), which is waited for before the
+// files go; the driver then dies of the same signal.  The program that
+// --run starts is the exception: the driver stays for its exit status.
+
+static const int fatal_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
+static const size_t NUM_FATAL_SIGNALS = sizeof fatal_signals / sizeof fatal_signals[0];
+
+static std::string temp_base;  // $TMPDIR, or /tmp
 static std::string temp_dir;
 static std::vector<std::string> temp_files;
 static sigset_t cleanup_signals;
+static struct sigaction inherited_actions[NUM_FATAL_SIGNALS];  // restored in children
+static volatile pid_t running_child;              // the child being waited for, or 0
+static volatile sig_atomic_t child_is_program;    // it is --run's program
 
 // Registers a path for removal; signals are held so that the handler never
 // sees the list half-updated.
@@ -163,27 +189,63 @@ static void remove_temporaries()
         rmdir(temp_dir.c_str());
 }
 
-static void on_fatal_signal(int sig)
+// At exit the signals stay held: the list is destroyed after this runs.
+static void remove_temporaries_at_exit()
 {
+    sigprocmask(SIG_BLOCK, &cleanup_signals, nullptr);
     remove_temporaries();
-    signal(sig, SIG_DFL);
-    raise(sig);
 }
 
+// A signal sent by a process (kill) reached the driver alone and is passed
+// on to the child; one from the terminal (si_code SI_KERNEL) reached the
+// child's process group, child included, already.  Only async-signal-safe
+// calls: kill, waitpid, unlink, rmdir, sigaction, sigprocmask, raise.
+static void on_fatal_signal(int sig, siginfo_t *info, void *)
+{
+    int saved_errno = errno;
+    pid_t child = running_child;
+    if (child > 0) {
+        if (info == nullptr || info->si_code <= 0)
+            kill(child, sig);
+        if (child_is_program) {
+            errno = saved_errno;
+            return;
+        }
+        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR)
+            ;
+    }
+    remove_temporaries();
+    struct sigaction dfl;
+    memset(&dfl, 0, sizeof dfl);
+    dfl.sa_handler = SIG_DFL;
+    sigaction(sig, &dfl, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, sig);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    raise(sig);
+    _exit(128 + sig);
+}
+
+// Catches the fatal signals, except those the driver was started with
+// ignored (nohup, a background job): they stay ignored, children included.
 static void install_cleanup()
 {
-    static const int sigs[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
     sigemptyset(&cleanup_signals);
-    for (int sig : sigs)
+    for (int sig : fatal_signals)
         sigaddset(&cleanup_signals, sig);
-    for (int sig : sigs) {
+    for (size_t k = 0; k < NUM_FATAL_SIGNALS; k++) {
+        sigaction(fatal_signals[k], nullptr, &inherited_actions[k]);
+        if (inherited_actions[k].sa_handler == SIG_IGN)
+            continue;
         struct sigaction sa;
         memset(&sa, 0, sizeof sa);
-        sa.sa_handler = on_fatal_signal;
+        sa.sa_sigaction = on_fatal_signal;
+        sa.sa_flags = SA_SIGINFO;
         sa.sa_mask = cleanup_signals;
-        sigaction(sig, &sa, nullptr);
+        sigaction(fatal_signals[k], &sa, nullptr);
     }
-    atexit(remove_temporaries);
+    atexit(remove_temporaries_at_exit);
 }
 
 // Makes the private temporary directory under $TMPDIR (or /tmp).
@@ -192,7 +254,8 @@ static bool make_temp_dir()
     const char *base = getenv("TMPDIR");
     if (base == nullptr || *base == '\0')
         base = "/tmp";
-    std::string pattern = std::string(base) + "/c32-XXXXXX";
+    temp_base = base;
+    std::string pattern = temp_base + "/c32-XXXXXX";
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
     sigset_t old;
@@ -206,10 +269,11 @@ static bool make_temp_dir()
     return made;
 }
 
-// A fresh name in the temporary directory, registered for removal.
-static std::string temp_path(size_t index, const std::string &leaf)
+// A fresh name in the temporary directory, registered for removal.  Names
+// are numbered, not taken from the inputs, so that they never grow too long.
+static std::string temp_path(const std::string &leaf)
 {
-    std::string path = temp_dir + "/" + std::to_string(index) + "-" + leaf;
+    std::string path = temp_dir + "/" + leaf;
     register_temp(path);
     return path;
 }
@@ -379,6 +443,34 @@ static void check_options(const Options &opt)
                     opt.stop == STOP_COMPILE ? "-S" : "-c");
 }
 
+// Opens an input for reading, refusing anything but a regular file.  The
+// kind is checked before opening and again on the descriptor, and the open
+// cannot block (a FIFO would wait for a writer).  Fills ST; returns the
+// descriptor, or -1 after saying what is wrong.
+static int open_input(const std::string &name, struct stat &st)
+{
+    if (stat(name.c_str(), &st) != 0) {
+        say("cannot open '%s': %s", name.c_str(), strerror(errno));
+        return -1;
+    }
+    int fd = -1;
+    if (S_ISREG(st.st_mode)) {
+        fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            say("cannot open '%s': %s", name.c_str(), strerror(errno));
+            return -1;
+        }
+    }
+    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        say("'%s' is not a regular file", name.c_str());
+        if (fd >= 0)
+            close(fd);
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 // Every input must be a readable regular file, and no output may overwrite
 // an input.  Reports every problem; returns FALSE if there was one.
 static bool check_inputs(const Options &opt)
@@ -387,27 +479,39 @@ static bool check_inputs(const Options &opt)
     struct stat out_st;
     bool have_out = opt.output != nullptr && stat(opt.output, &out_st) == 0;
     for (const Input &in : opt.inputs) {
-        int fd = open(in.name.c_str(), O_RDONLY);
         struct stat st;
+        int fd = open_input(in.name, st);
         if (fd < 0) {
-            say("cannot open '%s': %s", in.name.c_str(), strerror(errno));
             ok = false;
             continue;
         }
-        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            say("'%s' is not a regular file", in.name.c_str());
-            ok = false;
-        } else if (have_out && st.st_dev == out_st.st_dev && st.st_ino == out_st.st_ino) {
-            close(fd);
-            usage_error("output file '%s' is the input file '%s'", opt.output, in.name.c_str());
-        }
         close(fd);
+        if (have_out && st.st_dev == out_st.st_dev && st.st_ino == out_st.st_ino)
+            usage_error("output file '%s' is the input file '%s'", opt.output, in.name.c_str());
     }
     return ok;
 }
 
 // ---------------------------------------------------------------------------
 // Tools
+
+// Waits for the running child to end; returns its raw wait status.  It is
+// reaped with signals held, so that the handler never signals an id that
+// has been reaped (and perhaps reused).
+static int wait_for(pid_t pid)
+{
+    siginfo_t info;
+    while (waitid(P_PID, pid, &info, WEXITED | WNOWAIT) < 0 && errno == EINTR)
+        ;
+    sigset_t old;
+    sigprocmask(SIG_BLOCK, &cleanup_signals, &old);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR)
+        ;
+    running_child = 0;
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+    return status;
+}
 
 // Finds the compiler and the library beside the driver (the build tree) or
 // in the install prefix (PREFIX/bin/c32 finds PREFIX/lib/libtestsupport.a).
@@ -439,9 +543,20 @@ static bool find_tools(const Options &opt, Tools &tools, bool need_compiler, boo
     return ok;
 }
 
+// In a child before exec: makes FD its standard stream TARGET (a no-op for
+// -1).  FD may already be TARGET; then only close-on-exec is cleared.
+static bool move_fd(int fd, int target)
+{
+    if (fd < 0)
+        return true;
+    if (fd == target)
+        return fcntl(fd, F_SETFD, 0) == 0;
+    return dup2(fd, target) == target;
+}
+
 // Starts ARGV with the given descriptors as its standard streams (-1 keeps
-// the driver's).  Returns the child's id, or -1 with errno set when the
-// program could not be started.
+// the driver's) and makes it the running child.  Returns the child's id,
+// or -1 with errno set when the program could not be started.
 static pid_t spawn(const std::vector<std::string> &argv, int in_fd, int out_fd, int err_fd)
 {
     int report[2];
@@ -451,27 +566,24 @@ static pid_t spawn(const std::vector<std::string> &argv, int in_fd, int out_fd, 
     for (const std::string &a : argv)
         args.push_back(const_cast<char *>(a.c_str()));
     args.push_back(nullptr);
-    // The child must not run the driver's clean-up handler before exec.
+    // Signals are held until the child is known to the handler, and the
+    // child must not run the handler before exec.
     sigset_t old_mask;
     sigprocmask(SIG_BLOCK, &cleanup_signals, &old_mask);
     pid_t pid = fork();
     if (pid == 0) {
-        static const int sigs[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-        for (int sig : sigs)
-            signal(sig, SIG_DFL);
+        for (size_t k = 0; k < NUM_FATAL_SIGNALS; k++)
+            sigaction(fatal_signals[k], &inherited_actions[k], nullptr);
         sigprocmask(SIG_SETMASK, &old_mask, nullptr);
-        if ((in_fd >= 0 && dup2(in_fd, 0) < 0) || (out_fd >= 0 && dup2(out_fd, 1) < 0) ||
-            (err_fd >= 0 && dup2(err_fd, 2) < 0)) {
-            int e = errno;
-            (void)!write(report[1], &e, sizeof e);
-            _exit(127);
-        }
-        execvp(args[0], args.data());
+        if (move_fd(in_fd, 0) && move_fd(out_fd, 1) && move_fd(err_fd, 2))
+            execvp(args[0], args.data());
         int e = errno;
         (void)!write(report[1], &e, sizeof e);
         _exit(127);
     }
     int saved = errno;
+    if (pid > 0)
+        running_child = pid;
     sigprocmask(SIG_SETMASK, &old_mask, nullptr);
     close(report[1]);
     if (pid < 0) {
@@ -486,20 +598,11 @@ static pid_t spawn(const std::vector<std::string> &argv, int in_fd, int out_fd, 
     while (n < 0 && errno == EINTR);
     close(report[0]);
     if (n == (ssize_t)sizeof child_errno) {
-        waitpid(pid, nullptr, 0);
+        wait_for(pid);
         errno = child_errno;
         return -1;
     }
     return pid;
-}
-
-// Waits for a child; returns its raw wait status.
-static int wait_for(pid_t pid)
-{
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR)
-        ;
-    return status;
 }
 
 // Runs a tool with the driver's standard streams; TRUE when it exited 0.
@@ -591,7 +694,7 @@ static size_t line_prefix(const char *s)
 
 static LineKind classify_line(const char *s)
 {
-    if (strncmp(s, "[fatal error] ", 14) == 0 && line_prefix(s + 14) > 0)
+    if (strncmp(s, "[fatal error] ", 14) == 0)
         return L_FATAL;
     if (strncmp(s, "BUG: ", 5) == 0 && line_prefix(s + 5) > 0)
         return L_BUG;
@@ -605,12 +708,15 @@ static LineKind classify_line(const char *s)
     return L_MESSAGE;
 }
 
-// What the compiler said about one file.
+// What the compiler said about one file, and where its assembly goes.
 struct CompileReport {
     const Input *input;
     bool dump;
     bool dump_header_shown;
-    bool failed;  // an error, fatal error or internal error was printed
+    bool failed;      // an error, fatal error or internal error was printed
+    int asm_fd;       // the temporary assembly file
+    int write_errno;  // why writing it failed, or 0
+    std::string pending;  // a diagnostic line not yet ended
 };
 
 // Passes one line of the compiler's standard error on.  Diagnostics get the
@@ -635,27 +741,67 @@ static void pass_line(CompileReport &rep, const std::string &line)
     }
 }
 
-// Reads the compiler's standard error to its end, line by line.
-static void pass_diagnostics(CompileReport &rep, int fd)
+// Writes all of BUF to FD, resuming after interrupted and partial writes;
+// FALSE with errno set when a write failed.
+static bool write_all(int fd, const char *buf, size_t n)
 {
-    std::string pending;
-    char buf[4096];
-    for (;;) {
-        ssize_t n = read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
+    while (n > 0) {
+        ssize_t k = write(fd, buf, n);
+        if (k < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            break;
-        pending.append(buf, n);
-        size_t start = 0, nl;
-        while ((nl = pending.find('\n', start)) != std::string::npos) {
-            pass_line(rep, pending.substr(start, nl - start));
-            start = nl + 1;
+        if (k <= 0) {
+            if (k == 0)
+                errno = EIO;
+            return false;
         }
-        pending.erase(0, start);
+        buf += k;
+        n -= k;
     }
-    if (!pending.empty())
-        pass_line(rep, pending);
+    return true;
+}
+
+// Passes on every complete line of diagnostics in REP.pending plus BUF.
+static void take_diagnostics(CompileReport &rep, const char *buf, size_t n)
+{
+    rep.pending.append(buf, n);
+    size_t start = 0, nl;
+    while ((nl = rep.pending.find('\n', start)) != std::string::npos) {
+        pass_line(rep, rep.pending.substr(start, nl - start));
+        start = nl + 1;
+    }
+    rep.pending.erase(0, start);
+}
+
+// Copies the compiler's assembly (ASM_FD) into the temporary file and passes
+// its diagnostics (ERR_FD) on, until it has closed both.  After a failed
+// write the rest of the assembly is read and dropped: the compiler still
+// finishes and its diagnostics are all seen.
+static void relay_compiler(CompileReport &rep, int asm_fd, int err_fd)
+{
+    struct pollfd fds[2] = {{asm_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
+    char buf[65536];
+    while (fds[0].fd >= 0 || fds[1].fd >= 0) {
+        if (poll(fds, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        for (struct pollfd &p : fds) {
+            if (p.fd < 0 || p.revents == 0)
+                continue;
+            ssize_t n = read(p.fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                p.fd = -1;
+            else if (&p == &fds[1])
+                take_diagnostics(rep, buf, n);
+            else if (rep.write_errno == 0 && !write_all(rep.asm_fd, buf, n))
+                rep.write_errno = errno;
+        }
+    }
+    if (!rep.pending.empty())
+        pass_line(rep, rep.pending);
 }
 
 // Explains a compiler that stopped badly without saying why itself.
@@ -669,47 +815,61 @@ static void report_compiler_status(const CompileReport &rep, int status)
         say("%s: the compiler stopped with exit status %d", name, WEXITSTATUS(status));
 }
 
-// Compiles one C file into IN.asm_path; TRUE when it compiled cleanly.
+// Closes every descriptor in the list that is open.
+static void close_fds(std::initializer_list<int> fds)
+{
+    for (int fd : fds)
+        if (fd >= 0)
+            close(fd);
+}
+
+// Compiles one C file into IN.asm_path; TRUE when it compiled cleanly and
+// the whole assembly was written.  The compiler writes into a pipe and the
+// driver into the file, so that a full disk is noticed whatever the
+// compiler does about its own write errors.
 static bool compile_file(const Tools &tools, const Options &opt, Input &in, size_t index)
 {
-    in.asm_path = temp_path(index, stem(in.name) + ".s");
-    int src = open(in.name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (src < 0) {
-        say("cannot open '%s': %s", in.name.c_str(), strerror(errno));
+    const char *name = in.name.c_str();
+    in.asm_path = temp_path(std::to_string(index) + ".s");
+    struct stat st;
+    int src = open_input(in.name, st);
+    if (src < 0)
         return false;
-    }
     int out = open(in.asm_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    int err[2] = {-1, -1};
-    if (out < 0 || pipe2(err, O_CLOEXEC) != 0) {
-        say("cannot write '%s': %s", in.asm_path.c_str(), strerror(errno));
+    if (out < 0) {
+        say("%s: cannot write the assembly in %s: %s", name, temp_base.c_str(), strerror(errno));
         close(src);
-        if (out >= 0)
-            close(out);
         return false;
     }
-    pid_t pid = spawn({tools.compiler}, src, out, err[1]);
+    int asm_pipe[2] = {-1, -1}, err_pipe[2] = {-1, -1};
+    pid_t pid = -1;
+    if (pipe2(asm_pipe, O_CLOEXEC) == 0 && pipe2(err_pipe, O_CLOEXEC) == 0)
+        pid = spawn({tools.compiler}, src, asm_pipe[1], err_pipe[1]);
     int spawn_errno = errno;
-    close(src);
-    close(out);
-    close(err[1]);
+    close_fds({src, asm_pipe[1], err_pipe[1]});
     if (pid < 0) {
-        close(err[0]);
+        close_fds({out, asm_pipe[0], err_pipe[0]});
         say("cannot run %s: %s", tools.compiler.c_str(), strerror(spawn_errno));
         return false;
     }
-    CompileReport rep = {&in, opt.dump, false, false};
-    pass_diagnostics(rep, err[0]);
-    close(err[0]);
+    CompileReport rep = {&in, opt.dump, false, false, out, 0, ""};
+    relay_compiler(rep, asm_pipe[0], err_pipe[0]);
+    close_fds({asm_pipe[0], err_pipe[0]});
     int status = wait_for(pid);
+    if (close(out) != 0 && rep.write_errno == 0)
+        rep.write_errno = errno;
     report_compiler_status(rep, status);
-    return !rep.failed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (rep.write_errno != 0)
+        say("%s: cannot write the assembly in %s: %s", name, temp_base.c_str(),
+            strerror(rep.write_errno));
+    return !rep.failed && rep.write_errno == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Assembles IN (compiled, or a .s input) into IN.obj_path.
 static bool assemble_file(const Tools &tools, Input &in, size_t index)
 {
     const std::string &source = in.kind == IN_C ? in.asm_path : in.name;
-    in.obj_path = temp_path(index, stem(in.name) + ".o");
+    in.obj_path = temp_path(std::to_string(index) + ".o");
     if (run_tool({tools.cc, "-m32", "-c", "-Wa,--noexecstack", "-o", in.obj_path, source}))
         return true;
     if (in.kind == IN_C)
@@ -733,59 +893,111 @@ static bool link_program(const Tools &tools, const Options &opt, const std::stri
 // ---------------------------------------------------------------------------
 // Output files
 
-// Copies FROM into an open file; TRUE when every byte and the mode arrived.
-static bool copy_contents(const std::string &from, int out)
+// Copies the temporary file FROM into the open file OUT, which is DEST as
+// the user named it; says what failed, with its cause.
+static bool copy_contents(const std::string &from, int out, const std::string &dest)
 {
     int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat st;
-    if (in < 0 || fstat(in, &st) != 0) {
-        if (in >= 0)
-            close(in);
+    if (in < 0) {
+        say("cannot read '%s': %s", from.c_str(), strerror(errno));
         return false;
     }
     char chunk[65536];
-    ssize_t n;
-    bool ok = true;
-    while (ok && (n = read(in, chunk, sizeof chunk)) != 0)
-        ok = n > 0 ? write(out, chunk, n) == n : errno == EINTR;
+    for (;;) {
+        ssize_t n = read(in, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0)
+            break;
+        if (n < 0 || !write_all(out, chunk, n)) {
+            if (n < 0)
+                say("cannot read '%s': %s", from.c_str(), strerror(errno));
+            else
+                say("cannot write '%s': %s", dest.c_str(), strerror(errno));
+            close(in);
+            return false;
+        }
+    }
     close(in);
-    return ok && fchmod(out, st.st_mode & 07777) == 0;
+    return true;
 }
 
-// Copies FROM to a staging file beside DEST, then renames it into place:
-// for a destination on another file system than the temporary directory.
+// Copies FROM to a staging file in DEST's directory, then renames it into
+// place: for a destination on another file system than the temporary
+// directory.  A failed copy is removed and DEST is left as it was.
 static bool copy_into_place(const std::string &from, const std::string &dest)
 {
-    std::string pattern = dir_name(dest) + "/." + base_name(dest) + ".c32-XXXXXX";
+    std::string pattern = dir_name(dest) + "/.c32-XXXXXX";
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
     sigset_t old;
     sigprocmask(SIG_BLOCK, &cleanup_signals, &old);
-    int out = mkstemp(buf.data());
+    int out = mkostemp(buf.data(), O_CLOEXEC);
     if (out >= 0)
         temp_files.push_back(buf.data());
     sigprocmask(SIG_SETMASK, &old, nullptr);
-    if (out < 0)
+    if (out < 0) {
+        say("cannot write '%s': %s", dest.c_str(), strerror(errno));
         return false;
+    }
     std::string staging = buf.data();
-    bool ok = copy_contents(from, out);
-    ok = close(out) == 0 && ok;
-    if (!ok || rename(staging.c_str(), dest.c_str()) != 0)
-        return false;
+    struct stat st;
+    bool ok = copy_contents(from, out, dest);
+    if (ok && (stat(from.c_str(), &st) != 0 || fchmod(out, st.st_mode & 07777) != 0)) {
+        say("cannot write '%s': %s", dest.c_str(), strerror(errno));
+        ok = false;
+    }
+    if (close(out) != 0 && ok) {
+        say("cannot write '%s': %s", dest.c_str(), strerror(errno));
+        ok = false;
+    }
+    if (ok && rename(staging.c_str(), dest.c_str()) != 0) {
+        say("cannot write '%s': %s", dest.c_str(), strerror(errno));
+        ok = false;
+    }
+    if (!ok)
+        unlink(staging.c_str());
     unregister_temp(staging);
-    return true;
+    return ok;
 }
 
-// Moves a finished temporary file to its destination in one step, so that
-// the destination is either the old file or the complete new one.
+// Writes FROM into DEST, which exists and is neither a regular file nor a
+// directory (a device such as /dev/null, a FIFO): it is written in place,
+// as there is no file to replace.
+static bool write_in_place(const std::string &from, const std::string &dest)
+{
+    int out = open(dest.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (out < 0) {
+        say("cannot write '%s': %s", dest.c_str(), strerror(errno));
+        return false;
+    }
+    bool ok = copy_contents(from, out, dest);
+    if (close(out) != 0 && ok) {
+        say("cannot write '%s': %s", dest.c_str(), strerror(errno));
+        ok = false;
+    }
+    return ok;
+}
+
+// Puts a finished temporary file at its destination.  A regular file, a
+// symbolic link or nothing there is replaced in one step, so that the
+// destination is either the old file or the complete new one; anything
+// else but a directory is written in place.
 static bool install_output(const std::string &from, const std::string &dest)
 {
+    struct stat st;
+    if (lstat(dest.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+        if (!S_ISDIR(st.st_mode))
+            return write_in_place(from, dest);
+        say("cannot write '%s': %s", dest.c_str(), strerror(EISDIR));
+        return false;
+    }
     if (rename(from.c_str(), dest.c_str()) == 0) {
         unregister_temp(from);
         return true;
     }
-    if (errno == EXDEV && copy_into_place(from, dest))
-        return true;
+    if (errno == EXDEV)
+        return copy_into_place(from, dest);
     say("cannot write '%s': %s", dest.c_str(), strerror(errno));
     return false;
 }
@@ -817,18 +1029,14 @@ static int run_program(const Options &opt, const std::string &exe)
 {
     std::vector<std::string> argv = {exe};
     argv.insert(argv.end(), opt.run_args.begin(), opt.run_args.end());
-    struct sigaction ignore, old_int, old_quit;
-    memset(&ignore, 0, sizeof ignore);
-    ignore.sa_handler = SIG_IGN;
-    // The terminal's interrupt is the program's to handle; the driver only
-    // cleans up after it.
-    sigaction(SIGINT, &ignore, &old_int);
-    sigaction(SIGQUIT, &ignore, &old_quit);
+    // Signals from the terminal reach the program itself, and those sent
+    // to the driver are passed on to it; either way the driver stays for
+    // the program's status.
+    child_is_program = 1;
     pid_t pid = spawn(argv, -1, -1, -1);
     int spawn_errno = errno;
     int status = pid < 0 ? 0 : wait_for(pid);
-    sigaction(SIGINT, &old_int, nullptr);
-    sigaction(SIGQUIT, &old_quit, nullptr);
+    child_is_program = 0;
     if (pid < 0) {
         say("cannot run the program built in %s: %s (set TMPDIR to a directory "
             "that allows running programs)", temp_dir.c_str(), strerror(spawn_errno));
@@ -864,6 +1072,7 @@ static bool assemble_all(const Tools &tools, Options &opt)
 
 int main(int argc, char **argv)
 {
+    open_standard_streams();
     Options opt = {};
     opt.stop = STOP_LINK;
     parse_command_line(opt, argc, argv);
@@ -892,7 +1101,7 @@ int main(int argc, char **argv)
     if (opt.stop == STOP_ASSEMBLE)
         return install_outputs(opt) ? EXIT_OK : EXIT_FAILED;
 
-    std::string exe = temp_path(opt.inputs.size(), opt.run ? stem(opt.inputs[0].name) : "a.out");
+    std::string exe = temp_path("a.out");
     if (!link_program(tools, opt, exe))
         return EXIT_FAILED;
     if (opt.run) {

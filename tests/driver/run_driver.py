@@ -12,17 +12,24 @@ error line), every case checks that:
     (so a failed build leaves no output and no half-written file),
   - the temporary directory is empty again.
 A case's `then` commands run afterwards in the same directory (the built
-programs).  Every example program is also built and run with --run and
+programs).  Cases that need root (device nodes, a full file system on a
+tiny tmpfs) are skipped with a note when that is not available.  Every example program is also built and run with --run and
 its output compared with EXAMPLES_DIR/NAME.expected.
 
 Prints "FAIL name" with the reason for each failure and ends with
-"N passed, N failed"; exits 1 if anything failed.
+"N passed, N failed, N skipped"; exits 1 if anything failed.
 """
+import errno
 import os
 import re
+import resource
+import shutil
+import signal
+import stat
 import subprocess
 import sys
 import tempfile
+import time
 
 TIMEOUT = 60
 
@@ -86,6 +93,64 @@ esac
 exec gcc "$@"
 """
 
+# Writes its process id to the file "pid", then waits to be signalled.
+SLEEPER_C = r"""int fopen();
+int fprintf();
+int fclose();
+int getpid();
+int sleep();
+
+int main()
+{
+    int f;
+
+    f = fopen("pid", "w");
+    fprintf(f, "%d\n", getpid());
+    fclose(f);
+    sleep(60);
+    return 0;
+}
+"""
+
+# An assembler that never finishes: it writes its process id to "pid".
+SLOW_CC = """#!/bin/sh
+echo $$ > pid.new && mv pid.new pid
+exec sleep 60
+"""
+
+# A compiler, run from a copy of c32 beside it, that stops with a fatal
+# error after half its output, as one that cannot write its output does.
+FAILING_COMPILER = """#!/bin/sh
+printf '\t.text\nmain:\n'
+echo '%s' >&2
+exit 1
+"""
+
+ASM_S = "\t.text\n\t.globl f\nf:\n\tret\n"
+
+LONG_C = "a" * 253 + ".c"
+
+
+class Fifo:
+    """A FIFO fixture."""
+
+
+class Symlink:
+    """A symbolic link fixture to TARGET."""
+    def __init__(self, target):
+        self.target = target
+
+
+class Device:
+    """A character device node fixture (needs root): (1, 3) is null, (1, 7) full."""
+    def __init__(self, major, minor):
+        self.major, self.minor = major, minor
+
+
+class Skip(Exception):
+    """A case that cannot run here."""
+
+
 TWO_FILES = {"main.c": MAIN_C, "lib.c": LIB_C}
 RUN_TWO_FILES = [(["./prog"], 3, "30\n")]
 
@@ -96,7 +161,13 @@ USAGE_HINT = r"Try 'c32 --help' for more information\.$"
 # None: not checked), errs (patterns that some stderr line must match),
 # made (files the command creates), then (commands run afterwards:
 # argv, status, stdout), env (extra environment), tmp_elsewhere (TMPDIR on
-# another file system, /dev/shm, when there is one).
+# another file system, /dev/shm, when there is one), kinds (name: "reg",
+# "lnk" or "chr", the kind of file each must be afterwards), closed (file
+# descriptors closed when c32 starts), stderr_closed (stderr a pipe with no
+# reader), signal (sent to c32 alone once the file "pid" names its child,
+# which must be gone when c32 has ended), full ("tmp": TMPDIR, "out": the
+# directory ../full, on a full file system), c32_in (run a copy of c32
+# from this fixture directory, beside a fake compiler).
 CASES = [
     ("two files linked into one executable", TWO_FILES,
      ["main.c", "lib.c", "-o", "prog"],
@@ -178,6 +249,55 @@ CASES = [
     ("outputs land from a temporary directory on another file system", TWO_FILES,
      ["main.c", "lib.c", "-o", "prog"],
      dict(made=["prog"], then=RUN_TWO_FILES, tmp_elsewhere=True)),
+    # Closed standard streams: none of the driver's files takes their place.
+    *[("descriptor %d closed at start" % fd, {"warn.c": WARNING_C}, ["-S", "warn.c"],
+       dict(closed=[fd], made=["warn.s"], err=None,
+            then=[(["grep", "-c", "^main:$", "warn.s"], 0, "1\n")])) for fd in (0, 1, 2)],
+    ("-o onto a device writes into it", {"main.c": MAIN_C, "lib.c": LIB_C, "null": Device(1, 3)},
+     ["main.c", "lib.c", "-o", "null"], dict(err=[], kinds={"null": "chr"})),
+    ("-o onto a full device: the cause is reported", {"lib.c": LIB_C, "full": Device(1, 7)},
+     ["-c", "lib.c", "-o", "full"],
+     dict(rc=1, err=[r"c32: cannot write 'full': No space left on device$"],
+          kinds={"full": "chr"})),
+    ("-o onto a symbolic link replaces the link",
+     {"lib.c": LIB_C, "target": "old", "link": Symlink("target")}, ["-c", "lib.c", "-o", "link"],
+     dict(kinds={"link": "reg"}, elf32=["link"])),
+    ("-o naming a directory", {"lib.c": LIB_C, "out/": None}, ["-c", "lib.c", "-o", "out"],
+     dict(rc=1, err=[r"c32: cannot write 'out': Is a directory$"])),
+    ("a FIFO as input is refused, not opened", {"f.c": Fifo()}, ["f.c"],
+     dict(rc=1, err=[r"c32: 'f\.c' is not a regular file$"])),
+    ("a 255-character input name, landing from another file system", {LONG_C: LIB_C},
+     ["-c", LONG_C], dict(made=[LONG_C[:-2] + ".o"], tmp_elsewhere=True)),
+    ("a 255-character input name in diagnostics", {LONG_C: SYNTAX_ERROR_C}, [LONG_C],
+     dict(rc=1, err=[re.escape(LONG_C) + r": line 2: ERROR -- syntax error"])),
+    ("--run with a 255-character input name", {LONG_C: ARGS_C}, ["--run", LONG_C, "x"],
+     dict(rc=42, out="[x]\n", err=[])),
+    # Full file systems: nothing half-written is installed or left behind.
+    ("TMPDIR full: the assembly cannot be written", TWO_FILES, ["-S", "main.c"],
+     dict(rc=1, full="tmp",
+          err=[r"c32: main\.c: cannot write the assembly in .*/full/tmp: "
+               r"No space left on device$"])),
+    ("TMPDIR full: the assembler fails", {"f.s": ASM_S}, ["-c", "f.s"],
+     dict(rc=1, full="tmp", err=None)),
+    ("an output on another, full file system: the copy is removed", TWO_FILES,
+     ["main.c", "lib.c", "-o", "../full/prog"],
+     dict(rc=1, full="out", err=[r"c32: cannot write '\.\./full/prog': No space left on device$"])),
+    *[("the compiler stops with a fatal error: nothing installed (%s)" % what,
+       {"bin/compiler": (FAILING_COMPILER % msg, 0o755), "ok.c": LIB_C}, ["-S", "ok.c"],
+       dict(rc=1, c32_in="bin", err=[r"ok\.c: " + re.escape(msg) + "$"]))
+      for what, msg in [("with a line", "[fatal error] line 3: cannot write: No space left on device"),
+                        ("without a line", "[fatal error] cannot write: No space left on device")]],
+    # Signals sent to c32 alone reach its child, which is waited for.
+    *[("--run: SIG%s to c32 reaches the program" % sig, {"sleep.c": SLEEPER_C},
+       ["--run", "sleep.c"],
+       dict(signal=sig, rc=128 + getattr(signal, "SIG" + sig), made=["pid"],
+            err=[r"c32: sleep\.c: killed by signal"])) for sig in ("TERM", "HUP", "INT")],
+    *[("SIG%s to c32 while it assembles: the assembler is stopped" % sig,
+       {"lib.c": LIB_C, "cc": (SLOW_CC, 0o755)}, ["-c", "lib.c"],
+       dict(env={"C32_CC": "./cc"}, signal=sig, rc=-getattr(signal, "SIG" + sig), made=["pid"],
+            err=[])) for sig in ("TERM", "INT")],
+    ("stderr to a closed pipe: c32 dies of SIGPIPE and cleans up", {"bad.c": SYNTAX_ERROR_C},
+     ["bad.c"], dict(rc=-signal.SIGPIPE, stderr_closed=True, err=None)),
     ("--help", {}, ["--help"], dict(err=[], out_re=r"^Usage: c32 \[options\] file")),
     ("--version", {}, ["--version"], dict(out_re=r"^c32 \d+\.\d+")),
 ]
@@ -190,6 +310,18 @@ def make_fixtures(root, fixtures):
             os.makedirs(path)
             continue
         os.makedirs(os.path.dirname(path), exist_ok=True)
+        if isinstance(content, Fifo):
+            os.mkfifo(path)
+            continue
+        if isinstance(content, Symlink):
+            os.symlink(content.target, path)
+            continue
+        if isinstance(content, Device):
+            try:
+                os.mknod(path, 0o666 | stat.S_IFCHR, os.makedev(content.major, content.minor))
+            except OSError as e:
+                raise Skip("cannot make a device node: %s" % e.strerror)
+            continue
         mode = 0o644
         if isinstance(content, tuple):
             content, mode = content
@@ -257,18 +389,149 @@ def other_file_system(path):
     return None
 
 
+def child_setup(closed):
+    """Run in c32's process before exec: default signal dispositions (the
+    test may run in a background job, which ignores SIGINT), no core
+    files, and the descriptors in CLOSED closed."""
+    def setup():
+        for sig in (signal.SIGINT, signal.SIGQUIT, signal.SIGHUP, signal.SIGTERM):
+            signal.signal(sig, signal.SIG_DFL)
+        resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+        for fd in closed:
+            os.close(fd)
+    return setup
+
+
+def running(pid):
+    """Whether process PID exists and is not a zombie."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def child_pid(work, proc):
+    """The id that the child of PROC writes to WORK/pid, once it is there."""
+    path = os.path.join(work, "pid")
+    deadline = time.time() + TIMEOUT
+    while time.time() < deadline and proc.poll() is None:
+        if os.path.exists(path):
+            with open(path) as f:
+                text = f.read()
+            if text.endswith("\n"):
+                return int(text)
+        time.sleep(0.02)
+    return None
+
+
+def signal_child(work, proc, sig, problems):
+    """Sends SIG to c32 alone once its child runs; the child must be gone
+    when c32 has ended."""
+    pid = child_pid(work, proc)
+    if pid is None:
+        problems.append("the child never wrote its process id")
+        return
+    proc.send_signal(getattr(signal, "SIG" + sig))
+    proc.wait(TIMEOUT)
+    if running(pid):
+        problems.append("the child %d outlived c32" % pid)
+        os.kill(pid, signal.SIGKILL)
+
+
+def run_c32(argv, work, env, expect, problems):
+    """Runs c32 as EXPECT asks; returns its status, stdout and stderr."""
+    stderr, no_reader = subprocess.PIPE, None
+    if expect.get("stderr_closed"):
+        reader, no_reader = os.pipe()
+        os.close(reader)
+        stderr = no_reader
+    proc = subprocess.Popen(argv, cwd=work, env=env, stdin=subprocess.DEVNULL,
+                            stdout=subprocess.PIPE, stderr=stderr,
+                            preexec_fn=child_setup(expect.get("closed", [])))
+    if no_reader is not None:
+        os.close(no_reader)
+    try:
+        if "signal" in expect:
+            signal_child(work, proc, expect["signal"], problems)
+        out, err = proc.communicate(timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.communicate()
+        raise
+    return proc.returncode, out.decode("latin-1"), (err or b"").decode("latin-1")
+
+
+def mount_full(path, with_tmp):
+    """Mounts a tiny tmpfs at PATH and fills it.  With WITH_TMP, it holds an
+    empty directory tmp and PATH/fill takes every block; else 8 KiB stay
+    free, so that a large write stops short instead of failing at once."""
+    os.makedirs(path)
+    if os.geteuid() != 0:
+        raise Skip("needs root to mount a tmpfs")
+    proc = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", path],
+                          capture_output=True)
+    if proc.returncode != 0:
+        raise Skip("cannot mount a tmpfs: %s" % proc.stderr.decode("latin-1").strip())
+    if with_tmp:
+        os.mkdir(os.path.join(path, "tmp"))
+    fd = os.open(os.path.join(path, "fill"), os.O_WRONLY | os.O_CREAT)
+    try:
+        while True:
+            os.write(fd, b"\0" * 4096)
+    except OSError as e:
+        if e.errno != errno.ENOSPC:
+            raise
+        if not with_tmp:
+            os.ftruncate(fd, os.fstat(fd).st_size - 8192)
+    finally:
+        os.close(fd)
+
+
+def check_kinds(work, kinds, problems):
+    tests = {"reg": stat.S_ISREG, "lnk": stat.S_ISLNK, "chr": stat.S_ISCHR}
+    for name, kind in kinds.items():
+        try:
+            mode = os.lstat(os.path.join(work, name)).st_mode
+        except OSError:
+            mode = 0
+        if not tests[kind](mode):
+            problems.append("%s is not of kind %s" % (name, kind))
+
+
 def check_case(c32, name, fixtures, args, expect):
+    with tempfile.TemporaryDirectory() as root:
+        full = os.path.join(root, "full")
+        if expect.get("full"):
+            mount_full(full, expect["full"] == "tmp")
+        try:
+            return check_case_in(c32, root, fixtures, args, expect)
+        finally:
+            if expect.get("full"):
+                subprocess.run(["umount", full])
+
+
+def check_case_in(c32, root, fixtures, args, expect):
     problems = []
-    with tempfile.TemporaryDirectory() as root, \
-            tempfile.TemporaryDirectory(dir=other_file_system(root)
-                                        if expect.get("tmp_elsewhere") else root) as tmp:
+    full = os.path.join(root, "full")
+    if expect.get("full") == "tmp":
+        tmp = os.path.join(full, "tmp")
+    elif expect.get("tmp_elsewhere"):
+        tmp = tempfile.mkdtemp(dir=other_file_system(root))
+    else:
+        tmp = tempfile.mkdtemp(dir=root)
+    try:
         work = os.path.join(root, "work")
         os.makedirs(work)
         make_fixtures(work, fixtures)
+        made = list(expect.get("made", []))
+        if expect.get("c32_in"):
+            made.append(os.path.join(expect["c32_in"], "c32"))
+            c32 = shutil.copy(c32, os.path.join(work, made[-1]))
         before = {n: open(os.path.join(work, n), "rb").read()
-                  for n in fixtures if fixtures[n] is not None}
+                  for n in fixtures if isinstance(fixtures[n], (str, tuple))}
         env = dict(os.environ, TMPDIR=tmp, **expect.get("env", {}))
-        rc, out, err = run([c32] + args, work, env)
+        rc, out, err = run_c32([c32] + args, work, env, expect, problems)
         if rc != expect.get("rc", 0):
             problems.append("exit status %d, expected %d" % (rc, expect.get("rc", 0)))
         if "out" in expect and out != expect["out"]:
@@ -277,9 +540,10 @@ def check_case(c32, name, fixtures, args, expect):
             problems.append("stdout %r does not match %r" % (out[:200], expect["out_re"]))
         check_stderr(err, expect, problems)
         for path in expect.get("elf32", []):
-            full = os.path.join(work, path)
-            if os.path.exists(full) and not is_elf32(full):
+            full_path = os.path.join(work, path)
+            if os.path.exists(full_path) and not is_elf32(full_path):
                 problems.append("%s is not a 32-bit ELF file" % path)
+        check_kinds(work, expect.get("kinds", {}), problems)
         for argv, want_rc, want_out in expect.get("then", []):
             argv = [c32 if a == "@c32" else a for a in argv]
             got_rc, got_out, got_err = run(argv, work, env)
@@ -291,12 +555,16 @@ def check_case(c32, name, fixtures, args, expect):
             if open(os.path.join(work, n), "rb").read() != content:
                 problems.append("fixture %s was changed" % n)
         have = listing(work)
-        want = expected_listing(fixtures, expect.get("made", []))
+        want = expected_listing(fixtures, made)
         if have != want:
             problems.append("files after the run: extra %s, missing %s"
                             % (sorted(have - want), sorted(want - have)))
         if os.listdir(tmp):
             problems.append("temporary files left: %s" % sorted(os.listdir(tmp)))
+        if expect.get("full") and set(os.listdir(full)) - {"fill", "tmp"}:
+            problems.append("files left on the full file system: %s" % sorted(os.listdir(full)))
+    finally:
+        shutil.rmtree(tmp, ignore_errors=True)
     return problems
 
 
@@ -317,12 +585,16 @@ def main():
         sys.exit(__doc__)
     c32 = os.path.abspath(sys.argv[1])
     examples = os.path.abspath(sys.argv[2])
-    passed = failed = 0
+    passed = failed = skipped = 0
     for name, fixtures, args, expect in CASES + example_cases(examples):
         try:
             problems = check_case(c32, name, fixtures, args, expect)
         except subprocess.TimeoutExpired as e:
             problems = ["timed out: %s" % e]
+        except Skip as e:
+            print("SKIP %s: %s" % (name, e))
+            skipped += 1
+            continue
         if problems:
             failed += 1
             print("FAIL %s: c32 %s" % (name, " ".join(args)))
@@ -330,7 +602,7 @@ def main():
                 print("  " + p.replace("\n", "\n  "))
         else:
             passed += 1
-    print("%d passed, %d failed" % (passed, failed))
+    print("%d passed, %d failed, %d skipped" % (passed, failed, skipped))
     sys.exit(1 if failed else 0)
 
 
