@@ -269,6 +269,8 @@ def check_case(c32, name, fixtures, args, expect):
                   for n in fixtures if fixtures[n] is not None}
         env = dict(os.environ, TMPDIR=tmp, **expect.get("env", {}))
         rc, out, err = run([c32] + args, work, env)
+        if re.search(r"runtime error: |ERROR: \w*Sanitizer", err):
+            problems.append("sanitizer report:\n%s" % err[:2000])
         if rc != expect.get("rc", 0):
             problems.append("exit status %d, expected %d" % (rc, expect.get("rc", 0)))
         if "out" in expect and out != expect["out"]:

@@ -3,7 +3,7 @@
 exit status and diagnostics compared with the expected ones.  Every run
 must end within the time limit, without a signal.
 
-Usage: pathological.py COMPILER [FILTER]
+Usage: pathological.py COMPILER [FILTER] [--limit SECONDS]
 """
 import subprocess
 import sys
@@ -74,12 +74,12 @@ CASES = [
 ]
 
 
-def run_case(compiler, name, source, want_rc, want_err, want_out):
+def run_case(compiler, name, source, want_rc, want_err, want_out, limit):
     try:
         proc = subprocess.run([compiler], input=source.encode(),
-                              capture_output=True, timeout=LIMIT)
+                              capture_output=True, timeout=limit)
     except subprocess.TimeoutExpired:
-        return ["no end within %d s" % LIMIT]
+        return ["no end within %d s" % limit]
     problems = []
     if proc.returncode < 0:
         problems.append("killed by signal %d" % -proc.returncode)
@@ -99,13 +99,19 @@ def run_case(compiler, name, source, want_rc, want_err, want_out):
 
 
 def main():
-    compiler = sys.argv[1]
-    pattern = sys.argv[2] if len(sys.argv) > 2 else ""
+    args = sys.argv[1:]
+    limit = LIMIT
+    if "--limit" in args:
+        at = args.index("--limit")
+        limit = float(args[at + 1])
+        del args[at:at + 2]
+    compiler = args[0]
+    pattern = args[1] if len(args) > 1 else ""
     passed = failed = 0
     for name, source, rc, err, out in CASES:
         if pattern not in name:
             continue
-        problems = run_case(compiler, name, source, rc, err, out)
+        problems = run_case(compiler, name, source, rc, err, out, limit)
         if problems:
             failed += 1
             print("FAIL %s" % name)
