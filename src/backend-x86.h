@@ -7,17 +7,18 @@
 #include "defs.h"
 #include "types.h"
 
-/* Branch conditions of b_cond_jump. */
-typedef enum { B_ZERO = 0, B_NONZERO = 1 } B_COND;
+/* Branch conditions of b_cond_jump.  Like the operator enumerations below,
+   based on int so that a stray value reaches the internal-error default. */
+typedef enum : int { B_ZERO = 0, B_NONZERO = 1 } B_COND;
 
 /* Binary operators of the arithmetic, comparison and dispatch operations. */
-typedef enum {
+typedef enum : int {
     B_ADD = 0, B_SUB = 1, B_MULT = 2, B_DIV = 3, B_MOD = 4,
     B_LT = 5, B_LE = 6, B_GT = 7, B_GE = 8, B_EQ = 9, B_NE = 10
 } B_ARITH_REL_OP;
 
 /* Increment and decrement forms of b_inc_dec. */
-typedef enum {
+typedef enum : int {
     B_PRE_INC = 0, B_POST_INC = 1, B_PRE_DEC = 2, B_POST_DEC = 3
 } B_INC_DEC_OP;
 

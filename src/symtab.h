@@ -7,7 +7,7 @@
 #include "defs.h"
 #include "types.h"
 
-typedef enum {
+typedef enum : int {
     ECONST = 0, GDECL = 1, LDECL = 2, PDECL = 3, FDECL = 4, TAG = 5,
     TYPENAME = 6
 } STDR_TAG;

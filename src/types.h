@@ -6,8 +6,10 @@
 
 #include "defs.h"
 
-/* Kinds of type; tables elsewhere are indexed by these fixed values. */
-typedef enum {
+/* Kinds of type; tables elsewhere are indexed by these fixed values.
+   The enumerations that switches check with an internal-error default are
+   based on int, so that any stray value is a defined one that reaches it. */
+typedef enum : int {
     TYVOID = 0, TYFLOAT = 1, TYDOUBLE = 2, TYLONGDOUBLE = 3,
     TYSIGNEDLONGINT = 4, TYSIGNEDSHORTINT = 5, TYSIGNEDINT = 6,
     TYUNSIGNEDLONGINT = 7, TYUNSIGNEDSHORTINT = 8, TYUNSIGNEDINT = 9,
@@ -17,15 +19,15 @@ typedef enum {
     TYERROR = 21
 } TYPETAG;
 
-typedef enum { NO_DIM = 0, DIM_PRESENT = 1 } DIMFLAG;
+typedef enum : int { NO_DIM = 0, DIM_PRESENT = 1 } DIMFLAG;
 
 typedef enum { PROTOTYPE = 0, OLDSTYLE = 1, DOT_DOT_DOT = 2 } PARAMSTYLE;
 
-typedef enum {
+typedef enum : int {
     NO_QUAL = 0, CONST_QUAL = 1, VOLATILE_QUAL = 2, CONST_VOL_QUAL = 3
 } TYPE_QUALIFIER;
 
-typedef enum {
+typedef enum : int {
     VOLATILE_SPEC = 0, CONST_SPEC = 1, MONO_SPEC = 2, POLY_SPEC = 3,
     SIGNED_SPEC = 4, UNSIGNED_SPEC = 5, SHORT_SPEC = 6, LONG_SPEC = 7,
     INT_SPEC = 8, FLOAT_SPEC = 9, DOUBLE_SPEC = 10, CHAR_SPEC = 11,

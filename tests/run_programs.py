@@ -21,6 +21,7 @@ the order of the case names.
 """
 import concurrent.futures
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -127,6 +128,11 @@ def run(cmd, stdin_text=None, timeout=RUN_TIMEOUT):
     return p.returncode, p.stdout, p.stderr
 
 
+def sanitizer_report(err):
+    """Whether a sanitizer build of the compiler reported a fault."""
+    return re.search(r"runtime error: |ERROR: \w*Sanitizer", err) is not None
+
+
 def link(sources, lib, out, extra=()):
     status, _, err = run(["gcc", "-m32", "-no-pie", "-Wa,--noexecstack",
                           *extra, *sources, lib, "-o", out],
@@ -194,7 +200,7 @@ def check_case(case, compiler, lib, work):
     exp_out, exp_status = expected
     asm_file = os.path.join(work, "prog.s")
     status, err = compile_case(compiler, case, asm_file)
-    if status != 0:
+    if status != 0 or sanitizer_report(err):
         return "compiler exited with %s:\n%s" % (status, err)
     prog = os.path.join(work, "prog")
     ok, err = link([asm_file], lib, prog)

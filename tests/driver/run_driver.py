@@ -532,6 +532,8 @@ def check_case_in(c32, root, fixtures, args, expect):
                   for n in fixtures if isinstance(fixtures[n], (str, tuple))}
         env = dict(os.environ, TMPDIR=tmp, **expect.get("env", {}))
         rc, out, err = run_c32([c32] + args, work, env, expect, problems)
+        if re.search(r"runtime error: |ERROR: \w*Sanitizer", err):
+            problems.append("sanitizer report:\n%s" % err[:2000])
         if rc != expect.get("rc", 0):
             problems.append("exit status %d, expected %d" % (rc, expect.get("rc", 0)))
         if "out" in expect and out != expect["out"]:

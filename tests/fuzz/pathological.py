@@ -3,7 +3,7 @@
 exit status and diagnostics compared with the expected ones.  Every run
 must end within the time limit, without a signal.
 
-Usage: pathological.py COMPILER [FILTER]
+Usage: pathological.py COMPILER [FILTER] [--limit SECONDS]
 """
 import os
 import subprocess
@@ -129,8 +129,11 @@ def run_compiler(compiler, source, limit):
                           capture_output=True, timeout=limit)
 
 
-def run_case(compiler, name, source, want_rc, want_err, want_out,
+def run_case(compiler, scale, name, source, want_rc, want_err, want_out,
              limit=LIMIT):
+    """A case's time limit is scaled with the overall one (--limit against
+    the usual LIMIT), so that a slower build keeps the same proportions."""
+    limit = limit * scale
     try:
         proc = run_compiler(compiler, source, limit)
     except subprocess.TimeoutExpired:
@@ -154,14 +157,20 @@ def run_case(compiler, name, source, want_rc, want_err, want_out,
 
 
 def main():
-    compiler = sys.argv[1]
-    pattern = sys.argv[2] if len(sys.argv) > 2 else ""
+    args = sys.argv[1:]
+    limit = LIMIT
+    if "--limit" in args:
+        at = args.index("--limit")
+        limit = float(args[at + 1])
+        del args[at:at + 2]
+    compiler = args[0]
+    pattern = args[1] if len(args) > 1 else ""
     passed = failed = 0
     for case in CASES:
         name = case[0]
         if pattern not in name:
             continue
-        problems = run_case(compiler, *case)
+        problems = run_case(compiler, limit / LIMIT, *case)
         if problems:
             failed += 1
             print("FAIL %s" % name)
