@@ -1,5 +1,7 @@
 /* The control stack of the function, loops and switches being compiled,
-   and the code around the bodies of for loops and switches. */
+   and the label protocol of each statement.  Code is written through the
+   encoder; the encoder's frame is told when a loop or switch opens and
+   closes (with its record) and when an if opens and closes. */
 #include "control.h"
 
 #include <cstdlib>
@@ -51,11 +53,14 @@ void push_control(CONTROL_TAG tag)
         c->u.sw.cases = nullptr;
         c->u.sw.dflt = nullptr;
         c->u.sw.brk = new_symbol();
-        c->u.sw.reserve = 0;
         break;
     }
     c->next = global_control_stack;
     global_control_stack = c;
+    if (tag == CT_LOOP)
+        frame_open_loop();
+    else if (tag == CT_SWITCH)
+        frame_open_switch();
 }
 
 void pop_control(void)
@@ -63,6 +68,8 @@ void pop_control(void)
     CONTROL top = global_control_stack;
     if (!top)
         bug("pop_control: empty stack");
+    if (top->tag != CT_FCN)
+        frame_close_construct();
     global_control_stack = top->next;
     case_values.erase(top);
     c_free(top);
@@ -98,9 +105,10 @@ void end_switch(char *label)
     CONTROL sw = global_control_stack;
     encode_jump(sw->u.sw.brk);
     encode_label(label);
-    if (sw->u.sw.reserve != 0)
-        b_keep_top_below(sw->u.sw.reserve);
-    encode_switch_dispatch(sw->u.sw.cases, sw->u.sw.dflt);
+    encode_dispatch_start();
+    for (LABEL_LIST c = sw->u.sw.cases; c; c = c->next)
+        encode_case_test(c->val, c->label);
+    encode_dispatch_end(sw->u.sw.dflt);
     encode_label(sw->u.sw.brk);
     pop_control();
 }
@@ -141,6 +149,7 @@ void add_case_to_switch(EXPR expr, char *label)
     node->val = val;
     node->next = sw->u.sw.cases;
     sw->u.sw.cases = node;
+    frame_switch_labelled();
 }
 
 void add_default_to_switch(char *label)
@@ -155,6 +164,7 @@ void add_default_to_switch(char *label)
         return;
     }
     sw->u.sw.dflt = label;
+    frame_switch_labelled();
 }
 
 /* Without a test the loop runs until a break. */
@@ -186,46 +196,151 @@ void end_for_loop(EXPR inc, char *test_label)
     pop_control();
 }
 
-/* Depth of if statements being compiled in the current function. */
-static int if_depth = 0;
+/* ---- the function ---- */
 
-void start_if(void)
+void start_function(TYPE result)
 {
-    if_depth++;
+    push_control(CT_FCN);
+    global_control_stack->u.fn.type = result;
 }
 
-void end_if(void)
+/* Each return statement emits its own return sequence, so nothing jumps
+   to the return label; it is placed all the same. */
+void end_function(void)
 {
-    if_depth--;
+    check_control(CT_FCN, "close_fcn");
+    encode_label(global_control_stack->u.fn.ret);
+    pop_control();
+    if (global_control_stack)
+        bug("close_fcn: nonempty control stack");
 }
 
-/* Code generated now may run any number of times per call (in a loop) or
-   not at all (in an if, a loop or a switch). */
-BOOLEAN in_conditional_code(void)
+/* ---- if ---- */
+
+/* The false label is made after the test is encoded: the test may take
+   labels of its own (constants), and the order fixes their numbers. */
+char *start_if_statement(EXPR test)
 {
-    if (if_depth > 0)
-        return TRUE;
+    EXPR t = rvalue(test);
+    encode_expr(t);
+    char *false_label = new_symbol();
+    encode_cond_jump(t, FALSE, false_label);
+    frame_open_if();
+    return false_label;
+}
+
+char *start_else_part(char *false_label)
+{
+    char *end_label = new_symbol();
+    encode_jump(end_label);
+    encode_label(false_label);
+    return end_label;
+}
+
+void end_if_statement(char *label)
+{
+    encode_label(label);
+    frame_close_if();
+}
+
+/* ---- while and do ---- */
+
+/* The test is read before the loop starts, but its code is placed at
+   the continue label, inside the loop. */
+void start_while_loop(EXPR test)
+{
+    EXPR t = rvalue(test);
+    push_control(CT_LOOP);
+    encode_label(global_control_stack->u.lp.cont);
+    encode_expr(t);
+    encode_cond_jump(t, FALSE, global_control_stack->u.lp.brk);
+}
+
+void end_while_loop(void)
+{
+    check_control(CT_LOOP, "gram: WHILE statement");
+    encode_jump(global_control_stack->u.lp.cont);
+    encode_label(global_control_stack->u.lp.brk);
+    pop_control();
+}
+
+char *start_do_loop(void)
+{
+    push_control(CT_LOOP);
+    char *top_label = new_symbol();
+    encode_label(top_label);
+    return top_label;
+}
+
+/* continue lands before the test. */
+void end_do_loop(EXPR test, char *top_label)
+{
+    check_control(CT_LOOP, "gram: DO statement");
+    EXPR t = rvalue(test);
+    encode_label(global_control_stack->u.lp.cont);
+    encode_expr(t);
+    encode_cond_jump(t, TRUE, top_label);
+    encode_label(global_control_stack->u.lp.brk);
+    pop_control();
+}
+
+/* ---- return, break, continue ---- */
+
+void return_statement(EXPR expr)
+{
+    encode_return(expr, function_record("encode_return")->u.fn.type);
+}
+
+/* break leaves the construct on top of the stack, loop or switch alike. */
+void break_statement(void)
+{
+    CONTROL top = global_control_stack;
+    if (!top)
+        bug("encode_break: empty global control stack");
+    switch (top->tag) {
+    case CT_LOOP:
+        encode_jump(top->u.lp.brk);
+        break;
+    case CT_SWITCH:
+        encode_jump(top->u.sw.brk);
+        break;
+    case CT_FCN:
+        error("break not inside switch or loop");
+        break;
+    default:
+        bug("encode_break: unknown control tag");
+    }
+}
+
+/* continue belongs to the innermost loop, past any enclosing switches. */
+void continue_statement(void)
+{
+    CONTROL loop = innermost_loop();
+    if (loop)
+        encode_jump(loop->u.lp.cont);
+    else
+        error("continue not inside loop");
+}
+
+/* ---- queries ---- */
+
+CONTROL function_record(const char *caller)
+{
     for (CONTROL c = global_control_stack; c; c = c->next)
-        if (c->tag != CT_FCN)
-            return TRUE;
-    return FALSE;
+        if (c->tag == CT_FCN)
+            return c;
+    bug("%s: cannot find function control record", caller);
 }
 
-BOOLEAN in_loop(void)
+CONTROL innermost_loop(void)
 {
     for (CONTROL c = global_control_stack; c; c = c->next)
         if (c->tag == CT_LOOP)
-            return TRUE;
-    return FALSE;
+            return c;
+    return nullptr;
 }
 
-/* Locals declared in a switch body before its first label: the jump to
-   the dispatch code skips their reservation, so the dispatch code makes
-   it instead, down to the given frame offset. */
-void note_switch_head_locals(int offset)
+BOOLEAN in_function(void)
 {
-    CONTROL sw = global_control_stack;
-    if (sw && sw->tag == CT_SWITCH && sw->u.sw.cases == nullptr
-        && sw->u.sw.dflt == nullptr)
-        sw->u.sw.reserve = offset;
+    return global_control_stack != nullptr;
 }

@@ -1,7 +1,8 @@
 /* The control stack: one record for the function being compiled and one
    for each enclosing loop and switch, holding the labels that return,
    break, continue, case and default need before their construct is
-   complete.  Also the code around the bodies of for loops and switches. */
+   complete.  Also the label protocol of every statement that needs one;
+   the frame is told whenever a construct opens or closes. */
 #ifndef CONTROL_H
 #define CONTROL_H
 
@@ -25,10 +26,7 @@ typedef struct c_rec {
     union {
         struct { char *ret; TYPE type; } fn;
         struct { char *cont; char *brk; } lp;
-        /* reserve: lowest frame offset of locals declared before the
-           first case label, whose reservation the jump to the dispatch
-           code skips (0 when there are none) */
-        struct { LABEL_LIST cases; char *dflt; char *brk; int reserve; } sw;
+        struct { LABEL_LIST cases; char *dflt; char *brk; } sw;
     } u;
 } C_REC, *CONTROL;
 
@@ -52,22 +50,52 @@ void add_case_to_switch(EXPR expr, char *label);
 /* Record the default label of the innermost switch. */
 void add_default_to_switch(char *label);
 
-/* After the clauses of a for: push the record, encode the first clause,
-   place the test label and the test; returns the test label. */
+/* Every statement that needs labels has its operations here, one pair per
+   statement kind, so that each label protocol lives in one place; the
+   grammar's actions only call them. */
+
+/* A function body: push the function's record with its result type, and
+   at the end place the return label and pop it. */
+void start_function(TYPE result);
+void end_function(void);
+
+/* if: after the test, encode it and jump past the then-part when it is
+   zero; returns that label.  With an else, start_else_part jumps past the
+   else-part and places the label; returns the new end label.  At the end,
+   end_if_statement places the last label.  Code between start and end is
+   conditional. */
+char *start_if_statement(EXPR test);
+char *start_else_part(char *false_label);
+void end_if_statement(char *label);
+
+/* while: after the test, push the loop, place the continue label, test
+   and leave when zero; after the body, jump back and place the break
+   label. */
+void start_while_loop(EXPR test);
+void end_while_loop(void);
+
+/* do: before the body, push the loop and place the top label (returned);
+   after the test, place the continue label, test, jump back to the top
+   when nonzero, and place the break label. */
+char *start_do_loop(void);
+void end_do_loop(EXPR test, char *top_label);
+
+/* for: after the clauses, push the loop, encode the first clause, place
+   the test label and the test; returns the test label.  After the body,
+   the third clause and the jump back. */
 char *start_for_loop(EXPR init, EXPR test);
-/* After the body of a for: the third clause and the jump back. */
 void end_for_loop(EXPR inc, char *test_label);
 
-/* The if statement's bodies: between the two calls code is conditional. */
-void start_if(void);
-void end_if(void);
-/* TRUE while the code being generated may run more than once per call or
-   not at all: inside a loop, a switch or an if. */
-BOOLEAN in_conditional_code(void);
-/* TRUE inside the body of a loop. */
-BOOLEAN in_loop(void);
-/* Records locals reserved at the head of the innermost switch body, before
-   its first case label (see CT_SWITCH's reserve). */
-void note_switch_head_locals(int offset);
+/* return, break and continue find their construct on the stack. */
+void return_statement(EXPR expr);
+void break_statement(void);
+void continue_statement(void);
+
+/* Queries.  The function's record (an internal error when there is none),
+   the innermost loop (null outside every loop), and whether a function
+   body is being compiled. */
+CONTROL function_record(const char *caller);
+CONTROL innermost_loop(void);
+BOOLEAN in_function(void);
 
 #endif

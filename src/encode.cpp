@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "backend-x86.h"
-#include "control.h"
 #include "message.h"
 #include "symtab.h"
 #include "tree.h"
@@ -62,14 +61,98 @@ static unsigned int pointee_size(TYPE ptr_type)
 
 /* ---- frames ---- */
 
-/* TRUE once a block's reservation may have been skipped in this function:
-   the stack pointer may then stand above the frame's lowest local. */
-static BOOLEAN frame_unsettled = FALSE;
+/* An open loop or switch, as the frame sees it.  For a switch, labelled
+   says whether a case or default label has been placed in its body, and
+   reserve is the lowest frame offset of locals declared before the first
+   one: the jump to the dispatch code skips their reservation (0 when
+   there are none). */
+typedef enum { FC_LOOP = 0, FC_SWITCH = 1 } FRAME_CONSTRUCT_TAG;
+
+typedef struct {
+    FRAME_CONSTRUCT_TAG tag;
+    BOOLEAN labelled;
+    int reserve;
+} FRAME_CONSTRUCT;
+
+/* The frame of the function being compiled: the constructs open around
+   the code being generated, and whether a block's reservation may have
+   been skipped, so that the stack pointer may stand above the frame's
+   lowest local. */
+static struct {
+    int if_depth;
+    int loop_depth;
+    std::vector<FRAME_CONSTRUCT> constructs;
+    BOOLEAN unsettled;
+} frame;
+
+static void reset_frame(void)
+{
+    frame.if_depth = 0;
+    frame.loop_depth = 0;
+    frame.constructs.clear();
+    frame.unsettled = FALSE;
+}
+
+void frame_open_if(void)
+{
+    frame.if_depth++;
+}
+
+void frame_close_if(void)
+{
+    frame.if_depth--;
+}
+
+void frame_open_loop(void)
+{
+    frame.loop_depth++;
+    frame.constructs.push_back({ FC_LOOP, FALSE, 0 });
+}
+
+void frame_open_switch(void)
+{
+    frame.constructs.push_back({ FC_SWITCH, FALSE, 0 });
+}
+
+void frame_close_construct(void)
+{
+    if (frame.constructs.empty())
+        bug("frame_close_construct: no open construct");
+    if (frame.constructs.back().tag == FC_LOOP)
+        frame.loop_depth--;
+    frame.constructs.pop_back();
+}
+
+/* A case belongs to the innermost switch, past any loops inside it. */
+void frame_switch_labelled(void)
+{
+    for (auto c = frame.constructs.rbegin(); c != frame.constructs.rend(); ++c)
+        if (c->tag == FC_SWITCH) {
+            c->labelled = TRUE;
+            return;
+        }
+}
+
+/* Code generated now may run any number of times per call (in a loop) or
+   not at all (in an if, a loop or a switch). */
+static BOOLEAN in_conditional_code(void)
+{
+    return frame.if_depth > 0 || !frame.constructs.empty();
+}
+
+/* Locals declared in a switch body before its first label: the dispatch
+   code reserves them instead, down to the given frame offset. */
+static void note_switch_head_locals(int offset)
+{
+    if (!frame.constructs.empty() && frame.constructs.back().tag == FC_SWITCH
+        && !frame.constructs.back().labelled)
+        frame.constructs.back().reserve = offset;
+}
 
 void encode_fcn_entry(char *f_name)
 {
     global_static_fname = f_name;
-    frame_unsettled = FALSE;
+    reset_frame();
     b_func_prologue(f_name);
 }
 
@@ -84,7 +167,7 @@ int store_formal_param(TYPE type, BOOLEAN is_ref)
 void encode_fcn_exit(void)
 {
     b_func_epilogue(global_static_fname);
-    frame_unsettled = FALSE;
+    reset_frame();
 }
 
 /* A block's reservation is a relative "subl", which is right only when
@@ -95,12 +178,12 @@ void encode_fcn_exit(void)
 int alloc_local_vars(int size)
 {
     int offset;
-    if (in_loop() || frame_unsettled)
+    if (frame.loop_depth > 0 || frame.unsettled)
         offset = b_set_local_vars(size);
     else
         offset = b_alloc_local_vars(size);
     if (size > 0 && in_conditional_code()) {
-        frame_unsettled = TRUE;
+        frame.unsettled = TRUE;
         note_switch_head_locals(offset);
     }
     return offset;
@@ -344,63 +427,38 @@ void encode_expr_statement(EXPR expr)
 
 /* The return sequence is emitted in place; the value is converted to the
    function's result type first. */
-void encode_return(EXPR expr)
+void encode_return(EXPR expr, TYPE result)
 {
-    CONTROL c = global_control_stack;
-    while (c && c->tag != CT_FCN)
-        c = c->next;
-    if (!c)
-        bug("encode_return: cannot find function control record");
-
     if (!expr) {
         b_encode_return(TYVOID);
         return;
     }
-    if (ty_query(c->u.fn.type) == TYVOID)
+    if (ty_query(result) == TYVOID)
         warning("value returned in function returning void");
     else
-        expr = make_assign_conversion(rvalue(expr), c->u.fn.type);
+        expr = make_assign_conversion(rvalue(expr), result);
     encode_expr(expr);
     b_encode_return(tag_of(expr));
 }
 
-/* break leaves the construct on top of the stack, loop or switch alike. */
-void encode_break(void)
+/* Locals reserved at the head of the switch body were skipped by the
+   jump here, so they are reserved now, keeping the value on top. */
+void encode_dispatch_start(void)
 {
-    CONTROL top = global_control_stack;
-    if (!top)
-        bug("encode_break: empty global control stack");
-    switch (top->tag) {
-    case CT_LOOP:
-        encode_jump(top->u.lp.brk);
-        break;
-    case CT_SWITCH:
-        encode_jump(top->u.sw.brk);
-        break;
-    case CT_FCN:
-        error("break not inside switch or loop");
-        break;
-    default:
-        bug("encode_break: unknown control tag");
-    }
+    if (frame.constructs.empty() || frame.constructs.back().tag != FC_SWITCH)
+        bug("encode_dispatch_start: no open switch");
+    int reserve = frame.constructs.back().reserve;
+    if (reserve != 0)
+        b_keep_top_below(reserve);
 }
 
-/* continue belongs to the innermost loop, past any enclosing switches. */
-void encode_continue(void)
+void encode_case_test(int val, char *label)
 {
-    for (CONTROL c = global_control_stack; c; c = c->next) {
-        if (c->tag == CT_LOOP) {
-            encode_jump(c->u.lp.cont);
-            return;
-        }
-    }
-    error("continue not inside loop");
+    b_dispatch(B_EQ, TYSIGNEDINT, val, label, TRUE);
 }
 
-void encode_switch_dispatch(LABEL_LIST cases, char *default_label)
+void encode_dispatch_end(char *default_label)
 {
-    for (LABEL_LIST c = cases; c; c = c->next)
-        b_dispatch(B_EQ, TYSIGNEDINT, c->val, c->label, TRUE);
     b_internal_pop(TRUE);
     if (default_label)
         b_jump(default_label);

@@ -4,7 +4,6 @@
 #ifndef ENCODE_H
 #define ENCODE_H
 
-#include "control.h"
 #include "defs.h"
 #include "types.h"
 
@@ -13,23 +12,40 @@ typedef struct expr_data *EXPR;
 /* Name of the function being compiled; the epilogue is emitted for it. */
 extern char *global_static_fname;
 
-/* Frame operations, forwarded to the back end. */
+/* Frame operations, forwarded to the back end.  Entry and exit also
+   start the function's frame record afresh. */
 void encode_fcn_entry(char *f_name);
 int store_formal_param(TYPE type, BOOLEAN is_ref);
 void encode_fcn_exit(void);
-/* Reserve size bytes of locals; the frame offset of the lowest address. */
+/* Reserve size bytes of locals; the frame offset of the lowest address.
+   The frame record decides how: with a relative "subl" where the code
+   runs exactly once after every earlier reservation of the function,
+   else by setting the stack pointer from the frame pointer. */
 int alloc_local_vars(int size);
+
+/* The frame record is told which constructs are open around the code
+   being generated: ifs, and loops and switches (innermost last); and when
+   the innermost switch gets its first case or default label. */
+void frame_open_if(void);
+void frame_close_if(void);
+void frame_open_loop(void);
+void frame_open_switch(void);
+void frame_close_construct(void);       /* the innermost loop or switch */
+void frame_switch_labelled(void);
 
 /* Leave the value of expr (the address of a designator) on the stack. */
 void encode_expr(EXPR expr);
 /* Encode expr and discard its value; nothing for null or an error node. */
 void encode_expr_statement(EXPR expr);
-/* The return statement; expr is null for a bare return. */
-void encode_return(EXPR expr);
-void encode_break(void);
-void encode_continue(void);
-/* The dispatch of a switch, with its value on top: cases newest first. */
-void encode_switch_dispatch(LABEL_LIST cases, char *default_label);
+/* The return statement of a function with the given result type; expr
+   is null for a bare return. */
+void encode_return(EXPR expr, TYPE result);
+/* The dispatch code of the innermost switch, with its value on top:
+   start, a test for each case (newest first), end (with the default
+   label or null). */
+void encode_dispatch_start(void);
+void encode_case_test(int val, char *label);
+void encode_dispatch_end(char *default_label);
 void encode_label(char *label);
 void encode_jump(char *label);
 /* Test the value just pushed for expr: jump if nonzero (jval TRUE) or

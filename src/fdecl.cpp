@@ -18,8 +18,7 @@ static char empty_fname[1] = "";
 static void open_headless_fcn(void)
 {
     st_enter_block();
-    push_control(CT_FCN);
-    global_control_stack->u.fn.type = ty_build_basic(TYVOID);
+    start_function(ty_build_basic(TYVOID));
     global_static_fname = empty_fname;
 }
 
@@ -116,8 +115,7 @@ void open_fcn(DLIST header, DECL declarator)
     encode_fcn_entry(st_get_id_str(id));
     install_store_params(declarator ? definition_params(declarator, params)
                                     : params);
-    push_control(CT_FCN);
-    global_control_stack->u.fn.type = result;
+    start_function(result);
 }
 
 /* Parameters in source order; a reference parameter keeps its declared
@@ -132,15 +130,11 @@ void install_store_params(PARAM_LIST params)
     }
 }
 
-/* Each return statement emits its own return sequence, so nothing jumps
-   to the return label; it is placed all the same. */
+/* The function's record goes first: its return label is placed before
+   the epilogue. */
 void close_fcn(void)
 {
-    check_control(CT_FCN, "close_fcn");
-    encode_label(global_control_stack->u.fn.ret);
-    pop_control();
-    if (global_control_stack)
-        bug("close_fcn: nonempty control stack");
+    end_function();
     encode_fcn_exit();
     st_exit_block();
 }

@@ -630,17 +630,17 @@ expression_statement
 
 selection_statement
     : IF '(' expression ')' if_test statement
-                                        { encode_label($5); end_if(); }
+                                        { end_if_statement($5); }
     ;
 
 else_jump
     : %empty
-        { $$ = new_symbol(); encode_jump($$); encode_label($<y_string>-2); }
+        { $$ = start_else_part($<y_string>-2); }
     ;
 
 selection_statement
     : IF '(' expression ')' if_test statement ELSE else_jump statement
-                                        { encode_label($8); end_if(); }
+                                        { end_if_statement($8); }
     ;
 
 switch_start
@@ -655,37 +655,27 @@ selection_statement
 /* Shared by the if and the if-else production. */
 if_test
     : %empty
-        { EXPR t = rvalue($<y_expr>-1);
-          encode_expr(t); $$ = new_symbol(); encode_cond_jump(t, FALSE, $$);
-          start_if(); }
+                                        { $$ = start_if_statement($<y_expr>-1); }
     ;
 
 while_test
     : %empty
-        { EXPR t = rvalue($<y_expr>-1); push_control(CT_LOOP);
-          encode_label(global_control_stack->u.lp.cont); encode_expr(t);
-          encode_cond_jump(t, FALSE, global_control_stack->u.lp.brk); }
+                                        { start_while_loop($<y_expr>-1); }
     ;
 
 iteration_statement
     : WHILE '(' expression ')' while_test statement
-        { check_control(CT_LOOP, "gram: WHILE statement");
-          encode_jump(global_control_stack->u.lp.cont);
-          encode_label(global_control_stack->u.lp.brk); pop_control(); }
+                                        { end_while_loop(); }
     ;
 
 do_top
     : %empty
-        { push_control(CT_LOOP); $$ = new_symbol(); encode_label($$); }
+                                        { $$ = start_do_loop(); }
     ;
 
 iteration_statement
     : DO do_top statement WHILE '(' expression ')' ';'
-        { check_control(CT_LOOP, "gram: DO statement");
-          EXPR t = rvalue($6);
-          encode_label(global_control_stack->u.lp.cont); encode_expr(t);
-          encode_cond_jump(t, TRUE, $2);
-          encode_label(global_control_stack->u.lp.brk); pop_control(); }
+                                        { end_do_loop($6, $2); }
     ;
 
 for_start
@@ -699,9 +689,9 @@ iteration_statement
 
 jump_statement
     : GOTO identifier ';'               { unsupported("goto"); }
-    | CONTINUE ';'                      { encode_continue(); }
-    | BREAK ';'                         { encode_break(); }
-    | RETURN expression_opt ';'         { encode_return($2); }
+    | CONTINUE ';'                      { continue_statement(); }
+    | BREAK ';'                         { break_statement(); }
+    | RETURN expression_opt ';'         { return_statement($2); }
     ;
 
 /* ---- External definitions and identifiers ---- */
@@ -764,7 +754,7 @@ static void unsupported(const char *what)
    of a global's initializer): a comma there is not a constant. */
 static void encode_comma_left(EXPR left)
 {
-    if (global_control_stack == NULL)
+    if (!in_function())
         unsupported("comma operator outside a function");
     else
         encode_expr_statement(left);
@@ -842,7 +832,7 @@ template <typename STATE>
 static EXPR comma(const STATE *bottom, const STATE *below, EXPR left,
                   EXPR right)
 {
-    if (global_control_stack == NULL || !comma_waits(bottom, below)) {
+    if (!in_function() || !comma_waits(bottom, below)) {
         encode_comma_left(left);
         return right;
     }

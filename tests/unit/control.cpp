@@ -99,7 +99,7 @@ TEST_F(Control, ForWithoutClausesLoopsUntilBreak)
 {
     int n = next_label();
     char *test = start_for_loop(nullptr, nullptr);
-    encode_break();
+    break_statement();
     end_for_loop(nullptr, test);
     pop_control();
     // continue, break, then the test label
@@ -118,7 +118,7 @@ TEST_F(Control, ForClausesAreFetchedAndDiscarded)
     int n = next_label();
     // for (x; i; i++) continue;
     char *test = start_for_loop(local(-4, i), local(-8, i));
-    encode_continue();
+    continue_statement();
     end_for_loop(un(POSTINC_EOP, i, local(-8, i)), test);
     pop_control();
     std::string cont = lab(n), brk = lab(n + 1);
@@ -153,7 +153,7 @@ TEST_F(Control, SwitchDispatchesNewestCaseFirstAfterBody)
     }
     add_default_to_switch((char *) "CD");
     encode_label((char *) "CD");
-    encode_break();
+    break_statement();
     end_switch(dispatch);
     EXPECT_EQ(CT_FCN, global_control_stack->tag);
     pop_control();
@@ -254,6 +254,136 @@ TEST_F(Control, MisplacedCasesAndDefaultsAreReported)
               "line 1: ERROR -- duplicate value in case label: 2\n"
               "line 1: ERROR -- duplicate default label inside switch\n",
               err);
+}
+
+TEST_F(Control, IfTakesItsLabelAfterTheTestAndElseJumpsPastItsPart)
+{
+    TYPE i = ty(TYSIGNEDINT);
+    int n = next_label();
+    // if (x) ; else ;   with a test that takes no label of its own
+    char *false_label = start_if_statement(local(-4, i));
+    EXPECT_EQ(lab(n), false_label);
+    char *end_label = start_else_part(false_label);
+    EXPECT_EQ(lab(n + 1), end_label);
+    end_if_statement(end_label);
+    pop_control();
+    EXPECT_EQ("b_push_loc_addr (offset = -4)\n"
+              "b_deref (signed int)\n"
+              "b_cond_jump (signed int, ZERO,\n"
+              "             " + lab(n) + ")\n" +
+                  "b_jump ( destination = " + lab(n + 1) + " )\n" +
+                  lab(n) + ":\n" + lab(n + 1) + ":\n",
+              output());
+}
+
+TEST_F(Control, WhileTestsAtContinueAndDoTestsAfterTheBody)
+{
+    TYPE i = ty(TYSIGNEDINT);
+    int n = next_label();
+    // while (x) continue;
+    start_while_loop(local(-4, i));
+    EXPECT_EQ(global_control_stack, innermost_loop());
+    continue_statement();
+    end_while_loop();
+    // do break; while (x);
+    char *top = start_do_loop();
+    EXPECT_EQ(lab(n + 4), top);   // after the loop's own two labels
+    break_statement();
+    end_do_loop(local(-4, i), top);
+    EXPECT_EQ(nullptr, innermost_loop());
+    pop_control();
+    std::string cont = lab(n), brk = lab(n + 1);
+    std::string dcont = lab(n + 2), dbrk = lab(n + 3);
+    EXPECT_EQ(cont + ":\n" +
+                  "b_push_loc_addr (offset = -4)\n"
+                  "b_deref (signed int)\n"
+                  "b_cond_jump (signed int, ZERO,\n"
+                  "             " + brk + ")\n" +
+                  "b_jump ( destination = " + cont + " )\n" +
+                  "b_jump ( destination = " + cont + " )\n" +
+                  brk + ":\n" + top + ":\n" +
+                  "b_jump ( destination = " + dbrk + " )\n" +
+                  dcont + ":\n" +
+                  "b_push_loc_addr (offset = -4)\n"
+                  "b_deref (signed int)\n"
+                  "b_cond_jump (signed int, NON-ZERO,\n"
+                  "             " + top + ")\n" +
+                  dbrk + ":\n",
+              output());
+}
+
+TEST_F(Control, BreakAndContinueFindTheirConstruct)
+{
+    break_statement();
+    continue_statement();
+    push_control(CT_LOOP);
+    char *cont = global_control_stack->u.lp.cont;
+    char *loop_brk = global_control_stack->u.lp.brk;
+    push_control(CT_SWITCH);
+    char *sw_brk = global_control_stack->u.sw.brk;
+    break_statement();      // leaves the switch only
+    continue_statement();   // the loop's, past the switch
+    pop_control();
+    break_statement();
+    pop_control();
+    pop_control();
+    EXPECT_EQ(std::string("b_jump ( destination = ") + sw_brk + " )\n" +
+                  "b_jump ( destination = " + cont + " )\n" +
+                  "b_jump ( destination = " + loop_brk + " )\n",
+              output());
+    EXPECT_EQ("line 1: ERROR -- break not inside switch or loop\n"
+              "line 1: ERROR -- continue not inside loop\n",
+              err);
+}
+
+TEST_F(Control, ContinueInSwitchWithoutLoopIsReported)
+{
+    push_control(CT_SWITCH);
+    continue_statement();
+    pop_control();
+    pop_control();
+    EXPECT_EQ("", output());
+    EXPECT_EQ("line 1: ERROR -- continue not inside loop\n", err);
+}
+
+TEST_F(Control, ReturnUsesTheFunctionRecordPastLoops)
+{
+    CONTROL fcn = global_control_stack;
+    fcn->u.fn.type = ty(TYDOUBLE);
+    push_control(CT_LOOP);
+    EXPECT_EQ(fcn, function_record("test"));
+    EXPECT_TRUE(in_function());
+    return_statement(ic(1));
+    pop_control();
+    pop_control();
+    EXPECT_FALSE(in_function());
+    EXPECT_EQ("b_push_const_int (1)\n"
+              "b_convert (signed int -> double)\n"
+              "b_encode_return (double)\n",
+              output());
+}
+
+TEST_F(Control, FunctionRecordPlacesTheReturnLabelAtTheEnd)
+{
+    pop_control();
+    start_function(ty(TYVOID));
+    char *ret = global_control_stack->u.fn.ret;
+    EXPECT_EQ(ty(TYVOID), function_record("test")->u.fn.type);
+    end_function();
+    EXPECT_EQ(nullptr, global_control_stack);
+    EXPECT_EQ(std::string(ret) + ":\n", output());
+}
+
+TEST_F(Control, StatementsWithoutTheirRecordStop)
+{
+    output();
+    pop_control();
+    testing::internal::CaptureStdout();
+    EXPECT_EXIT(return_statement(nullptr), ::testing::ExitedWithCode(1),
+                "encode_return: cannot find function control record");
+    EXPECT_EXIT(break_statement(), ::testing::ExitedWithCode(1),
+                "encode_break: empty global control stack");
+    testing::internal::GetCapturedStdout();
 }
 
 TEST_F(Control, InconsistentStackStops)

@@ -337,19 +337,21 @@ TEST_F(Encode, ImpossibleTreesStopWithInternalError)
 
 // ---- statements ----
 
-TEST_F(Encode, SwitchDispatchComparesInListOrderThenDefault)
+TEST_F(Encode, SwitchDispatchComparesInGivenOrderThenDefault)
 {
-    LAB_LIST_REC c1 = {(char *) "L1", 1, nullptr};
-    LAB_LIST_REC c2 = {(char *) "L2", 2, &c1};
-    LAB_LIST_REC c3 = {(char *) "L3", 3, &c2};
-    encode_switch_dispatch(&c3, (char *) "LD");
-    encode_switch_dispatch(&c1, nullptr);
+    frame_open_switch();
+    encode_dispatch_start();
+    encode_case_test(3, (char *) "L3");
+    encode_case_test(2, (char *) "L2");
+    encode_dispatch_end((char *) "LD");
+    encode_dispatch_start();
+    encode_case_test(1, (char *) "L1");
+    encode_dispatch_end(nullptr);
+    frame_close_construct();
     EXPECT_EQ("b_dispatch (  == ,signed int, 3, L3, pop on jump )\n"
               "b_jump ( destination = L3 )\n"
               "b_dispatch (  == ,signed int, 2, L2, pop on jump )\n"
               "b_jump ( destination = L2 )\n"
-              "b_dispatch (  == ,signed int, 1, L1, pop on jump )\n"
-              "b_jump ( destination = L1 )\n"
               "b_pop ()\n"
               "b_jump ( destination = LD )\n"
               "b_dispatch (  == ,signed int, 1, L1, pop on jump )\n"
@@ -358,19 +360,10 @@ TEST_F(Encode, SwitchDispatchComparesInListOrderThenDefault)
               without_labels(trace(stop_capture())));
 }
 
-// A function record with a result type, as open_fcn leaves it.
-void push_function(TYPETAG result)
-{
-    push_control(CT_FCN);
-    global_control_stack->u.fn.type = ty(result);
-}
-
 TEST_F(Encode, ReturnConvertsToResultType)
 {
-    push_function(TYDOUBLE);
-    encode_return(ic(1));
-    encode_return(nullptr);
-    pop_control();
+    encode_return(ic(1), ty(TYDOUBLE));
+    encode_return(nullptr, ty(TYDOUBLE));
     EXPECT_EQ("b_push_const_int (1)\n"
               "b_convert (signed int -> double)\n"
               "b_encode_return (double)\n"
@@ -381,52 +374,12 @@ TEST_F(Encode, ReturnConvertsToResultType)
 
 TEST_F(Encode, ReturnOfValueInVoidFunctionWarnsAndPassesItUnchanged)
 {
-    push_function(TYVOID);
-    push_control(CT_LOOP);   // the function record is found below loops
-    encode_return(global("x", ty(TYSIGNEDINT)));
-    pop_control();
-    pop_control();
+    encode_return(global("x", ty(TYSIGNEDINT)), ty(TYVOID));
     EXPECT_EQ("b_push_ext_addr (x)\n"
               "b_encode_return (signed int)\n",
               trace(stop_capture()));
     EXPECT_EQ("line 1: WARNING -- value returned in function returning void\n",
               err);
-}
-
-TEST_F(Encode, BreakAndContinueFindTheirConstruct)
-{
-    push_function(TYSIGNEDINT);
-    encode_break();
-    encode_continue();
-    push_control(CT_LOOP);
-    char *cont = global_control_stack->u.lp.cont;
-    char *loop_brk = global_control_stack->u.lp.brk;
-    push_control(CT_SWITCH);
-    char *sw_brk = global_control_stack->u.sw.brk;
-    encode_break();      // leaves the switch only
-    encode_continue();   // the loop's, past the switch
-    pop_control();
-    encode_break();
-    pop_control();
-    pop_control();
-    EXPECT_EQ(std::string("b_jump ( destination = ") + sw_brk + " )\n" +
-                  "b_jump ( destination = " + cont + " )\n" +
-                  "b_jump ( destination = " + loop_brk + " )\n",
-              trace(stop_capture()));
-    EXPECT_EQ("line 1: ERROR -- break not inside switch or loop\n"
-              "line 1: ERROR -- continue not inside loop\n",
-              err);
-}
-
-TEST_F(Encode, ContinueInSwitchWithoutLoopIsReported)
-{
-    push_function(TYSIGNEDINT);
-    push_control(CT_SWITCH);
-    encode_continue();
-    pop_control();
-    pop_control();
-    EXPECT_EQ("", trace(stop_capture()));
-    EXPECT_EQ("line 1: ERROR -- continue not inside loop\n", err);
 }
 
 TEST_F(Encode, CondJumpTestsByTypeAndSkipsErrors)
@@ -441,13 +394,13 @@ TEST_F(Encode, CondJumpTestsByTypeAndSkipsErrors)
               trace(stop_capture()));
 }
 
-TEST_F(Encode, StatementsWithoutTheirRecordStop)
+TEST_F(Encode, DispatchOutsideASwitchStops)
 {
     before_deaths();
-    EXPECT_EXIT(encode_return(nullptr), ::testing::ExitedWithCode(1),
-                "encode_return: cannot find function control record");
-    EXPECT_EXIT(encode_break(), ::testing::ExitedWithCode(1),
-                "encode_break: empty global control stack");
+    EXPECT_EXIT(encode_dispatch_start(), ::testing::ExitedWithCode(1),
+                "encode_dispatch_start: no open switch");
+    EXPECT_EXIT(frame_close_construct(), ::testing::ExitedWithCode(1),
+                "frame_close_construct: no open construct");
 }
 
 // ---- global data ----
@@ -623,6 +576,77 @@ TEST_F(Encode, FrameForwarders)
               "b_alloc_local_vars ( size = 12 )\n"
               "b_func_epilogue (fwd)\n",
               trace(stop_capture()));
+}
+
+// How each block of locals is reserved, as the frame decides it: the
+// instructions that the reservations write, one per nonempty block.
+std::string reservations(const std::string &asm_text)
+{
+    std::istringstream in(asm_text);
+    std::string line, out;
+    while (std::getline(in, line))
+        if (line.rfind("\tsubl", 0) == 0 || line.rfind("\tleal", 0) == 0
+            || line.find("b_keep_top_below") != std::string::npos)
+            out += line.substr(line.find_first_not_of("\t #")) + "\n";
+    return out;
+}
+
+TEST_F(Encode, FrameReservesWithSublOnlyWhereCodeRunsOnce)
+{
+    {
+        encode_fcn_entry((char *) "f");
+        alloc_local_vars(4);          // runs once: relative
+        frame_open_if();
+        alloc_local_vars(4);          // at most once: relative, but it may
+        frame_close_if();             // be skipped, which unsettles the
+        alloc_local_vars(4);          // frame: the rest is set from %ebp
+        encode_fcn_exit();
+        encode_fcn_entry((char *) "g");
+        frame_open_loop();
+        alloc_local_vars(4);          // in a loop: set from %ebp
+        frame_close_construct();
+        alloc_local_vars(4);          // and so is the rest
+        encode_fcn_exit();
+        encode_fcn_entry((char *) "h");
+        alloc_local_vars(4);          // a new function starts settled
+        encode_fcn_exit();
+    }
+    std::string out = stop_capture();
+    EXPECT_EQ("subl\t$8, %esp\n"
+              "subl\t$8, %esp\n"
+              "leal\t-24(%ebp), %esp\n"
+              "leal\t-8(%ebp), %esp\n"
+              "leal\t-16(%ebp), %esp\n"
+              "subl\t$8, %esp\n",
+              reservations(out));
+}
+
+TEST_F(Encode, LocalsOfASwitchHeadAreReservedAgainByItsDispatch)
+{
+    {
+        encode_fcn_entry((char *) "f");
+        frame_open_switch();
+        alloc_local_vars(4);          // before the first label
+        frame_open_loop();
+        frame_switch_labelled();      // a case inside a loop of the switch
+        frame_close_construct();
+        alloc_local_vars(4);          // after it: not skipped by the jump
+        encode_dispatch_start();
+        frame_close_construct();
+        frame_open_switch();
+        frame_switch_labelled();
+        alloc_local_vars(4);
+        encode_dispatch_start();      // nothing was skipped
+        frame_close_construct();
+        encode_fcn_exit();
+    }
+    std::string out = stop_capture();
+    EXPECT_EQ("subl\t$8, %esp\n"
+              "leal\t-16(%ebp), %esp\n"
+              "b_keep_top_below (offset = -8)\n"
+              "leal\t-16(%ebp), %esp\n"   // below the head's locals
+              "leal\t-24(%ebp), %esp\n",
+              reservations(out));
 }
 
 }  // namespace
