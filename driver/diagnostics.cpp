@@ -1,0 +1,118 @@
+#include "diagnostics.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+/* The shared body of dg_say and dg_usage_error. */
+static void vsay(const char *format, va_list ap)
+{
+    fputs("c32: ", stderr);
+    vfprintf(stderr, format, ap);
+    fputc('\n', stderr);
+}
+
+void dg_say(const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    vsay(format, ap);
+    va_end(ap);
+}
+
+void dg_usage_error(const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    vsay(format, ap);
+    va_end(ap);
+    fputs("Try 'c32 --help' for more information.\n", stderr);
+    exit(2);
+}
+
+/* Length of "line N: " at the start of S, or 0. */
+static size_t line_prefix(const char *s)
+{
+    if (strncmp(s, "line ", 5) != 0)
+        return 0;
+    size_t k = 5;
+    if (s[k] == '-')
+        k++;
+    size_t digits = k;
+    while (s[k] >= '0' && s[k] <= '9')
+        k++;
+    if (k == digits || s[k] != ':' || s[k + 1] != ' ')
+        return 0;
+    return k + 2;
+}
+
+/* A fatal error is recognised with or without its line: the compiler may
+   stop before it has read a line. */
+LINE_KIND dg_classify(const char *s)
+{
+    if (strncmp(s, "[fatal error] ", 14) == 0)
+        return L_FATAL;
+    if (strncmp(s, "BUG: ", 5) == 0 && line_prefix(s + 5) > 0)
+        return L_BUG;
+    size_t n = line_prefix(s);
+    if (n == 0)
+        return L_OTHER;
+    if (strncmp(s + n, "ERROR -- ", 9) == 0)
+        return L_ERROR;
+    if (strncmp(s + n, "WARNING -- ", 11) == 0)
+        return L_WARNING;
+    return L_MESSAGE;
+}
+
+bool dg_fails(LINE_KIND kind)
+{
+    return kind == L_ERROR || kind == L_FATAL || kind == L_BUG;
+}
+
+DG_RELAY dg_relay(const std::string &file, bool dump)
+{
+    return DG_RELAY{file, dump, false, false, ""};
+}
+
+/* A line is shown up to its first NUL byte, if it holds one: it is text
+   for the terminal. */
+std::string dg_pass_line(DG_RELAY &relay, const std::string &whole)
+{
+    const char *line = whole.c_str();
+    LINE_KIND kind = dg_classify(line);
+    if (dg_fails(kind))
+        relay.failed = true;
+    std::string text;
+    if (kind == L_OTHER && relay.dump) {
+        if (!relay.dump_header_shown)
+            text = relay.file + ": symbol table:\n";
+        relay.dump_header_shown = true;
+        return text + line + "\n";
+    }
+    if (whole.empty())
+        return "\n";
+    return relay.file + ": " + line + "\n";
+}
+
+std::string dg_take(DG_RELAY &relay, const char *buf, size_t n)
+{
+    relay.pending.append(buf, n);
+    std::string text;
+    size_t start = 0, nl;
+    while ((nl = relay.pending.find('\n', start)) != std::string::npos) {
+        text += dg_pass_line(relay, relay.pending.substr(start, nl - start));
+        start = nl + 1;
+    }
+    relay.pending.erase(0, start);
+    return text;
+}
+
+std::string dg_finish(DG_RELAY &relay)
+{
+    if (relay.pending.empty())
+        return "";
+    std::string text = dg_pass_line(relay, relay.pending);
+    relay.pending.clear();
+    return text;
+}

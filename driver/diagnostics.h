@@ -1,0 +1,59 @@
+/* What the driver writes on standard error: its own messages, "c32: " in
+   front, and the compiler's diagnostics passed on with the file name in
+   front.  The recogniser knows the lines the compiler's message printers
+   write: "line N: " and the text (a message), "line N: WARNING -- ",
+   "line N: ERROR -- ", "[fatal error] " and "BUG: line N: ". */
+#ifndef DRIVER_DIAGNOSTICS_H
+#define DRIVER_DIAGNOSTICS_H
+
+#include <cstddef>
+#include <string>
+
+/* Prints one driver message on standard error, "c32: " in front. */
+void dg_say(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
+/* A command-line mistake: the message, a hint, and exit status 2. */
+[[noreturn]] void dg_usage_error(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
+/* What one line of the compiler's standard error is. */
+enum LINE_KIND {
+    L_OTHER = 0,    /* not a diagnostic: in --dump mode, the symbol table */
+    L_MESSAGE = 1,  /* "line N: " and a note */
+    L_WARNING = 2,
+    L_ERROR = 3,
+    L_FATAL = 4,    /* the compiler stopped */
+    L_BUG = 5       /* an internal error; the compiler stopped */
+};
+
+/* The kind of the compiler's line S (without its newline). */
+LINE_KIND dg_classify(const char *s);
+
+/* TRUE for the kinds that make the file fail: error, fatal error, bug. */
+bool dg_fails(LINE_KIND kind);
+
+/* One compiler run's standard error being passed on. */
+struct DG_RELAY {
+    std::string file;        /* the input, put in front of each diagnostic */
+    bool dump;               /* the other lines are the symbol table */
+    bool dump_header_shown;  /* its heading has been shown */
+    bool failed;             /* a line of a failing kind was seen */
+    std::string pending;     /* the start of a line not yet ended */
+};
+
+/* A relay for the compiler's run on FILE, in --dump mode when DUMP. */
+DG_RELAY dg_relay(const std::string &file, bool dump);
+
+/* The text to show for one whole line (without its newline): diagnostics
+   and stray lines with the file name in front; in --dump mode the other
+   lines unchanged after a heading; an empty line as it is. */
+std::string dg_pass_line(DG_RELAY &relay, const std::string &line);
+
+/* Takes the next N bytes of the compiler's standard error; returns the text
+   to show for the lines they end. */
+std::string dg_take(DG_RELAY &relay, const char *buf, size_t n);
+
+/* At the end of the stream: the text to show for a last line without its
+   newline, if there is one. */
+std::string dg_finish(DG_RELAY &relay);
+
+#endif

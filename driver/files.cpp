@@ -1,0 +1,283 @@
+#include "files.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "diagnostics.h"
+#include "signals.h"
+
+static std::string temp_base;  /* $TMPDIR, or /tmp */
+static std::string temp_dir;
+static std::vector<std::string> temp_files;  /* "" once renamed away */
+
+void fl_open_standard_streams(void)
+{
+    for (int fd = 0; fd <= 2; fd++)
+        if (fcntl(fd, F_GETFD) < 0 && open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) != fd)
+            _exit(1);
+}
+
+/* Removes every registered file and the directory; safe in a signal
+   handler (unlink and rmdir only). */
+static void remove_temporaries(void)
+{
+    for (const std::string &path : temp_files)
+        if (!path.empty())
+            unlink(path.c_str());
+    if (!temp_dir.empty())
+        rmdir(temp_dir.c_str());
+}
+
+/* At exit the signals stay held: the list is destroyed after this runs. */
+static void remove_temporaries_at_exit(void)
+{
+    sg_hold_for_good();
+    remove_temporaries();
+}
+
+void fl_install_cleanup(void)
+{
+    sg_install(remove_temporaries);
+    atexit(remove_temporaries_at_exit);
+}
+
+/* Registers a path for removal; signals are held so that the handler
+   never sees the list half-updated. */
+static void register_temp(const std::string &path)
+{
+    SIGNALS_HELD held;
+    temp_files.push_back(path);
+}
+
+/* Forgets a path that has been renamed into its final place. */
+static void unregister_temp(const std::string &path)
+{
+    SIGNALS_HELD held;
+    for (std::string &registered : temp_files)
+        if (registered == path) {
+            registered.clear();
+            break;
+        }
+}
+
+/* PATTERN as a writable buffer for mkdtemp and mkostemp. */
+static std::vector<char> template_buffer(const std::string &pattern)
+{
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    return buf;
+}
+
+/* The directory is made and recorded with signals held, so that one made
+   is always removed. */
+bool fl_make_temp_dir(void)
+{
+    const char *base = getenv("TMPDIR");
+    if (base == nullptr || *base == '\0')
+        base = "/tmp";
+    temp_base = base;
+    std::vector<char> buf = template_buffer(temp_base + "/c32-XXXXXX");
+    bool made;
+    {
+        SIGNALS_HELD held;
+        made = mkdtemp(buf.data()) != nullptr;
+        if (made)
+            temp_dir = buf.data();
+    }
+    if (!made)
+        dg_say("cannot make a temporary directory in %s: %s", base, strerror(errno));
+    return made;
+}
+
+const std::string &fl_temp_base(void)
+{
+    return temp_base;
+}
+
+const std::string &fl_temp_dir(void)
+{
+    return temp_dir;
+}
+
+std::string fl_temp_path(const std::string &leaf)
+{
+    std::string path = temp_dir + "/" + leaf;
+    register_temp(path);
+    return path;
+}
+
+/* The kind is checked before opening and again on the descriptor; the
+   open cannot block (a FIFO would wait for a writer). */
+int fl_open_input(const std::string &name, struct stat &st)
+{
+    if (stat(name.c_str(), &st) != 0) {
+        dg_say("cannot open '%s': %s", name.c_str(), strerror(errno));
+        return -1;
+    }
+    int fd = -1;
+    if (S_ISREG(st.st_mode)) {
+        fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            dg_say("cannot open '%s': %s", name.c_str(), strerror(errno));
+            return -1;
+        }
+    }
+    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        dg_say("'%s' is not a regular file", name.c_str());
+        if (fd >= 0)
+            close(fd);
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+bool fl_write_all(int fd, const char *buf, size_t n)
+{
+    while (n > 0) {
+        ssize_t k = write(fd, buf, n);
+        if (k < 0 && errno == EINTR)
+            continue;
+        if (k <= 0) {
+            if (k == 0)
+                errno = EIO;
+            return false;
+        }
+        buf += k;
+        n -= k;
+    }
+    return true;
+}
+
+bool fl_is_file(const std::string &path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string fl_dir_name(const std::string &path)
+{
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+/* Says that DEST cannot be written, with the cause ERR; returns FALSE. */
+static bool cannot_write(const std::string &dest, int err)
+{
+    dg_say("cannot write '%s': %s", dest.c_str(), strerror(err));
+    return false;
+}
+
+/* Copies the temporary file FROM into the open file OUT, which is DEST as
+   the user named it; says what failed, with its cause. */
+static bool copy_contents(const std::string &from, int out, const std::string &dest)
+{
+    int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        dg_say("cannot read '%s': %s", from.c_str(), strerror(errno));
+        return false;
+    }
+    char chunk[65536];
+    bool ok = true;
+    for (;;) {
+        ssize_t n = read(in, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0)
+            break;
+        if (n < 0) {
+            dg_say("cannot read '%s': %s", from.c_str(), strerror(errno));
+            ok = false;
+            break;
+        }
+        if (!fl_write_all(out, chunk, n)) {
+            ok = cannot_write(dest, errno);
+            break;
+        }
+    }
+    close(in);
+    return ok;
+}
+
+/* Makes the staging file beside DEST, registered for removal with signals
+   held so that it never outlives the driver; -1 when it cannot. */
+static int open_staging(const std::string &dest, std::string &staging)
+{
+    std::vector<char> buf = template_buffer(fl_dir_name(dest) + "/.c32-XXXXXX");
+    SIGNALS_HELD held;
+    int out = mkostemp(buf.data(), O_CLOEXEC);
+    if (out >= 0) {
+        staging = buf.data();
+        temp_files.push_back(staging);
+    }
+    return out;
+}
+
+/* Fills the open staging file OUT with FROM's contents and mode, and
+   closes it; FALSE after saying what failed. */
+static bool fill_staging(const std::string &from, int out, const std::string &dest)
+{
+    struct stat st;
+    bool ok = copy_contents(from, out, dest);
+    if (ok && (stat(from.c_str(), &st) != 0 || fchmod(out, st.st_mode & 07777) != 0))
+        ok = cannot_write(dest, errno);
+    if (close(out) != 0 && ok)
+        ok = cannot_write(dest, errno);
+    return ok;
+}
+
+/* For a destination on another file system than the temporary directory:
+   copies FROM to a staging file in DEST's directory, then renames it into
+   place.  A failed copy is removed and DEST is left as it was. */
+static bool copy_into_place(const std::string &from, const std::string &dest)
+{
+    std::string staging;
+    int out = open_staging(dest, staging);
+    if (out < 0)
+        return cannot_write(dest, errno);
+    bool ok = fill_staging(from, out, dest);
+    if (ok && rename(staging.c_str(), dest.c_str()) != 0)
+        ok = cannot_write(dest, errno);
+    if (!ok)
+        unlink(staging.c_str());
+    unregister_temp(staging);
+    return ok;
+}
+
+/* Writes FROM into DEST, which exists and is neither a regular file nor a
+   directory (a device such as /dev/null, a FIFO): it is written in place,
+   as there is no file to replace. */
+static bool write_in_place(const std::string &from, const std::string &dest)
+{
+    int out = open(dest.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (out < 0)
+        return cannot_write(dest, errno);
+    bool ok = copy_contents(from, out, dest);
+    if (close(out) != 0 && ok)
+        ok = cannot_write(dest, errno);
+    return ok;
+}
+
+bool fl_install_output(const std::string &from, const std::string &dest)
+{
+    struct stat st;
+    if (lstat(dest.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+        if (!S_ISDIR(st.st_mode))
+            return write_in_place(from, dest);
+        return cannot_write(dest, EISDIR);
+    }
+    if (rename(from.c_str(), dest.c_str()) == 0) {
+        unregister_temp(from);
+        return true;
+    }
+    if (errno == EXDEV)
+        return copy_into_place(from, dest);
+    return cannot_write(dest, errno);
+}

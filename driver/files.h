@@ -1,0 +1,58 @@
+/* The driver's files: one private temporary directory with every file in
+   it registered, all removed at exit and on a fatal signal; inputs opened
+   only when they are regular files; outputs first written under a
+   registered name and then put in place in one step, so that a
+   destination holds either its old contents or the complete new file. */
+#ifndef DRIVER_FILES_H
+#define DRIVER_FILES_H
+
+#include <cstddef>
+#include <string>
+
+#include <sys/stat.h>
+
+/* Descriptors 0-2 that the caller closed are opened on /dev/null, so that
+   no file the driver opens takes their number and is handed to a child as
+   its standard stream by mistake. */
+void fl_open_standard_streams(void);
+
+/* Removes the temporaries at exit and on a fatal signal, which is passed
+   on to the running child first. */
+void fl_install_cleanup(void);
+
+/* Makes the private temporary directory under $TMPDIR (or /tmp); says why
+   when it cannot. */
+bool fl_make_temp_dir(void);
+
+/* Where temporary files are made ($TMPDIR or /tmp), and the private
+   directory there: for messages. */
+const std::string &fl_temp_base(void);
+const std::string &fl_temp_dir(void);
+
+/* A path LEAF in the temporary directory, registered for removal.  Callers
+   number their leaves rather than take them from the inputs, so that the
+   names never grow too long. */
+std::string fl_temp_path(const std::string &leaf);
+
+/* Opens NAME for reading, refusing anything but a regular file, without
+   blocking on a FIFO.  Fills ST; returns the descriptor, or -1 after saying
+   what is wrong. */
+int fl_open_input(const std::string &name, struct stat &st);
+
+/* Writes all of BUF to FD, resuming after interrupted and partial writes;
+   FALSE with errno set when a write failed. */
+bool fl_write_all(int fd, const char *buf, size_t n);
+
+/* Puts the finished temporary FROM at DEST.  A regular file, a symbolic
+   link or nothing there is replaced in one step (across file systems by
+   way of a staging copy beside DEST); anything else but a directory, such
+   as a device, is written in place.  Says what failed. */
+bool fl_install_output(const std::string &from, const std::string &dest);
+
+/* TRUE when PATH is a regular file (after symbolic links). */
+bool fl_is_file(const std::string &path);
+
+/* "dir/name" -> "dir"; "name" -> "."; "/name" -> "/". */
+std::string fl_dir_name(const std::string &path);
+
+#endif

@@ -1,0 +1,51 @@
+/* The command line: what to build from which inputs, read and checked
+   without side effects, so that a caller (or a test) gets the result, or
+   the usage error, as a value. */
+#ifndef DRIVER_OPTIONS_H
+#define DRIVER_OPTIONS_H
+
+#include <string>
+#include <vector>
+
+/* Where the driver stops: after the compiler (-S), after the assembler
+   (-c), or after linking (the default, also for --run). */
+enum STOP_AFTER { STOP_LINK = 0, STOP_ASSEMBLE = 1, STOP_COMPILE = 2 };
+
+/* An input's kind, from its suffix: .c, .s, .o, .a or anything else. */
+enum INPUT_KIND { IN_C = 0, IN_ASM = 1, IN_OBJECT = 2, IN_ARCHIVE = 3, IN_UNKNOWN = 4 };
+
+/* What the command line asks for: a build, the help, the version, or
+   nothing but a usage error. */
+enum OPTIONS_ACTION { OA_BUILD = 0, OA_HELP = 1, OA_VERSION = 2, OA_USAGE_ERROR = 3 };
+
+struct INPUT {
+    std::string name;      /* as given on the command line */
+    INPUT_KIND kind;
+    std::string asm_path;  /* compiler output, in the temporary directory */
+    std::string obj_path;  /* assembler output, in the temporary directory */
+};
+
+struct OPTIONS {
+    OPTIONS_ACTION action;
+    std::string usage_error;  /* for OA_USAGE_ERROR: the message */
+    STOP_AFTER stop;
+    bool dump;                /* --dump: compile with compiler-dump */
+    bool run;                 /* --run: run the program built */
+    std::string output;       /* -o, or "" (an empty name is refused) */
+    std::vector<INPUT> inputs;
+    std::vector<std::string> run_args;  /* --run's program's arguments */
+};
+
+/* Reads and checks the arguments ARGS (without the program name).  The
+   first usage error, --help or --version met while reading stops it; the
+   combinations and the kinds of the inputs are checked after. */
+OPTIONS op_parse(const std::vector<std::string> &args);
+
+/* The kind of an input named NAME. */
+INPUT_KIND op_input_kind(const std::string &name);
+
+/* The file that -S or -c writes for the input IN: -o's, or NAME.s or
+   NAME.o in the current directory for dir/NAME.c. */
+std::string op_output_name(const OPTIONS &opt, const INPUT &in);
+
+#endif
