@@ -1,9 +1,18 @@
 #!/usr/bin/env python3
-"""Inputs too large to keep as files: each is generated, compiled, and its
-exit status and diagnostics compared with the expected ones.  Every run
-must end within the time limit, without a signal.
+"""Generated inputs at the compiler's limits: very large or very deep
+inputs that must compile in linear time, and inputs one past a fixed
+capacity that must stop with their own message.  Each input is generated
+here rather than kept as a file; it is compiled, and its exit status and
+diagnostics are compared with the expected ones, and where given, the
+number of times a text appears in the assembly.  Every run must end within
+the time limit, without a signal.
 
-Usage: pathological.py COMPILER [FILTER] [--limit SECONDS]
+A case is a row of CASES: name, source, expected status, expected stderr,
+(stdout text, count) or None, and optionally its own time limit.
+--limit sets the overall time limit (a slower build passes a larger one);
+each case's own limit is scaled with it.
+
+Usage: limits.py COMPILER [FILTER] [--limit SECONDS]
 """
 import os
 import subprocess
@@ -21,6 +30,17 @@ def terms(op, term, n):
 def names(fmt, n, sep=", "):
     return sep.join(fmt % i for i in range(n))
 
+
+def nested_calls(depth):
+    return "int f();\nmain()\n{\n    %s%s;\n}\n" % ("f(" * depth, ")" * depth)
+
+
+def nested_parentheses(depth):
+    return "int x = %s1%s;\n" % ("(" * depth, ")" * depth)
+
+
+STORAGE_OVERFLOW = ('[fatal error] line %d: overflow in storage list %s '
+                    '"add_storage_list"\n\n')
 
 LONG_NAME = "n" * (MB10 - 1) + "_"
 LONG_TEXT = "abc\\t\\\"x" * (MB10 // 8)    # escapes are kept as written
@@ -109,6 +129,36 @@ CASES = [
      + "".join("g%d = g%d + 1;\n" % (i, (i * 7919) % 600000)
                for i in range(0, 600000, 6)) + "}\n",
      0, "", (".globl g", 600000)),
+
+    # Fixed capacities: one more type record of a kind than its list holds,
+    # one more nested argument list or array dimension than allowed, is a
+    # fatal or internal error that stops the compiler; the most that fits
+    # compiles.
+    ("array_types_501",
+     "".join("int a%d[%d];\n" % (i, i) for i in range(1, 502)),
+     1, STORAGE_OVERFLOW % (501, "arr"), None),
+    ("function_types_501",
+     "".join("int f%d(int a[%d]);\n" % (i, i) for i in range(1, 501))
+     + "int g();\n",
+     1, STORAGE_OVERFLOW % (501, "func"), None),
+    ("pointer_types_501",
+     "int %sp;\nchar *q;\n" % ("*" * 500),
+     1, STORAGE_OVERFLOW % (2, "ptr"), None),
+    ("calls_nested_128_deep", nested_calls(128), 0, "", None),
+    ("calls_nested_129_deep", nested_calls(129),
+     1, "BUG: line 4: b_alloc_arglist: too many nested argument lists\n",
+     None),
+    ("dimensions_21",
+     "int ok%s;\nint a%s;\n" % ("[1]" * 20, "[1]" * 21),
+     1, "BUG: line 2: encode_global_decl: more than 20 array dimensions\n",
+     None),
+
+    # Parentheses nested up to the parser's stack: past it the parse stops
+    # with status 2.
+    ("nesting_3000", nested_parentheses(3000), 0, "", None),
+    ("nesting_9991", nested_parentheses(9991), 0, "", None),
+    ("nesting_20000", nested_parentheses(20000),
+     2, "line 1: ERROR -- memory exhausted (column 10002)\n", None),
 
     # A failing read of the input is the scanner's own fatal error.
     ("unreadable_input", UNREADABLE,

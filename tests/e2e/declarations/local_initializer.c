@@ -1,5 +1,0 @@
-main()
-{
-  int i;
-  int j = 0;
-}
