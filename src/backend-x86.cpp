@@ -72,7 +72,8 @@ const char *b_arith_rel_op_string(B_ARITH_REL_OP arop)
 {
     static const char *const text[] = {
         " + ", " - ", " * ", " / ", " % ",
-        " < ", " <= ", " > ", " >= ", " == ", " != "
+        " < ", " <= ", " > ", " >= ", " == ", " != ",
+        " << ", " >> ", " & ", " ^ ", " | "
     };
     unsigned int i = (unsigned int)arop;
     if (i >= sizeof text / sizeof text[0])
@@ -601,6 +602,37 @@ void b_negate(TYPETAG type)
     }
 }
 
+void b_complement(TYPETAG type)
+{
+    comment_with_type("b_complement", type);
+    if (!is_int_type(type))
+        bug("unsupported type in b_complement");
+    emit("\tnotl\t(%%esp)");
+}
+
+/* A NaN is not equal to zero, so its negation is 0. */
+void b_logical_not(TYPETAG type)
+{
+    comment_with_type("b_logical_not", type);
+    if (is_int_type(type) || type == TYPTR) {
+        emit("\tcmpl\t$0, (%%esp)");
+        emit("\tsete\t%%al");
+    } else if (type == TYDOUBLE) {
+        emit("\tfldl\t(%%esp)");
+        emit("\tfldz");
+        emit("\tfucompp");
+        emit("\tfnstsw\t%%ax");
+        emit("\tsahf");
+        emit("\tsete\t%%al");
+        emit("\tsetnp\t%%dl");
+        emit("\tandl\t%%edx, %%eax");
+    } else {
+        bug("unsupported type in b_logical_not");
+    }
+    emit("\tmovzbl\t%%al, %%eax");
+    emit("\tmovl\t%%eax, (%%esp)");
+}
+
 /* Word and character objects step in %eax; the slot gets the new value
    before the object (pre-forms) or the old value first (post-forms). */
 static void inc_dec_integer(TYPETAG type, bool pre, const char *op,
@@ -714,6 +746,19 @@ static void arith_rel_integer(B_ARITH_REL_OP arop, TYPETAG type)
         emit("\tmovzbl\t%%al, %%eax");
         emit("\tmovl\t%%eax, (%%esp)");
         break;
+    case B_LSHIFT:
+    case B_RSHIFT:
+        emit("\t%sl\t%%cl, %%eax", arop == B_LSHIFT ? "sal"
+                                   : is_signed ? "sar" : "shr");
+        emit("\tmovl\t%%eax, (%%esp)");
+        break;
+    case B_BITAND:
+    case B_BITXOR:
+    case B_BITOR:
+        emit("\t%sl\t%%ecx, %%eax", arop == B_BITAND ? "and"
+                                    : arop == B_BITXOR ? "xor" : "or");
+        emit("\tmovl\t%%eax, (%%esp)");
+        break;
     default:
         bug("unsupported op or op incompatible with type in b_arith_rel_op");
     }
@@ -794,7 +839,7 @@ void b_arith_rel_op(B_ARITH_REL_OP arop, TYPETAG type)
     comment_with_op("b_arith_rel_op", arop, type);
     emit(")");
     if (is_int_type(type) || type == TYPTR) {
-        if (type == TYPTR && (unsigned int)arop <= B_MOD)
+        if (type == TYPTR && !is_relational_op(arop))
             bug("unsupported op or op incompatible with type in b_arith_rel_op");
         arith_rel_integer(arop, type);
     } else if (type == TYDOUBLE) {

@@ -11,10 +11,12 @@
    based on int so that a stray value reaches the internal-error default. */
 typedef enum : int { B_ZERO = 0, B_NONZERO = 1 } B_COND;
 
-/* Binary operators of the arithmetic, comparison and dispatch operations. */
+/* Binary operators of the arithmetic, comparison and dispatch operations;
+   the shifts and bitwise operators take integers only. */
 typedef enum : int {
     B_ADD = 0, B_SUB = 1, B_MULT = 2, B_DIV = 3, B_MOD = 4,
-    B_LT = 5, B_LE = 6, B_GT = 7, B_GE = 8, B_EQ = 9, B_NE = 10
+    B_LT = 5, B_LE = 6, B_GT = 7, B_GE = 8, B_EQ = 9, B_NE = 10,
+    B_LSHIFT = 11, B_RSHIFT = 12, B_BITAND = 13, B_BITXOR = 14, B_BITOR = 15
 } B_ARITH_REL_OP;
 
 /* Increment and decrement forms of b_inc_dec. */
@@ -103,11 +105,17 @@ void b_assign(TYPETAG type);
 void b_convert(TYPETAG from_type, TYPETAG to_type);
 /* [v] -> [-v] for the integer types and double. */
 void b_negate(TYPETAG type);
+/* [v] -> [~v] for the integer types. */
+void b_complement(TYPETAG type);
+/* [v] -> [v == 0] as an int, for the integer types, pointers and double. */
+void b_logical_not(TYPETAG type);
 /* Step the object whose address is on top; the slot receives the new
    value (pre-forms) or the old one (post-forms).  size is the step of a
    pointer. */
 void b_inc_dec(TYPETAG type, B_INC_DEC_OP idop, unsigned int size);
-/* [l, r] -> [l arop r] for integers, doubles and pointer comparisons. */
+/* [l, r] -> [l arop r] for integers, doubles and pointer comparisons.  A
+   shift count is taken modulo 32, and a signed right shift copies the
+   sign bit. */
 void b_arith_rel_op(B_ARITH_REL_OP arop, TYPETAG type);
 /* Pointer plus or minus an integer (type is the right operand's), or the
    difference of two pointers, with size the pointed-to type's size. */

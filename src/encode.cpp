@@ -29,13 +29,18 @@ typedef enum {
     NEXT_ARG = 2,       /* the next argument of a call, or the call itself */
     LOAD_ARG = 3,       /* move an evaluated argument into the argument area */
     CALL_BY_PTR = 4,    /* call through the function address just pushed */
-    DISCARD = 5         /* drop the value of a comma's left operand */
+    DISCARD = 5,        /* drop the value of a comma's left operand */
+    COND_TEST = 6,      /* a conditional's test: to its else part if zero */
+    COND_ELSE = 7,      /* end of its first branch: on to the end */
+    COND_END = 8        /* end of its second branch */
 } WALK_STEP;
 
 typedef struct {
     WALK_STEP step;
     EXPR expr;
     ARGLIST arg;        /* NEXT_ARG, LOAD_ARG: the argument concerned */
+    char *else_label = nullptr;  /* COND_TEST, COND_ELSE */
+    char *end_label = nullptr;   /* COND_ELSE, COND_END */
 } WALK_ITEM;
 
 typedef std::vector<WALK_ITEM> WALK_STACK;
@@ -44,6 +49,7 @@ static void encode_var_expr(EXPR expr);
 static void encode_fcall_expr(EXPR expr, WALK_STACK &pending);
 static void encode_bin_expr(EXPR expr);
 static void encode_un_expr(EXPR expr);
+static void encode_cond_node(EXPR expr, WALK_STACK &pending);
 static void push_args(EXPR call, ARGLIST arg, WALK_STACK &pending);
 
 /* The tag of a node's type; a node without a type counts as erroneous. */
@@ -191,6 +197,21 @@ int alloc_local_vars(int size)
 
 /* ---- expressions ---- */
 
+/* A conditional: the test jumps over the first branch to the second,
+   and the first jumps over the second; either leaves one value (none for
+   void).  Its labels are made when the test is about to be encoded. */
+static void encode_cond_node(EXPR expr, WALK_STACK &pending)
+{
+    char *else_label = new_symbol();
+    char *end_label = new_symbol();
+    pending.push_back({ COND_END, expr, nullptr, nullptr, end_label });
+    pending.push_back({ ENCODE_NODE, expr->u.condop.right, nullptr });
+    pending.push_back({ COND_ELSE, expr, nullptr, else_label, end_label });
+    pending.push_back({ ENCODE_NODE, expr->u.condop.left, nullptr });
+    pending.push_back({ COND_TEST, expr, nullptr, else_label, nullptr });
+    pending.push_back({ ENCODE_NODE, expr->u.condop.cond, nullptr });
+}
+
 /* Encodes one node: a leaf at once; for an operator or a call, the steps
    that encode its operands first and then finish it, pushed in reverse. */
 static void encode_node(EXPR expr, WALK_STACK &pending)
@@ -223,8 +244,16 @@ static void encode_node(EXPR expr, WALK_STACK &pending)
         pending.push_back({ ENCODE_NODE, expr->u.binop.left, nullptr });
         break;
     case UNOP:
+        /* The target of a compound assignment: its address is on top. */
+        if (expr->u.unop.op == TARGET_EOP) {
+            b_duplicate(TYPTR);
+            break;
+        }
         pending.push_back({ FINISH_NODE, expr, nullptr });
         pending.push_back({ ENCODE_NODE, expr->u.unop.left, nullptr });
+        break;
+    case CONDOP:
+        encode_cond_node(expr, pending);
         break;
     default:
         bug("encode_expr: unknown expression tag");
@@ -263,6 +292,16 @@ void encode_expr(EXPR expr)
         case DISCARD:
             if (tag_of(item.expr) != TYVOID)
                 b_internal_pop(TRUE);
+            break;
+        case COND_TEST:
+            encode_cond_jump(item.expr->u.condop.cond, FALSE, item.else_label);
+            break;
+        case COND_ELSE:
+            b_jump(item.end_label);
+            b_label(item.else_label);
+            break;
+        case COND_END:
+            b_label(item.end_label);
             break;
         }
     }
@@ -340,6 +379,9 @@ static const struct {
     { LESS_EOP, B_LT },       { GREATER_EOP, B_GT },
     { LESSEQ_EOP, B_LE },     { GREATEREQ_EOP, B_GE },
     { EQUAL_EOP, B_EQ },      { UNEQUAL_EOP, B_NE },
+    { LSHIFT_EOP, B_LSHIFT }, { RSHIFT_EOP, B_RSHIFT },
+    { BITAND_EOP, B_BITAND }, { BITXOR_EOP, B_BITXOR },
+    { BITOR_EOP, B_BITOR },
 };
 
 /* The operator of a binary node, its operands pushed.  The tree puts the
@@ -400,6 +442,12 @@ static void encode_un_expr(EXPR expr)
         return;
     case UMINUS_EOP:
         b_negate(typetag);
+        return;
+    case COMPL_EOP:
+        b_complement(typetag);
+        return;
+    case NOT_EOP:
+        b_logical_not(typetag);
         return;
     default:
         break;

@@ -93,7 +93,7 @@ static void end_brace_list(unsigned int dim, TYPE element, unsigned int n);
 %type <y_expr> conditional_expression assignment_expression expression
 %type <y_expr> constant_expression expression_opt
 %type <y_arglist> argument_expression_list_opt argument_expression_list
-%type <y_op> unary_operator
+%type <y_op> unary_operator assignment_operator
 %type <y_bucket> declaration_specifiers repeat_specifiers
 %type <y_typespec> type_specifier
 %type <y_dlist> declaration declaration_list init_declarator_list
@@ -106,7 +106,6 @@ static void end_brace_list(unsigned int dim, TYPE element, unsigned int n);
 %type <y_string> if_test else_jump switch_start do_top for_start
 %type <y_stid> identifier
 %type <y_typespec> storage_class_specifier type_qualifier
-%type <y_bool> assignment_operator
 
 /* The dangling else: shifting attaches it to the nearest if. */
 %expect 1
@@ -116,8 +115,8 @@ static void end_brace_list(unsigned int dim, TYPE element, unsigned int n);
 %%
 /* Productions without an action pass their first symbol's value up (bison
    copies $1 into $$ before an action runs).  Constructs that the compiler
-   does not translate (casts, sizeof, shifts, bitwise operators, ?:,
-   member access, compound assignment, structures, labels, goto) are
+   does not translate (casts, sizeof, member access, structures, labels,
+   goto) are
    parsed, reported, and replaced by something well defined, so that no
    undefined value travels up the stack. */
 
@@ -169,8 +168,8 @@ unary_operator
     | '*'                               { $$ = INDIRECTION_EOP; }
     | '+'                               { $$ = UPLUS_EOP; }
     | '-'                               { $$ = UMINUS_EOP; }
-    | '~'                               { unsupported("operator ~"); $$ = UPLUS_EOP; }
-    | '!'                               { unsupported("operator !"); $$ = UPLUS_EOP; }
+    | '~'                               { $$ = COMPL_EOP; }
+    | '!'                               { $$ = NOT_EOP; }
     ;
 
 cast_expression
@@ -199,9 +198,9 @@ additive_expression
 shift_expression
     : additive_expression
     | shift_expression SHIFT_LEFT additive_expression
-                                        { unsupported("operator <<"); }
+                                        { $$ = make_bin_expr($1, $3, LSHIFT_EOP); }
     | shift_expression SHIFT_RIGHT additive_expression
-                                        { unsupported("operator >>"); }
+                                        { $$ = make_bin_expr($1, $3, RSHIFT_EOP); }
     ;
 
 relational_expression
@@ -227,19 +226,19 @@ equality_expression
 and_expression
     : equality_expression
     | and_expression '&' equality_expression
-                                        { unsupported("operator &"); }
+                                        { $$ = make_bin_expr($1, $3, BITAND_EOP); }
     ;
 
 exclusive_or_expression
     : and_expression
     | exclusive_or_expression '^' and_expression
-                                        { unsupported("operator ^"); }
+                                        { $$ = make_bin_expr($1, $3, BITXOR_EOP); }
     ;
 
 inclusive_or_expression
     : exclusive_or_expression
     | inclusive_or_expression '|' exclusive_or_expression
-                                        { unsupported("operator |"); }
+                                        { $$ = make_bin_expr($1, $3, BITOR_EOP); }
     ;
 
 logical_and_expression
@@ -257,29 +256,30 @@ logical_or_expression
 conditional_expression
     : logical_or_expression
     | logical_or_expression '?' expression ':' conditional_expression
-                                        { unsupported("operator ?:"); }
+                                        { $$ = make_cond_expr($1, $3, $5); }
     ;
 
 assignment_expression
     : conditional_expression
     | unary_expression assignment_operator assignment_expression
-        { if ($2) unsupported("compound assignment");
-          $$ = make_bin_expr($1, $3, ASSIGN_EOP); }
+        { $$ = $2 == ASSIGN_EOP ? make_bin_expr($1, $3, ASSIGN_EOP)
+                                : make_compound_assign($1, $3, $2); }
     ;
 
-/* TRUE for the compound assignment operators. */
+/* ASSIGN_EOP for `=', otherwise the binary operator of a compound
+   assignment. */
 assignment_operator
-    : '='                               { $$ = FALSE; }
-    | STAR_ASSIGN                       { $$ = TRUE; }
-    | SLASH_ASSIGN                      { $$ = TRUE; }
-    | PERCENT_ASSIGN                    { $$ = TRUE; }
-    | PLUS_ASSIGN                       { $$ = TRUE; }
-    | MINUS_ASSIGN                      { $$ = TRUE; }
-    | SHIFT_LEFT_ASSIGN                 { $$ = TRUE; }
-    | SHIFT_RIGHT_ASSIGN                { $$ = TRUE; }
-    | AMP_ASSIGN                        { $$ = TRUE; }
-    | CARET_ASSIGN                      { $$ = TRUE; }
-    | BAR_ASSIGN                        { $$ = TRUE; }
+    : '='                               { $$ = ASSIGN_EOP; }
+    | STAR_ASSIGN                       { $$ = MULT_EOP; }
+    | SLASH_ASSIGN                      { $$ = DIV_EOP; }
+    | PERCENT_ASSIGN                    { $$ = MOD_EOP; }
+    | PLUS_ASSIGN                       { $$ = PLUS_EOP; }
+    | MINUS_ASSIGN                      { $$ = MINUS_EOP; }
+    | SHIFT_LEFT_ASSIGN                 { $$ = LSHIFT_EOP; }
+    | SHIFT_RIGHT_ASSIGN                { $$ = RSHIFT_EOP; }
+    | AMP_ASSIGN                        { $$ = BITAND_EOP; }
+    | CARET_ASSIGN                      { $$ = BITXOR_EOP; }
+    | BAR_ASSIGN                        { $$ = BITOR_EOP; }
     ;
 
 /* The comma's action sees the parser's state stack below the production
@@ -794,9 +794,10 @@ static BOOLEAN inside_expression(int sym)
 
 /* TRUE when the comma just reduced must not run its left operand at
    once: it lies inside the right operand of another comma, whose left
-   operand has not run yet, or in a clause that runs every time round a
-   loop (a while or do condition, the second or third clause of a for),
-   while eager code would land outside the loop and run once.  The state
+   operand has not run yet, in a branch of a conditional operator, which
+   may not run at all, or in a clause that runs every time round a loop
+   (a while or do condition, the second or third clause of a for), while
+   eager code would land outside the loop and run once.  The state
    stack is read downwards from below the production to the first symbol
    that lies outside the expression. */
 template <typename STATE>
@@ -806,6 +807,9 @@ static BOOLEAN comma_waits(const STATE *bottom, const STATE *below)
         int sym = YY_ACCESSING_SYMBOL(*p);
         int under = YY_ACCESSING_SYMBOL(p[-1]);
         if (sym == YYTRANSLATE(',') && under == YYSYMBOL_expression)
+            return TRUE;
+        if (sym == YYTRANSLATE('?')
+            || (sym == YYTRANSLATE(':') && under == YYSYMBOL_expression))
             return TRUE;
         if (sym == YYTRANSLATE(';'))
             return under == YYSYMBOL_expression_opt;

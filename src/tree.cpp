@@ -301,12 +301,60 @@ static int wrap_add(int a, int b) { return (int) ((unsigned) a + (unsigned) b); 
 static int wrap_sub(int a, int b) { return (int) ((unsigned) a - (unsigned) b); }
 static int wrap_mul(int a, int b) { return (int) ((unsigned) a * (unsigned) b); }
 
+/* x86 shifts: the count is taken modulo 32, and a right shift copies the
+   sign bit. */
+static int shift_left(int a, int count)
+{
+    return (int) ((unsigned) a << (count & 31));
+}
+
+static int shift_right(int a, int count)
+{
+    count &= 31;
+    return a >= 0 ? a >> count : ~(~a >> count);
+}
+
+/* The message for an operator that takes integer operands only, given
+   another; also used when both operands are constants. */
+static void integer_operator_error(EXPR_OP op)
+{
+    switch (op) {
+    case COMPL_EOP:
+        error("complement operator requires integer operand");
+        break;
+    case LSHIFT_EOP:
+    case RSHIFT_EOP:
+        error("shift operator requires integer operands");
+        break;
+    default:
+        error("bitwise operator requires integer operands");
+        break;
+    }
+}
+
 static EXPR fold_unary(EXPR e, EXPR_OP op)
 {
     if (e->tag != INTCONST && e->tag != REALCONST)
         bug("constant_fold: nonconstant tag for expression");
     if (op == UPLUS_EOP)
         return e;
+    if (op == NOT_EOP) {
+        int val = e->tag == INTCONST ? !e->u.intconst.val
+                                     : e->u.realconst.val == 0.0;
+        e->tag = INTCONST;
+        e->type = ty_build_basic(TYSIGNEDINT);
+        e->u.intconst.val = val;
+        return e;
+    }
+    if (op == COMPL_EOP) {
+        if (e->tag != INTCONST) {
+            integer_operator_error(op);
+            e->tag = ERROR;
+            return e;
+        }
+        e->u.intconst.val = ~e->u.intconst.val;
+        return e;
+    }
     if (op != UMINUS_EOP) {
         error("illegal unary operation on constant operand");
         e->tag = ERROR;
@@ -346,6 +394,11 @@ static void fold_int(EXPR left, int a, int b, EXPR_OP op)
     case GREATEREQ_EOP: r = a >= b; break;
     case EQUAL_EOP:     r = a == b; break;
     case UNEQUAL_EOP:   r = a != b; break;
+    case LSHIFT_EOP:    r = shift_left(a, b); break;
+    case RSHIFT_EOP:    r = shift_right(a, b); break;
+    case BITAND_EOP:    r = a & b; break;
+    case BITXOR_EOP:    r = a ^ b; break;
+    case BITOR_EOP:     r = a | b; break;
     default:
         error("illegal binary operation on constant operands");
         left->tag = ERROR;
@@ -380,6 +433,14 @@ static void fold_real(EXPR left, double a, double b, EXPR_OP op)
     case GREATEREQ_EOP: left->u.intconst.val = a >= b; return;
     case EQUAL_EOP:     left->u.intconst.val = a == b; return;
     case UNEQUAL_EOP:   left->u.intconst.val = a != b; return;
+    case LSHIFT_EOP:
+    case RSHIFT_EOP:
+    case BITAND_EOP:
+    case BITXOR_EOP:
+    case BITOR_EOP:
+        integer_operator_error(op);
+        left->tag = ERROR;
+        return;
     default:
         error("illegal binary operation on constant operands");
         left->tag = ERROR;
@@ -460,6 +521,8 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
     case INDIRECTION_EOP:
     case UPLUS_EOP:
     case UMINUS_EOP:
+    case COMPL_EOP:
+    case NOT_EOP:
         subexpr = unary_value(subexpr);
         if (subexpr->tag == ERROR) {
             e_free(e);
@@ -475,6 +538,15 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
         } else if (op == UMINUS_EOP && is_pointer(subexpr)) {
             error("illegal pointer operation");
             return make_error(e);
+        } else if (op == COMPL_EOP && ty_query(type) != TYSIGNEDINT) {
+            integer_operator_error(op);
+            return make_error(e);
+        } else if (op == NOT_EOP) {
+            if (!is_scalar(type)) {
+                error("logical not requires scalar operand");
+                return make_error(e);
+            }
+            type = ty_build_basic(TYSIGNEDINT);
         }
         break;
     case ADDRESS_EOP:
@@ -582,6 +654,20 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
         else if (rptr)
             *left = make_assign_conversion(*left, (*right)->type);
         return ty_build_basic(TYSIGNEDINT);
+    case LSHIFT_EOP:
+    case RSHIFT_EOP:
+    case BITAND_EOP:
+    case BITXOR_EOP:
+    case BITOR_EOP:
+        if (lptr || rptr) {
+            error("illegal pointer operation");
+            return NULL;
+        }
+        if (ty_query((*left)->type) != TYSIGNEDINT) {
+            integer_operator_error(op);
+            return NULL;
+        }
+        return (*left)->type;
     default:
         bug("make_bin_expr: illegal binary operator");
     }
@@ -658,6 +744,119 @@ EXPR make_comma_expr(EXPR left, EXPR right)
     e->u.binop.left = left;
     e->u.binop.right = right;
     return e;
+}
+
+static BOOLEAN is_constant(EXPR e)
+{
+    return e->tag == INTCONST || e->tag == REALCONST;
+}
+
+/* All three operands constant: the chosen branch, a double when either
+   branch is one.  The other branch is released. */
+static EXPR fold_cond(EXPR cond, EXPR left, EXPR right)
+{
+    BOOLEAN truth = cond->tag == INTCONST ? cond->u.intconst.val != 0
+                                          : cond->u.realconst.val != 0.0;
+    BOOLEAN real = left->tag == REALCONST || right->tag == REALCONST;
+    EXPR chosen = truth ? left : right;
+    e_free(cond);
+    e_free(truth ? right : left);
+    if (real && chosen->tag == INTCONST) {
+        double val = (double) chosen->u.intconst.val;
+        chosen->tag = REALCONST;
+        chosen->type = ty_build_basic(TYDOUBLE);
+        chosen->u.realconst.val = val;
+    }
+    return chosen;
+}
+
+static BOOLEAN is_null_constant(EXPR e)
+{
+    return e->tag == INTCONST && e->u.intconst.val == 0;
+}
+
+/* The type of the branches' values, with both converted to it; null after
+   reporting a mismatch.  Arithmetic branches meet in the usual arithmetic
+   conversion; pointers must have the same type, or one branch be a null
+   constant; void goes only with void. */
+static TYPE cond_branch_type(EXPR *left, EXPR *right)
+{
+    TYPETAG lt = ty_query((*left)->type), rt = ty_query((*right)->type);
+    if (lt == TYVOID || rt == TYVOID) {
+        if (lt == rt)
+            return (*left)->type;
+        error("type mismatch in conditional expression");
+        return NULL;
+    }
+    *left = make_unary_conversion(rvalue(*left));
+    *right = make_unary_conversion(rvalue(*right));
+    if ((*left)->tag == ERROR || (*right)->tag == ERROR)
+        return NULL;
+    BOOLEAN lptr = is_pointer(*left), rptr = is_pointer(*right);
+    if (!lptr && !rptr) {
+        *left = make_binary_conversion(*left, ty_query((*right)->type));
+        *right = make_binary_conversion(*right, ty_query((*left)->type));
+        return (*left)->type;
+    }
+    if (lptr && rptr && ty_test_equality((*left)->type, (*right)->type))
+        return (*left)->type;
+    if (lptr && is_null_constant(*right)) {
+        *right = make_convert_expr(*right, (*left)->type);
+        return (*left)->type;
+    }
+    if (rptr && is_null_constant(*left)) {
+        *left = make_convert_expr(*left, (*right)->type);
+        return (*right)->type;
+    }
+    error("type mismatch in conditional expression");
+    return NULL;
+}
+
+EXPR make_cond_expr(EXPR cond, EXPR left, EXPR right)
+{
+    if (cond->tag == ERROR)
+        return cond;
+    if (left->tag == ERROR)
+        return left;
+    if (right->tag == ERROR)
+        return right;
+    if (is_constant(cond) && is_constant(left) && is_constant(right))
+        return fold_cond(cond, left, right);
+
+    cond = make_unary_conversion(rvalue(cond));
+    if (cond->tag == ERROR)
+        return cond;
+    EXPR e = e_alloc();
+    TYPE type = cond_branch_type(&left, &right);
+    if (type == NULL)
+        return make_error(e);
+    e->tag = CONDOP;
+    e->type = type;
+    e->u.condop.cond = cond;
+    e->u.condop.left = left;
+    e->u.condop.right = right;
+    return e;
+}
+
+/* The target's value is fetched through a TARGET_EOP node, which
+   duplicates the address that the assignment pushed: the operation is
+   built on it as on any operand, so that it gets the conversions, type
+   rules and messages of op, and the result is then assigned. */
+EXPR make_compound_assign(EXPR left, EXPR right, EXPR_OP op)
+{
+    if (left->tag == ERROR)
+        return left;
+    if (right->tag == ERROR)
+        return right;
+    if (!is_lvalue(left)) {
+        error("left side of assignment is not an l-value");
+        return make_error(e_alloc());
+    }
+    EXPR target = new_unop(TARGET_EOP, left->type, left);
+    EXPR value = make_bin_expr(add_deref(target), right, op);
+    if (value->tag == ERROR)
+        return value;
+    return make_bin_expr(left, value, ASSIGN_EOP);
 }
 
 /* ---- end of expression trees ---- */

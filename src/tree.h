@@ -116,12 +116,15 @@ INITIALIZER i_listify(INITIALIZER queue);
 /* Kind of an expression node. */
 typedef enum {
     VAR = 0, FCALL = 1, INTCONST = 2, REALCONST = 3, STRINGCONST = 4,
-    BINOP = 5, UNOP = 6, ERROR = 7
+    BINOP = 5, UNOP = 6, ERROR = 7, CONDOP = 8
 } EXPR_TAG;
 
 /* Operator of a BINOP or UNOP node.  INDEX_EOP, AND_EOP and OR_EOP are
    only requested by the parser and never stored in a node.  A COMMA_EOP
-   node runs its left operand, discards the value, then yields the right. */
+   node runs its left operand, discards the value, then yields the right.
+   A TARGET_EOP node stands for the target of a compound assignment,
+   whose address the assignment has pushed already: its left is that
+   designator, which is not encoded again. */
 typedef enum {
     CONVERT_EOP = 0, DEREF_EOP = 1, ASSIGN_EOP = 2,
     POSTINC_EOP = 3, POSTDEC_EOP = 4, PREINC_EOP = 5, PREDEC_EOP = 6,
@@ -130,7 +133,9 @@ typedef enum {
     MULT_EOP = 12, DIV_EOP = 13, MOD_EOP = 14, PLUS_EOP = 15, MINUS_EOP = 16,
     LESS_EOP = 17, GREATER_EOP = 18, LESSEQ_EOP = 19, GREATEREQ_EOP = 20,
     EQUAL_EOP = 21, UNEQUAL_EOP = 22,
-    AND_EOP = 23, OR_EOP = 24, COMMA_EOP = 25
+    AND_EOP = 23, OR_EOP = 24, COMMA_EOP = 25,
+    COMPL_EOP = 26, NOT_EOP = 27, LSHIFT_EOP = 28, RSHIFT_EOP = 29,
+    BITAND_EOP = 30, BITXOR_EOP = 31, BITOR_EOP = 32, TARGET_EOP = 33
 } EXPR_OP;
 
 typedef struct expr_data *EXPR;
@@ -143,13 +148,15 @@ typedef struct arglist {
 } ARGLIST_REC, *ARGLIST;
 
 /* A typed expression node.  For a designator (a VAR node or an
-   INDIRECTION_EOP node) type is that of the designated object. */
+   INDIRECTION_EOP node) type is that of the designated object.  A CONDOP
+   node is `cond ? left : right`, its branches converted to its type. */
 struct expr_data {
     EXPR_TAG tag;
     TYPE type;
     union {
         struct binop_rec { EXPR_OP op; EXPR left; EXPR right; } binop;
         struct unop_rec { EXPR_OP op; EXPR left; } unop;
+        struct condop_rec { EXPR cond; EXPR left; EXPR right; } condop;
         struct intconst_rec { int val; } intconst;
         struct realconst_rec { double val; } realconst;
         struct stringconst_rec { char *val; } stringconst;
@@ -193,6 +200,12 @@ EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op);
 /* A comma whose left operand must run where the whole expression is
    encoded; the result is the value of right, not a designator. */
 EXPR make_comma_expr(EXPR left, EXPR right);
+/* cond ? left : right, with the branches brought to one type; folded to
+   the chosen branch when all three are constants. */
+EXPR make_cond_expr(EXPR cond, EXPR left, EXPR right);
+/* left op= right for a binary operator op: the target's address is
+   computed once, and the result is converted back as `=' converts. */
+EXPR make_compound_assign(EXPR left, EXPR right, EXPR_OP op);
 
 /* Conversions. */
 EXPR rvalue(EXPR expr);                     /* fetch the value of an l-value */

@@ -239,7 +239,7 @@ TEST_F(BackendArith, ArithRelOpErrors)
               "\tfldl\t8(%esp)\n\tfldl\t(%esp)\n\taddl\t$8, %esp\n");
     EXPECT_EQ(output_before_bug([] { b_arith_rel_op(B_ADD, TYPTR); }, bad_op),
               "\t\t\t\t# b_arith_rel_op ( + , pointer)\n");
-    EXPECT_EQ(output_before_bug([] { b_arith_rel_op((B_ARITH_REL_OP)11, TYSIGNEDINT); },
+    EXPECT_EQ(output_before_bug([] { b_arith_rel_op((B_ARITH_REL_OP)16, TYSIGNEDINT); },
                                 bad_op),
               "\t\t\t\t# b_arith_rel_op (NO SUCH OP, signed int)\n"
               "\tmovl\t(%esp), %ecx\n\taddl\t$8, %esp\n\tmovl\t(%esp), %eax\n");
@@ -368,6 +368,83 @@ TEST_F(BackendArith, IntegerArithmeticRuns)
               "1 4294967295: 0 2 4294967295 0 1 1 1 0 0 0 1\n"
               "7 7: 14 0 49 1 0 0 1 0 1 1 0\n"
               "-5 3\n");
+}
+
+// Shifts take their count modulo 32 and shift a signed value
+// arithmetically; ~ and ! work on the value on top.
+TEST_F(BackendArith, BitOperationsAndNotRun)
+{
+    if (!have_m32())
+        GTEST_SKIP() << "gcc -m32 cannot build programs here";
+    static const char *const names[] = {"shl", "shr", "and", "xor", "or"};
+    std::string assembly = output_of([] {
+        for (int op = B_LSHIFT; op <= B_BITOR; op++) {
+            gen_binary(std::string("s_") + names[op - B_LSHIFT], (B_ARITH_REL_OP)op,
+                       TYSIGNEDINT, TYSIGNEDINT);
+            gen_binary(std::string("u_") + names[op - B_LSHIFT], (B_ARITH_REL_OP)op,
+                       TYUNSIGNEDINT, TYUNSIGNEDINT);
+        }
+        const struct { const char *name; TYPETAG type; bool compl_op; } unary[] = {
+            {"compl_i", TYSIGNEDINT, true}, {"not_i", TYSIGNEDINT, false},
+            {"not_p", TYPTR, false}, {"not_d", TYDOUBLE, false},
+        };
+        for (const auto &u : unary) {
+            b_func_prologue(u.name);
+            push_param(b_store_formal_param(u.type), u.type);
+            if (u.compl_op)
+                b_complement(u.type);
+            else
+                b_logical_not(u.type);
+            b_encode_return(TYSIGNEDINT);
+            b_func_epilogue(u.name);
+        }
+    });
+    std::string driver =
+        "#include <stdio.h>\n"
+        "#define OPS(X) X(shl) X(shr) X(and) X(xor) X(or)\n"
+        "#define DECL(op) int s_##op(int, int); unsigned u_##op(unsigned, unsigned);\n"
+        "OPS(DECL)\n"
+        "int compl_i(int); int not_i(int); int not_p(void *); int not_d(double);\n"
+        "#define S(op) printf(\" %d\", s_##op(a, b));\n"
+        "#define U(op) printf(\" %u\", u_##op(a, b));\n"
+        "static void s(int a, int b) { printf(\"%d %d:\", a, b); OPS(S) puts(\"\"); }\n"
+        "static void u(unsigned a, unsigned b) { printf(\"%u %u:\", a, b); OPS(U) puts(\"\"); }\n"
+        "int main(void) {\n"
+        "  s(-9, 1); s(1, 31); s(1, 33); s(-1, 0); s(12, 10);\n"
+        "  u(4294967295u, 4); u(1, 35);\n"
+        "  printf(\"%d %d %d %d\\n\", compl_i(0), compl_i(-6), not_i(0), not_i(-3));\n"
+        "  printf(\"%d %d\\n\", not_p(0), not_p(&a_global));\n"
+        "  printf(\"%d %d %d\\n\", not_d(0.0), not_d(-0.0), not_d(0.5));\n"
+        "  printf(\"%d\\n\", not_d(__builtin_nan(\"\")));\n"
+        "  return 0;\n"
+        "}\n";
+    driver.insert(driver.find("int main"), "int a_global;\n");
+    // shl shr and xor or
+    EXPECT_EQ(run_program(assembly, driver),
+              "-9 1: -18 -5 1 -10 -9\n"
+              "1 31: -2147483648 0 1 30 31\n"
+              "1 33: 2 0 1 32 33\n"
+              "-1 0: -1 -1 0 -1 -1\n"
+              "12 10: 12288 0 8 6 14\n"
+              "4294967295 4: 4294967280 268435455 4 4294967291 4294967295\n"
+              "1 35: 8 0 1 34 35\n"
+              "-1 5 1 0\n"
+              "1 0\n"
+              "1 1 0\n"
+              "0\n");
+}
+
+TEST_F(BackendArith, BitOperationsRefuseOtherTypes)
+{
+    EXPECT_EQ(output_before_bug([] { b_arith_rel_op(B_LSHIFT, TYPTR); },
+                                "unsupported op or op incompatible with type in b_arith_rel_op"),
+              "\t\t\t\t# b_arith_rel_op ( << , pointer)\n");
+    EXPECT_EQ(output_before_bug([] { b_complement(TYDOUBLE); },
+                                "unsupported type in b_complement"),
+              "\t\t\t\t# b_complement (double)\n");
+    EXPECT_EQ(output_before_bug([] { b_logical_not(TYFLOAT); },
+                                "unsupported type in b_logical_not"),
+              "\t\t\t\t# b_logical_not (float)\n");
 }
 
 TEST_F(BackendArith, DoubleArithmeticAndComparisonsRun)

@@ -93,10 +93,11 @@ TEST(BackendOutput, NextMultiple)
 TEST(BackendTexts, OperatorTexts)
 {
     const char *texts[] = {" + ", " - ", " * ", " / ", " % ", " < ",
-                           " <= ", " > ", " >= ", " == ", " != "};
-    for (int op = B_ADD; op <= B_NE; op++)
+                           " <= ", " > ", " >= ", " == ", " != ",
+                           " << ", " >> ", " & ", " ^ ", " | "};
+    for (int op = B_ADD; op <= B_BITOR; op++)
         EXPECT_STREQ(b_arith_rel_op_string((B_ARITH_REL_OP)op), texts[op]);
-    EXPECT_STREQ(b_arith_rel_op_string((B_ARITH_REL_OP)11), "NO SUCH OP");
+    EXPECT_STREQ(b_arith_rel_op_string((B_ARITH_REL_OP)16), "NO SUCH OP");
     EXPECT_STREQ(b_arith_rel_op_string((B_ARITH_REL_OP)-1), "NO SUCH OP");
 }
 

@@ -48,7 +48,8 @@ const char *op_str(EXPR_OP op)
         "CONVERT", "DEREF", "ASSIGN", "POSTINC", "POSTDEC", "PREINC",
         "PREDEC", "INDIRECTION", "ADDRESS", "INDEX", "UPLUS", "UMINUS",
         "MULT", "DIV", "MOD", "PLUS", "MINUS", "LESS", "GREATER", "LESSEQ",
-        "GREATEREQ", "EQUAL", "UNEQUAL", "AND", "OR"};
+        "GREATEREQ", "EQUAL", "UNEQUAL", "AND", "OR", "COMMA",
+        "COMPL", "NOT", "LSHIFT", "RSHIFT", "BITAND", "BITXOR", "BITOR", "TARGET"};
     return names[op];
 }
 
@@ -74,6 +75,9 @@ std::string tree_str(EXPR e)
     case BINOP:
         return std::string(op_str(e->u.binop.op)) + "(" +
                tree_str(e->u.binop.left) + ", " + tree_str(e->u.binop.right) + ")";
+    case CONDOP:
+        return "COND(" + tree_str(e->u.condop.cond) + ", " + tree_str(e->u.condop.left) +
+               ", " + tree_str(e->u.condop.right) + ")";
     case FCALL: {
         std::string s = "CALL(" + tree_str(e->u.fcall.fcn);
         ARGLIST last = e->u.fcall.args;
@@ -437,6 +441,110 @@ TEST_F(TreeExpr, FoldingErrors)
          "ERROR -- illegal unary operation on constant operand\n"},
         {"x + 7 / 0", [] { return bin(v("x"), PLUS_EOP, bin(ic(7), DIV_EOP, ic(0))); },
          "ERROR", "", "ERROR -- division by zero in integer constant folding\n"},
+    };
+    check_cases(cases, [this] { return diags(); });
+}
+
+EXPR cond(EXPR c, EXPR l, EXPR r) { return make_cond_expr(c, l, r); }
+EXPR compound(EXPR l, EXPR_OP op, EXPR r) { return make_compound_assign(l, r, op); }
+
+// The operators beyond the arithmetic ones: integer-only operators after
+// the promotions, `!' on every scalar, `?:' meeting its branches in one
+// type, compound assignment through the TARGET leaf.
+TEST_F(TreeExpr, BitwiseConditionalAndCompoundOperators)
+{
+    std::vector<Case> cases = {
+        {"~c", [] { return un(COMPL_EOP, v("c")); }, "COMPL(CONVERT<int>(DEREF(c)))", "int", ""},
+        {"!d", [] { return un(NOT_EOP, v("d")); }, "NOT(DEREF(d))", "int", ""},
+        {"!a", [] { return un(NOT_EOP, v("a")); }, "NOT(CONVERT<ptr(int)>(a))", "int", ""},
+        {"c << x", [] { return bin(v("c"), LSHIFT_EOP, v("x")); },
+         "LSHIFT(CONVERT<int>(DEREF(c)), DEREF(x))", "int", ""},
+        {"x >> 1 & y | 2 ^ x",
+         [] {
+             return bin(bin(bin(v("x"), RSHIFT_EOP, ic(1)), BITAND_EOP, v("y")), BITOR_EOP,
+                        bin(ic(2), BITXOR_EOP, v("x")));
+         },
+         "BITOR(BITAND(RSHIFT(DEREF(x), 1), DEREF(y)), BITXOR(2, DEREF(x)))", "int", ""},
+        {"x ? y : d", [] { return cond(v("x"), v("y"), v("d")); },
+         "COND(DEREF(x), CONVERT<double>(DEREF(y)), DEREF(d))", "double", ""},
+        {"d ? p : 0", [] { return cond(v("d"), v("p"), ic(0)); },
+         "COND(DEREF(d), DEREF(p), CONVERT<ptr(int)>(0))", "ptr(int)", ""},
+        {"x ? a : p", [] { return cond(v("x"), v("a"), v("p")); },
+         "COND(DEREF(x), CONVERT<ptr(int)>(a), DEREF(p))", "ptr(int)", ""},
+        {"p ? cp : \"no\"", [] { return cond(v("p"), v("cp"), sc("no")); },
+         "COND(DEREF(p), DEREF(cp), CONVERT<ptr(char)>(\"no\"))", "ptr(char)", ""},
+        {"x ? c : 1", [] { return cond(v("x"), v("c"), ic(1)); },
+         "COND(DEREF(x), CONVERT<int>(DEREF(c)), 1)", "int", ""},
+        {"1 ? x : 2 does not fold", [] { return cond(ic(1), v("x"), ic(2)); },
+         "COND(1, DEREF(x), 2)", "int", ""},
+        {"x += 2", [] { return compound(v("x"), PLUS_EOP, ic(2)); },
+         "ASSIGN(x, PLUS(DEREF(TARGET(x)), 2))", "int", ""},
+        {"c *= d", [] { return compound(v("c"), MULT_EOP, v("d")); },
+         "ASSIGN(c, CONVERT<char>(MULT(CONVERT<double>(CONVERT<int>(DEREF(TARGET(c)))), DEREF(d))))",
+         "char", ""},
+        {"fl -= 1", [] { return compound(v("fl"), MINUS_EOP, ic(1)); },
+         "ASSIGN(fl, CONVERT<float>(MINUS(CONVERT<double>(DEREF(TARGET(fl))), CONVERT<double>(1))))",
+         "float", ""},
+        {"p -= x", [] { return compound(v("p"), MINUS_EOP, v("x")); },
+         "ASSIGN(p, MINUS(DEREF(TARGET(p)), DEREF(x)))", "ptr(int)", ""},
+        {"a[x] |= 1", [] { return compound(bin(v("a"), INDEX_EOP, v("x")), BITOR_EOP, ic(1)); },
+         "ASSIGN(INDIRECTION(PLUS(CONVERT<ptr(int)>(a), DEREF(x))), "
+         "BITOR(DEREF(TARGET(INDIRECTION(PLUS(CONVERT<ptr(int)>(a), DEREF(x))))), 1))",
+         "int", ""},
+    };
+    check_cases(cases, [this] { return diags(); });
+}
+
+TEST_F(TreeExpr, NewOperatorsFoldAndReportWrongOperands)
+{
+    std::vector<Case> cases = {
+        {"~0", [] { return un(COMPL_EOP, ic(0)); }, "-1", "int", ""},
+        {"!0.0", [] { return un(NOT_EOP, rc(0.0)); }, "1", "int", ""},
+        {"!NaN", [] { return un(NOT_EOP, rc(NAN)); }, "0", "int", ""},
+        {"!-3", [] { return un(NOT_EOP, ic(-3)); }, "0", "int", ""},
+        {"1 << 31", [] { return bin(ic(1), LSHIFT_EOP, ic(31)); }, "-2147483648", "int", ""},
+        {"1 << 33 masks the count", [] { return bin(ic(1), LSHIFT_EOP, ic(33)); }, "2", "int", ""},
+        {"1 << -1", [] { return bin(ic(1), LSHIFT_EOP, ic(-1)); }, "-2147483648", "int", ""},
+        {"-9 >> 1 is arithmetic", [] { return bin(ic(-9), RSHIFT_EOP, ic(1)); }, "-5", "int", ""},
+        {"INT_MIN >> 31", [] { return bin(ic(INT_MIN), RSHIFT_EOP, ic(31)); }, "-1", "int", ""},
+        {"0xff & 0x0f", [] { return bin(ic(0xff), BITAND_EOP, ic(0x0f)); }, "15", "int", ""},
+        {"5 ^ 3 | 8", [] { return bin(bin(ic(5), BITXOR_EOP, ic(3)), BITOR_EOP, ic(8)); },
+         "14", "int", ""},
+        {"1 ? 2 : 3", [] { return cond(ic(1), ic(2), ic(3)); }, "2", "int", ""},
+        {"0.0 ? 2 : 3.5", [] { return cond(rc(0.0), ic(2), rc(3.5)); }, "3.5", "double", ""},
+        {"1 ? 2 : 3.5", [] { return cond(ic(1), ic(2), rc(3.5)); }, "2", "double", ""},
+        {"~d", [] { return un(COMPL_EOP, v("d")); }, "ERROR", "",
+         "ERROR -- complement operator requires integer operand\n"},
+        {"~2.5", [] { return un(COMPL_EOP, rc(2.5)); }, "ERROR", "",
+         "ERROR -- complement operator requires integer operand\n"},
+        {"d << 1", [] { return bin(v("d"), LSHIFT_EOP, ic(1)); }, "ERROR", "",
+         "ERROR -- shift operator requires integer operands\n"},
+        {"1.0 >> 1", [] { return bin(rc(1.0), RSHIFT_EOP, ic(1)); }, "ERROR", "",
+         "ERROR -- shift operator requires integer operands\n"},
+        {"p << 1", [] { return bin(v("p"), LSHIFT_EOP, ic(1)); }, "ERROR", "",
+         "ERROR -- illegal pointer operation\n"},
+        {"x & d", [] { return bin(v("x"), BITAND_EOP, v("d")); }, "ERROR", "",
+         "ERROR -- bitwise operator requires integer operands\n"},
+        {"x | 1.5", [] { return bin(v("x"), BITOR_EOP, rc(1.5)); }, "ERROR", "",
+         "ERROR -- bitwise operator requires integer operands\n"},
+        {"x ? p : d", [] { return cond(v("x"), v("p"), v("d")); }, "ERROR", "",
+         "ERROR -- type mismatch in conditional expression\n"},
+        {"x ? p : cp", [] { return cond(v("x"), v("p"), v("cp")); }, "ERROR", "",
+         "ERROR -- type mismatch in conditional expression\n"},
+        {"x ? p : 1", [] { return cond(v("x"), v("p"), ic(1)); }, "ERROR", "",
+         "ERROR -- type mismatch in conditional expression\n"},
+        {"x %= d", [] { return compound(v("x"), MOD_EOP, v("d")); }, "ERROR", "",
+         "ERROR -- mod operator requires integer operand\n"},
+        {"d <<= 1", [] { return compound(v("d"), LSHIFT_EOP, ic(1)); }, "ERROR", "",
+         "ERROR -- shift operator requires integer operands\n"},
+        {"x += p", [] { return compound(v("x"), PLUS_EOP, v("p")); }, "ERROR", "",
+         "ERROR -- type mismatch in assignment\n"},
+        {"p *= 2", [] { return compound(v("p"), MULT_EOP, ic(2)); }, "ERROR", "",
+         "ERROR -- illegal pointer operation\n"},
+        {"a += 1", [] { return compound(v("a"), PLUS_EOP, ic(1)); }, "ERROR", "",
+         "ERROR -- left side of assignment is not an l-value\n"},
+        {"3 += 1", [] { return compound(ic(3), PLUS_EOP, ic(1)); }, "ERROR", "",
+         "ERROR -- left side of assignment is not an l-value\n"},
     };
     check_cases(cases, [this] { return diags(); });
 }

@@ -1,0 +1,4 @@
+int bits(int a, int b)
+{
+    return ~a & b | a ^ b << 2 >> !b;
+}
