@@ -29,6 +29,11 @@ int *pick(int which)
     return which ? &table[which] : 0;
 }
 
+void note(int tag)
+{
+    trace(tag);
+}
+
 int twice(int x) { return 2 * x; }
 int thrice(int x) { return 3 * x; }
 
@@ -78,6 +83,11 @@ int main()
     while (i < 3 ? (trace(i), 1) : 0)
         i++;
     printf("loop: %d %d\n", i, trace_seq);
+
+    trace_seq = 0;
+    for (i = 0; i < 4; i++)
+        i % 2 ? note(1) : note(2);
+    printf("void: %d\n", trace_seq);
 
     d = 0.0;
     printf("%d %d\n", d ? 1 : 2, (d + 1) ? 1 : 2);
