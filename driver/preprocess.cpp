@@ -71,7 +71,8 @@ static bool read_marker(const std::string &s, MARKER &m)
         return false;
     m = MARKER{0, "", false, false};
     for (; k < s.size() && s[k] >= '0' && s[k] <= '9'; k++)
-        m.line = m.line * 10 + (s[k] - '0');
+        if (m.line < 1000000000000L)  /* more digits than any file has lines */
+            m.line = m.line * 10 + (s[k] - '0');
     if (skip_spaces(s, k) && !read_name(s, k, m.name))
         return false;
     while (skip_spaces(s, k) && k < s.size()) {
