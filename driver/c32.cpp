@@ -1,8 +1,9 @@
-/* c32: the user's front door to the compiler.  Compiles each C file with
-   `compiler` (source on standard input, assembly on standard output),
+/* c32: the user's front door to the compiler.  Runs each C file through
+   the C preprocessor, compiles the result with `compiler` (source on
+   standard input, assembly on standard output),
    assembles with `gcc -m32 -c` and links the objects with the print-helper
    library and the C library.  The compiler's diagnostics are passed through
-   with the file name in front; a file with errors stops the build before
+   with the file and line they came from in front; a file with errors stops the build before
    anything is assembled, and no output file is left half-written.  This
    file holds the steps; the modules beside it hold the command line, the
    diagnostics, the toolchain's commands, the files, the signals and the
@@ -18,6 +19,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +27,7 @@
 #include "diagnostics.h"
 #include "files.h"
 #include "options.h"
+#include "preprocess.h"
 #include "process.h"
 #include "signals.h"
 #include "toolchain.h"
@@ -40,16 +43,29 @@ static void print_help()
         "Usage: c32 [options] file... [-o output]\n"
         "       c32 [options] --run file... [--] [argument...]\n"
         "\n"
-        "Compiles C files (.c) into 32-bit x86 assembly, assembles them with\n"
-        "gcc -m32 and links them with libtestsupport.a and the C library.\n"
-        "Files ending in .s are assembled, files ending in .o or .a are linked\n"
-        "as they are.\n"
+        "Preprocesses C files (.c; - is standard input) with the C compiler's\n"
+        "preprocessor and c32's headers, compiles them into 32-bit x86 assembly,\n"
+        "assembles them with gcc -m32 and links them with libtestsupport.a and\n"
+        "the C library.  Files ending in .s are assembled, files ending in .o or\n"
+        ".a are linked as they are.\n"
         "\n"
         "Options:\n"
         "  -o FILE     write the output to FILE (default a.out; with -S or -c,\n"
-        "              NAME.s or NAME.o for each NAME.c, in the current directory)\n"
+        "              NAME.s or NAME.o for each NAME.c, in the current directory;\n"
+        "              with -E, standard output); -o - with -S or -E is standard\n"
+        "              output\n"
+        "  -E          stop after preprocessing: write the preprocessed text\n"
         "  -S          stop after compiling: write the assembly\n"
         "  -c          stop after assembling: write the object files\n"
+        "  -D NAME[=VALUE], -U NAME, -I DIR\n"
+        "              define or undefine a macro, search DIR for headers (in\n"
+        "              the order given)\n"
+        "  -l NAME, -L DIR\n"
+        "              link with libNAME, search DIR for libraries (in their\n"
+        "              place among the input files)\n"
+        "  -w          show no warnings\n"
+        "  -Wall, -W..., -O, -O0 to -O3, -Os, -g, -g0 to -g3\n"
+        "              accepted and ignored\n"
         "  --dump      compile with compiler-dump: each file's symbol table is\n"
         "              shown on standard error\n"
         "  --run       build a temporary executable and run it; the arguments after\n"
@@ -92,6 +108,8 @@ static bool check_inputs(const OPTIONS &opt)
     struct stat out_st;
     bool have_out = !opt.output.empty() && stat(opt.output.c_str(), &out_st) == 0;
     for (const INPUT &in : opt.inputs) {
+        if (!op_is_file(in) || in.name == "-")
+            continue;
         struct stat st;
         int fd = fl_open_input(in.name, st);
         if (fd < 0) {
@@ -107,14 +125,112 @@ static bool check_inputs(const OPTIONS &opt)
 }
 
 /* ------------------------------------------------------------------------
+   Preprocessing */
+
+/* Explains a preprocessor that failed.  When it exited with a status it
+   has said why itself; when c32's headers were not found, that may be the
+   cause. */
+static void report_preprocessor_status(const TOOLS &tools, const INPUT &in, int status)
+{
+    if (WIFSIGNALED(status))
+        dg_say("%s: the preprocessor was killed by signal %d (%s)", op_display_name(in).c_str(),
+               WTERMSIG(status), strsignal(WTERMSIG(status)));
+    if (tools.include.empty())
+        dg_say("c32's headers were not found: looked for %s", tools.include_candidates.c_str());
+}
+
+/* Starts the preprocessor on IN with its output into OUT_FD (it reads
+   standard input for "-"); its id, or -1 after saying why it could not
+   start. */
+static pid_t start_preprocessor(const TOOLS &tools, const OPTIONS &opt, const INPUT &in,
+                                int out_fd)
+{
+    std::vector<std::string> flags = opt.cpp_options;
+    if (opt.no_warnings)
+        flags.push_back("-w");
+    pid_t pid = pr_spawn(tc_command(TC_PREPROCESS, tools, "", {in.name}, flags), -1, out_fd, -1);
+    if (pid < 0)
+        dg_say("cannot run %s: %s", tools.cc.c_str(), strerror(errno));
+    return pid;
+}
+
+/* Waits for the preprocessor PID; TRUE when it succeeded. */
+static bool preprocessor_done(const TOOLS &tools, const INPUT &in, pid_t pid)
+{
+    int status = pr_wait(pid);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return true;
+    report_preprocessor_status(tools, in, status);
+    return false;
+}
+
+/* Preprocesses IN into TEXT, in memory: a full temporary directory stops
+   only what must be written there. */
+static bool preprocess_to_memory(const TOOLS &tools, const OPTIONS &opt, const INPUT &in,
+                                 std::string &text)
+{
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        dg_say("cannot make a pipe: %s", strerror(errno));
+        return false;
+    }
+    pid_t pid = start_preprocessor(tools, opt, in, fds[1]);
+    close(fds[1]);
+    char buf[65536];
+    ssize_t n;
+    while (pid >= 0 && ((n = read(fds[0], buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR)))
+        if (n > 0)
+            text.append(buf, n);
+    close(fds[0]);
+    return pid >= 0 && preprocessor_done(tools, in, pid);
+}
+
+/* -E: preprocesses IN into IN.pp_path. */
+static bool preprocess_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size_t index)
+{
+    in.pp_path = fl_temp_path(std::to_string(index) + ".i");
+    int out = open(in.pp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (out < 0) {
+        dg_say("%s: cannot write the preprocessed text in %s: %s", in.name.c_str(),
+               fl_temp_base().c_str(), strerror(errno));
+        return false;
+    }
+    pid_t pid = start_preprocessor(tools, opt, in, out);
+    close(out);
+    return pid >= 0 && preprocessor_done(tools, in, pid);
+}
+
+/* The compiler's input TEXT in an anonymous file in memory, read from its
+   start; -1 after saying why not. */
+static int source_file(const std::string &text)
+{
+    int fd = memfd_create("c32-source", MFD_CLOEXEC);
+    if (fd < 0 || !fl_write_all(fd, text.data(), text.size()) || lseek(fd, 0, SEEK_SET) != 0) {
+        dg_say("cannot hold the preprocessed text: %s", strerror(errno));
+        if (fd >= 0)
+            close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+/* ------------------------------------------------------------------------
    Compiling */
 
 /* What the compiler said about one file, and where its assembly goes. */
 struct COMPILE_REPORT {
     DG_RELAY relay;   /* its diagnostics, passed on */
+    PP_ASM lines;     /* its line comments, put on the .c file's lines */
     int asm_fd;       /* the temporary assembly file */
     int write_errno;  /* why writing it failed, or 0 */
 };
+
+/* Writes TEXT, assembly, into the report's file, unless a write failed. */
+static void write_assembly(COMPILE_REPORT &rep, const std::string &text)
+{
+    if (rep.write_errno == 0 && !fl_write_all(rep.asm_fd, text.data(), text.size()))
+        rep.write_errno = errno;
+}
 
 /* Shows TEXT, the diagnostics passed on, on standard error. */
 static void show(const std::string &text)
@@ -136,8 +252,8 @@ static bool take_output(COMPILE_REPORT &rep, int fd, bool is_diagnostics)
         return false;
     if (is_diagnostics)
         show(dg_take(rep.relay, buf, n));
-    else if (rep.write_errno == 0 && !fl_write_all(rep.asm_fd, buf, n))
-        rep.write_errno = errno;
+    else
+        write_assembly(rep, pp_asm_take(rep.lines, buf, n));
     return true;
 }
 
@@ -157,6 +273,7 @@ static void relay_compiler(COMPILE_REPORT &rep, int asm_fd, int err_fd)
                 p.fd = -1;
     }
     show(dg_finish(rep.relay));
+    write_assembly(rep, pp_asm_finish(rep.lines));
 }
 
 /* Explains a compiler that stopped badly without saying why itself. */
@@ -208,15 +325,19 @@ static int open_assembly(const INPUT &in)
     return out;
 }
 
-/* Compiles one C file into IN.asm_path; TRUE when it compiled cleanly and
-   the whole assembly was written.  The compiler writes into a pipe and the
-   driver into the file, so that a full disk is noticed whatever the
-   compiler does about its own write errors. */
+/* Preprocesses and compiles one C file into IN.asm_path; TRUE when it
+   compiled cleanly and the whole assembly was written.  The compiler writes
+   into a pipe and the driver into the file, so that a full disk is noticed
+   whatever the compiler does about its own write errors. */
 static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size_t index)
 {
     in.asm_path = fl_temp_path(std::to_string(index) + ".s");
-    struct stat st;
-    int src = fl_open_input(in.name, st);
+    std::string text;
+    if (!preprocess_to_memory(tools, opt, in, text))
+        return false;
+    PP_SOURCE source = pp_split(text);
+    text.clear();
+    int src = source_file(source.text);
     if (src < 0)
         return false;
     int out = open_assembly(in);
@@ -227,7 +348,8 @@ static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size
         close_fds({out});
         return false;
     }
-    COMPILE_REPORT rep = {dg_relay(in.name, opt.dump), out, 0};
+    COMPILE_REPORT rep = {dg_relay(op_display_name(in), opt.dump, opt.no_warnings, &source.map),
+                          pp_asm(&source.map), out, 0};
     relay_compiler(rep, asm_read, err_read);
     close_fds({asm_read, err_read});
     int status = pr_wait(pid);
@@ -268,14 +390,30 @@ static bool link_program(const TOOLS &tools, const OPTIONS &opt, const std::stri
     return false;
 }
 
-/* Puts each input's -S or -c output in place. */
+/* Puts each input's -E, -S or -c output in place; -E's go to standard
+   output one after the other when there is no -o. */
 static bool install_outputs(const OPTIONS &opt)
 {
     bool ok = true;
     for (const INPUT &in : opt.inputs) {
-        const std::string &from = opt.stop == STOP_COMPILE ? in.asm_path : in.obj_path;
+        if (!op_is_file(in))
+            continue;
+        const std::string &from = opt.stop == STOP_PREPROCESS ? in.pp_path
+                                  : opt.stop == STOP_COMPILE  ? in.asm_path
+                                                              : in.obj_path;
         ok = fl_install_output(from, op_output_name(opt, in)) && ok;
     }
+    return ok;
+}
+
+/* -E: preprocesses every input, then writes the results, so that a failed
+   one leaves no output. */
+static bool preprocess_all(const TOOLS &tools, OPTIONS &opt)
+{
+    bool ok = true;
+    for (size_t k = 0; k < opt.inputs.size(); k++)
+        if (opt.inputs[k].kind == IN_C)
+            ok = preprocess_file(tools, opt, opt.inputs[k], k) && ok;
     return ok;
 }
 
@@ -334,7 +472,8 @@ static bool prepare(const OPTIONS &opt, TOOLS &tools)
     bool any_c = false;
     for (const INPUT &in : opt.inputs)
         any_c = any_c || in.kind == IN_C;
-    if (!tc_find_tools(tools, opt.dump, any_c, opt.stop == STOP_LINK))
+    if (!tc_find_tools(tools, opt.dump, any_c && opt.stop != STOP_PREPROCESS,
+                       opt.stop == STOP_LINK))
         return false;
     if (opt.stop == STOP_LINK && !tc_check_toolchain(tools))
         return false;
@@ -367,6 +506,8 @@ int main(int argc, char **argv)
     TOOLS tools;
     if (!prepare(opt, tools))
         return EXIT_FAILED;
+    if (opt.stop == STOP_PREPROCESS)
+        return preprocess_all(tools, opt) && install_outputs(opt) ? EXIT_OK : EXIT_FAILED;
     if (!compile_all(tools, opt))
         return EXIT_FAILED;
     if (opt.stop == STOP_COMPILE)

@@ -70,9 +70,40 @@ bool dg_fails(LINE_KIND kind)
     return kind == L_ERROR || kind == L_FATAL || kind == L_BUG;
 }
 
-DG_RELAY dg_relay(const std::string &file, bool dump)
+DG_RELAY dg_relay(const std::string &file, bool dump, bool no_warnings, const PP_MAP *map)
 {
-    return DG_RELAY{file, dump, false, false, ""};
+    return DG_RELAY{file, dump, no_warnings, map, false, false, ""};
+}
+
+/* Where "line N: " stands in the line S of kind KIND, or npos. */
+static size_t line_offset(const char *s, LINE_KIND kind)
+{
+    switch (kind) {
+    case L_MESSAGE:
+    case L_WARNING:
+    case L_ERROR:
+        return 0;
+    case L_BUG:
+        return 5;
+    case L_FATAL:
+        return line_prefix(s + 14) > 0 ? 14 : std::string::npos;
+    default:
+        return std::string::npos;
+    }
+}
+
+/* The diagnostic S with the file and line its line number came from in
+   front: "FILE: " and S with "line N: " made "line M: ". */
+static std::string located(const DG_RELAY &relay, const std::string &s, LINE_KIND kind)
+{
+    size_t at = line_offset(s.c_str(), kind);
+    if (relay.map == nullptr || at == std::string::npos)
+        return relay.file + ": " + s + "\n";
+    size_t end = at + line_prefix(s.c_str() + at);
+    PP_PLACE place = pp_place(*relay.map, atol(s.c_str() + at + 5));
+    const std::string &file = place.file == 0 ? relay.file : relay.map->files[place.file];
+    return file + ": " + s.substr(0, at) + "line " + std::to_string(place.line) + ": " +
+           s.substr(end) + "\n";
 }
 
 /* A line is shown up to its first NUL byte, if it holds one: it is text
@@ -83,6 +114,8 @@ std::string dg_pass_line(DG_RELAY &relay, const std::string &whole)
     LINE_KIND kind = dg_classify(line);
     if (dg_fails(kind))
         relay.failed = true;
+    if (kind == L_WARNING && relay.no_warnings)
+        return "";
     std::string text;
     if (kind == L_OTHER && relay.dump) {
         if (!relay.dump_header_shown)
@@ -92,7 +125,7 @@ std::string dg_pass_line(DG_RELAY &relay, const std::string &whole)
     }
     if (whole.empty())
         return "\n";
-    return relay.file + ": " + line + "\n";
+    return located(relay, line, kind);
 }
 
 std::string dg_take(DG_RELAY &relay, const char *buf, size_t n)

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <string>
 
+#include "preprocess.h"
+
 /* Prints one driver message on standard error, "c32: " in front. */
 void dg_say(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -35,17 +37,24 @@ bool dg_fails(LINE_KIND kind);
 struct DG_RELAY {
     std::string file;        /* the input, put in front of each diagnostic */
     bool dump;               /* the other lines are the symbol table */
+    bool no_warnings;        /* -w: warnings are dropped */
+    const PP_MAP *map;       /* puts each line number back where the user
+                                wrote it (nullptr: as the compiler counts) */
     bool dump_header_shown;  /* its heading has been shown */
     bool failed;             /* a line of a failing kind was seen */
     std::string pending;     /* the start of a line not yet ended */
 };
 
-/* A relay for the compiler's run on FILE, in --dump mode when DUMP. */
-DG_RELAY dg_relay(const std::string &file, bool dump);
+/* A relay for the compiler's run on FILE, in --dump mode when DUMP,
+   without warnings when NO_WARNINGS, with line numbers through MAP. */
+DG_RELAY dg_relay(const std::string &file, bool dump, bool no_warnings = false,
+                  const PP_MAP *map = nullptr);
 
 /* The text to show for one whole line (without its newline): diagnostics
-   and stray lines with the file name in front; in --dump mode the other
-   lines unchanged after a heading; an empty line as it is. */
+   and stray lines with the file name in front (with a map, the file and
+   line that the compiler's line came from); in --dump mode the other lines
+   unchanged after a heading; an empty line as it is; a dropped warning as
+   nothing. */
 std::string dg_pass_line(DG_RELAY &relay, const std::string &line);
 
 /* Takes the next N bytes of the compiler's standard error; returns the text

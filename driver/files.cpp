@@ -268,6 +268,8 @@ static bool write_in_place(const std::string &from, const std::string &dest)
 bool fl_install_output(const std::string &from, const std::string &dest)
 {
     struct stat st;
+    if (dest == "-")
+        return copy_contents(from, STDOUT_FILENO, dest);
     if (lstat(dest.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
         if (!S_ISDIR(st.st_mode))
             return write_in_place(from, dest);
@@ -280,4 +282,20 @@ bool fl_install_output(const std::string &from, const std::string &dest)
     if (errno == EXDEV)
         return copy_into_place(from, dest);
     return cannot_write(dest, errno);
+}
+
+bool fl_read_file(const std::string &path, std::string &text)
+{
+    int in = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    char chunk[65536];
+    ssize_t n = 0;
+    while (in >= 0 && ((n = read(in, chunk, sizeof chunk)) > 0 || (n < 0 && errno == EINTR)))
+        if (n > 0)
+            text.append(chunk, n);
+    bool ok = in >= 0 && n == 0;
+    if (!ok)
+        dg_say("cannot read '%s': %s", path.c_str(), strerror(errno));
+    if (in >= 0)
+        close(in);
+    return ok;
 }

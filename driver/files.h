@@ -46,8 +46,12 @@ bool fl_write_all(int fd, const char *buf, size_t n);
 /* Puts the finished temporary FROM at DEST.  A regular file, a symbolic
    link or nothing there is replaced in one step (across file systems by
    way of a staging copy beside DEST); anything else but a directory, such
-   as a device, is written in place.  Says what failed. */
+   as a device, is written in place; "-" is standard output.  Says what
+   failed. */
 bool fl_install_output(const std::string &from, const std::string &dest);
+
+/* Appends the contents of the file PATH to TEXT; says what failed. */
+bool fl_read_file(const std::string &path, std::string &text);
 
 /* TRUE when PATH is a regular file (after symbolic links). */
 bool fl_is_file(const std::string &path);

@@ -11,13 +11,19 @@
 
 /* Every command the driver runs, one word per space: $cc, $compiler,
    $support and $out are replaced by their values, a word holding $in
-   stands for one word per input with $in replaced by it. */
+   stands for one word per input with $in replaced by it, $flags for the
+   user's options, and $include for "-isystem DIR" with c32's headers, or
+   nothing when they were not found.  The preprocessor searches only c32's
+   headers and the user's directories (-nostdinc), and predefines none of
+   the C compiler's own macros (-undef), only the standard ones and
+   __c32__. */
 static const char *const commands[] = {
     /* TC_COMPILE */   "$compiler",
     /* TC_ASSEMBLE */  "$cc -m32 -c -Wa,--noexecstack -o $out $in",
     /* TC_LINK */      "$cc -m32 -no-pie -o $out $in $support",
     /* TC_VERSION */   "$cc --version",
     /* TC_FIND_FILE */ "$cc -m32 -print-file-name=$in",
+    /* TC_PREPROCESS */ "$cc -E -nostdinc -undef -D__c32__=1 $include $flags -x c $in",
 };
 
 /* What the C compiler must find to link a 32-bit program. */
@@ -25,10 +31,17 @@ static const char *const start_files[] = {"crt1.o", "libc.so"};
 
 /* Appends the expansion of one template WORD to ARGV. */
 static void expand_word(std::vector<std::string> &argv, const std::string &word, const TOOLS &tools,
-                        const std::string &out, const std::vector<std::string> &inputs)
+                        const std::string &out, const std::vector<std::string> &inputs,
+                        const std::vector<std::string> &flags)
 {
     size_t in = word.find("$in");
-    if (word == "$cc")
+    if (word == "$include" && !tools.include.empty())
+        argv.insert(argv.end(), {"-isystem", tools.include});
+    else if (word == "$include")
+        return;
+    else if (word == "$flags")
+        argv.insert(argv.end(), flags.begin(), flags.end());
+    else if (word == "$cc")
         argv.push_back(tools.cc);
     else if (word == "$compiler")
         argv.push_back(tools.compiler);
@@ -44,14 +57,15 @@ static void expand_word(std::vector<std::string> &argv, const std::string &word,
 }
 
 std::vector<std::string> tc_command(TC_COMMAND which, const TOOLS &tools, const std::string &out,
-                                    const std::vector<std::string> &inputs)
+                                    const std::vector<std::string> &inputs,
+                                    const std::vector<std::string> &flags)
 {
     std::vector<std::string> argv;
     std::string text = commands[which];
     size_t start = 0, space;
     do {
         space = text.find(' ', start);
-        expand_word(argv, text.substr(start, space - start), tools, out, inputs);
+        expand_word(argv, text.substr(start, space - start), tools, out, inputs, flags);
         start = space + 1;
     } while (space != std::string::npos);
     return argv;
@@ -81,6 +95,18 @@ static bool find_support(TOOLS &tools, const std::string &dir)
     return !tools.support.empty();
 }
 
+/* c32's headers: include/ in the build tree, PREFIX/include/c32 when
+   installed (not PREFIX/include itself, where the system's C compiler
+   would find them in place of the C library's). */
+static void find_headers(TOOLS &tools, const std::string &dir)
+{
+    const std::string candidates[] = {dir + "/include", dir + "/../include/c32"};
+    for (const std::string &path : candidates)
+        if (tools.include.empty() && fl_is_file(path + "/stdio.h"))
+            tools.include = path;
+    tools.include_candidates = candidates[0] + " and " + candidates[1];
+}
+
 /* The build tree holds everything beside the driver; an install puts
    PREFIX/bin/c32 beside the compiler and finds PREFIX/lib's library. */
 bool tc_find_tools(TOOLS &tools, bool dump, bool need_compiler, bool need_support)
@@ -99,6 +125,7 @@ bool tc_find_tools(TOOLS &tools, bool dump, bool need_compiler, bool need_suppor
     }
     if (need_support && !find_support(tools, dir))
         ok = false;
+    find_headers(tools, dir);
     return ok;
 }
 

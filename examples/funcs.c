@@ -1,5 +1,5 @@
 /* Calls through function pointers, and a recursive function. */
-int printf();
+#include <stdio.h>
 
 int add(int p, int q) { return p + q; }
 int sub(int p, int q) { return p - q; }

@@ -1,5 +1,5 @@
 /* Matrix product with doubles: c = a * b for 3 x 3 matrices. */
-int printf();
+#include <stdio.h>
 
 double a[3][3] = { { 1.0, 2.0, 3.0 }, { 0.5, -1.0, 4.0 }, { 2.0, 0.0, 1.0 } };
 double b[3][3] = { { 2.0, 0.0, 1.0 }, { 1.0, 3.0, -2.0 }, { 0.25, 1.0, 2.0 } };

@@ -1,6 +1,6 @@
 /* Reference parameters: the callee writes through `int &q' as if q were
    the caller's variable; the caller passes the variable's address. */
-int printf();
+#include <stdio.h>
 
 void divide(int n, int d, int &q, int &r)
 {

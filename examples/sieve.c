@@ -1,5 +1,5 @@
 /* Prime sieve over a global array: prints the primes below 100. */
-int printf();
+#include <stdio.h>
 
 int composite[100];
 

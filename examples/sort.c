@@ -1,5 +1,5 @@
 /* Recursive quicksort over a global array. */
-int printf();
+#include <stdio.h>
 
 int data[12] = { 33, 7, 91, 2, 58, 14, 70, 7, 45, 0, 86, 21 };
 

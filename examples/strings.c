@@ -1,7 +1,6 @@
 /* A walk over strings with a char pointer: length, words, vowels, and the
    string printed backwards. */
-int printf();
-int putchar();
+#include <stdio.h>
 
 int length(char *s)
 {

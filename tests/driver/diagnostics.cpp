@@ -14,6 +14,8 @@
 #include "diagnostics.h"
 #include "message.h"
 
+extern int yylineno;
+
 namespace {
 
 std::string read_file(FILE *f)
@@ -167,6 +169,42 @@ TEST(DriverDiagnostics, LineIsShownUpToANulByte)
     DG_RELAY relay = dg_relay("p.c", false);
     const char err[] = "line 1: ERROR -- a\0b\n";
     EXPECT_EQ(dg_take(relay, err, sizeof err - 1), "p.c: line 1: ERROR -- a\n");
+    EXPECT_TRUE(relay.failed);
+}
+
+// Through a line map every kind of diagnostic names the file and line the
+// compiler's line came from; the compiler's own printers write them.
+TEST(DriverDiagnostics, RelayPutsLinesBackThroughTheMap)
+{
+    PP_SOURCE src = pp_split("# 1 \"p.c\"\nint a;\n# 1 \"inc/h.h\" 1\nint h;\n# 9 \"p.c\" 2\nint b;\n");
+    DG_RELAY relay = dg_relay("p.c", false, false, &src.map);
+    std::string err = printed([] {
+        yylineno = 2;
+        error("in the header");
+        warning("in the header");
+        yylineno = 3;
+        message("back");
+        yylineno = 4;
+        error("at the end");
+    });
+    err += "BUG: line 2: make_x: illegal\n[fatal error] line 3: full\n[fatal error] no line\n";
+    EXPECT_EQ(dg_take(relay, err.data(), err.size()),
+              "inc/h.h: line 1: ERROR -- in the header\n"
+              "inc/h.h: line 1: WARNING -- in the header\n"
+              "p.c: line 9: back\n"
+              "p.c: line 10: ERROR -- at the end\n"
+              "inc/h.h: BUG: line 1: make_x: illegal\n"
+              "p.c: [fatal error] line 9: full\n"
+              "p.c: [fatal error] no line\n");
+}
+
+// -w drops the warnings, and nothing else.
+TEST(DriverDiagnostics, RelayWithoutWarnings)
+{
+    DG_RELAY relay = dg_relay("p.c", false, true);
+    std::string err = "line 1: WARNING -- w\nline 2: note\nline 3: ERROR -- e\n";
+    EXPECT_EQ(dg_take(relay, err.data(), err.size()),
+              "p.c: line 2: note\np.c: line 3: ERROR -- e\n");
     EXPECT_TRUE(relay.failed);
 }
 

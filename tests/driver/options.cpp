@@ -136,3 +136,80 @@ TEST(Options, OutputNames)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Options, PreprocessorOptionsKeepTheirOrderJoined)
+{
+    OPTIONS opt = parse({"-D", "A=1", "-DB", "-U", "A", "-Iinc", "-I", "x y", "a.c", "-UB"});
+    ASSERT_EQ(opt.action, OA_BUILD) << opt.usage_error;
+    EXPECT_EQ(opt.cpp_options,
+              (std::vector<std::string>{"-DA=1", "-DB", "-UA", "-Iinc", "-Ix y", "-UB"}));
+    ASSERT_EQ(opt.inputs.size(), 1u);
+}
+
+// -l and -L stay in their place among the files, for the linker.
+TEST(Options, LinkerOptionsAreInputsInTheirPlace)
+{
+    OPTIONS opt = parse({"-L", "lib", "a.c", "-lm", "b.o", "-l", "x", "-Ldir"});
+    ASSERT_EQ(opt.action, OA_BUILD) << opt.usage_error;
+    std::vector<std::string> names;
+    for (const INPUT &in : opt.inputs)
+        names.push_back(in.name + (op_is_file(in) ? "" : " (linker)"));
+    EXPECT_EQ(names, (std::vector<std::string>{"-Llib (linker)", "a.c", "-lm (linker)", "b.o",
+                                                "-lx (linker)", "-Ldir (linker)"}));
+    // They are not files: -o with -c and one file is fine.
+    EXPECT_EQ(parse({"-c", "a.c", "-lm", "-o", "a.o"}).action, OA_BUILD);
+}
+
+TEST(Options, PreprocessOnlyWarningsStandardStreams)
+{
+    OPTIONS e = parse({"-E", "a.c", "b.c"});
+    ASSERT_EQ(e.action, OA_BUILD) << e.usage_error;
+    EXPECT_EQ(e.stop, STOP_PREPROCESS);
+    EXPECT_EQ(op_output_name(e, e.inputs[0]), "-");
+    OPTIONS w = parse({"-w", "-Wall", "-W", "-Wno-unused", "-O", "-O2", "-Os", "-g", "-g3", "a.c"});
+    ASSERT_EQ(w.action, OA_BUILD) << w.usage_error;
+    EXPECT_TRUE(w.no_warnings);
+    EXPECT_TRUE(parse({"a.c"}).cpp_options.empty());
+    OPTIONS in = parse({"-S", "-", "-o", "-"});
+    ASSERT_EQ(in.action, OA_BUILD) << in.usage_error;
+    EXPECT_EQ(in.inputs[0].kind, IN_C);
+    EXPECT_EQ(op_display_name(in.inputs[0]), "<stdin>");
+    EXPECT_EQ(in.output, "-");
+    // In --run mode "-" after the files is the program's.
+    EXPECT_EQ(parse({"--run", "a.c", "-"}).run_args, (std::vector<std::string>{"-"}));
+}
+
+TEST(Options, RefusesPreprocessingMistakes)
+{
+    struct {
+        std::vector<std::string> args;
+        const char *error;
+    } cases[] = {
+        {{"a.c", "-D"}, "missing macro name after -D"},
+        {{"a.c", "-U"}, "missing macro name after -U"},
+        {{"a.c", "-I"}, "missing directory after -I"},
+        {{"a.c", "-l"}, "missing library name after -l"},
+        {{"a.c", "-L"}, "missing directory after -L"},
+        {{"-lm"}, "no input files"},
+        {{"-E", "-S", "a.c"}, "-S and -E cannot be used together"},
+        {{"-c", "-E", "a.c"}, "-c and -E cannot be used together"},
+        {{"--run", "-E", "a.c"}, "--run cannot be used with -E"},
+        {{"-E", "a.s"}, "'a.s': -E preprocesses .c files only"},
+        {{"-E", "a.c", "b.c", "-o", "x"}, "-o cannot be used with -E and more than one input file"},
+        {{"-", "-"}, "standard input ('-') given twice"},
+        {{"-c", "-"}, "standard input ('-') with -c needs -o to name the output"},
+        {{"a.c", "-o", "-"}, "-o - (standard output) needs -S or -E"},
+        {{"-c", "a.c", "-o", "-"}, "-o - (standard output) needs -S or -E"},
+        {{"-Wl,-s", "a.c"}, "unknown option '-Wl,-s'"},
+        {{"-O4", "a.c"}, "unknown option '-O4'"},
+    };
+    for (const auto &c : cases) {
+        OPTIONS opt = parse(c.args);
+        EXPECT_EQ(opt.action, OA_USAGE_ERROR) << c.error;
+        EXPECT_EQ(opt.usage_error, c.error);
+    }
+}
+
+}  // namespace

@@ -131,6 +131,173 @@ ASM_S = "\t.text\n\t.globl f\nf:\n\tret\n"
 LONG_C = "a" * 253 + ".c"
 
 
+# The C library through c32's headers; it must print what gcc's build of
+# the same source with the system's headers prints.
+LIBRARY_C = r"""/* Strings, characters, memory, numbers and the maths library. */
+#include <stdio.h>
+#include <string.h>
+#include <ctype.h>
+#include <stdlib.h>
+#include <math.h>
+#include <limits.h>
+#include <stddef.h>
+#include <assert.h>
+#include <stdio.h>
+
+#define N 16
+#define SQUARE(x) ((x) * (x))
+#define TWICE(x) \
+    ((x) + \
+     (x))
+#ifdef N
+int size = N;   // a line comment
+#else
+int size = -1;
+#endif
+#if N > 8 * 2
+int big = 1;
+#elif N == 16
+int big = 2;
+#else
+int big = 3;
+#endif
+
+char buf[64];
+
+void shout(char *s)
+{
+    int k;
+
+    for (k = 0; s[k] != 0; k++)
+        s[k] = toupper(s[k]);
+}
+
+int main()
+{
+    char *p;
+    int k;
+    int letters;
+
+    strcpy(buf, "hello, world");
+    shout(buf);
+    printf("%s %d %d\n", buf, strlen(buf), TWICE(size + big));
+    printf("%d %d %d\n", strcmp("abc", "abd") < 0, strncmp("abcx", "abcy", 3),
+           memcmp("ab", "ab", 2));
+    printf("[%s] [%s] [%s]\n", strchr(buf, 'W'), strrchr(buf, 'L'), strstr(buf, "LO, "));
+    strcat(buf, "!");
+    strncpy(buf + 20, "xyz", 4);
+    printf("%s %s\n", buf, buf + 20);
+    letters = 0;
+    for (k = 0; buf[k] != 0; k++)
+        if (isalpha(buf[k]))
+            letters++;
+    printf("%d %d %d %c\n", letters, isdigit('7') != 0, isspace(' ') != 0, tolower('Q'));
+    p = malloc(N);
+    memset(p, 'a', N - 1);
+    p[N - 1] = 0;
+    memmove(p + 1, p, 3);
+    memcpy(p, "XY", 2);
+    printf("%s\n", p);
+    p = realloc(p, 2 * N);
+    free(p);
+    p = calloc(4, 4);
+    printf("%d %d %d\n", p[0] + p[15], abs(-7), atoi("123") + SQUARE(3));
+    free(p);
+    sprintf(buf, "%05d|%-4s|%x", 42, "ab", 255);
+    puts(buf);
+    printf("%.4f %.4f %.1f %.1f %.1f\n", sqrt(2.0), pow(2.0, 10.0), fabs(-1.5), floor(2.7),
+           ceil(2.2));
+    printf("%.4f %.4f %.4f %.4f %.4f\n", sin(1.0), cos(1.0), tan(1.0), atan(1.0), atan2(1.0, 2.0));
+    printf("%.4f %.4f %.4f %.4f\n", exp(1.0), log(10.0), log10(1000.0), fmod(7.5, 2.0));
+    printf("%d %d %d\n", INT_MAX, INT_MIN, CHAR_BIT);
+    srand(7);
+    k = rand();
+    assert(k >= 0);
+    putchar('o');
+    putchar('\n');
+    fputs("fputs\n", stdout);
+    fprintf(stdout, "%s %d\n", "fprintf", EOF);
+    fprintf(stderr, "to stderr\n");
+    if (NULL == p)
+        return EXIT_FAILURE;
+    return EXIT_SUCCESS;
+}
+"""
+
+ASSERT_C = """#include <assert.h>
+
+int main()
+{
+    int k;
+
+    k = 2;
+    assert(k == 2);
+    assert(k == 3);
+    return 0;
+}
+"""
+
+# Errors before, inside and after included text, after a macro continued
+# over lines, a macro call over lines and a comment over lines.  Each
+# undefined name draws two errors on its line.
+PLACES_C = """int before = b1;
+#include "inc/outer.h"
+#define ADD(x, \\
+            y) ((x) + (y))
+int after = ADD(1,
+                2) + a1;
+/* a comment
+   over lines */
+int last = a2;
+"""
+OUTER_H = """/* outer */
+#include "inner.h"
+int in_outer = o1;
+"""
+INNER_H = """
+int in_inner = i1;
+"""
+PLACES_FIXTURES = {"places.c": PLACES_C, "inc/outer.h": OUTER_H, "inc/inner.h": INNER_H}
+
+
+def errors_at(*places):
+    return [r"%s: line %d: ERROR -- " % (re.escape(f), n) for f, n in places for _ in (0, 1)]
+
+
+# Line comments of -S after an #include and a comment over lines: one for
+# each line of the .c file, 2 to 10 (the last is the end of the input).
+LINES_C = """#include <stdio.h>
+/* over
+   lines */
+int main()
+{
+    printf("%d\\n", 1);
+
+
+    return 0;
+}
+"""
+
+MACROS_C = r"""#include <stdio.h>
+#include "config.h"
+
+int main()
+{
+#ifdef FLAG
+    printf("FLAG ");
+#endif
+#ifdef GONE
+    printf("GONE ");
+#endif
+    printf("%d %d\n", LEVEL, FROM_HEADER);
+    return 0;
+}
+"""
+MACROS_FIXTURES = {"macros.c": MACROS_C, "cfg/config.h": "#define FROM_HEADER 7\n"}
+
+STDIN_C = "int printf();\nint main() { printf(\"%d\\n\", 6 * 7); return 0; }\n"
+
+
 class Fifo:
     """A FIFO fixture."""
 
@@ -167,7 +334,11 @@ USAGE_HINT = r"Try 'c32 --help' for more information\.$"
 # reader), signal (sent to c32 alone once the file "pid" names its child,
 # which must be gone when c32 has ended), full ("tmp": TMPDIR, "out": the
 # directory ../full, on a full file system), c32_in (run a copy of c32
-# from this fixture directory, beside a fake compiler).
+# from this fixture directory, beside a fake compiler), stdin (text for
+# c32's standard input), like_gcc ((source, gcc options, program): the
+# program built runs as gcc -m32's build of the source does), comments
+# (file: the line numbers of its line comments), archive (name: C source
+# compiled into a one-member library at that name).
 CASES = [
     ("two files linked into one executable", TWO_FILES,
      ["main.c", "lib.c", "-o", "prog"],
@@ -298,6 +469,63 @@ CASES = [
             err=[])) for sig in ("TERM", "INT")],
     ("stderr to a closed pipe: c32 dies of SIGPIPE and cleans up", {"bad.c": SYNTAX_ERROR_C},
      ["bad.c"], dict(rc=-signal.SIGPIPE, stderr_closed=True, err=None)),
+    # Preprocessing: c32's headers, macros, lines kept true.
+    ("c32's headers: the C library runs as in gcc's build", {"lib.c": LIBRARY_C},
+     ["lib.c", "-lm", "-o", "prog"],
+     dict(made=["prog"], err=[], like_gcc=("lib.c", ["-lm"], "prog"))),
+    ("assert stops the program with the expression, file and line",
+     {"assert.c": ASSERT_C}, ["--run", "assert.c"],
+     dict(rc=134, err=[r"\S+: assert\.c:9: Assertion `k == 3' failed\.$",
+                       r"c32: assert\.c: killed by signal 6"])),
+    ("assert with -DNDEBUG does nothing", {"assert.c": ASSERT_C},
+     ["-DNDEBUG", "--run", "assert.c"], dict(err=[])),
+    ("errors before, inside and after included text name their file and line",
+     PLACES_FIXTURES, ["-S", "places.c"],
+     dict(rc=1, err=errors_at(("places.c", 1), ("inc/inner.h", 2), ("inc/outer.h", 3),
+                              ("places.c", 6), ("places.c", 9)))),
+    ("-S line comments count the lines of the .c file", {"lines.c": LINES_C},
+     ["-S", "lines.c"], dict(made=["lines.s"], comments={"lines.s": list(range(2, 12))})),
+    *[("-D, -U and -I in their order: %s" % what, MACROS_FIXTURES,
+       args + ["--run", "macros.c"], dict(out=out, err=[]))
+      for what, args, out in [
+          ("separate", ["-D", "FLAG", "-D", "LEVEL=3", "-I", "cfg"], "FLAG 3 7\n"),
+          ("joined", ["-DFLAG", "-DLEVEL=4", "-Icfg"], "FLAG 4 7\n"),
+          ("-U after -D undefines", ["-DGONE", "-UGONE", "-DLEVEL=1", "-Icfg"], "1 7\n"),
+          ("-D after -U defines", ["-UGONE", "-DGONE", "-DLEVEL=1", "-Icfg"], "GONE 1 7\n")]],
+    ("-E writes the preprocessed text to standard output", MACROS_FIXTURES,
+     ["-E", "-DLEVEL=5", "-Icfg", "macros.c"],
+     dict(err=[], out_re=r'(?s)^# \d+ "macros\.c".*printf\("%d %d\\n", 5, 7\);')),
+    ("-E -o FILE", MACROS_FIXTURES, ["-E", "-DLEVEL=5", "-Icfg", "macros.c", "-o", "m.i"],
+     dict(made=["m.i"], out="", then=[(["grep", "-c", "5, 7", "m.i"], 0, "1\n")])),
+    ("-S -o - writes the assembly to standard output", {"lib.c": LIB_C},
+     ["-S", "lib.c", "-o", "-"], dict(err=[], out_re=r"(?ms).*^scale:$")),
+    ("a missing header: the preprocessor's message, nothing written",
+     {"bad.c": "int x;\n#include <nosuch.h>\n"}, ["-S", "bad.c"],
+     dict(rc=1, errs=[r"^bad\.c:2:\d+: fatal error: nosuch\.h: No such file"])),
+    ("#error: the preprocessor's message, no output left", {"bad.c": "#error stop here\n"},
+     ["-E", "bad.c", "-o", "bad.i"], dict(rc=1, out="", errs=[r"^bad\.c:1:\d+: error: #error stop here"])),
+    ("c32's headers are not the C library's: a glibc-only header is missing",
+     {"bad.c": "#include <unistd.h>\n"}, ["-S", "bad.c"],
+     dict(rc=1, errs=[r"^bad\.c:1:\d+: fatal error: unistd\.h: No such file"])),
+    ("- reads a C program from standard input", {}, ["--run", "-"],
+     dict(stdin=STDIN_C, out="42\n", err=[])),
+    ("- in diagnostics is <stdin>", {}, ["-S", "-", "-o", "x.s"],
+     dict(stdin="int x\n", rc=1, err=[r"<stdin>: line 2: ERROR -- syntax error \(column 0\)$"])),
+    ("- with -S needs -o", {}, ["-S", "-"],
+     dict(rc=2, err=[r"c32: standard input \('-'\) with -S needs -o", USAGE_HINT])),
+    ("-w drops warnings, not errors", {"warn.c": WARNING_C + "int e = q;\n"},
+     ["-w", "-S", "warn.c"], dict(rc=1, err=[r"warn\.c: line 9: ERROR -- "] * 2)),
+    ("-Wall, -O2, -g are accepted and ignored", {"warn.c": WARNING_C},
+     ["-Wall", "-Wextra", "-O2", "-g", "-w", "warn.c"], dict(made=["a.out"], err=[])),
+    ("-Wl,... is not ignored", {"warn.c": WARNING_C}, ["-Wl,-s", "warn.c"],
+     dict(rc=2, err=[r"c32: unknown option '-Wl,-s'$", USAGE_HINT])),
+    ("-l and -L pass to the linker after the files before them",
+     {"main.c": MAIN_C, "libs/": None}, ["main.c", "-L", "libs", "-lscale", "-o", "prog"],
+     dict(archive={"libs/libscale.a": LIB_C}, made=["prog"], then=RUN_TWO_FILES)),
+    ("-l before the file that needs it: the static library is not searched again",
+     {"main.c": MAIN_C, "libs/": None}, ["-Llibs", "-lscale", "main.c", "-o", "prog"],
+     dict(archive={"libs/libscale.a": LIB_C}, rc=1, errs=[r"undefined reference to `scale'",
+                                                          r"^c32: linking failed$"])),
     ("--help", {}, ["--help"], dict(err=[], out_re=r"^Usage: c32 \[options\] file")),
     ("--version", {}, ["--version"], dict(out_re=r"^c32 \d+\.\d+")),
 ]
@@ -446,7 +674,8 @@ def run_c32(argv, work, env, expect, problems):
         reader, no_reader = os.pipe()
         os.close(reader)
         stderr = no_reader
-    proc = subprocess.Popen(argv, cwd=work, env=env, stdin=subprocess.DEVNULL,
+    stdin = subprocess.PIPE if "stdin" in expect else subprocess.DEVNULL
+    proc = subprocess.Popen(argv, cwd=work, env=env, stdin=stdin,
                             stdout=subprocess.PIPE, stderr=stderr,
                             preexec_fn=child_setup(expect.get("closed", [])))
     if no_reader is not None:
@@ -454,7 +683,8 @@ def run_c32(argv, work, env, expect, problems):
     try:
         if "signal" in expect:
             signal_child(work, proc, expect["signal"], problems)
-        out, err = proc.communicate(timeout=TIMEOUT)
+        out, err = proc.communicate(expect.get("stdin", "").encode() if "stdin" in expect
+                                    else None, timeout=TIMEOUT)
     except subprocess.TimeoutExpired:
         proc.kill()
         proc.communicate()
@@ -499,6 +729,43 @@ def check_kinds(work, kinds, problems):
             problems.append("%s is not of kind %s" % (name, kind))
 
 
+def make_archives(c32, work, archives, env):
+    """Builds each library in ARCHIVES (path: C source) with c32 -c and ar,
+    outside the listing's expectations: its files become fixtures."""
+    for path, source in archives.items():
+        with tempfile.TemporaryDirectory() as build:
+            with open(os.path.join(build, "m.c"), "w") as f:
+                f.write(source)
+            subprocess.run([c32, "-c", "m.c"], cwd=build, env=env, check=True)
+            subprocess.run(["ar", "rcs", os.path.join(work, path), "m.o"], cwd=build, check=True)
+
+
+def check_like_gcc(root, work, spec, problems):
+    """The program built runs as gcc -m32's build of the same source."""
+    source, options, program = spec
+    reference = os.path.join(root, "gcc-build")
+    proc = subprocess.run(["gcc", "-m32", "-w", source] + options + ["-o", reference],
+                          cwd=work, capture_output=True)
+    if proc.returncode != 0:
+        problems.append("gcc cannot build %s: %s" % (source, proc.stderr.decode("latin-1")))
+        return
+    want = run([reference], work, os.environ)
+    got = run([os.path.join(work, program)], work, os.environ)
+    if got != want:
+        problems.append("%s: status %d, stdout %r, stderr %r; gcc's build: %d, %r, %r"
+                        % ((program,) + got + want))
+
+
+def check_comments(work, comments, problems):
+    """The line numbers of the assembly's line comments, " #    N"."""
+    for path, want in comments.items():
+        with open(os.path.join(work, path)) as f:
+            got = [int(line[2:]) for line in f.read().splitlines()
+                   if re.match(r"^ # *\d+$", line)]
+        if got != want:
+            problems.append("%s: line comments %s, expected %s" % (path, got, want))
+
+
 def check_case(c32, name, fixtures, args, expect):
     with tempfile.TemporaryDirectory() as root:
         full = os.path.join(root, "full")
@@ -528,9 +795,12 @@ def check_case_in(c32, root, fixtures, args, expect):
         if expect.get("c32_in"):
             made.append(os.path.join(expect["c32_in"], "c32"))
             c32 = shutil.copy(c32, os.path.join(work, made[-1]))
+        env = dict(os.environ, TMPDIR=tmp, **expect.get("env", {}))
+        archives = expect.get("archive", {})
+        make_archives(c32, work, archives, dict(os.environ, TMPDIR=tmp))
+        fixtures = dict(fixtures, **{p: "" for p in archives})
         before = {n: open(os.path.join(work, n), "rb").read()
                   for n in fixtures if isinstance(fixtures[n], (str, tuple))}
-        env = dict(os.environ, TMPDIR=tmp, **expect.get("env", {}))
         rc, out, err = run_c32([c32] + args, work, env, expect, problems)
         if re.search(r"runtime error: |ERROR: \w*Sanitizer", err):
             problems.append("sanitizer report:\n%s" % err[:2000])
@@ -546,6 +816,9 @@ def check_case_in(c32, root, fixtures, args, expect):
             if os.path.exists(full_path) and not is_elf32(full_path):
                 problems.append("%s is not a 32-bit ELF file" % path)
         check_kinds(work, expect.get("kinds", {}), problems)
+        if "like_gcc" in expect:
+            check_like_gcc(root, work, expect["like_gcc"], problems)
+        check_comments(work, expect.get("comments", {}), problems)
         for argv, want_rc, want_out in expect.get("then", []):
             argv = [c32 if a == "@c32" else a for a in argv]
             got_rc, got_out, got_err = run(argv, work, env)

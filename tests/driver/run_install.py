@@ -6,7 +6,8 @@ usage: run_install.py BUILD_DIR EXAMPLES_DIR
 `cmake --install BUILD_DIR --prefix PREFIX` is what `make install
 PREFIX=...` runs.  The installed files must be in place, and PREFIX/bin/c32
 must build and run an example that calls the print helpers (so it finds
-PREFIX/lib/libtestsupport.a) and show a symbol table with compiler-dump.
+PREFIX/lib/libtestsupport.a), one that includes <stdio.h> (so it finds
+PREFIX/include/c32), and show a symbol table with compiler-dump.
 Ends with "N passed, N failed"; exits 1 if anything failed.
 """
 import os
@@ -14,7 +15,10 @@ import subprocess
 import sys
 import tempfile
 
-INSTALLED = ["bin/compiler", "bin/compiler-dump", "bin/c32", "lib/libtestsupport.a"]
+HEADERS = ["stdio.h", "stdlib.h", "string.h", "ctype.h", "math.h", "stddef.h", "limits.h",
+           "assert.h"]
+INSTALLED = ["bin/compiler", "bin/compiler-dump", "bin/c32", "lib/libtestsupport.a"] + [
+    "include/c32/" + h for h in HEADERS]
 
 
 def run(argv, cwd):
@@ -34,6 +38,11 @@ def checks(build, examples, prefix, work):
         expected = f.read()
     rc, out, err = run([c32, "--run", source], work)
     yield ("installed driver runs an example", (rc, out, err) == (0, expected, ""),
+           "status %d, stdout %r, stderr %r" % (rc, out[:300], err[:1000]))
+    with open(os.path.join(examples, "sieve.expected")) as f:
+        expected = f.read()
+    rc, out, err = run([c32, "--run", os.path.join(examples, "sieve.c")], work)
+    yield ("installed driver finds its headers", (rc, out, err) == (0, expected, ""),
            "status %d, stdout %r, stderr %r" % (rc, out[:300], err[:1000]))
     rc, out, err = run([c32, "--dump", "-S", source, "-o", "helpers.s"], work)
     yield ("installed driver uses compiler-dump",

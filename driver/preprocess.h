@@ -1,0 +1,63 @@
+/* The preprocessor's output turned into the compiler's input, and the line
+   map between the two.  The C compiler's preprocess-only mode writes line
+   markers (# N "file" flags) that the compiler would refuse; they are
+   taken out, and each line of what remains is recorded with the file and
+   line it came from.  The map then puts the compiler's messages back on
+   the lines the user wrote, and the assembly's line comments back on the
+   lines of the user's .c file: text from an included file counts as the
+   line of its #include there. */
+#ifndef DRIVER_PREPROCESS_H
+#define DRIVER_PREPROCESS_H
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+/* Where one line of the compiler's input came from. */
+struct PP_PLACE {
+    size_t file;       /* index in PP_MAP.files; 0 is the .c file */
+    long line;         /* the line in that file */
+    long main_line;    /* the line of the .c file: its own, or its #include's */
+    bool in_main;      /* the text is the .c file's own */
+};
+
+struct PP_MAP {
+    std::vector<std::string> files;  /* as the markers name them */
+    std::vector<PP_PLACE> lines;     /* lines[N - 1] for the compiler's line N */
+};
+
+/* What the compiler reads, and where its lines came from. */
+struct PP_SOURCE {
+    std::string text;
+    PP_MAP map;
+};
+
+/* Takes the markers out of the preprocessor's output TEXT.  The first
+   marker names the .c file; a text without markers is one file. */
+PP_SOURCE pp_split(const std::string &text);
+
+/* Where the compiler's line LINE came from.  A line past the end (the
+   compiler's line at the end of its input) continues the last one; a line
+   before the first is the .c file's. */
+PP_PLACE pp_place(const PP_MAP &map, long line);
+
+/* The assembly passing from the compiler to its file, with each of the
+   compiler's line comments (" #    N", the compiler's line N begins)
+   replaced by those of the .c file's lines that begin there: none within
+   an included file, several where the preprocessor left lines out. */
+struct PP_ASM {
+    const PP_MAP *map;
+    long last_line;       /* the .c file's line last commented */
+    std::string pending;  /* the start of a line not yet ended */
+};
+
+PP_ASM pp_asm(const PP_MAP *map);
+
+/* Takes the next N bytes of the assembly; returns the text to write for
+   the lines they end. */
+std::string pp_asm_take(PP_ASM &state, const char *buf, size_t n);
+
+/* At the end of the assembly: the last line without its newline, if any. */
+std::string pp_asm_finish(PP_ASM &state);
+
+#endif

@@ -1,0 +1,26 @@
+/* c32's <math.h>: the double functions of the C library's libm (link with
+   -lm).  Arguments are not converted to the parameter types: pass doubles,
+   sqrt(2.0) and not sqrt(2). */
+#ifndef C32_MATH_H
+#define C32_MATH_H
+
+double sqrt(double x);
+double pow(double x, double y);
+double fabs(double x);
+double floor(double x);
+double ceil(double x);
+double fmod(double x, double y);
+
+double sin(double x);
+double cos(double x);
+double tan(double x);
+double asin(double x);
+double acos(double x);
+double atan(double x);
+double atan2(double y, double x);
+
+double exp(double x);
+double log(double x);
+double log10(double x);
+
+#endif

@@ -1,0 +1,48 @@
+/* c32's <stdio.h>: formatted and character input and output.
+
+   There is no struct or typedef yet, so FILE stands for char: a FILE * is
+   a pointer of the same size as the C library's, and stdin, stdout and
+   stderr are the C library's own pointer variables. */
+#ifndef C32_STDIO_H
+#define C32_STDIO_H
+
+#define NULL 0
+#define EOF (-1)
+#ifndef size_t
+#define size_t int
+#endif
+#define FILE char
+
+extern FILE *stdin;
+extern FILE *stdout;
+extern FILE *stderr;
+
+int printf(char *format, ...);
+int fprintf(FILE *stream, char *format, ...);
+int sprintf(char *str, char *format, ...);
+int snprintf(char *str, int size, char *format, ...);
+int scanf(char *format, ...);
+int sscanf(char *str, char *format, ...);
+
+int puts(char *s);
+int fputs(char *s, FILE *stream);
+int putchar(int c);
+int fputc(int c, FILE *stream);
+int putc(int c, FILE *stream);
+/* A function without parameters is declared with empty parentheses: the
+   language refuses f(void). */
+int getchar();
+int fgetc(FILE *stream);
+int getc(FILE *stream);
+int ungetc(int c, FILE *stream);
+char *fgets(char *s, int size, FILE *stream);
+
+FILE *fopen(char *path, char *mode);
+int fclose(FILE *stream);
+int fflush(FILE *stream);
+int feof(FILE *stream);
+int ferror(FILE *stream);
+void perror(char *s);
+int remove(char *path);
+
+#endif

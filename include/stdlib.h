@@ -1,0 +1,38 @@
+/* c32's <stdlib.h>: memory, conversions, random numbers, ending the
+   program.
+
+   Pointer assignments need equal types, and there are no casts yet, so the
+   allocators return char * where the C library's return void *: the same
+   word in %eax.  size_t is int (see <stddef.h>). */
+#ifndef C32_STDLIB_H
+#define C32_STDLIB_H
+
+#define NULL 0
+#ifndef size_t
+#define size_t int
+#endif
+#define EXIT_SUCCESS 0
+#define EXIT_FAILURE 1
+#define RAND_MAX 2147483647
+
+char *malloc(size_t size);
+char *calloc(size_t count, size_t size);
+char *realloc(void *p, size_t size);
+void free(void *p);
+
+void exit(int status);
+void abort();
+int atexit(void (*function)());
+
+int abs(int n);
+int atoi(char *s);
+double atof(char *s);
+double strtod(char *s, char **end);
+
+int rand();
+void srand(int seed);
+
+char *getenv(char *name);
+int system(char *command);
+
+#endif

@@ -1,0 +1,29 @@
+/* c32's <string.h>: strings and blocks of memory.
+
+   The functions that return void * in the C library return char * here
+   (see <stdlib.h>); size_t is int (see <stddef.h>). */
+#ifndef C32_STRING_H
+#define C32_STRING_H
+
+#define NULL 0
+#ifndef size_t
+#define size_t int
+#endif
+
+size_t strlen(char *s);
+int strcmp(char *s1, char *s2);
+int strncmp(char *s1, char *s2, size_t n);
+char *strcpy(char *dest, char *src);
+char *strncpy(char *dest, char *src, size_t n);
+char *strcat(char *dest, char *src);
+char *strncat(char *dest, char *src, size_t n);
+char *strchr(char *s, int c);
+char *strrchr(char *s, int c);
+char *strstr(char *haystack, char *needle);
+
+char *memset(void *s, int c, size_t n);
+char *memcpy(void *dest, void *src, size_t n);
+char *memmove(void *dest, void *src, size_t n);
+int memcmp(void *s1, void *s2, size_t n);
+
+#endif

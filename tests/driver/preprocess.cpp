@@ -1,0 +1,99 @@
+// The preprocessor's output split into the compiler's input and the line
+// map, and the assembly's line comments put on the .c file's lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "preprocess.h"
+
+namespace {
+
+// What gcc -E writes for a main.c that includes hdr.h on its line 2, which
+// includes nothing, then skips blank lines to line 20.
+const char *const OUTPUT =
+    "# 0 \"main.c\"\n"
+    "# 0 \"<built-in>\"\n"
+    "# 0 \"<command-line>\"\n"
+    "# 1 \"main.c\"\n"
+    "int a;\n"
+    "# 1 \"dir/hdr.h\" 1 3 4\n"
+    "int h1;\n"
+    "int h2;\n"
+    "# 3 \"main.c\" 2\n"
+    "int b;\n"
+    "# 20 \"main.c\"\n"
+    "int c;\n";
+
+TEST(Preprocess, SplitTakesTheMarkersOutAndMapsEachLine)
+{
+    PP_SOURCE src = pp_split(OUTPUT);
+    EXPECT_EQ(src.text, "int a;\nint h1;\nint h2;\nint b;\nint c;\n");
+    struct {
+        long line;
+        const char *file;
+        long file_line, main_line;
+    } cases[] = {
+        {1, "main.c", 1, 1},   {2, "dir/hdr.h", 1, 2}, {3, "dir/hdr.h", 2, 2},
+        {4, "main.c", 3, 3},   {5, "main.c", 20, 20},
+        {6, "main.c", 21, 21},  // the end of the input continues the last line
+        {0, "main.c", 0, 0},
+    };
+    for (const auto &c : cases) {
+        PP_PLACE p = pp_place(src.map, c.line);
+        EXPECT_EQ(src.map.files[p.file], c.file) << c.line;
+        EXPECT_EQ(p.line, c.file_line) << c.line;
+        EXPECT_EQ(p.main_line, c.main_line) << c.line;
+    }
+}
+
+TEST(Preprocess, MarkerNamesKeepTheirEscapesAndOtherHashLinesAreText)
+{
+    PP_SOURCE src = pp_split("# 1 \"a\\\\b \\\"q\\\".c\"\n#pragma once\n# 7 \"x\\101.h\" 1\nint y;\n");
+    EXPECT_EQ(src.text, "#pragma once\nint y;\n");
+    EXPECT_EQ(src.map.files[0], "a\\b \"q\".c");
+    EXPECT_EQ(src.map.files[pp_place(src.map, 2).file], "xA.h");
+    EXPECT_EQ(pp_place(src.map, 2).line, 7);
+    EXPECT_EQ(pp_place(src.map, 2).main_line, 2);
+}
+
+TEST(Preprocess, TextWithoutMarkersIsOneFile)
+{
+    PP_SOURCE src = pp_split("int x\n");
+    EXPECT_EQ(src.text, "int x\n");
+    EXPECT_EQ(pp_place(src.map, 2).line, 2);
+    EXPECT_EQ(pp_place(src.map, 2).file, 0u);
+}
+
+std::string comments(const PP_MAP &map, const std::vector<std::string> &chunks)
+{
+    PP_ASM state = pp_asm(&map);
+    std::string text;
+    for (const std::string &c : chunks)
+        text += pp_asm_take(state, c.data(), c.size());
+    return text + pp_asm_finish(state);
+}
+
+// The compiler's comment for its line N becomes those of the .c file's
+// lines up to N's: none inside the header, the lines left out after it.
+TEST(Preprocess, AssemblyCommentsCountTheLinesOfTheCFile)
+{
+    PP_SOURCE src = pp_split(OUTPUT);
+    std::string as = " #    2\nh1:\n #    3\n #    4\nb:\n #    5\nc:\n #    6\n";
+    std::string want = " #    2\nh1:\n #    3\nb:\n";
+    for (int k = 4; k <= 21; k++)
+        want += std::string(k < 10 ? " #    " : " #   ") + std::to_string(k) + "\n" +
+                (k == 20 ? "c:\n" : "");
+    EXPECT_EQ(comments(src.map, {as}), want);
+    // Split anywhere, the same.
+    EXPECT_EQ(comments(src.map, {as.substr(0, 3), as.substr(3, 9), as.substr(12)}), want);
+}
+
+TEST(Preprocess, AssemblyStartsWithTheLinesLeftOutBeforeTheFirst)
+{
+    PP_SOURCE src = pp_split("# 1 \"m.c\"\n# 4 \"m.c\"\nint x;\n");
+    EXPECT_EQ(comments(src.map, {"x:\n #    2\n\t# b_x\n  #  not a comment\n"}),
+              " #    2\n #    3\n #    4\nx:\n #    5\n\t# b_x\n  #  not a comment\n");
+}
+
+}  // namespace
