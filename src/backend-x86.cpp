@@ -114,19 +114,63 @@ static ASM_SECTION asm_section = SEC_NONE;
 /* b_alloc_float rounds through this store to get the single's bits. */
 static float global_float_val;
 
-void b_global_decl(const char *id, int alignment, unsigned int size)
+/* The data section, the alignment and the object's type, then its size
+   (a negative one: written by b_close_array_decl) and its label. */
+static void open_object(const char *id, int alignment, long size)
 {
-    emit("\t\t\t\t# b_global_decl (%s, alignment = %d, size = %u)",
-         id, alignment, size);
-    emit(".globl %s", id);
     if (asm_section != SEC_DATA) {
         emit("\t.data");
         asm_section = SEC_DATA;
     }
     emit("\t.align\t%d", alignment);
     emit("\t.type\t%s, @object", id);
-    emit("\t.size\t%s, %u", id, size);
+    if (size >= 0)
+        emit("\t.size\t%s, %ld", id, size);
     b_label(id);
+}
+
+void b_global_decl(const char *id, int alignment, unsigned int size)
+{
+    emit("\t\t\t\t# b_global_decl (%s, alignment = %d, size = %u)",
+         id, alignment, size);
+    emit(".globl %s", id);
+    open_object(id, alignment, size);
+}
+
+void b_static_global_decl(const char *id, int alignment, unsigned int size)
+{
+    emit("\t\t\t\t# b_static_global_decl (%s, alignment = %d, size = %u)",
+         id, alignment, size);
+    open_object(id, alignment, size);
+}
+
+void b_open_array_decl(const char *id, int alignment, BOOLEAN exported)
+{
+    emit("\t\t\t\t# b_open_array_decl (%s, alignment = %d%s)", id, alignment,
+         exported ? "" : ", static");
+    if (exported)
+        emit(".globl %s", id);
+    open_object(id, alignment, -1);
+}
+
+void b_close_array_decl(const char *id)
+{
+    emit("\t\t\t\t# b_close_array_decl (%s)", id);
+    emit("\t.size\t%s, .-%s", id, id);
+}
+
+/* Zero-filled storage in the data section, then back to the code. */
+void b_static_local(const char *label, int alignment, unsigned int size)
+{
+    emit("\t\t\t\t# b_static_local (%s, alignment = %d, size = %u)",
+         label, alignment, size);
+    if (asm_section != SEC_TEXT)
+        bug("non-text assembler section in b_static_local");
+    emit("\t.data");
+    emit("\t.align\t%d", alignment);
+    b_label(label);
+    b_skip(size);
+    emit("\t.text");
 }
 
 /* The value is written as given, not reduced to a byte. */
@@ -182,7 +226,7 @@ void b_skip(unsigned int amount)
 /* Type groups of the stack operations. */
 static bool is_word_type(TYPETAG t)
 {
-    return t == TYSIGNEDLONGINT || t == TYSIGNEDINT ||
+    return t == TYSIGNEDLONGINT || t == TYSIGNEDINT || t == TYENUM ||
            t == TYUNSIGNEDLONGINT || t == TYUNSIGNEDINT || t == TYPTR;
 }
 
@@ -464,9 +508,10 @@ static void comment_with_op(const char *name, B_ARITH_REL_OP arop,
     my_print_typetag(type);
 }
 
+/* An enumeration's objects are ints. */
 static bool is_signed_int_type(TYPETAG t)
 {
-    return t == TYSIGNEDLONGINT || t == TYSIGNEDINT;
+    return t == TYSIGNEDLONGINT || t == TYSIGNEDINT || t == TYENUM;
 }
 
 static bool is_unsigned_int_type(TYPETAG t)
@@ -517,7 +562,7 @@ static void convert_from_signed(TYPETAG to_type, bool from_char)
         emit("\tfildl\t(%%esp)");
         emit("\tfstp%s\t(%%esp)", fp_size(to_type));
     } else if (is_int_type(to_type) || is_char_type(to_type) ||
-               (to_type == TYPTR && !from_char)) {
+               is_short_type(to_type) || (to_type == TYPTR && !from_char)) {
         /* the low bytes of the slot already hold the result */
     } else {
         bug("unsupported destination type in b_convert");
@@ -532,7 +577,8 @@ static void convert_from_unsigned(TYPETAG to_type)
         emit("\tmovl\t$0, 4(%%esp)");
         emit("\tfildll\t(%%esp)");
         emit("\tfstp%s\t(%%esp)", fp_size(to_type));
-    } else if (is_char_type(to_type) || to_type == TYPTR) {
+    } else if (is_char_type(to_type) || is_short_type(to_type) ||
+               to_type == TYPTR) {
         /* the low bytes of the slot already hold the result */
     } else {
         bug("unsupported destination type in b_convert");
@@ -546,7 +592,8 @@ static void convert_from_floating(TYPETAG from_type, TYPETAG to_type)
     emit("\tfld%s\t(%%esp)", fp_size(from_type));
     if (is_floating_type(to_type)) {
         emit("\tfstp%s\t(%%esp)", fp_size(to_type));
-    } else if (is_signed_int_type(to_type) || is_char_type(to_type)) {
+    } else if (is_signed_int_type(to_type) || is_char_type(to_type)
+               || is_short_type(to_type)) {
         set_fpu_control();
         emit("\tfistpl\t%d(%%esp)", 8);
         restore_fpu_control();
@@ -924,9 +971,9 @@ static int actual_arg_word_count[MAX_ARGLISTS];
 static int actual_arg_space[MAX_ARGLISTS];
 static int aaa_top = -1;
 
-void b_func_prologue(const char *f_name)
+/* The prologue of a function, exported (by .global) or not. */
+static void func_prologue(const char *f_name, bool exported)
 {
-    emit("\t\t\t\t# b_func_prologue (%s)", f_name);
     in_main = strcmp(f_name, "main") == 0;
     double_base_offset = 0;
     loc_var_offset = 0;
@@ -935,7 +982,8 @@ void b_func_prologue(const char *f_name)
         emit("\t.text");
         asm_section = SEC_TEXT;
     }
-    emit(".global %s", f_name);
+    if (exported)
+        emit(".global %s", f_name);
     emit("\t.type\t%s, @function", f_name);
     b_label(f_name);
     emit("\tpushl\t%%ebp");
@@ -943,6 +991,18 @@ void b_func_prologue(const char *f_name)
     /* the C library expects main's callees to find an aligned stack */
     if (in_main)
         emit("\tandl\t$-16, %%esp");
+}
+
+void b_func_prologue(const char *f_name)
+{
+    emit("\t\t\t\t# b_func_prologue (%s)", f_name);
+    func_prologue(f_name, true);
+}
+
+void b_static_func_prologue(const char *f_name)
+{
+    emit("\t\t\t\t# b_static_func_prologue (%s)", f_name);
+    func_prologue(f_name, false);
 }
 
 static void b_void_return(void)
@@ -1044,6 +1104,14 @@ int b_set_local_vars(int size)
     if (reserve_local_block(size) != 0)
         emit("\tleal\t%d(%%ebp), %%esp", loc_var_offset);
     return loc_var_offset;
+}
+
+/* Nothing is on the evaluation stack between statements, so the stack
+   pointer belongs just below the lowest local reserved so far. */
+void b_set_stack_pointer(void)
+{
+    emit("\t\t\t\t# b_set_stack_pointer (offset = %d)", loc_var_offset);
+    emit("\tleal\t%d(%%ebp), %%esp", loc_var_offset);
 }
 
 void b_keep_top_below(int offset)

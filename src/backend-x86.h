@@ -55,6 +55,15 @@ int next_multiple(int x, int m);
 
 /* The directives and label that open a global object's storage. */
 void b_global_decl(const char *id, int alignment, unsigned int size);
+/* The same for an object private to the file (no .globl). */
+void b_static_global_decl(const char *id, int alignment, unsigned int size);
+/* The same for an array whose size its initializer gives; its size is
+   written by b_close_array_decl after the initial values. */
+void b_open_array_decl(const char *id, int alignment, BOOLEAN exported);
+void b_close_array_decl(const char *id);
+/* Zero-filled storage of size bytes under label, for a static local:
+   written in the middle of a function, which then goes on. */
+void b_static_local(const char *label, int alignment, unsigned int size);
 /* One initial value each. */
 void b_alloc_char(int init);
 void b_alloc_short(int init);
@@ -123,6 +132,8 @@ void b_ptr_arith_op(B_ARITH_REL_OP arop, TYPETAG type, unsigned int size);
 
 /* Function entry and exit; main also aligns its stack to 16 bytes. */
 void b_func_prologue(const char *f_name);
+/* The entry of a function private to the file (no .global). */
+void b_static_func_prologue(const char *f_name);
 void b_func_epilogue(const char *f_name);
 /* Frame offset of the next parameter; floating ones get a home below
    %ebp (a float home holds a single). */
@@ -144,6 +155,9 @@ int b_set_local_vars(int size);
    locals above it are reserved: for a block whose own reservation was
    jumped over (the head of a switch body). */
 void b_keep_top_below(int offset);
+/* Sets the stack pointer below every local reserved so far: at a label,
+   which jumps may reach from anywhere in the function. */
+void b_set_stack_pointer(void);
 /* Release a block of locals. */
 void b_dealloc_local_vars(int size);
 /* return statement: load the result register from the top, leave, ret. */

@@ -233,6 +233,12 @@ STORAGE_CLASS get_class(BUCKET_PTR bucket)
     return NO_SC;
 }
 
+BOOLEAN declares_tag(BUCKET_PTR bucket)
+{
+    return bucket != NULL
+        && (bucket->spec_def & (STRUCT_MASK | UNION_MASK | ENUM_MASK)) != 0;
+}
+
 TYPE_QUALIFIER get_qual(BUCKET_PTR bucket)
 {
     if (bucket == NULL)

@@ -17,6 +17,9 @@ BUCKET_PTR update_bucket(BUCKET_PTR bucket, TYPE_SPECIFIER spec, TYPE type);
 TYPE build_base(BUCKET_PTR bucket);
 BOOLEAN is_error_decl(BUCKET_PTR bucket);
 STORAGE_CLASS get_class(BUCKET_PTR bucket);
+/* TRUE when the specifiers name a structure, union or enumeration, which
+   a declaration without declarators may declare. */
+BOOLEAN declares_tag(BUCKET_PTR bucket);
 TYPE_QUALIFIER get_qual(BUCKET_PTR bucket);
 BOOLEAN chk_pointer(BOOLEAN err, BUCKET_PTR bucket);
 const char *show_bucket(BUCKET_PTR bucket);

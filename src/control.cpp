@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "backend-x86.h"
 #include "encode.h"
 #include "freelist.h"
 #include "message.h"
+#include "symtab.h"
 #include "tree.h"
 
 CONTROL global_control_stack = nullptr;
@@ -198,10 +200,29 @@ void end_for_loop(EXPR inc, char *test_label)
 
 /* ---- the function ---- */
 
+/* The labels of the function being compiled, in the order they were
+   first met, by definition or by goto. */
+typedef struct {
+    ST_ID id;
+    char *label;
+    BOOLEAN defined;
+} USER_LABEL;
+
+static std::vector<USER_LABEL> user_labels;
+
 void start_function(TYPE result)
 {
     push_control(CT_FCN);
     global_control_stack->u.fn.type = result;
+    user_labels.clear();
+}
+
+static void check_labels(void)
+{
+    for (const USER_LABEL &l : user_labels)
+        if (!l.defined)
+            error("label `%s' used but not defined", st_get_id_str(l.id));
+    user_labels.clear();
 }
 
 /* Each return statement emits its own return sequence, so nothing jumps
@@ -209,6 +230,7 @@ void start_function(TYPE result)
 void end_function(void)
 {
     check_control(CT_FCN, "close_fcn");
+    check_labels();
     encode_label(global_control_stack->u.fn.ret);
     pop_control();
     if (global_control_stack)
@@ -320,6 +342,33 @@ void continue_statement(void)
         encode_jump(loop->u.lp.cont);
     else
         error("continue not inside loop");
+}
+
+/* ---- labels and goto ---- */
+
+static USER_LABEL &user_label(ST_ID id)
+{
+    for (USER_LABEL &l : user_labels)
+        if (l.id == id)
+            return l;
+    user_labels.push_back({ id, new_symbol(), FALSE });
+    return user_labels.back();
+}
+
+void define_label(ST_ID id)
+{
+    USER_LABEL &l = user_label(id);
+    if (l.defined) {
+        error("label `%s' already defined", st_get_id_str(id));
+        return;
+    }
+    l.defined = TRUE;
+    encode_label_target(l.label);
+}
+
+void goto_statement(ST_ID id)
+{
+    encode_jump(user_label(id).label);
 }
 
 /* ---- queries ---- */

@@ -91,6 +91,12 @@ void return_statement(EXPR expr);
 void break_statement(void);
 void continue_statement(void);
 
+/* Labels belong to the function being compiled: a label is placed where
+   it is defined, and a goto jumps to it, before or after.  A label that
+   is used but never defined is reported at the end of the function. */
+void define_label(ST_ID id);
+void goto_statement(ST_ID id);
+
 /* Queries.  The function's record (an internal error when there is none),
    the innermost loop (null outside every loop), and whether a function
    body is being compiled. */

@@ -155,11 +155,14 @@ static void note_switch_head_locals(int offset)
         frame.constructs.back().reserve = offset;
 }
 
-void encode_fcn_entry(char *f_name)
+void encode_fcn_entry(char *f_name, BOOLEAN is_static)
 {
     global_static_fname = f_name;
     reset_frame();
-    b_func_prologue(f_name);
+    if (is_static)
+        b_static_func_prologue(f_name);
+    else
+        b_func_prologue(f_name);
 }
 
 /* A reference parameter holds an address, so its slot is a pointer's. */
@@ -318,6 +321,10 @@ static void encode_var_expr(EXPR expr)
     case NO_SC:
     case EXTERN_SC:
         b_push_ext_addr(st_get_id_str(expr->u.var.id));
+        break;
+    case STATIC_SC:
+        b_push_ext_addr(expr->u.var.label ? expr->u.var.label
+                                          : st_get_id_str(expr->u.var.id));
         break;
     default:
         bug("encode_var_expr: illegal storage class for variable");
@@ -517,6 +524,12 @@ void encode_label(char *label)
     b_label(label);
 }
 
+void encode_label_target(char *label)
+{
+    b_label(label);
+    b_set_stack_pointer();
+}
+
 void encode_jump(char *label)
 {
     b_jump(label);
@@ -531,36 +544,66 @@ void encode_cond_jump(EXPR expr, BOOLEAN jval, char *label)
 
 /* ---- global data ---- */
 
-/* The storage of a global: aligned to its basic element type, sized by
-   the product of its dimensions.  Functions have no storage. */
-void encode_global_decl(char *id, TYPE type, BOOLEAN init_flag)
+/* The basic element type of an object type, with the product of its
+   dimensions in *count; an open outermost dimension counts as 1. */
+static TYPETAG element_of(TYPE type, unsigned int *count)
 {
-    unsigned int count = 1;
+    *count = 1;
     ds_top = 0;
-    if (ty_query(type) == TYFUNC)
-        return;
-
     TYPETAG tag;
     while ((tag = ty_query(type)) == TYARRAY) {
         DIMFLAG dimflag;
         unsigned int dim;
         TYPE element = ty_query_array(type, &dimflag, &dim);
+        if (dimflag == NO_DIM)
+            dim = 1;
         if (ds_top == DIM_STACK_SIZE)
             bug("encode_global_decl: more than %d array dimensions",
                 DIM_STACK_SIZE);
         dim_stack[ds_top++] = dim;
-        count *= dim;
+        *count *= dim;
         type = element;
     }
     if (tag == TYFUNC)
         bug("encode_global_decl: cannot allocate array of functions");
     if (tag == TYVOID)
         bug("encode_global_decl: void data type");
+    return tag;
+}
 
+/* The storage of a global: aligned to its basic element type, sized by
+   the product of its dimensions.  Functions have no storage.  An array
+   whose dimension its initializer gives is sized after the initializer
+   (encode_global_end). */
+void encode_global_decl(char *id, TYPE type, BOOLEAN init_flag,
+                        BOOLEAN is_static)
+{
+    if (ty_query(type) == TYFUNC)
+        return;
+    unsigned int count;
+    TYPETAG tag = element_of(type, &count);
     unsigned int size = get_size_basic(tag);
-    b_global_decl(id, size, count * size);
+    if (is_open_array(type))
+        b_open_array_decl(id, size, !is_static);
+    else if (is_static)
+        b_static_global_decl(id, size, count * size);
+    else
+        b_global_decl(id, size, count * size);
     if (!init_flag)
         b_skip(count * size);
+}
+
+void encode_global_end(char *id)
+{
+    b_close_array_decl(id);
+}
+
+void encode_static_local(char *label, TYPE type)
+{
+    unsigned int count;
+    TYPETAG tag = element_of(type, &count);
+    unsigned int size = get_size_basic(tag);
+    b_static_local(label, size, count * size);
 }
 
 static BOOLEAN is_float_tag(TYPETAG tag)
@@ -586,6 +629,9 @@ int encode_simple_init_int(TYPETAG tag, int val)
     case TYSIGNEDLONGINT:
     case TYUNSIGNEDLONGINT:
         b_alloc_gdata(tag, (long) val);
+        return FALSE;
+    case TYENUM:
+        b_alloc_gdata(TYSIGNEDINT, val);
         return FALSE;
     case TYSIGNEDSHORTINT:
     case TYSIGNEDINT:
@@ -617,7 +663,7 @@ int encode_simple_init_double(TYPETAG tag, double val)
         b_alloc_gdata(tag, val);
         return FALSE;
     }
-    if (is_integer_tag(tag) || tag == TYPTR) {
+    if (is_integer_tag(tag) || tag == TYPTR || tag == TYENUM) {
         error("type mismatch in initializer");
         return TRUE;
     }

@@ -14,7 +14,7 @@ extern char *global_static_fname;
 
 /* Frame operations, forwarded to the back end.  Entry and exit also
    start the function's frame record afresh. */
-void encode_fcn_entry(char *f_name);
+void encode_fcn_entry(char *f_name, BOOLEAN is_static = FALSE);
 int store_formal_param(TYPE type, BOOLEAN is_ref);
 void encode_fcn_exit(void);
 /* Reserve size bytes of locals; the frame offset of the lowest address.
@@ -47,14 +47,23 @@ void encode_dispatch_start(void);
 void encode_case_test(int val, char *label);
 void encode_dispatch_end(char *default_label);
 void encode_label(char *label);
+/* A label that jumps reach from anywhere in the function: the stack
+   pointer is set below every local reserved so far. */
+void encode_label_target(char *label);
 void encode_jump(char *label);
 /* Test the value just pushed for expr: jump if nonzero (jval TRUE) or
    zero (jval FALSE). */
 void encode_cond_jump(EXPR expr, BOOLEAN jval, char *label);
 
-/* Storage of the global id of the given type; zero-filled unless
-   init_flag says initial values follow. */
-void encode_global_decl(char *id, TYPE type, BOOLEAN init_flag);
+/* Storage of the global id of the given type, private to the file when
+   is_static; zero-filled unless init_flag says initial values follow.
+   An array without its outermost dimension takes the size of its initial
+   values, written by encode_global_end after them. */
+void encode_global_decl(char *id, TYPE type, BOOLEAN init_flag,
+                        BOOLEAN is_static = FALSE);
+void encode_global_end(char *id);
+/* Zero-filled storage under label for a static local of the given type. */
+void encode_static_local(char *label, TYPE type);
 /* One initial value from an integer or floating constant for an object
    of type tag; TRUE if the value was rejected. */
 int encode_simple_init_int(TYPETAG tag, int val);

@@ -67,7 +67,7 @@ static PARAM_LIST definition_params(DECL declarator, PARAM_LIST type_params)
 /* Reports a conflict with the visible declaration of id, then replaces
    it: a definition always ends up as an FDECL record. */
 static void replace_earlier_decl(ST_ID id, TYPE type, TYPE result, ST_DR dr,
-                                 int block)
+                                 int block, STORAGE_CLASS sc)
 {
     if (block != 0)
         bug("open_fcn: cannot declare function inside local block #%d",
@@ -82,11 +82,13 @@ static void replace_earlier_decl(ST_ID id, TYPE type, TYPE result, ST_DR dr,
         error("duplicate or incompatible function declaration `%s'",
               st_get_id_str(id));
     }
-    if (!install_decl(id, type, FDECL, NO_SC, 0, FALSE, 1))
+    if (!install_decl(id, type, FDECL, sc, 0, FALSE, 1))
         bug("open_fcn: no data record to replace");
 }
 
-void open_fcn(DLIST header, DECL declarator)
+/* A function is private to the file when its definition or an earlier
+   declaration says static. */
+void open_fcn(DLIST header, DECL declarator, STORAGE_CLASS sc)
 {
     if (!header) {
         open_headless_fcn();
@@ -106,13 +108,17 @@ void open_fcn(DLIST header, DECL declarator)
 
     int block;
     ST_DR dr = st_lookup(id, &block);
+    BOOLEAN is_static = sc == STATIC_SC
+        || (dr && block == 0 && (dr->tag == GDECL || dr->tag == FDECL)
+            && dr->u.decl.sc == STATIC_SC);
+    STORAGE_CLASS record_sc = is_static ? STATIC_SC : NO_SC;
     if (dr)
-        replace_earlier_decl(id, type, result, dr, block);
-    else if (!install_decl(id, type, FDECL, NO_SC, 0, FALSE, 0))
+        replace_earlier_decl(id, type, result, dr, block, record_sc);
+    else if (!install_decl(id, type, FDECL, record_sc, 0, FALSE, 0))
         bug("open_fcn: data record already installed");
 
     st_enter_block();
-    encode_fcn_entry(st_get_id_str(id));
+    encode_fcn_entry(st_get_id_str(id), is_static);
     install_store_params(declarator ? definition_params(declarator, params)
                                     : params);
     start_function(result);

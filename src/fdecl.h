@@ -13,7 +13,8 @@ typedef struct tree_rec *DECL;
    made from is passed too, the body sees the parameter names written in
    the definition, even if an earlier prototype of the same type named
    them otherwise; without it, the names stored in the function type. */
-void open_fcn(DLIST header, DECL declarator = nullptr);
+void open_fcn(DLIST header, DECL declarator = nullptr,
+              STORAGE_CLASS sc = NO_SC);
 /* Install the parameters of the function being opened, with their frame
    offsets. */
 void install_store_params(PARAM_LIST params);

@@ -4,7 +4,10 @@
    assembly is written in reduction order.  Rule order fixes the
    production numbers, and the tables rely on bison's default reductions:
    a state with a single reduction performs it without a look-ahead. */
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "backend-x86.h"
 #include "bucket.h"
@@ -34,8 +37,12 @@ template <typename STATE>
 static EXPR comma(const STATE *bottom, const STATE *below, EXPR left,
                   EXPR right);
 static void declare_global(BUCKET_PTR bucket, DLIST dl, BOOLEAN init_flag);
-static void declare_initialized_global(BUCKET_PTR bucket, DLIST dl);
 static PARAM_LIST make_param(DLIST dl);
+static DLIST declare(BUCKET_PTR bucket, DLIST dl);
+static DLIST declare_with_initializer(BUCKET_PTR bucket, DLIST dl);
+static void end_initialized_declaration(DLIST dl);
+static TYPE enum_type(ST_ID tag, BOOLEAN defines);
+static void forget_block_names(void);
 static PARAM_LIST plist_append(PARAM_LIST list, PARAM_LIST param);
 static void init_scalar(TYPE target, EXPR expr);
 static unsigned int brace_dimension_of(TYPE target);
@@ -48,6 +55,15 @@ static void end_brace_list(unsigned int dim, TYPE element, unsigned int n);
 #include "types.h"
 #include "bucket.h"
 #include "tree.h"
+
+/* The specifiers of a type name, in order, collected before any is
+   checked: a pointer's qualifier list is read by the same productions and
+   is never checked. */
+typedef struct spec_cell {
+    TYPE_SPECIFIER spec;
+    TYPE type;
+    struct spec_cell *next;
+} SPEC_CELL, *SPEC_LIST;
 }
 
 %union {
@@ -58,6 +74,9 @@ static void end_brace_list(unsigned int dim, TYPE element, unsigned int n);
     BOOLEAN y_bool;
     ST_ID y_stid;
     TYPE_SPECIFIER y_typespec;
+    struct { TYPE_SPECIFIER spec; TYPE type; } y_spec;
+    struct { ST_ID id; EXPR value; } y_enumerator;
+    SPEC_LIST y_speclist;
     TYPE y_type;
     BUCKET_PTR y_bucket;
     DECL y_decl;
@@ -66,6 +85,19 @@ static void end_brace_list(unsigned int dim, TYPE element, unsigned int n);
     EXPR_OP y_op;
     PARAM_LIST y_plist;
     ARGLIST y_arglist;
+}
+
+%code {
+/* The parser reads its tokens through next_token, which sees the state
+   and value stacks: it places a statement label once its colon has been
+   read, and tells a typedef name from an identifier. */
+template <typename STATE>
+static int next_token(const STATE *bottom, const STATE *top,
+                      const YYSTYPE *values);
+#define yylex() next_token(yyss, yyssp, yyvsp)
+
+static SPEC_LIST add_spec(TYPE_SPECIFIER spec, TYPE type, SPEC_LIST rest);
+static BUCKET_PTR bucket_of(SPEC_LIST list);
 }
 
 /* Declared in this order so that the codes run from 258 to 317. */
@@ -77,7 +109,7 @@ static void end_brace_list(unsigned int dim, TYPE element, unsigned int n);
 %token GREATER_EQUAL EQUAL_EQUAL NOT_EQUAL AND_AND OR_OR
 %token STAR_ASSIGN SLASH_ASSIGN PERCENT_ASSIGN PLUS_ASSIGN MINUS_ASSIGN
 %token SHIFT_LEFT_ASSIGN SHIFT_RIGHT_ASSIGN AMP_ASSIGN CARET_ASSIGN BAR_ASSIGN
-%token TYPE_NAME
+%token <y_type> TYPE_NAME
 %token TYPEDEF EXTERN STATIC AUTO REGISTER
 %token CHAR SHORT INT LONG SIGNED UNSIGNED FLOAT DOUBLE CONST VOLATILE VOID
 %token STRUCT UNION ENUM
@@ -95,7 +127,12 @@ static void end_brace_list(unsigned int dim, TYPE element, unsigned int n);
 %type <y_arglist> argument_expression_list_opt argument_expression_list
 %type <y_op> unary_operator assignment_operator
 %type <y_bucket> declaration_specifiers repeat_specifiers
-%type <y_typespec> type_specifier
+%type <y_spec> type_specifier
+%type <y_speclist> specifier_qualifier_list specifier_qualifier_list_opt
+%type <y_type> type_name enum_specifier
+%type <y_decl> abstract_declarator direct_abstract_declarator
+%type <y_enumerator> enumerator
+%type <y_int> enumerator_list
 %type <y_dlist> declaration declaration_list init_declarator_list
 %type <y_dlist> init_declarator declare_initialized
 %type <y_type> initialized_type brace_element_type repeat_element_type
@@ -159,8 +196,8 @@ unary_expression
     | INCREMENT unary_expression        { $$ = make_un_expr($2, PREINC_EOP); }
     | DECREMENT unary_expression        { $$ = make_un_expr($2, PREDEC_EOP); }
     | unary_operator cast_expression    { $$ = make_un_expr($2, $1); }
-    | SIZEOF unary_expression           { unsupported("sizeof"); $$ = $2; }
-    | SIZEOF '(' type_name ')'          { unsupported("sizeof"); $$ = make_int_const_expr(1); }
+    | SIZEOF unary_expression           { $$ = make_sizeof_expr($2); }
+    | SIZEOF '(' type_name ')'          { $$ = make_sizeof_type($3); }
     ;
 
 unary_operator
@@ -174,7 +211,7 @@ unary_operator
 
 cast_expression
     : unary_expression
-    | '(' type_name ')' cast_expression { unsupported("cast"); $$ = $4; }
+    | '(' type_name ')' cast_expression { $$ = make_cast_expr($2, $4); }
     ;
 
 multiplicative_expression
@@ -302,7 +339,9 @@ expression_opt
 /* ---- Declarations ---- */
 
 declaration
-    : declaration_specifiers ';'        { error("no declarator in declaration"); $$ = NULL; }
+    : declaration_specifiers ';'
+        { if (!declares_tag($1)) error("no declarator in declaration");
+          $$ = NULL; }
     | declaration_specifiers init_declarator_list ';'
                                         { $$ = $2; }
     ;
@@ -313,9 +352,9 @@ declaration_specifiers
     : storage_class_specifier           { $$ = update_bucket(NULL, $1, NULL); }
     | storage_class_specifier declaration_specifiers
                                         { $$ = update_bucket($2, $1, NULL); }
-    | type_specifier                    { $$ = update_bucket(NULL, $1, NULL); }
+    | type_specifier                    { $$ = update_bucket(NULL, $1.spec, $1.type); }
     | type_specifier declaration_specifiers
-                                        { $$ = update_bucket($2, $1, NULL); }
+                                        { $$ = update_bucket($2, $1.spec, $1.type); }
     | type_qualifier                    { $$ = update_bucket(NULL, $1, NULL); }
     | type_qualifier declaration_specifiers
                                         { $$ = update_bucket($2, $1, NULL); }
@@ -339,15 +378,13 @@ init_declarator_list
    the global is emitted and installed at once; in a block the list goes
    up to the compound statement. */
 init_declarator
-    : declarator
-        { $$ = insert_decl($<y_bucket>0, $1);
-          if ($$ && st_get_cur_block() == 0) declare_global($<y_bucket>0, $$, FALSE); }
+    : declarator                        { $$ = declare($<y_bucket>0, insert_decl($<y_bucket>0, $1)); }
     ;
 
 declare_initialized
     : %empty
-        { $$ = insert_decl($<y_bucket>-2, $<y_decl>-1);
-          if ($$) declare_initialized_global($<y_bucket>-2, $$); }
+        { $$ = declare_with_initializer($<y_bucket>-2,
+                                        insert_decl($<y_bucket>-2, $<y_decl>-1)); }
     ;
 
 initialized_type
@@ -357,32 +394,33 @@ initialized_type
 
 init_declarator
     : declarator '=' declare_initialized initialized_type initializer
-                                        { $$ = $3; }
+                                        { end_initialized_declaration($3); $$ = $3; }
     ;
 
 /* ---- Specifiers ---- */
 
 storage_class_specifier
-    : TYPEDEF                           { unsupported("typedef"); $$ = TYPEDEF_SPEC; }
+    : TYPEDEF                           { $$ = TYPEDEF_SPEC; }
     | EXTERN                            { $$ = EXTERN_SPEC; }
     | STATIC                            { $$ = STATIC_SPEC; }
     | AUTO                              { $$ = AUTO_SPEC; }
     | REGISTER                          { $$ = REGISTER_SPEC; }
     ;
 
+/* A specifier and, for an enumeration or a typedef name, its type. */
 type_specifier
-    : VOID                              { $$ = VOID_SPEC; }
-    | CHAR                              { $$ = CHAR_SPEC; }
-    | SHORT                             { $$ = SHORT_SPEC; }
-    | INT                               { $$ = INT_SPEC; }
-    | LONG                              { $$ = LONG_SPEC; }
-    | FLOAT                             { $$ = FLOAT_SPEC; }
-    | DOUBLE                            { $$ = DOUBLE_SPEC; }
-    | SIGNED                            { $$ = SIGNED_SPEC; }
-    | UNSIGNED                          { $$ = UNSIGNED_SPEC; }
-    | struct_or_union_specifier         { $$ = INT_SPEC; }
-    | enum_specifier                    { $$ = INT_SPEC; }
-    | TYPE_NAME                         { $$ = INT_SPEC; }
+    : VOID                              { $$.spec = VOID_SPEC; $$.type = NULL; }
+    | CHAR                              { $$.spec = CHAR_SPEC; $$.type = NULL; }
+    | SHORT                             { $$.spec = SHORT_SPEC; $$.type = NULL; }
+    | INT                               { $$.spec = INT_SPEC; $$.type = NULL; }
+    | LONG                              { $$.spec = LONG_SPEC; $$.type = NULL; }
+    | FLOAT                             { $$.spec = FLOAT_SPEC; $$.type = NULL; }
+    | DOUBLE                            { $$.spec = DOUBLE_SPEC; $$.type = NULL; }
+    | SIGNED                            { $$.spec = SIGNED_SPEC; $$.type = NULL; }
+    | UNSIGNED                          { $$.spec = UNSIGNED_SPEC; $$.type = NULL; }
+    | struct_or_union_specifier         { $$.spec = INT_SPEC; $$.type = NULL; }
+    | enum_specifier                    { $$.spec = ENUM_SPEC; $$.type = $1; }
+    | TYPE_NAME                         { $$.spec = TYPENAME_SPEC; $$.type = $1; }
     ;
 
 struct_or_union_specifier
@@ -407,11 +445,13 @@ struct_declaration
 
 specifier_qualifier_list
     : type_specifier specifier_qualifier_list_opt
+                                        { $$ = add_spec($1.spec, $1.type, $2); }
     | type_qualifier specifier_qualifier_list_opt
+                                        { $$ = add_spec($1, NULL, $2); }
     ;
 
 specifier_qualifier_list_opt
-    : %empty
+    : %empty                            { $$ = NULL; }
     | specifier_qualifier_list
     ;
 
@@ -426,23 +466,27 @@ struct_declarator
     | declarator ':' constant_expression
     ;
 
+/* The enumerators are installed as they are read: a tagged enumeration
+   has its tag installed once its list is complete. */
 enum_specifier
-    : ENUM '{' enumerator_list '}'      { unsupported("enum"); }
+    : ENUM '{' enumerator_list '}'      { $$ = enum_type(NULL, TRUE); }
     | ENUM identifier '{' enumerator_list '}'
-                                        { unsupported("enum"); }
-    | ENUM identifier                   { unsupported("enum"); }
+                                        { $$ = enum_type($2, TRUE); }
+    | ENUM identifier                   { $$ = enum_type($2, FALSE); }
     ;
 
 /* ---- Declarators, parameters and type names ---- */
 
+/* The value is the one the next enumerator takes. */
 enumerator_list
-    : enumerator
-    | enumerator_list ',' enumerator
+    : enumerator                        { $$ = make_enum_const($1.id, $1.value, 0); }
+    | enumerator_list ',' enumerator    { $$ = make_enum_const($3.id, $3.value, $1); }
     ;
 
 enumerator
-    : identifier
+    : identifier                        { $$.id = $1; $$.value = NULL; }
     | identifier '=' constant_expression
+                                        { $$.id = $1; $$.value = $3; }
     ;
 
 type_qualifier
@@ -492,26 +536,32 @@ parameter_declaration
     ;
 
 type_name
-    : specifier_qualifier_list
+    : specifier_qualifier_list          { $$ = make_type_name(bucket_of($1), NULL); }
     | specifier_qualifier_list abstract_declarator
+                                        { $$ = make_type_name(bucket_of($1), $2); }
     ;
 
+/* Abstract declarators are declarator trees whose ID leaf has no name. */
 abstract_declarator
-    : pointer
+    : pointer                           { $$ = build_decl(POINTER, NULL, $1, build_decl(ID, NULL, FALSE, NULL, NULL, NULL), NULL, NULL); }
     | direct_abstract_declarator
-    | pointer abstract_declarator
+    | pointer abstract_declarator       { $$ = build_decl(POINTER, NULL, $1, $2, NULL, NULL); }
     ;
 
 direct_abstract_declarator
-    : '(' abstract_declarator ')'
-    | '[' ']'
-    | '[' constant_expression ']'
+    : '(' abstract_declarator ')'       { $$ = $2; }
+    | '[' ']'                           { $$ = build_decl(ARRAY, NULL, FALSE, build_decl(ID, NULL, FALSE, NULL, NULL, NULL), NULL, NULL); }
+    | '[' constant_expression ']'       { $$ = build_decl(ARRAY, $2, FALSE, build_decl(ID, NULL, FALSE, NULL, NULL, NULL), NULL, NULL); }
     | direct_abstract_declarator '[' ']'
+                                        { $$ = build_decl(ARRAY, NULL, FALSE, $1, NULL, NULL); }
     | direct_abstract_declarator '[' constant_expression ']'
-    | '(' ')'
-    | '(' parameter_type_list ')'
+                                        { $$ = build_decl(ARRAY, $3, FALSE, $1, NULL, NULL); }
+    | '(' ')'                           { $$ = build_decl(FUNCTION, NULL, FALSE, build_decl(ID, NULL, FALSE, NULL, NULL, NULL), NULL, NULL); }
+    | '(' parameter_type_list ')'       { $$ = build_decl(FUNCTION, NULL, FALSE, build_decl(ID, NULL, FALSE, NULL, NULL, NULL), $2, NULL); }
     | direct_abstract_declarator '(' ')'
+                                        { $$ = build_decl(FUNCTION, NULL, FALSE, $1, NULL, NULL); }
     | direct_abstract_declarator '(' parameter_type_list ')'
+                                        { $$ = build_decl(FUNCTION, NULL, FALSE, $1, $3, NULL); }
     ;
 
 /* ---- Initializers ---- */
@@ -571,8 +621,9 @@ statement
     | jump_statement
     ;
 
+/* The label was placed by next_token, before the statement. */
 labeled_statement
-    : identifier ':' statement          { unsupported("labeled statement"); }
+    : identifier ':' statement
     ;
 
 case_label
@@ -599,7 +650,7 @@ compound_statement
     ;
 
 install_locals
-    : %empty                            { install_alloc_local_decls($<y_dlist>0); }
+    : %empty                            { forget_block_names(); install_alloc_local_decls($<y_dlist>0); }
     ;
 
 compound_statement
@@ -607,7 +658,7 @@ compound_statement
     ;
 
 install_locals_before_statements
-    : %empty                            { install_alloc_local_decls($<y_dlist>0); }
+    : %empty                            { forget_block_names(); install_alloc_local_decls($<y_dlist>0); }
     ;
 
 compound_statement
@@ -688,7 +739,7 @@ iteration_statement
     ;
 
 jump_statement
-    : GOTO identifier ';'               { unsupported("goto"); }
+    : GOTO identifier ';'               { goto_statement($2); }
     | CONTINUE ';'                      { continue_statement(); }
     | BREAK ';'                         { break_statement(); }
     | RETURN expression_opt ';'         { return_statement($2); }
@@ -719,7 +770,8 @@ function_definition
 
 open_function
     : %empty
-        { open_fcn(insert_decl($<y_bucket>-1, $<y_decl>0), $<y_decl>0); }
+        { open_fcn(insert_decl($<y_bucket>-1, $<y_decl>0), $<y_decl>0,
+                   get_class($<y_bucket>-1)); }
     ;
 
 function_definition
@@ -797,7 +849,8 @@ static BOOLEAN inside_expression(int sym)
    operand has not run yet, in a branch of a conditional operator, which
    may not run at all, or in a clause that runs every time round a loop
    (a while or do condition, the second or third clause of a for), while
-   eager code would land outside the loop and run once.  The state
+   eager code would land outside the loop and run once, or in the operand
+   of sizeof, which never runs.  The state
    stack is read downwards from below the production to the first symbol
    that lies outside the expression. */
 template <typename STATE>
@@ -810,6 +863,8 @@ static BOOLEAN comma_waits(const STATE *bottom, const STATE *below)
             return TRUE;
         if (sym == YYTRANSLATE('?')
             || (sym == YYTRANSLATE(':') && under == YYSYMBOL_expression))
+            return TRUE;
+        if (sym == YYSYMBOL_SIZEOF)
             return TRUE;
         if (sym == YYTRANSLATE(';'))
             return under == YYSYMBOL_expression_opt;
@@ -851,19 +906,174 @@ static EXPR comma(const STATE *bottom, const STATE *below, EXPR left,
    the object can be defined later or in another translation unit. */
 static void declare_global(BUCKET_PTR bucket, DLIST dl, BOOLEAN init_flag)
 {
-    if (get_class(bucket) == EXTERN_SC && !init_flag)
+    if (get_class(bucket) == EXTERN_SC && !init_flag) {
         make_extern_declaration(dl->id, dl->type);
-    else
-        make_global_declaration(dl->id, dl->type, init_flag);
+        return;
+    }
+    if (!init_flag && is_open_array(dl->type)) {
+        error("array size missing in `%s'", st_get_id_str(dl->id));
+        return;
+    }
+    make_global_declaration(dl->id, dl->type, init_flag, get_class(bucket));
+}
+
+/* The names of the locals declared at the head of the current block and
+   not installed yet: the installation waits for the whole list, but such
+   a name already hides a typedef name of an outer block. */
+static std::vector<ST_ID> block_names;
+
+static void forget_block_names(void)
+{
+    block_names.clear();
+}
+
+/* A declarator without initializer.  At file scope the global is emitted
+   and installed at once; a typedef name, a static local and an extern
+   declaration in a block too; an ordinary local goes up in the list of
+   the block.  Null when nothing is left for the list. */
+static DLIST declare(BUCKET_PTR bucket, DLIST dl)
+{
+    if (dl == NULL)
+        return NULL;
+    STORAGE_CLASS sc = get_class(bucket);
+    if (sc == TYPEDEF_SC) {
+        make_typedef(dl->id, dl->type);
+        return NULL;
+    }
+    if (st_get_cur_block() == 0) {
+        declare_global(bucket, dl, FALSE);
+        return dl;
+    }
+    if (sc == STATIC_SC) {
+        make_static_local(dl->id, dl->type);
+        return NULL;
+    }
+    block_names.push_back(dl->id);
+    return dl;
 }
 
 /* A declarator with an initializer: only globals may have one.  The
    label is emitted here; the data comes from the initializer. */
-static void declare_initialized_global(BUCKET_PTR bucket, DLIST dl)
+static DLIST declare_with_initializer(BUCKET_PTR bucket, DLIST dl)
 {
+    if (dl == NULL)
+        return NULL;
+    if (get_class(bucket) == TYPEDEF_SC) {
+        error("typedef `%s' is initialized", st_get_id_str(dl->id));
+        return NULL;
+    }
     if (st_get_cur_block() != 0)
         bug("local declarations currently unimplemented");
     declare_global(bucket, dl, TRUE);
+    return dl;
+}
+
+/* The number of items of the last brace list that filled an array
+   without its outermost dimension. */
+static unsigned int open_array_items;
+
+/* After the initial values: an array sized by them is completed. */
+static void end_initialized_declaration(DLIST dl)
+{
+    if (dl != NULL && is_open_array(dl->type))
+        complete_global_array(dl->id, open_array_items);
+}
+
+/* The specifiers of a type name or a pointer's qualifier list, first to
+   last. */
+static SPEC_LIST add_spec(TYPE_SPECIFIER spec, TYPE type, SPEC_LIST rest)
+{
+    SPEC_LIST cell = (SPEC_LIST) malloc(sizeof(SPEC_CELL));
+    if (cell == NULL)
+        bug("Ran out of mem in add_spec");
+    cell->spec = spec;
+    cell->type = type;
+    cell->next = rest;
+    return cell;
+}
+
+/* The bucket of a type name's specifiers, each checked as a declaration's
+   would be. */
+static BUCKET_PTR bucket_of(SPEC_LIST list)
+{
+    if (list == NULL)
+        return NULL;
+    BUCKET_PTR bucket = bucket_of(list->next);
+    return update_bucket(bucket, list->spec, list->type);
+}
+
+/* The type of an enumeration: a new one for a list, tagged or not, and
+   the tag's for a reference (a tag not seen before is declared). */
+static TYPE enum_type(ST_ID tag, BOOLEAN defines)
+{
+    int block;
+    if (tag != NULL && !defines) {
+        ST_DR dr = st_tag_lookup(tag, &block);
+        if (dr != NULL && ty_query(dr->u.stag.type) == TYENUM)
+            return dr->u.stag.type;
+        if (dr != NULL) {
+            error("`%s' is not an enumeration tag", st_get_id_str(tag));
+            return ty_build_basic(TYSIGNEDINT);
+        }
+    }
+    TYPE type = ty_build_enum(tag);
+    if (tag != NULL) {
+        ST_DR dr = stdr_alloc();
+        dr->tag = TAG;
+        dr->u.stag.type = type;
+        if (!st_tag_install(tag, dr))
+            error("duplicate enumeration tag `%s'", st_get_id_str(tag));
+    }
+    return type;
+}
+
+/* The type that a typedef name visible here stands for, or null: a name
+   declared in the current block's list hides it already. */
+static TYPE typedef_type(const char *name)
+{
+    ST_ID id = st_lookup_id(name);
+    if (id == NULL)
+        return NULL;
+    for (ST_ID pending : block_names)
+        if (pending == id)
+            return NULL;
+    int block;
+    ST_DR dr = st_lookup(id, &block);
+    return dr != NULL && dr->tag == TYPENAME ? dr->u.type_name.type : NULL;
+}
+
+/* TRUE where an identifier can only be a declarator's name: after a type
+   specifier among the specifiers read so far (qualifiers and storage
+   classes may follow it), after a '*' (and its qualifiers), and after the
+   comma of a list of declarators. */
+template <typename STATE>
+static BOOLEAN declarator_expected(const STATE *bottom, const STATE *top)
+{
+    const STATE *p = top;
+    while (p > bottom && (YY_ACCESSING_SYMBOL(*p) == YYSYMBOL_type_qualifier
+                          || YY_ACCESSING_SYMBOL(*p) == YYSYMBOL_storage_class_specifier))
+        p--;
+    int sym = YY_ACCESSING_SYMBOL(*p);
+    return sym == YYSYMBOL_type_specifier || sym == YYTRANSLATE('*')
+        || sym == YYSYMBOL_repeat_specifiers;
+}
+
+template <typename STATE>
+static int next_token(const STATE *bottom, const STATE *top,
+                      const YYSTYPE *values)
+{
+    if (top > bottom && YY_ACCESSING_SYMBOL(*top) == YYTRANSLATE(':')
+        && YY_ACCESSING_SYMBOL(top[-1]) == YYSYMBOL_identifier)
+        define_label(values[-1].y_stid);
+    int token = (yylex)();
+    if (token == IDENTIFIER) {
+        TYPE type = typedef_type(yylval.y_string);
+        if (type != NULL && !declarator_expected(bottom, top)) {
+            yylval.y_type = type;
+            return TYPE_NAME;
+        }
+    }
+    return token;
 }
 
 /* One parameter node from a one-node declaration list (null stays null). */
@@ -874,6 +1084,12 @@ static PARAM_LIST make_param(DLIST dl)
     PARAM_LIST p = plist_alloc();
     p->id = dl->id;
     p->type = dl->type;
+    /* an array parameter is a pointer to its first element */
+    if (ty_query(dl->type) == TYARRAY) {
+        DIMFLAG dimflag;
+        unsigned int dim;
+        p->type = ty_build_ptr(ty_query_array(dl->type, &dimflag, &dim), NO_QUAL);
+    }
     p->sc = NO_SC;
     p->qu = NO_QUAL;
     p->err = FALSE;
@@ -908,7 +1124,8 @@ static void init_scalar(TYPE target, EXPR expr)
         error("nonnumerical constant in initializer");
 }
 
-/* The dimension that a brace list fills, or 0 for a non-array target. */
+/* The dimension that a brace list fills, or 0 for a non-array target;
+   UINT_MAX for an array whose list gives its dimension. */
 static unsigned int brace_dimension_of(TYPE target)
 {
     DIMFLAG dimflag;
@@ -918,7 +1135,7 @@ static unsigned int brace_dimension_of(TYPE target)
         return 0;
     }
     ty_query_array(target, &dimflag, &dim);
-    return dim;
+    return dimflag == NO_DIM ? UINT_MAX : dim;
 }
 
 /* The target type of the items of a brace list. */
@@ -937,6 +1154,10 @@ static void end_brace_list(unsigned int dim, TYPE element, unsigned int n)
 {
     if (dim == 0)
         return;
+    if (dim == UINT_MAX) {
+        open_array_items = n;
+        return;
+    }
     if (n > dim)
         error("too many items in initializer");
     else if (n < dim)

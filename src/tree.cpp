@@ -3,10 +3,13 @@
    initializers. */
 #include "tree.h"
 
+#include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "encode.h"
 #include "freelist.h"
 #include "message.h"
 #include "symtab.h"
@@ -110,11 +113,12 @@ EXPR make_var_expr(ST_ID id)
     e->u.var.sc = NO_SC;
     e->u.var.binding = 0;
     e->u.var.is_ref = FALSE;
+    e->u.var.label = NULL;
     return e;
 }
 
-/* Every name in the ordinary name space is a declaration record, so the
-   decl member is the one to copy. */
+/* A declaration record gives the variable its type and storage; an
+   enumeration constant is replaced by its value. */
 void lookup_var(EXPR var)
 {
     int block;
@@ -126,10 +130,23 @@ void lookup_var(EXPR var)
         var->tag = ERROR;
         return;
     }
+    if (dr->tag == ECONST) {
+        var->tag = INTCONST;
+        var->type = ty_build_basic(TYSIGNEDINT);
+        var->u.intconst.val = dr->u.econst.val;
+        return;
+    }
+    if (dr->tag == TYPENAME || dr->tag == TAG) {
+        error("`%s' is not a variable", st_get_id_str(var->u.var.id));
+        make_error(var);
+        return;
+    }
     var->type = dr->u.decl.type;
     var->u.var.sc = dr->u.decl.sc;
     var->u.var.binding = dr->u.decl.binding;
     var->u.var.is_ref = dr->u.decl.is_ref;
+    if (dr->tag == LDECL && dr->u.decl.sc == STATIC_SC)
+        var->u.var.label = dr->u.decl.v.global_func_name;
 }
 
 /* ---- calls ---- */
@@ -214,6 +231,14 @@ EXPR make_unary_conversion(EXPR expr)
 
     if (expr->tag == ERROR)
         return expr;
+    /* a folded cast to char or float holds its promoted value already */
+    if (expr->tag == INTCONST || expr->tag == REALCONST) {
+        TYPETAG t = ty_query(expr->type);
+        if (t == TYSIGNEDCHAR)
+            expr->type = ty_build_basic(TYSIGNEDINT);
+        else if (t == TYFLOAT)
+            expr->type = ty_build_basic(TYDOUBLE);
+    }
     switch (ty_query(expr->type)) {
     case TYDOUBLE:
     case TYSIGNEDINT:
@@ -222,6 +247,7 @@ EXPR make_unary_conversion(EXPR expr)
     case TYFLOAT:
         return make_convert_expr(expr, ty_build_basic(TYDOUBLE));
     case TYSIGNEDCHAR:
+    case TYENUM:
         return make_convert_expr(expr, ty_build_basic(TYSIGNEDINT));
     case TYARRAY:
         return make_convert_expr(expr,
@@ -266,6 +292,7 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype)
     case TYFLOAT:
     case TYDOUBLE:
     case TYSIGNEDINT:
+    case TYENUM:
     case TYUNSIGNEDINT:
     case TYUNSIGNEDCHAR:
     case TYSIGNEDCHAR:
@@ -859,6 +886,159 @@ EXPR make_compound_assign(EXPR left, EXPR right, EXPR_OP op)
     return make_bin_expr(left, value, ASSIGN_EOP);
 }
 
+/* ---- casts, sizeof, type names ---- */
+
+static BOOLEAN is_arithmetic_tag(TYPETAG t)
+{
+    return t >= TYFLOAT && t <= TYSIGNEDCHAR && t != TYLONGDOUBLE;
+}
+
+/* A double converted to int as the x86 does: toward zero, and the
+   "integer indefinite" value when it does not fit. */
+static int double_to_int(double d)
+{
+    if (d > -2147483649.0 && d < 2147483648.0)
+        return (int) d;
+    return INT_MIN;
+}
+
+/* A constant cast to int, char, float or double is folded; the folded
+   char or float keeps its type until it is promoted. */
+static EXPR fold_cast(EXPR e, TYPE type)
+{
+    TYPETAG to = ty_query(type);
+    if (to == TYSIGNEDINT || to == TYSIGNEDCHAR || to == TYENUM) {
+        int v = e->tag == INTCONST ? e->u.intconst.val
+                                   : double_to_int(e->u.realconst.val);
+        if (to == TYSIGNEDCHAR)
+            v = (signed char) (v & 0xff);
+        e->tag = INTCONST;
+        e->u.intconst.val = v;
+        e->type = to == TYENUM ? ty_build_basic(TYSIGNEDINT) : type;
+        return e;
+    }
+    double d = e->tag == INTCONST ? (double) e->u.intconst.val
+                                  : e->u.realconst.val;
+    if (to == TYFLOAT)
+        d = (double) (float) d;
+    e->tag = REALCONST;
+    e->u.realconst.val = d;
+    e->type = type;
+    return e;
+}
+
+EXPR make_cast_expr(TYPE type, EXPR expr)
+{
+    if (expr->tag == ERROR)
+        return expr;
+    if (type == NULL || ty_query(type) == TYERROR)
+        return make_error(expr);
+    TYPETAG to = ty_query(type);
+    if (to == TYVOID)
+        return new_unop(CONVERT_EOP, type, rvalue(expr));
+    if (to == TYARRAY || to == TYFUNC) {
+        error("cast to array or function type");
+        return make_error(expr);
+    }
+    if (!is_arithmetic_tag(to) && to != TYENUM && to != TYPTR) {
+        error("illegal type in cast");
+        return make_error(expr);
+    }
+    if (expr->tag == STRINGCONST && to != TYPTR) {
+        error("illegal cast of a string constant");
+        return make_error(expr);
+    }
+    EXPR value = make_unary_conversion(rvalue(expr));
+    if (value->tag == ERROR)
+        return value;
+    TYPETAG from = ty_query(value->type);
+    if (from != TYPTR && !is_arithmetic_tag(from)) {
+        error("illegal type in cast");
+        return make_error(value);
+    }
+    if ((from == TYPTR && (to == TYFLOAT || to == TYDOUBLE))
+        || (to == TYPTR && from == TYDOUBLE)) {
+        error("illegal cast between pointer and floating type");
+        return make_error(value);
+    }
+    if ((value->tag == INTCONST || value->tag == REALCONST)
+        && (to == TYSIGNEDINT || to == TYSIGNEDCHAR || to == TYENUM
+            || to == TYFLOAT || to == TYDOUBLE))
+        return fold_cast(value, type);
+    if (ty_test_equality(value->type, type))
+        return value;
+    return new_unop(CONVERT_EOP, type, value);
+}
+
+/* The bytes of a string literal as the scanner saved it, with its
+   terminating zero: each escape stands for one byte. */
+static unsigned int literal_size(const char *s)
+{
+    unsigned int n = 1;
+    for (const char *p = s; *p; n++) {
+        if (*p++ != '\\')
+            continue;
+        if (*p >= '0' && *p <= '7') {
+            for (int k = 0; k < 3 && *p >= '0' && *p <= '7'; k++)
+                p++;
+        } else if (*p == 'x') {
+            for (p++; isxdigit((unsigned char) *p); p++)
+                ;
+        } else if (*p) {
+            p++;
+        }
+    }
+    return n;
+}
+
+EXPR make_sizeof_type(TYPE type)
+{
+    if (type == NULL || ty_query(type) == TYERROR)
+        return make_error(e_alloc());
+    TYPETAG t = ty_query(type);
+    if (t == TYFUNC || t == TYVOID) {
+        error("sizeof applied to a %s type", t == TYFUNC ? "function" : "void");
+        return make_error(e_alloc());
+    }
+    if (t == TYARRAY) {
+        DIMFLAG dimflag;
+        unsigned int dim;
+        ty_query_array(type, &dimflag, &dim);
+        if (dimflag == NO_DIM) {
+            error("sizeof applied to an array of unknown size");
+            return make_error(e_alloc());
+        }
+    }
+    return make_int_const_expr((int) ty_sizeof(type));
+}
+
+/* The operand is typed but never encoded: its calls and side effects do
+   not happen. */
+EXPR make_sizeof_expr(EXPR expr)
+{
+    if (expr->tag == ERROR)
+        return expr;
+    if (expr->tag == STRINGCONST)
+        return make_int_const_expr((int) literal_size(expr->u.stringconst.val));
+    return make_sizeof_type(expr->type);
+}
+
+TYPE make_type_name(BUCKET_PTR bucket, DECL decl)
+{
+    if (bucket == NULL || is_error_decl(bucket))
+        return NULL;
+    if (decl == NULL)
+        return build_base(bucket);
+    DLIST dl = insert_decl(bucket, decl);
+    if (dl == NULL)
+        return NULL;
+    if (dl->is_ref) {
+        error("reference in type name");
+        return NULL;
+    }
+    return dl->type;
+}
+
 /* ---- end of expression trees ---- */
 
 /* ---- declarators, declaration lists, initializers ---- */
@@ -944,11 +1124,20 @@ static void build_function_decl(DECL node, DECL child, PARAM_LIST pl)
     }
 }
 
-/* The dimension must already be folded to a positive int constant. */
+/* The dimension must already be folded to a positive int constant; a
+   missing one is recorded as 0, and only some declarations accept it. */
 static void build_array_decl(DECL node, EXPR dim, DECL child)
 {
-    if (dim == NULL)
-        bug("build_decl: can't handle empty array dimension yet");
+    if (dim == NULL && has_tag(child, FUNCTION)) {
+        error("cannot have function returning array");
+        node->tag = D_ERROR;
+        return;
+    }
+    if (dim == NULL) {
+        node->u.array.dim = 0;
+        node->u.array.subdecl = child;
+        return;
+    }
     if (dim->tag != INTCONST || dim->u.intconst.val <= 0) {
         error("illegal array dimension");
         node->tag = D_ERROR;
@@ -1032,7 +1221,10 @@ DLIST insert_decl(BUCKET_PTR bucket, DECL decl)
             d = d->u.function.subdecl;
             break;
         case ARRAY:
-            t = ty_build_array(t, DIM_PRESENT, d->u.array.dim);
+            if (d->u.array.dim == 0)
+                t = ty_build_array(t, NO_DIM, 0);
+            else
+                t = ty_build_array(t, DIM_PRESENT, d->u.array.dim);
             d = d->u.array.subdecl;
             break;
         case ID:
@@ -1109,12 +1301,32 @@ BOOLEAN install_decl(ST_ID id, TYPE type, STDR_TAG tag, STORAGE_CLASS sc,
     return ok;
 }
 
+/* The file-scope extern declaration of an array without its outermost
+   dimension, which a definition of type completes (null if none). */
+static ST_DR declared_open_array(ST_ID id, TYPE type)
+{
+    int block;
+    ST_DR dr = st_lookup(id, &block);
+    if (dr == NULL || block != 0 || dr->tag != GDECL
+        || dr->u.decl.sc != EXTERN_SC || ty_query(type) != TYARRAY
+        || ty_query(dr->u.decl.type) != TYARRAY)
+        return NULL;
+    DIMFLAG f1, f2;
+    unsigned int d1, d2;
+    TYPE e1 = ty_query_array(dr->u.decl.type, &f1, &d1);
+    TYPE e2 = ty_query_array(type, &f2, &d2);
+    if (f1 != NO_DIM || !ty_test_equality(e1, e2))
+        return NULL;
+    return dr;
+}
+
 /* The file-scope record of id when it has the given type (null if not). */
 static ST_DR global_of_type(ST_ID id, TYPE type)
 {
     int block;
     ST_DR dr = st_lookup(id, &block);
-    if (dr == NULL || block != 0 || !ty_test_equality(dr->u.decl.type, type))
+    if (dr == NULL || block != 0 || (dr->tag != GDECL && dr->tag != FDECL)
+        || !ty_test_equality(dr->u.decl.type, type))
         return NULL;
     return dr;
 }
@@ -1122,14 +1334,107 @@ static ST_DR global_of_type(ST_ID id, TYPE type)
 /* Storage is emitted before the name is installed, so a duplicate global
    has its data written a second time.  The definition of a name declared
    extern earlier, with the same type, replaces that declaration. */
-void make_global_declaration(ST_ID id, TYPE type, BOOLEAN init_flag)
+void make_global_declaration(ST_ID id, TYPE type, BOOLEAN init_flag,
+                             STORAGE_CLASS sc)
 {
     char *text = st_get_id_str(id);
-    encode_global_decl(text, type, init_flag);
+    BOOLEAN is_static = sc == STATIC_SC;
     ST_DR dr = global_of_type(id, type);
+    if (dr == NULL)
+        dr = declared_open_array(id, type);
+    /* a static function keeps its linkage */
+    if (dr && dr->u.decl.sc == STATIC_SC)
+        is_static = TRUE;
+    encode_global_decl(text, type, init_flag, is_static);
     int mode = dr && dr->tag == GDECL && dr->u.decl.sc == EXTERN_SC ? 1 : 0;
-    if (!install_decl(id, type, GDECL, NO_SC, 0, FALSE, mode))
+    if (!install_decl(id, type, GDECL, is_static ? STATIC_SC : NO_SC, 0,
+                      FALSE, mode))
         error("duplicate definition of `%s'", text);
+}
+
+BOOLEAN is_open_array(TYPE type)
+{
+    DIMFLAG dimflag;
+    unsigned int dim;
+    if (ty_query(type) != TYARRAY)
+        return FALSE;
+    ty_query_array(type, &dimflag, &dim);
+    return dimflag == NO_DIM;
+}
+
+/* The element type is known, so the record's type is completed in
+   place and its size written after the values. */
+void complete_global_array(ST_ID id, unsigned int n)
+{
+    int block;
+    ST_DR dr = st_lookup(id, &block);
+    if (dr == NULL || dr->tag != GDECL || ty_query(dr->u.decl.type) != TYARRAY)
+        return;
+    DIMFLAG dimflag;
+    unsigned int dim;
+    TYPE element = ty_query_array(dr->u.decl.type, &dimflag, &dim);
+    if (dimflag != NO_DIM)
+        return;
+    dr->u.decl.type = ty_build_array(element, DIM_PRESENT, n);
+    encode_global_end(st_get_id_str(id));
+}
+
+void make_static_local(ST_ID id, TYPE type)
+{
+    TYPETAG t = ty_query(type);
+    if (t == TYFUNC || t == TYVOID) {
+        error("illegal type for static local `%s'", st_get_id_str(id));
+        return;
+    }
+    if (t == TYARRAY) {
+        DIMFLAG dimflag;
+        unsigned int dim;
+        ty_query_array(type, &dimflag, &dim);
+        if (dimflag == NO_DIM) {
+            error("array size missing in `%s'", st_get_id_str(id));
+            return;
+        }
+    }
+    char *label = new_symbol();
+    encode_static_local(label, type);
+    ST_DR dr = stdr_alloc();
+    dr->tag = LDECL;
+    dr->u.decl.type = type;
+    dr->u.decl.sc = STATIC_SC;
+    dr->u.decl.binding = 0;
+    dr->u.decl.regno = 0;
+    dr->u.decl.is_ref = FALSE;
+    dr->u.decl.v.global_func_name = label;
+    dr->u.decl.err = FALSE;
+    if (!st_install(id, dr))
+        error("duplicate declaration for %s", st_get_id_str(id));
+}
+
+void make_typedef(ST_ID id, TYPE type)
+{
+    ST_DR dr = stdr_alloc();
+    dr->tag = TYPENAME;
+    dr->u.type_name.type = type;
+    if (!st_install(id, dr))
+        error("duplicate declaration for %s", st_get_id_str(id));
+}
+
+int make_enum_const(ST_ID id, EXPR value, int next)
+{
+    if (value != NULL) {
+        if (value->tag == INTCONST)
+            next = value->u.intconst.val;
+        else if (value->tag != ERROR)
+            error("enumerator value for `%s' is not an integer constant",
+                  st_get_id_str(id));
+    }
+    ST_DR dr = stdr_alloc();
+    dr->tag = ECONST;
+    dr->u.econst.type = ty_build_basic(TYSIGNEDINT);
+    dr->u.econst.val = next;
+    if (!st_install(id, dr))
+        error("duplicate declaration for %s", st_get_id_str(id));
+    return (int) ((unsigned) next + 1u);
 }
 
 /* An extern declaration at file scope declares the name without storage:

@@ -71,8 +71,23 @@ DLIST dl_append(DLIST first, DLIST last);
    installed; a failure is reported. */
 BOOLEAN install_decl(ST_ID id, TYPE type, STDR_TAG tag, STORAGE_CLASS sc,
                      int binding, BOOLEAN is_ref, int mode);
-/* Emits the storage of a file-scope declaration, then installs it. */
-void make_global_declaration(ST_ID id, TYPE type, BOOLEAN init_flag);
+/* Emits the storage of a file-scope declaration, then installs it; a
+   static one is private to the file. */
+void make_global_declaration(ST_ID id, TYPE type, BOOLEAN init_flag,
+                             STORAGE_CLASS sc = NO_SC);
+/* TRUE for an array type without its outermost dimension. */
+BOOLEAN is_open_array(TYPE type);
+/* Completes a global array whose dimension its initializer gave: n
+   elements. */
+void complete_global_array(ST_ID id, unsigned int n);
+/* A static local: private storage under a fresh label, installed in the
+   current block. */
+void make_static_local(ST_ID id, TYPE type);
+/* A typedef name for type in the current block. */
+void make_typedef(ST_ID id, TYPE type);
+/* An enumeration constant in the current block; returns the value that
+   the next one takes. */
+int make_enum_const(ST_ID id, EXPR value, int next);
 /* A file-scope extern declaration: installed without storage. */
 void make_extern_declaration(ST_ID id, TYPE type);
 /* Lays out the locals at the head of a block in one frame reservation
@@ -165,6 +180,7 @@ struct expr_data {
             STORAGE_CLASS sc;
             int binding;
             BOOLEAN is_ref;
+            const char *label;   /* a static local's storage, or null */
         } var;
         struct fcall_rec { EXPR fcn; ARGLIST args; } fcall;
     } u;
@@ -182,8 +198,9 @@ EXPR make_int_const_expr(int val);          /* INTCONST of type int */
 EXPR make_float_const_expr(double val);     /* REALCONST of type double */
 EXPR make_string_const_expr(char *val);     /* array of signed char, no dim */
 EXPR make_var_expr(ST_ID id);               /* VAR with a provisional type */
-/* Completes a VAR node from the symbol table, or makes it an ERROR node
-   after reporting the name as undefined. */
+/* Completes a VAR node from the symbol table (an enumeration constant
+   becomes its INTCONST), or makes it an ERROR node after reporting the
+   name as undefined. */
 void lookup_var(EXPR var);
 
 /* A call of function (a function or pointer to one) with the circular
@@ -214,6 +231,17 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype);  /* convert to ltype */
 EXPR make_binary_conversion(EXPR expr, TYPETAG other);
 EXPR make_convert_expr(EXPR expr, TYPE type);
 BOOLEAN is_scalar(TYPE type);
+
+/* (type) expr: a value converted to type, or void; folded when expr is
+   a constant and type arithmetic. */
+EXPR make_cast_expr(TYPE type, EXPR expr);
+/* sizeof expr (expr is not evaluated) and sizeof (type): int constants,
+   or an ERROR node after a message. */
+EXPR make_sizeof_expr(EXPR expr);
+EXPR make_sizeof_type(TYPE type);
+/* The type named by a type name: specifiers and an abstract declarator
+   (null when there is none); null for an erroneous one. */
+TYPE make_type_name(BUCKET_PTR bucket, DECL decl);
 
 /* Folds op on constant operands (right is null for a unary operator)
    into left, releasing right. */

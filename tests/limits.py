@@ -138,7 +138,7 @@ CASES = [
      "".join("int a%d[%d];\n" % (i, i) for i in range(1, 502)),
      1, STORAGE_OVERFLOW % (501, "arr"), None),
     ("function_types_501",
-     "".join("int f%d(int a[%d]);\n" % (i, i) for i in range(1, 501))
+     "".join("int f%d(int (*a)[%d]);\n" % (i, i) for i in range(1, 501))
      + "int g();\n",
      1, STORAGE_OVERFLOW % (501, "func"), None),
     ("pointer_types_501",

@@ -99,7 +99,6 @@ TEST_F(BackendArith, ConvertRefusesUnsupportedPairs)
     const Case cases[] = {
         {TYUNSIGNEDINT, TYSIGNEDINT, "unsupported destination type in b_convert", ""},
         {TYUNSIGNEDINT, TYUNSIGNEDLONGINT, "unsupported destination type in b_convert", ""},
-        {TYSIGNEDINT, TYSIGNEDSHORTINT, "unsupported destination type in b_convert", ""},
         {TYDOUBLE, TYPTR, "unsupported destination type in b_convert",
          "\tfldl\t(%esp)\n"},
         {TYSIGNEDCHAR, TYPTR, "unsupported conversion type in b_convert",

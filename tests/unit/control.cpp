@@ -37,6 +37,7 @@ EXPR local(int offset, TYPE type)
     e->u.var.sc = AUTO_SC;
     e->u.var.binding = offset;
     e->u.var.is_ref = FALSE;
+    e->u.var.label = nullptr;
     return e;
 }
 

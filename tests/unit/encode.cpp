@@ -42,6 +42,7 @@ EXPR var(const char *name, TYPE type, STORAGE_CLASS sc, int binding,
     e->u.var.sc = sc;
     e->u.var.binding = binding;
     e->u.var.is_ref = is_ref;
+    e->u.var.label = nullptr;
     return e;
 }
 EXPR global(const char *name, TYPE type) { return var(name, type, NO_SC, 0); }
@@ -306,8 +307,8 @@ struct DeathCase {
 const DeathCase expr_deaths[] = {
     {"error node", [] { encode_expr(node(ERROR, ty(TYSIGNEDINT))); },
      "BUG: line 1: encode_expr: unknown expression tag"},
-    {"static storage class",
-     [] { encode_expr(var("s", ty(TYSIGNEDINT), STATIC_SC, 0)); },
+    {"register storage class",
+     [] { encode_expr(var("s", ty(TYSIGNEDINT), REGISTER_SC, 0)); },
      "encode_var_expr: illegal storage class for variable"},
     {"short argument",
      [] {
@@ -507,7 +508,7 @@ const InitCase init_cases[] = {
     {TYPTR, false, 5, "", "line 1: ERROR -- type mismatch or nonzero pointer initializer\n", TRUE},
     {TYERROR, false, 1, "", "", TRUE},
     {TYVOID, false, 1, "", "line 1: ERROR -- initializing illegal type\n", TRUE},
-    {TYENUM, false, 1, "", "line 1: ERROR -- initializing illegal type\n", TRUE},
+    {TYENUM, false, 1, "\t.long\t1\n", "", FALSE},
     {TYARRAY, false, 1, "", "line 1: ERROR -- initializing illegal type\n", TRUE},
     {(TYPETAG) 40, false, 1, "", "line 1: ERROR -- initializing illegal type\n", TRUE},
     {TYDOUBLE, true, 2.5, "\t.long\t0\n\t.long\t1074003968\n", "", FALSE},

@@ -108,7 +108,7 @@ std::string shape(TYPE t)
     }
     case TYARRAY: {
         TYPE object = ty_query_array(t, &dimflag, &dim);
-        return "array[" + std::to_string(dim) + "](" + shape(object) + ")";
+        return "array[" + (dimflag == NO_DIM ? "" : std::to_string(dim)) + "](" + shape(object) + ")";
     }
     case TYFUNC: {
         TYPE result = ty_query_func(t, &style, &pl);
@@ -164,6 +164,8 @@ TEST_F(TreeDecl, DeclaratorsGiveTheirTypes)
         {"int &r", [] { return ref(id("r")); }, INT_SPEC, "r", "int", TRUE},
         {"int *&r", [] { return ptr(ref(id("r"))); }, INT_SPEC, "r", "ptr(int)", TRUE},
         {"int &*r", [] { return ref(ptr(id("r"))); }, INT_SPEC, "r", "ptr(int)", TRUE},
+        {"int a[][2]", [] { return arr(build_decl(ARRAY, NULL, FALSE, id("a"), NULL, NULL), 2); },
+         INT_SPEC, "a", "array[](array[2](int))", FALSE},
     };
     for (const TypeCase &c : cases) {
         Diagnostics diag;
@@ -282,8 +284,6 @@ TEST_F(TreeDecl, InternalErrorsStopTheRun)
              insert_decl(base(INT_SPEC), d);
          },
          "BUG: line 1: insert_decl: bad tag field in declarator"},
-        {"empty dimension", [] { build_decl(ARRAY, NULL, FALSE, id("a"), NULL, NULL); },
-         "BUG: line 1: build_decl: can't handle empty array dimension yet"},
         {"bad tag to build", [] { build_decl(DECLARATOR, NULL, FALSE, id("a"), NULL, NULL); },
          "BUG: line 1: build_decl: illegal declarator type"},
         {"error tag to build", [] { build_decl(D_ERROR, NULL, FALSE, id("a"), NULL, NULL); },

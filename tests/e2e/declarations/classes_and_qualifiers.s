@@ -1,5 +1,4 @@
-				# b_global_decl (s, alignment = 4, size = 4)
-.globl s
+				# b_static_global_decl (s, alignment = 4, size = 4)
 	.data
 	.align	4
 	.type	s, @object
