@@ -628,6 +628,10 @@ void b_convert(TYPETAG from_type, TYPETAG to_type)
         convert_from_unsigned(to_type);
     } else if (is_floating_type(from_type)) {
         convert_from_floating(from_type, to_type);
+    } else if (from_type == TYPTR && (is_word_type(to_type)
+                                      || is_char_type(to_type)
+                                      || is_short_type(to_type))) {
+        /* a pointer keeps its bits */
     } else {
         bug("unsupported source type in b_convert");
     }

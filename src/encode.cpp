@@ -230,7 +230,10 @@ static void encode_node(EXPR expr, WALK_STACK &pending)
         b_push_const_int(expr->u.intconst.val);
         break;
     case REALCONST:
+        /* a constant cast to float is a float on the stack too */
         b_push_const_double(expr->u.realconst.val);
+        if (tag_of(expr) == TYFLOAT)
+            b_convert(TYDOUBLE, TYFLOAT);
         break;
     case STRINGCONST:
         b_push_const_string(expr->u.stringconst.val);
@@ -436,9 +439,14 @@ static void encode_un_expr(EXPR expr)
 
     switch (op) {
     case CONVERT_EOP:
-        /* An array or function designator's address is the pointer. */
-        if (typetag != TYARRAY && typetag != TYFUNC)
+        /* A cast to void drops the value; an array or function
+           designator's address is the pointer. */
+        if (tag_of(expr) == TYVOID) {
+            if (typetag != TYVOID)
+                b_internal_pop(TRUE);
+        } else if (typetag != TYARRAY && typetag != TYFUNC) {
             b_convert(typetag, tag_of(expr));
+        }
         return;
     case DEREF_EOP:
         b_deref(typetag);

@@ -363,8 +363,10 @@ static EXPR fold_unary(EXPR e, EXPR_OP op)
 {
     if (e->tag != INTCONST && e->tag != REALCONST)
         bug("constant_fold: nonconstant tag for expression");
-    if (op == UPLUS_EOP)
+    if (op == UPLUS_EOP) {
+        e->type = ty_build_basic(e->tag == INTCONST ? TYSIGNEDINT : TYDOUBLE);
         return e;
+    }
     if (op == NOT_EOP) {
         int val = e->tag == INTCONST ? !e->u.intconst.val
                                      : e->u.realconst.val == 0.0;
@@ -380,6 +382,7 @@ static EXPR fold_unary(EXPR e, EXPR_OP op)
             return e;
         }
         e->u.intconst.val = ~e->u.intconst.val;
+        e->type = ty_build_basic(TYSIGNEDINT);
         return e;
     }
     if (op != UMINUS_EOP) {
@@ -387,10 +390,13 @@ static EXPR fold_unary(EXPR e, EXPR_OP op)
         e->tag = ERROR;
         return e;
     }
-    if (e->tag == INTCONST)
+    if (e->tag == INTCONST) {
         e->u.intconst.val = wrap_sub(0, e->u.intconst.val);
-    else
+        e->type = ty_build_basic(TYSIGNEDINT);
+    } else {
         e->u.realconst.val = -e->u.realconst.val;
+        e->type = ty_build_basic(TYDOUBLE);
+    }
     return e;
 }
 
@@ -501,6 +507,7 @@ EXPR constant_fold(EXPR left, EXPR right, EXPR_OP op)
         }
         fold_real(left, a, b, op);
     } else {
+        left->type = ty_build_basic(TYSIGNEDINT);
         fold_int(left, left->u.intconst.val, right->u.intconst.val, op);
     }
     e_free(right);

@@ -319,6 +319,15 @@ class Skip(Exception):
 
 
 TWO_FILES = {"main.c": MAIN_C, "lib.c": LIB_C}
+
+# Each file has a static function and a static counter of the same names.
+STATICS = {
+    "one.c": "static int count;\nstatic int step() { count += 1; return count; }\n"
+             "int one() { step(); return step(); }\n",
+    "two.c": "int printf(char *format, ...);\nint one();\nstatic int count;\n"
+             "static int step() { count += 10; return count; }\n"
+             "int main() { printf(\"%d %d\\n\", one(), step()); return 0; }\n",
+}
 RUN_TWO_FILES = [(["./prog"], 3, "30\n")]
 
 USAGE_HINT = r"Try 'c32 --help' for more information\.$"
@@ -340,6 +349,9 @@ USAGE_HINT = r"Try 'c32 --help' for more information\.$"
 # (file: the line numbers of its line comments), archive (name: C source
 # compiled into a one-member library at that name).
 CASES = [
+    ("static functions and objects of the same name in two files link",
+     STATICS, ["one.c", "two.c", "-o", "prog"],
+     dict(made=["prog"], err=[], then=[(["./prog"], 0, "2 10\n")])),
     ("two files linked into one executable", TWO_FILES,
      ["main.c", "lib.c", "-o", "prog"],
      dict(made=["prog"], err=[], then=RUN_TWO_FILES)),

@@ -104,7 +104,7 @@ TEST_F(BackendArith, ConvertRefusesUnsupportedPairs)
         {TYSIGNEDCHAR, TYPTR, "unsupported conversion type in b_convert",
          "\tmovzbl\t(%esp), %eax\n\tmovsbl\t%al, %eax\n\tmovl\t%eax, (%esp)\n"},
         {TYSIGNEDSHORTINT, TYSIGNEDINT, "unsupported source type in b_convert", ""},
-        {TYPTR, TYSIGNEDINT, "unsupported source type in b_convert", ""},
+        {TYPTR, TYDOUBLE, "unsupported source type in b_convert", ""},
         {TYLONGDOUBLE, TYDOUBLE, "unsupported source type in b_convert", ""},
     };
     for (const Case &c : cases) {

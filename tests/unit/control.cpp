@@ -375,6 +375,41 @@ TEST_F(Control, FunctionRecordPlacesTheReturnLabelAtTheEnd)
     EXPECT_EQ(std::string(ret) + ":\n", output());
 }
 
+// A label takes its number when first met, by goto or definition; its
+// definition resets the stack pointer; the function's end reports the
+// labels that were used and never defined, and forgets them all.
+TEST_F(Control, LabelsBelongToTheFunction)
+{
+    pop_control();
+    int n = next_label();
+    start_function(ty(TYVOID));
+    goto_statement(st_enter_id("later"));
+    define_label(st_enter_id("here"));
+    goto_statement(st_enter_id("here"));
+    define_label(st_enter_id("later"));
+    define_label(st_enter_id("here"));
+    goto_statement(st_enter_id("missing"));
+    end_function();
+    EXPECT_EQ("b_jump ( destination = " + lab(n + 1) + " )\n" +
+                  lab(n + 2) + ":\n"
+                  "b_set_stack_pointer (offset = 0)\n"
+                  "b_jump ( destination = " + lab(n + 2) + " )\n" +
+                  lab(n + 1) + ":\n"
+                  "b_set_stack_pointer (offset = 0)\n"
+                  "b_jump ( destination = " + lab(n + 3) + " )\n" +
+                  lab(n) + ":\n",
+              output());
+    EXPECT_EQ("line 1: ERROR -- label `here' already defined\n"
+              "line 1: ERROR -- label `missing' used but not defined\n",
+              err);
+    start_function(ty(TYVOID));
+    define_label(st_enter_id("missing"));
+    end_function();
+    EXPECT_EQ("line 1: ERROR -- label `here' already defined\n"
+              "line 1: ERROR -- label `missing' used but not defined\n",
+              err);
+}
+
 TEST_F(Control, StatementsWithoutTheirRecordStop)
 {
     output();

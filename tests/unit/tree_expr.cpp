@@ -35,6 +35,7 @@ std::string type_str(TYPE t)
     case TYUNSIGNEDINT: return "uint";
     case TYSIGNEDLONGINT: return "long";
     case TYERROR: return "error";
+    case TYVOID: return "void";
     case TYPTR: return "ptr(" + type_str(ty_query_pointer(t, &q)) + ")";
     case TYARRAY: return "array(" + type_str(ty_query_array(t, &df, &dim)) + ")";
     case TYFUNC: return "func(" + type_str(ty_query_func(t, &ps, &params)) + ")";
@@ -545,6 +546,52 @@ TEST_F(TreeExpr, NewOperatorsFoldAndReportWrongOperands)
          "ERROR -- left side of assignment is not an l-value\n"},
         {"3 += 1", [] { return compound(ic(3), PLUS_EOP, ic(1)); }, "ERROR", "",
          "ERROR -- left side of assignment is not an l-value\n"},
+    };
+    check_cases(cases, [this] { return diags(); });
+}
+
+TYPE basic(TYPETAG t) { return ty_build_basic(t); }
+EXPR cast(TYPE t, EXPR e) { return make_cast_expr(t, e); }
+
+// Casts give values (never designators) and fold on constants; sizeof
+// gives int constants from types, leaving its operand unevaluated.
+TEST_F(TreeExpr, CastsAndSizeof)
+{
+    std::vector<Case> cases = {
+        {"(char) 300", [] { return cast(basic(TYSIGNEDCHAR), ic(300)); }, "44", "char", ""},
+        {"(char) 300 + 1 folds", [] { return bin(cast(basic(TYSIGNEDCHAR), ic(300)), PLUS_EOP, ic(1)); },
+         "45", "int", ""},
+        {"(int) -2.75", [] { return cast(basic(TYSIGNEDINT), rc(-2.75)); }, "-2", "int", ""},
+        {"(int) 1e10", [] { return cast(basic(TYSIGNEDINT), rc(1e10)); }, "-2147483648", "int", ""},
+        {"(double) 3", [] { return cast(basic(TYDOUBLE), ic(3)); }, "3", "double", ""},
+        {"(float) 0.1", [] { return cast(basic(TYFLOAT), rc(0.1)); }, "0.1", "float", ""},
+        {"(int) x is a value", [] { return cast(basic(TYSIGNEDINT), v("x")); }, "DEREF(x)", "int", ""},
+        {"(char) x", [] { return cast(basic(TYSIGNEDCHAR), v("x")); },
+         "CONVERT<char>(DEREF(x))", "char", ""},
+        {"(int) p", [] { return cast(basic(TYSIGNEDINT), v("p")); }, "CONVERT<int>(DEREF(p))", "int", ""},
+        {"(char *) a", [] { return cast(ty_build_ptr(basic(TYSIGNEDCHAR), NO_QUAL), v("a")); },
+         "CONVERT<ptr(char)>(CONVERT<ptr(int)>(a))", "ptr(char)", ""},
+        {"(int *) 0 stays a pointer", [] { return cast(ty_build_ptr(basic(TYSIGNEDINT), NO_QUAL), ic(0)); },
+         "CONVERT<ptr(int)>(0)", "ptr(int)", ""},
+        {"(void) x", [] { return cast(basic(TYVOID), v("x")); }, "CONVERT<void>(DEREF(x))", "void", ""},
+        {"(double) p", [] { return cast(basic(TYDOUBLE), v("p")); }, "ERROR", "",
+         "ERROR -- illegal cast between pointer and floating type\n"},
+        {"(int [3]) x", [] { return cast(ty_build_array(basic(TYSIGNEDINT), DIM_PRESENT, 3), v("x")); },
+         "ERROR", "", "ERROR -- cast to array or function type\n"},
+        {"sizeof a", [] { return make_sizeof_expr(v("a")); }, "40", "int", ""},
+        {"sizeof a[x]", [] { return make_sizeof_expr(bin(v("a"), INDEX_EOP, v("x"))); }, "4", "int", ""},
+        {"sizeof c", [] { return make_sizeof_expr(v("c")); }, "1", "int", ""},
+        {"sizeof (c + 1)", [] { return make_sizeof_expr(bin(v("c"), PLUS_EOP, ic(1))); }, "4", "int", ""},
+        {"sizeof (char) x", [] { return make_sizeof_expr(cast(basic(TYSIGNEDCHAR), v("x"))); },
+         "1", "int", ""},
+        {"sizeof (char) 1", [] { return make_sizeof_expr(cast(basic(TYSIGNEDCHAR), ic(1))); },
+         "1", "int", ""},
+        {"sizeof f(1)", [] { return make_sizeof_expr(call(v("f"), {ic(1)})); }, "4", "int", ""},
+        {"sizeof \"a\\\\012\\\\x41b\"", [] { return make_sizeof_expr(sc("a\\012\\x41b")); },
+         "4", "int", ""},
+        {"sizeof d", [] { return make_sizeof_expr(v("d")); }, "8", "int", ""},
+        {"sizeof f", [] { return make_sizeof_expr(v("f")); }, "ERROR", "",
+         "ERROR -- sizeof applied to a function type\n"},
     };
     check_cases(cases, [this] { return diags(); });
 }

@@ -1,0 +1,7 @@
+static int hidden;
+static int bump(int n)
+{
+    static int total;
+    total += n;
+    return total + hidden;
+}
