@@ -1,18 +1,19 @@
 /* c32's <stddef.h>: NULL and the sizes of things.
 
-   The language has no typedef yet: size_t and ptrdiff_t are macros for
-   int, which has their size on i386 and which the compiler computes with
-   (size_t is unsigned in the C library; values past INT_MAX do not arise
-   in programs of this language).  offsetof waits for struct. */
+   size_t and ptrdiff_t are int, which has their size on i386 and which
+   the compiler computes with (size_t is unsigned in the C library; values
+   past INT_MAX do not arise in programs of this language).  offsetof
+   waits for struct. */
 #ifndef C32_STDDEF_H
 #define C32_STDDEF_H
 
 /* A pointer compares and assigns with the constant 0 only. */
 #define NULL 0
 
-#ifndef size_t
-#define size_t int
+#ifndef C32_SIZE_T
+#define C32_SIZE_T
+typedef int size_t;
 #endif
-#define ptrdiff_t int
+typedef int ptrdiff_t;
 
 #endif

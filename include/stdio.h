@@ -1,17 +1,19 @@
 /* c32's <stdio.h>: formatted and character input and output.
 
-   There is no struct or typedef yet, so FILE stands for char: a FILE * is
-   a pointer of the same size as the C library's, and stdin, stdout and
-   stderr are the C library's own pointer variables. */
+   The C library's FILE is a structure, which the language cannot declare
+   yet; programs only pass FILE pointers on, so FILE is char here: a FILE *
+   is a pointer of the same size, and stdin, stdout and stderr are the C
+   library's own pointer variables. */
 #ifndef C32_STDIO_H
 #define C32_STDIO_H
 
 #define NULL 0
-#define EOF (-1)
-#ifndef size_t
-#define size_t int
+enum { EOF = -1 };
+#ifndef C32_SIZE_T
+#define C32_SIZE_T
+typedef int size_t;
 #endif
-#define FILE char
+typedef char FILE;
 
 extern FILE *stdin;
 extern FILE *stdout;

@@ -1,18 +1,19 @@
 /* c32's <stdlib.h>: memory, conversions, random numbers, ending the
    program.
 
-   Pointer assignments need equal types, and there are no casts yet, so the
-   allocators return char * where the C library's return void *: the same
-   word in %eax.  size_t is int (see <stddef.h>). */
+   A pointer is assigned only from a pointer of its own type (or a cast),
+   so the allocators return char * where the C library's return void *:
+   the same word in %eax; write int *p = (int *) malloc(n).  size_t is int
+   (see <stddef.h>). */
 #ifndef C32_STDLIB_H
 #define C32_STDLIB_H
 
 #define NULL 0
-#ifndef size_t
-#define size_t int
+#ifndef C32_SIZE_T
+#define C32_SIZE_T
+typedef int size_t;
 #endif
-#define EXIT_SUCCESS 0
-#define EXIT_FAILURE 1
+enum { EXIT_SUCCESS = 0, EXIT_FAILURE = 1 };
 #define RAND_MAX 2147483647
 
 char *malloc(size_t size);

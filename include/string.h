@@ -6,8 +6,9 @@
 #define C32_STRING_H
 
 #define NULL 0
-#ifndef size_t
-#define size_t int
+#ifndef C32_SIZE_T
+#define C32_SIZE_T
+typedef int size_t;
 #endif
 
 size_t strlen(char *s);
