@@ -1002,11 +1002,32 @@ static BUCKET_PTR bucket_of(SPEC_LIST list)
     return update_bucket(bucket, list->spec, list->type);
 }
 
+/* The enumerations whose list has been read. */
+static std::vector<TYPE> defined_enums;
+
+static BOOLEAN is_defined_enum(TYPE type)
+{
+    for (TYPE t : defined_enums)
+        if (t == type)
+            return TRUE;
+    return FALSE;
+}
+
 /* The type of an enumeration: a new one for a list, tagged or not, and
-   the tag's for a reference (a tag not seen before is declared). */
+   the tag's for a reference (a tag not seen before is declared, and its
+   list may follow later in the same block). */
 static TYPE enum_type(ST_ID tag, BOOLEAN defines)
 {
     int block;
+    if (tag != NULL && defines) {
+        ST_DR dr = st_tag_lookup(tag, &block);
+        if (dr != NULL && block == st_get_cur_block()
+            && ty_query(dr->u.stag.type) == TYENUM
+            && !is_defined_enum(dr->u.stag.type)) {
+            defined_enums.push_back(dr->u.stag.type);
+            return dr->u.stag.type;
+        }
+    }
     if (tag != NULL && !defines) {
         ST_DR dr = st_tag_lookup(tag, &block);
         if (dr != NULL && ty_query(dr->u.stag.type) == TYENUM)
@@ -1017,6 +1038,8 @@ static TYPE enum_type(ST_ID tag, BOOLEAN defines)
         }
     }
     TYPE type = ty_build_enum(tag);
+    if (defines)
+        defined_enums.push_back(type);
     if (tag != NULL) {
         ST_DR dr = stdr_alloc();
         dr->tag = TAG;

@@ -11,6 +11,8 @@ typedef number pair[2];
 enum color { RED, GREEN = 5, BLUE, BLACK = -2, WHITE };
 enum { FIRST = 10, SECOND };
 enum color paint = BLUE;
+enum later early;
+enum later { LATE = 3 };
 int sizes[BLUE];
 vector origin;
 pair pairs[4];
@@ -68,6 +70,8 @@ int main()
         e = TWO;
         printf("%d\n", e + ONE);
     }
+    early = LATE;
+    printf("%d\n", early);
     i = 0;
     origin[1] = 1.5;
     printf("%f\n", origin[i + 1]);
