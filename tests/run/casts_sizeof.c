@@ -9,7 +9,18 @@ char text[7];
 double m[3][4];
 int *ptrs[5];
 int table[sizeof(int) * 2];
+int word = sizeof(double) + (int) 2.5;
 int twice(int x) { return 2 * x; }
+
+int kind(int n)
+{
+    switch (n) {
+    case sizeof(char): return 1;
+    case sizeof(double): return 8;
+    }
+    printf("%d %d %d %d\n", word, kind(1), kind(8), kind(4));
+    return 0;
+}
 
 int main()
 {
@@ -46,5 +57,6 @@ int main()
     printf("%d\n", sizeof(twice(1), d));
     printf("%d %d\n", sizeof(short), sizeof(long));
     printf("%d\n", (char) (big + 100) + 1);
+    printf("%d %d %d %d\n", word, kind(1), kind(8), kind(4));
     return 0;
 }
