@@ -497,6 +497,25 @@ void b_assign(TYPETAG type)
     emit(store, "(%esp)");
 }
 
+/* The string instruction needs %esi and %edi, which the caller of the
+   function expects back: they are saved around it. */
+void b_copy_block(unsigned int size)
+{
+    emit("\t\t\t\t# b_copy_block (size = %u)", size);
+    emit("\tmovl\t(%%esp), %%edx");
+    b_internal_pop(FALSE);
+    emit("\tmovl\t(%%esp), %%eax");
+    emit("\tpushl\t%%esi");
+    emit("\tpushl\t%%edi");
+    emit("\tmovl\t%%edx, %%esi");
+    emit("\tmovl\t%%eax, %%edi");
+    emit("\tmovl\t$%u, %%ecx", size);
+    emit("\tcld");
+    emit("\trep movsb");
+    emit("\tpopl\t%%edi");
+    emit("\tpopl\t%%esi");
+}
+
 /* ---- arithmetic, conversion, frames and calls ---- */
 
 /* Comment line "# NAME (OP, tag" with the operator's own spaces; the

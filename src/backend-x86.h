@@ -107,6 +107,8 @@ void b_push_const_double(double value);
 void b_push_const_string(const char *string);
 /* [a, v] -> [v], storing v at a. */
 void b_assign(TYPETAG type);
+/* [a, b] -> [a], copying size bytes from address b to address a. */
+void b_copy_block(unsigned int size);
 
 /* ---- arithmetic, conversion, frames and calls ---- */
 

@@ -239,6 +239,12 @@ static void encode_node(EXPR expr, WALK_STACK &pending)
         b_push_const_string(expr->u.stringconst.val);
         break;
     case BINOP:
+        /* a member's offset is added to the structure's address */
+        if (expr->u.binop.op == MEMBER_EOP) {
+            pending.push_back({ FINISH_NODE, expr, nullptr });
+            pending.push_back({ ENCODE_NODE, expr->u.binop.left, nullptr });
+            break;
+        }
         if (expr->u.binop.op == COMMA_EOP) {
             pending.push_back({ ENCODE_NODE, expr->u.binop.right, nullptr });
             pending.push_back({ DISCARD, expr->u.binop.left, nullptr });
@@ -405,8 +411,17 @@ static void encode_bin_expr(EXPR expr)
     TYPETAG rtag = tag_of(right);
     EXPR_OP op = expr->u.binop.op;
 
+    if (op == ASSIGN_EOP && (ltag == TYSTRUCT || ltag == TYUNION)) {
+        b_copy_block(ty_sizeof(left->type));
+        return;
+    }
     if (op == ASSIGN_EOP) {
         b_assign(ltag);
+        return;
+    }
+    if (op == MEMBER_EOP) {
+        if (right->u.intconst.val != 0)
+            b_offset(right->u.intconst.val);
         return;
     }
     for (const auto &entry : arith_rel_ops) {
@@ -552,9 +567,10 @@ void encode_cond_jump(EXPR expr, BOOLEAN jval, char *label)
 
 /* ---- global data ---- */
 
-/* The basic element type of an object type, with the product of its
-   dimensions in *count; an open outermost dimension counts as 1. */
-static TYPETAG element_of(TYPE type, unsigned int *count)
+/* The element type of an object type (a basic type, or a structure or
+   union), with the product of its dimensions in *count; an open
+   outermost dimension counts as 1. */
+static TYPE element_of(TYPE type, unsigned int *count)
 {
     *count = 1;
     ds_top = 0;
@@ -576,7 +592,20 @@ static TYPETAG element_of(TYPE type, unsigned int *count)
         bug("encode_global_decl: cannot allocate array of functions");
     if (tag == TYVOID)
         bug("encode_global_decl: void data type");
-    return tag;
+    return type;
+}
+
+/* The size and alignment of one element: a basic type is aligned to its
+   whole size. */
+static unsigned int element_size(TYPE element, unsigned int *align)
+{
+    TYPETAG tag = ty_query(element);
+    if (tag == TYSTRUCT || tag == TYUNION) {
+        *align = ty_alignof(element);
+        return ty_sizeof(element);
+    }
+    *align = get_size_basic(tag);
+    return *align;
 }
 
 /* The storage of a global: aligned to its basic element type, sized by
@@ -588,15 +617,14 @@ void encode_global_decl(char *id, TYPE type, BOOLEAN init_flag,
 {
     if (ty_query(type) == TYFUNC)
         return;
-    unsigned int count;
-    TYPETAG tag = element_of(type, &count);
-    unsigned int size = get_size_basic(tag);
+    unsigned int count, align;
+    unsigned int size = element_size(element_of(type, &count), &align);
     if (is_open_array(type))
-        b_open_array_decl(id, size, !is_static);
+        b_open_array_decl(id, (int) align, !is_static);
     else if (is_static)
-        b_static_global_decl(id, size, count * size);
+        b_static_global_decl(id, (int) align, count * size);
     else
-        b_global_decl(id, size, count * size);
+        b_global_decl(id, (int) align, count * size);
     if (!init_flag)
         b_skip(count * size);
 }
@@ -608,10 +636,9 @@ void encode_global_end(char *id)
 
 void encode_static_local(char *label, TYPE type)
 {
-    unsigned int count;
-    TYPETAG tag = element_of(type, &count);
-    unsigned int size = get_size_basic(tag);
-    b_static_local(label, size, count * size);
+    unsigned int count, align;
+    unsigned int size = element_size(element_of(type, &count), &align);
+    b_static_local(label, (int) align, count * size);
 }
 
 static BOOLEAN is_float_tag(TYPETAG tag)
@@ -697,5 +724,58 @@ unsigned int ty_sizeof(TYPE type)
         }
         return ty_sizeof(element) * dim;
     }
+    if (tag == TYSTRUCT || tag == TYUNION) {
+        if (ty_retrieve_members(type) == NULL) {
+            error("incomplete structure or union type");
+            return 0;
+        }
+        return record_layout(type, NULL, NULL, NULL);
+    }
     bug("ty_size_of: unsupported typetag");
+}
+
+/* The i386 rules: a scalar aligns to its size but at most 4, an array
+   as its element, a structure or union as its most aligned member. */
+unsigned int ty_alignof(TYPE type)
+{
+    TYPETAG tag = ty_query(type);
+    if (tag == TYARRAY) {
+        DIMFLAG dimflag;
+        unsigned int dim;
+        return ty_alignof(ty_query_array(type, &dimflag, &dim));
+    }
+    if (tag == TYSTRUCT || tag == TYUNION) {
+        unsigned int align = 1;
+        for (MEMBER_LIST m = ty_retrieve_members(type); m; m = m->next) {
+            unsigned int a = ty_alignof(m->type);
+            if (a > align)
+                align = a;
+        }
+        return align;
+    }
+    unsigned int size = get_size_basic(tag);
+    return size < 4 ? size : 4;
+}
+
+/* Lays the members out in order (all at 0 in a union) and returns the
+   size, rounded up to the alignment.  When id is given and names a
+   member, *offset and *member receive its place and type. */
+unsigned int record_layout(TYPE type, ST_ID id, int *offset, TYPE *member)
+{
+    BOOLEAN is_union = ty_query(type) == TYUNION;
+    unsigned int end = 0, size = 0;
+    for (MEMBER_LIST m = ty_retrieve_members(type); m; m = m->next) {
+        unsigned int align = ty_alignof(m->type);
+        unsigned int at = is_union ? 0 : (end + align - 1) / align * align;
+        if (id != NULL && m->id == id) {
+            *offset = (int) at;
+            *member = m->type;
+            id = NULL;
+        }
+        end = at + ty_sizeof(m->type);
+        if (end > size)
+            size = end;
+    }
+    unsigned int align = ty_alignof(type);
+    return (size + align - 1) / align * align;
 }

@@ -68,7 +68,11 @@ void encode_static_local(char *label, TYPE type);
    of type tag; TRUE if the value was rejected. */
 int encode_simple_init_int(TYPETAG tag, int val);
 int encode_simple_init_double(TYPETAG tag, double val);
-/* Size in bytes of an object type. */
+/* Size in bytes of an object type, and its alignment. */
 unsigned int ty_sizeof(TYPE type);
+unsigned int ty_alignof(TYPE type);
+/* The size of a structure or union; when id names one of its members,
+   that member's offset and type too. */
+unsigned int record_layout(TYPE type, ST_ID id, int *offset, TYPE *member);
 
 #endif

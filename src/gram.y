@@ -47,10 +47,18 @@ static PARAM_LIST plist_append(PARAM_LIST list, PARAM_LIST param);
 static void init_scalar(TYPE target, EXPR expr);
 static unsigned int brace_dimension_of(TYPE target);
 static TYPE brace_element_of(TYPE target, unsigned int dim);
-static void end_brace_list(unsigned int dim, TYPE element, unsigned int n);
+static void end_brace_list(TYPE target, unsigned int dim, TYPE element,
+                           unsigned int n);
+static TYPE next_item_type(TYPE target, TYPE element, unsigned int n);
+static TYPE record_type(TYPETAG tag, ST_ID id, MEMBER_LIST members,
+                        BOOLEAN defines);
+static MEMBER_LIST make_members(BUCKET_PTR bucket, std::vector<DECL> *decls);
+static MEMBER_LIST append_members(MEMBER_LIST list, MEMBER_LIST more);
 %}
 
 %code requires {
+#include <vector>
+
 #include "defs.h"
 #include "types.h"
 #include "bucket.h"
@@ -77,6 +85,8 @@ typedef struct spec_cell {
     struct { TYPE_SPECIFIER spec; TYPE type; } y_spec;
     struct { ST_ID id; EXPR value; } y_enumerator;
     SPEC_LIST y_speclist;
+    MEMBER_LIST y_members;
+    std::vector<DECL> *y_decls;
     TYPE y_type;
     BUCKET_PTR y_bucket;
     DECL y_decl;
@@ -129,7 +139,11 @@ static BUCKET_PTR bucket_of(SPEC_LIST list);
 %type <y_bucket> declaration_specifiers repeat_specifiers
 %type <y_spec> type_specifier
 %type <y_speclist> specifier_qualifier_list specifier_qualifier_list_opt
-%type <y_type> type_name enum_specifier
+%type <y_type> type_name enum_specifier struct_or_union_specifier
+%type <y_int> struct_or_union
+%type <y_members> struct_declaration_list struct_declaration
+%type <y_decls> struct_declarator_list
+%type <y_decl> struct_declarator
 %type <y_decl> abstract_declarator direct_abstract_declarator
 %type <y_enumerator> enumerator
 %type <y_int> enumerator_list
@@ -173,9 +187,9 @@ postfix_expression
                                         { $$ = make_bin_expr($1, $3, INDEX_EOP); }
     | postfix_expression '(' argument_expression_list_opt ')'
                                         { $$ = make_fcall_expr($1, $3); }
-    | postfix_expression '.' identifier { unsupported("member access"); }
+    | postfix_expression '.' identifier { $$ = make_member_expr($1, $3, FALSE); }
     | postfix_expression ARROW identifier
-                                        { unsupported("member access"); }
+                                        { $$ = make_member_expr($1, $3, TRUE); }
     | postfix_expression INCREMENT      { $$ = make_un_expr($1, POSTINC_EOP); }
     | postfix_expression DECREMENT      { $$ = make_un_expr($1, POSTDEC_EOP); }
     ;
@@ -418,29 +432,36 @@ type_specifier
     | DOUBLE                            { $$.spec = DOUBLE_SPEC; $$.type = NULL; }
     | SIGNED                            { $$.spec = SIGNED_SPEC; $$.type = NULL; }
     | UNSIGNED                          { $$.spec = UNSIGNED_SPEC; $$.type = NULL; }
-    | struct_or_union_specifier         { $$.spec = INT_SPEC; $$.type = NULL; }
+    | struct_or_union_specifier
+        { $$.spec = ty_query($1) == TYUNION ? UNION_SPEC : STRUCT_SPEC; $$.type = $1; }
     | enum_specifier                    { $$.spec = ENUM_SPEC; $$.type = $1; }
     | TYPE_NAME                         { $$.spec = TYPENAME_SPEC; $$.type = $1; }
     ;
 
+/* A reference to a tag not seen before declares it incomplete, so that
+   a structure can point to its own kind; its list completes it. */
 struct_or_union_specifier
     : struct_or_union '{' struct_declaration_list '}'
+                                        { $$ = record_type((TYPETAG) $1, NULL, $3, TRUE); }
     | struct_or_union identifier '{' struct_declaration_list '}'
-    | struct_or_union identifier
+                                        { $$ = record_type((TYPETAG) $1, $2, $4, TRUE); }
+    | struct_or_union identifier        { $$ = record_type((TYPETAG) $1, $2, NULL, FALSE); }
     ;
 
 struct_or_union
-    : STRUCT                            { unsupported("struct"); }
-    | UNION                             { unsupported("union"); }
+    : STRUCT                            { $$ = TYSTRUCT; }
+    | UNION                             { $$ = TYUNION; }
     ;
 
 struct_declaration_list
     : struct_declaration
     | struct_declaration_list struct_declaration
+                                        { $$ = append_members($1, $2); }
     ;
 
 struct_declaration
     : specifier_qualifier_list struct_declarator_list ';'
+                                        { $$ = make_members(bucket_of($1), $2); }
     ;
 
 specifier_qualifier_list
@@ -456,14 +477,16 @@ specifier_qualifier_list_opt
     ;
 
 struct_declarator_list
-    : struct_declarator
+    : struct_declarator                 { $$ = new std::vector<DECL>(1, $1); }
     | struct_declarator_list ',' struct_declarator
+                                        { $$ = $1; $$->push_back($3); }
     ;
 
 struct_declarator
     : declarator
-    | ':' constant_expression
+    | ':' constant_expression           { error("bit-fields are not supported"); $$ = NULL; }
     | declarator ':' constant_expression
+                                        { error("bit-fields are not supported"); $$ = NULL; }
     ;
 
 /* The enumerators are installed as they are read: a tagged enumeration
@@ -582,7 +605,7 @@ brace_element_type
 
 initializer
     : '{' brace_dimension brace_element_type initializer_list comma_opt '}'
-                                        { end_brace_list($2, $3, $4); }
+                                        { end_brace_list($<y_type>0, $2, $3, $4); }
     ;
 
 comma_opt
@@ -595,7 +618,7 @@ initializer_list
     ;
 
 repeat_element_type
-    : %empty                            { $$ = $<y_type>-2; }
+    : %empty                            { $$ = next_item_type($<y_type>-5, $<y_type>-2, $<y_uint>-1); }
     ;
 
 initializer_list
@@ -1050,6 +1073,113 @@ static TYPE enum_type(ST_ID tag, BOOLEAN defines)
     return type;
 }
 
+/* A structure or union type.  A list defines one: it completes the
+   incomplete type of a tag declared earlier in the same block, or makes
+   a new one (and installs its tag).  A reference takes the visible tag's
+   type, or declares the tag with an incomplete type. */
+static TYPE record_type(TYPETAG tag, ST_ID id, MEMBER_LIST members,
+                        BOOLEAN defines)
+{
+    const char *kind = tag == TYSTRUCT ? "structure" : "union";
+    int block;
+    ST_DR dr = id ? st_tag_lookup(id, &block) : NULL;
+    if (dr != NULL && ty_query(dr->u.stag.type) != tag
+        && (!defines || block == st_get_cur_block())) {
+        error("`%s' is not a %s tag", st_get_id_str(id), kind);
+        return ty_build_basic(TYSIGNEDINT);
+    }
+    if (dr != NULL && !defines)
+        return dr->u.stag.type;
+    if (dr != NULL && block == st_get_cur_block()) {
+        if (ty_retrieve_members(dr->u.stag.type) != NULL) {
+            error("duplicate %s tag `%s'", kind, st_get_id_str(id));
+            return dr->u.stag.type;
+        }
+        return ty_assign_members(dr->u.stag.type, members);
+    }
+    TYPE type = tag == TYSTRUCT ? ty_build_struct(id, members)
+                                : ty_build_union(id, members);
+    if (id != NULL) {
+        dr = stdr_alloc();
+        dr->tag = TAG;
+        dr->u.stag.type = type;
+        if (!st_tag_install(id, dr))
+            bug("record_type: tag already installed");
+    }
+    return type;
+}
+
+static BOOLEAN has_member(MEMBER_LIST list, ST_ID id)
+{
+    for (MEMBER_LIST m = list; m; m = m->next)
+        if (m->id == id)
+            return TRUE;
+    return FALSE;
+}
+
+/* Appends the members in more to list, in constant time through the
+   first node's prev; a name already in list is reported and dropped. */
+static MEMBER_LIST append_members(MEMBER_LIST list, MEMBER_LIST more)
+{
+    while (more != NULL) {
+        MEMBER_LIST m = more;
+        more = more->next;
+        if (has_member(list, m->id)) {
+            error("duplicate member `%s'", st_get_id_str(m->id));
+            continue;
+        }
+        m->next = NULL;
+        if (list == NULL) {
+            list = m;
+        } else {
+            list->prev->next = m;
+        }
+        list->prev = m;
+    }
+    return list;
+}
+
+/* The members of one declaration in a structure or union: objects of a
+   complete type. */
+static MEMBER_LIST make_members(BUCKET_PTR bucket, std::vector<DECL> *decls)
+{
+    MEMBER_LIST list = NULL;
+    for (DECL d : *decls) {
+        DLIST dl = d && bucket ? insert_decl(bucket, d) : NULL;
+        if (dl == NULL)
+            continue;
+        TYPETAG t = ty_query(dl->type);
+        const char *name = st_get_id_str(dl->id);
+        if (dl->is_ref) {
+            error("member `%s' is a reference", name);
+            continue;
+        }
+        if (t == TYFUNC || t == TYVOID) {
+            error("member `%s' has %s type", name, t == TYFUNC ? "function" : "void");
+            continue;
+        }
+        if ((t == TYSTRUCT || t == TYUNION) && ty_retrieve_members(dl->type) == NULL) {
+            error("member `%s' has an incomplete type", name);
+            continue;
+        }
+        if (is_open_array(dl->type)) {
+            error("array size missing in `%s'", name);
+            continue;
+        }
+        MEMBER_LIST m = (MEMBER_LIST) calloc(1, sizeof(MEMBER));
+        if (m == NULL)
+            bug("Ran out of mem in make_members");
+        m->id = dl->id;
+        m->type = dl->type;
+        m->sc = NO_SC;
+        m->qu = NO_QUAL;
+        m->prev = m;
+        list = append_members(list, m);
+    }
+    delete decls;
+    return list;
+}
+
 /* The type that a typedef name visible here stands for, or null: a name
    declared in the current block's list hides it already. */
 static TYPE typedef_type(const char *name)
@@ -1147,12 +1277,23 @@ static void init_scalar(TYPE target, EXPR expr)
         error("nonnumerical constant in initializer");
 }
 
-/* The dimension that a brace list fills, or 0 for a non-array target;
-   UINT_MAX for an array whose list gives its dimension. */
+/* The number of items a brace list may hold, or 0 for a target that
+   takes none: the dimension of an array (UINT_MAX for an array whose
+   list gives its dimension), the members of a structure, the first
+   member of a union. */
 static unsigned int brace_dimension_of(TYPE target)
 {
     DIMFLAG dimflag;
     unsigned int dim;
+    TYPETAG tag = ty_query(target);
+    if (tag == TYSTRUCT || tag == TYUNION) {
+        unsigned int n = 0;
+        for (MEMBER_LIST m = ty_retrieve_members(target); m; m = m->next)
+            n++;
+        if (n == 0)
+            error("initializer for an incomplete structure or union");
+        return tag == TYUNION && n > 0 ? 1 : n;
+    }
     if (ty_query(target) != TYARRAY) {
         error("initializer list for non-array type");
         return 0;
@@ -1161,24 +1302,80 @@ static unsigned int brace_dimension_of(TYPE target)
     return dimflag == NO_DIM ? UINT_MAX : dim;
 }
 
-/* The target type of the items of a brace list. */
+/* The target type of the first item of a brace list; for an array, of
+   every item. */
 static TYPE brace_element_of(TYPE target, unsigned int dim)
 {
     DIMFLAG dimflag;
     unsigned int d;
     if (dim == 0)
         return ty_build_basic(TYERROR);
+    TYPETAG tag = ty_query(target);
+    if (tag == TYSTRUCT || tag == TYUNION)
+        return ty_retrieve_members(target)->type;
     return ty_query_array(target, &dimflag, &d);
+}
+
+/* The member of a structure that follows n members, or null. */
+static MEMBER_LIST member_after(TYPE record, unsigned int n)
+{
+    MEMBER_LIST m = ty_retrieve_members(record);
+    for (; m && n > 0; n--)
+        m = m->next;
+    return m;
+}
+
+/* The end of member m of a structure: its offset and its size. */
+static unsigned int member_end(TYPE record, MEMBER_LIST m)
+{
+    int offset = 0;
+    TYPE type = NULL;
+    record_layout(record, m->id, &offset, &type);
+    return (unsigned int) offset + ty_sizeof(m->type);
+}
+
+static unsigned int member_offset(TYPE record, MEMBER_LIST m)
+{
+    int offset = 0;
+    TYPE type = NULL;
+    record_layout(record, m->id, &offset, &type);
+    return (unsigned int) offset;
+}
+
+/* The target of the item after n items of a brace list: the element of
+   an array; for a structure the next member, after the padding that
+   comes before it; an error type past the end of the members. */
+static TYPE next_item_type(TYPE target, TYPE element, unsigned int n)
+{
+    TYPETAG tag = ty_query(target);
+    if (tag != TYSTRUCT && tag != TYUNION)
+        return element;
+    MEMBER_LIST m = member_after(target, n);
+    if (tag == TYUNION || m == NULL)
+        return ty_build_basic(TYERROR);
+    MEMBER_LIST prev = member_after(target, n - 1);
+    b_skip(member_offset(target, m) - member_end(target, prev));
+    return m->type;
 }
 
 /* At the closing brace: too many items is an error, missing trailing
    elements are zero-filled. */
-static void end_brace_list(unsigned int dim, TYPE element, unsigned int n)
+static void end_brace_list(TYPE target, unsigned int dim, TYPE element,
+                           unsigned int n)
 {
     if (dim == 0)
         return;
     if (dim == UINT_MAX) {
         open_array_items = n;
+        return;
+    }
+    TYPETAG tag = ty_query(target);
+    if (tag == TYSTRUCT || tag == TYUNION) {
+        if (n > dim) {
+            error("too many items in initializer");
+            return;
+        }
+        b_skip(ty_sizeof(target) - member_end(target, member_after(target, n - 1)));
         return;
     }
     if (n > dim)

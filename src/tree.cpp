@@ -41,7 +41,20 @@ static EXPR make_error(EXPR expr)
 static BOOLEAN is_designator(EXPR expr)
 {
     return expr->tag == VAR
-        || (expr->tag == UNOP && expr->u.unop.op == INDIRECTION_EOP);
+        || (expr->tag == UNOP && expr->u.unop.op == INDIRECTION_EOP)
+        || (expr->tag == BINOP && expr->u.binop.op == MEMBER_EOP);
+}
+
+static BOOLEAN is_record(TYPE type)
+{
+    TYPETAG t = ty_query(type);
+    return t == TYSTRUCT || t == TYUNION;
+}
+
+/* A structure or union whose members have not been declared. */
+static BOOLEAN is_incomplete(TYPE type)
+{
+    return is_record(type) && ty_retrieve_members(type) == NULL;
 }
 
 static BOOLEAN is_lvalue(EXPR expr)
@@ -183,6 +196,10 @@ ARGLIST insert_actual_arg(EXPR expr, ARGLIST arglist)
 {
     if (expr->tag == ERROR)
         return arglist;
+    if (is_record(expr->type)) {
+        error("passing a structure by value is not supported");
+        return arglist;
+    }
     ARGLIST a = a_alloc();
     a->arg = make_unary_conversion(rvalue(expr));
     if (arglist == NULL) {
@@ -209,9 +226,10 @@ static EXPR add_deref(EXPR expr)
     return new_unop(DEREF_EOP, expr->type, expr);
 }
 
+/* A structure or union is never fetched: its address stands for it. */
 EXPR rvalue(EXPR expr)
 {
-    if (!is_lvalue(expr))
+    if (!is_lvalue(expr) || is_record(expr->type))
         return expr;
     return add_deref(expr);
 }
@@ -550,6 +568,10 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
             error("operator requires function designator or l-value");
             return make_error(e);
         }
+        if (is_pointer(subexpr) && is_incomplete(pointed_type(subexpr))) {
+            error("arithmetic on a pointer to an incomplete type");
+            return make_error(e);
+        }
         type = subexpr->type;
         break;
     case INDIRECTION_EOP:
@@ -641,6 +663,10 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
                 error("arithmetic on function pointers not allowed");
                 return NULL;
             }
+            if (is_incomplete(pointed_type(*left))) {
+                error("arithmetic on a pointer to an incomplete type");
+                return NULL;
+            }
         }
         return (*left)->type;
     case MINUS_EOP:
@@ -652,6 +678,10 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
         }
         if (ty_query(pointed_type(*left)) == TYFUNC) {
             error("arithmetic on function pointers not allowed");
+            return NULL;
+        }
+        if (is_incomplete(pointed_type(*left))) {
+            error("arithmetic on a pointer to an incomplete type");
             return NULL;
         }
         if (ty_query((*right)->type) != TYSIGNEDINT
@@ -725,7 +755,17 @@ EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op)
     }
 
     EXPR e = e_alloc();
-    if (op == ASSIGN_EOP) {
+    if (op == ASSIGN_EOP && is_lvalue(left) && is_record(left->type)) {
+        /* the bytes of the right operand's object are copied */
+        if (!ty_test_equality(left->type, right->type)) {
+            error("type mismatch in assignment");
+            return make_error(e);
+        }
+        if (is_incomplete(left->type)) {
+            error("incomplete structure or union type");
+            return make_error(e);
+        }
+    } else if (op == ASSIGN_EOP) {
         if (!is_lvalue(left)) {
             error("left side of assignment is not an l-value");
             return make_error(e);
@@ -761,6 +801,45 @@ EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op)
     e->u.binop.right = right;
     if (op == INDEX_EOP)
         return make_un_expr(e, INDIRECTION_EOP);
+    return e;
+}
+
+EXPR make_member_expr(EXPR expr, ST_ID id, BOOLEAN arrow)
+{
+    if (expr->tag == ERROR)
+        return expr;
+    if (arrow) {
+        EXPR p = make_unary_conversion(rvalue(expr));
+        if (p->tag == ERROR)
+            return p;
+        if (!is_pointer(p) || !is_record(pointed_type(p))) {
+            error("`->' on something not a pointer to a structure or union");
+            return make_error(p);
+        }
+        expr = make_un_expr(p, INDIRECTION_EOP);
+        if (expr->tag == ERROR)
+            return expr;
+    } else if (!is_record(expr->type) || !is_designator(expr)) {
+        error("`.' on something not a structure or union");
+        return make_error(expr);
+    }
+    if (is_incomplete(expr->type)) {
+        error("incomplete structure or union type");
+        return make_error(expr);
+    }
+    int offset = 0;
+    TYPE member = NULL;
+    record_layout(expr->type, id, &offset, &member);
+    if (member == NULL) {
+        error("no member `%s'", st_get_id_str(id));
+        return make_error(expr);
+    }
+    EXPR e = e_alloc();
+    e->tag = BINOP;
+    e->type = member;
+    e->u.binop.op = MEMBER_EOP;
+    e->u.binop.left = expr;
+    e->u.binop.right = make_int_const_expr(offset);
     return e;
 }
 
@@ -1224,6 +1303,10 @@ DLIST insert_decl(BUCKET_PTR bucket, DECL decl)
             d = d->u.pointer.subdecl;
             break;
         case FUNCTION:
+            if (is_record(t)) {
+                error("returning a structure by value is not supported");
+                return NULL;
+            }
             t = ty_build_func(t, PROTOTYPE, d->u.function.params);
             d = d->u.function.subdecl;
             break;
@@ -1459,8 +1542,16 @@ void install_alloc_local_decls(DLIST dl)
 {
     unsigned int size = 0;
     for (DLIST d = dl; d != NULL; d = d->next) {
-        unsigned int next_size = get_size_basic(ty_query(d->type));
-        size += (next_size - size % next_size) % next_size;
+        unsigned int next_size, align;
+        if (is_record(d->type)) {
+            next_size = ty_sizeof(d->type);
+            align = ty_alignof(d->type);
+        } else {
+            next_size = align = get_size_basic(ty_query(d->type));
+        }
+        if (align == 0)
+            align = 1;
+        size += (align - size % align) % align;
         d->offset = (int)size;
         size += next_size;
     }

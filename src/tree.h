@@ -137,6 +137,8 @@ typedef enum {
 /* Operator of a BINOP or UNOP node.  INDEX_EOP, AND_EOP and OR_EOP are
    only requested by the parser and never stored in a node.  A COMMA_EOP
    node runs its left operand, discards the value, then yields the right.
+   A MEMBER_EOP node is a member of the structure or union designated by
+   its left operand, at the offset that its right (an INTCONST) holds.
    A TARGET_EOP node stands for the target of a compound assignment,
    whose address the assignment has pushed already: its left is that
    designator, which is not encoded again. */
@@ -150,7 +152,8 @@ typedef enum {
     EQUAL_EOP = 21, UNEQUAL_EOP = 22,
     AND_EOP = 23, OR_EOP = 24, COMMA_EOP = 25,
     COMPL_EOP = 26, NOT_EOP = 27, LSHIFT_EOP = 28, RSHIFT_EOP = 29,
-    BITAND_EOP = 30, BITXOR_EOP = 31, BITOR_EOP = 32, TARGET_EOP = 33
+    BITAND_EOP = 30, BITXOR_EOP = 31, BITOR_EOP = 32, TARGET_EOP = 33,
+    MEMBER_EOP = 34
 } EXPR_OP;
 
 typedef struct expr_data *EXPR;
@@ -217,6 +220,9 @@ EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op);
 /* A comma whose left operand must run where the whole expression is
    encoded; the result is the value of right, not a designator. */
 EXPR make_comma_expr(EXPR left, EXPR right);
+/* The member id of the structure or union that expr designates (through
+   a pointer when arrow): a designator. */
+EXPR make_member_expr(EXPR expr, ST_ID id, BOOLEAN arrow);
 /* cond ? left : right, with the branches brought to one type; folded to
    the chosen branch when all three are constants. */
 EXPR make_cond_expr(EXPR cond, EXPR left, EXPR right);
