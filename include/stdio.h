@@ -1,9 +1,8 @@
 /* c32's <stdio.h>: formatted and character input and output.
 
-   The C library's FILE is a structure, which the language cannot declare
-   yet; programs only pass FILE pointers on, so FILE is char here: a FILE *
-   is a pointer of the same size, and stdin, stdout and stderr are the C
-   library's own pointer variables. */
+   FILE is an incomplete structure, as programs only pass FILE pointers
+   on: stdin, stdout and stderr are the C library's own pointer
+   variables. */
 #ifndef C32_STDIO_H
 #define C32_STDIO_H
 
@@ -13,7 +12,7 @@ enum { EOF = -1 };
 #define C32_SIZE_T
 typedef int size_t;
 #endif
-typedef char FILE;
+typedef struct c32_file FILE;
 
 extern FILE *stdin;
 extern FILE *stdout;

@@ -1234,6 +1234,11 @@ static PARAM_LIST make_param(DLIST dl)
 {
     if (dl == NULL)
         return NULL;
+    TYPETAG t = ty_query(dl->type);
+    if (t == TYSTRUCT || t == TYUNION) {
+        error("passing a structure by value is not supported");
+        return NULL;
+    }
     PARAM_LIST p = plist_alloc();
     p->id = dl->id;
     p->type = dl->type;
@@ -1325,6 +1330,12 @@ static MEMBER_LIST member_after(TYPE record, unsigned int n)
     return m;
 }
 
+static void skip_padding(unsigned int bytes)
+{
+    if (bytes > 0)
+        b_skip(bytes);
+}
+
 /* The end of member m of a structure: its offset and its size. */
 static unsigned int member_end(TYPE record, MEMBER_LIST m)
 {
@@ -1354,7 +1365,7 @@ static TYPE next_item_type(TYPE target, TYPE element, unsigned int n)
     if (tag == TYUNION || m == NULL)
         return ty_build_basic(TYERROR);
     MEMBER_LIST prev = member_after(target, n - 1);
-    b_skip(member_offset(target, m) - member_end(target, prev));
+    skip_padding(member_offset(target, m) - member_end(target, prev));
     return m->type;
 }
 
@@ -1375,7 +1386,7 @@ static void end_brace_list(TYPE target, unsigned int dim, TYPE element,
             error("too many items in initializer");
             return;
         }
-        b_skip(ty_sizeof(target) - member_end(target, member_after(target, n - 1)));
+        skip_padding(ty_sizeof(target) - member_end(target, member_after(target, n - 1)));
         return;
     }
     if (n > dim)

@@ -808,6 +808,10 @@ EXPR make_member_expr(EXPR expr, ST_ID id, BOOLEAN arrow)
 {
     if (expr->tag == ERROR)
         return expr;
+    if (arrow && is_record(expr->type)) {
+        error("`->' on something not a pointer to a structure or union");
+        return make_error(expr);
+    }
     if (arrow) {
         EXPR p = make_unary_conversion(rvalue(expr));
         if (p->tag == ERROR)

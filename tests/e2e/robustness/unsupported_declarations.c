@@ -1,8 +1,0 @@
-struct s { int m; } gs;
-union u { int m; double d; } gu;
-int f(struct s *q);
-main()
-{
-    struct s ls;
-    ls = 1;
-}

@@ -1,6 +1,0 @@
-int x, y, *p;
-main()
-{
-    x = y.m;
-    p = p->m;
-}
