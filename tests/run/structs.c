@@ -66,5 +66,14 @@ int main()
     printf("%d %d\n", np - pool, (np + 1)->value);
     *pp = origin;
     printf("%d %d\n", q.x, q.y);
+    {
+        struct point { double x; } shadow;
+        int *py;
+        shadow.x = 2.5;
+        py = &origin.y;
+        *py = 60;
+        printf("%f %d %d\n", shadow.x, sizeof(struct point), origin.y);
+    }
+    printf("%d\n", sizeof(struct point));
     return 0;
 }
