@@ -66,8 +66,10 @@ static void print_help()
         "  -w          show no warnings\n"
         "  -Wall, -W..., -O, -O0 to -O3, -Os, -g, -g0 to -g3\n"
         "              accepted and ignored\n"
-        "  --dump      compile with compiler-dump: each file's symbol table is\n"
-        "              shown on standard error\n"
+        "  --strict    compile the specified language with compiler, not the\n"
+        "              full language of compiler-ext\n"
+        "  --dump      show each file's symbol table on standard error (with\n"
+        "              --strict, compile with compiler-dump)\n"
         "  --run       build a temporary executable and run it; the arguments after\n"
         "              the input files (or after --) are passed to the program, and\n"
         "              c32 exits with its status\n"
@@ -472,7 +474,7 @@ static bool prepare(const OPTIONS &opt, TOOLS &tools)
     bool any_c = false;
     for (const INPUT &in : opt.inputs)
         any_c = any_c || in.kind == IN_C;
-    if (!tc_find_tools(tools, opt.dump, any_c && opt.stop != STOP_PREPROCESS,
+    if (!tc_find_tools(tools, opt.dump, opt.strict, any_c && opt.stop != STOP_PREPROCESS,
                        opt.stop == STOP_LINK))
         return false;
     if (opt.stop == STOP_LINK && !tc_check_toolchain(tools))

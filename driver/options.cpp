@@ -176,6 +176,8 @@ static void parse_option(PARSE &p, const std::vector<std::string> &args, size_t 
         set_output(opt, arg.substr(2));
     else if (arg == "--dump")
         opt.dump = true;
+    else if (arg == "--strict")
+        opt.strict = true;
     else if (arg == "--run")
         opt.run = true;
     else if (arg == "-h" || arg == "--help")

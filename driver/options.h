@@ -40,7 +40,8 @@ struct OPTIONS {
     OPTIONS_ACTION action;
     std::string usage_error;  /* for OA_USAGE_ERROR: the message */
     STOP_AFTER stop;
-    bool dump;                /* --dump: compile with compiler-dump */
+    bool dump;                /* --dump: show each file's symbol table */
+    bool strict;              /* --strict: the specified language (compiler) */
     bool run;                 /* --run: run the program built */
     std::string output;       /* -o, or "" (an empty name is refused); "-" is
                                  standard output (-S and -E only) */

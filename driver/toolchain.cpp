@@ -10,6 +10,7 @@
 #include "process.h"
 
 /* Every command the driver runs, one word per space: $cc, $compiler,
+   $mode (compiler-ext's --dump, left out when empty),
    $support and $out are replaced by their values, a word holding $in
    stands for one word per input with $in replaced by it, $flags for the
    user's options, and $include for "-isystem DIR" with c32's headers, or
@@ -18,7 +19,7 @@
    the C compiler's own macros (-undef), only the standard ones and
    __c32__. */
 static const char *const commands[] = {
-    /* TC_COMPILE */   "$compiler",
+    /* TC_COMPILE */   "$compiler $mode",
     /* TC_ASSEMBLE */  "$cc -m32 -c -Wa,--noexecstack -o $out $in",
     /* TC_LINK */      "$cc -m32 -no-pie -o $out $in $support",
     /* TC_VERSION */   "$cc --version",
@@ -45,6 +46,10 @@ static void expand_word(std::vector<std::string> &argv, const std::string &word,
         argv.push_back(tools.cc);
     else if (word == "$compiler")
         argv.push_back(tools.compiler);
+    else if (word == "$mode") {
+        if (!tools.mode.empty())
+            argv.push_back(tools.mode);
+    }
     else if (word == "$support")
         argv.push_back(tools.support);
     else if (word == "$out")
@@ -109,14 +114,16 @@ static void find_headers(TOOLS &tools, const std::string &dir)
 
 /* The build tree holds everything beside the driver; an install puts
    PREFIX/bin/c32 beside the compiler and finds PREFIX/lib's library. */
-bool tc_find_tools(TOOLS &tools, bool dump, bool need_compiler, bool need_support)
+bool tc_find_tools(TOOLS &tools, bool dump, bool strict, bool need_compiler,
+                   bool need_support)
 {
     std::string dir = self_dir();
     bool ok = true;
     const char *cc = getenv("C32_CC");
     tools.cc = cc != nullptr && *cc != '\0' ? cc : "gcc";
     if (need_compiler) {
-        const char *name = dump ? "compiler-dump" : "compiler";
+        const char *name = !strict ? "compiler-ext" : dump ? "compiler-dump" : "compiler";
+        tools.mode = !strict && dump ? "--dump" : "";
         tools.compiler = dir + "/" + name;
         if (access(tools.compiler.c_str(), X_OK) != 0) {
             dg_say("cannot find %s: looked for %s", name, tools.compiler.c_str());

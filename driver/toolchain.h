@@ -8,7 +8,8 @@
 #include <vector>
 
 struct TOOLS {
-    std::string compiler;  /* compiler or compiler-dump */
+    std::string compiler;  /* compiler-ext, compiler or compiler-dump */
+    std::string mode;      /* compiler-ext's --dump, or "" */
     std::string support;   /* libtestsupport.a */
     std::string cc;        /* the C compiler driving cpp, as and ld */
     std::string include;   /* c32's headers, or "" when not found */
@@ -33,12 +34,14 @@ std::vector<std::string> tc_command(TC_COMMAND which, const TOOLS &tools, const 
                                     const std::vector<std::string> &flags = {});
 
 /* Fills TOOLS: the C compiler from $C32_CC (or gcc); the compiler (or
-   compiler-dump when DUMP) beside the driver when NEED_COMPILER; the
+   compiler-dump when DUMP) beside the driver when NEED_COMPILER and
+   STRICT, else compiler-ext (with --dump when DUMP); the
    print-helper library beside the driver or in ../lib when NEED_SUPPORT;
    c32's headers in include/ beside the driver or in ../include/c32, if
    they are there (a program that includes none needs none).  Says what is
    missing; FALSE if anything is. */
-bool tc_find_tools(TOOLS &tools, bool dump, bool need_compiler, bool need_support);
+bool tc_find_tools(TOOLS &tools, bool dump, bool strict, bool need_compiler,
+                   bool need_support);
 
 /* Whether the C compiler runs and finds the 32-bit start files and C
    library; says what to install when not. */

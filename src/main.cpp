@@ -1,7 +1,9 @@
 /* The driver: initialise the modules, parse standard input once (all code
    is generated during the parse), make sure the whole assembly was
-   written, and return the parser's status. */
+   written, and return the parser's status.  compiler-ext compiles the
+   full language, and dumps the symbol table when given --dump. */
 #include <cstdio>
+#include <cstring>
 
 #include "backend-x86.h"
 #include "bucket.h"
@@ -11,8 +13,18 @@
 
 int yyparse(void);
 
-int main()
+int main(int argc, char **argv)
 {
+    bool dump = false;
+#ifdef COMPILER_DUMP
+    dump = true;
+#endif
+#ifdef COMPILER_EXT
+    language = LANG_FULL;
+    dump = argc > 1 && strcmp(argv[1], "--dump") == 0;
+#endif
+    (void) argc;
+    (void) argv;
     errfp = stderr;
     ty_types_init();
     st_init_symtab();
@@ -21,9 +33,7 @@ int main()
     st_establish_tdata_dump_func(stdr_dump);
     int status = yyparse();
     b_finish_output();
-#ifdef COMPILER_DUMP
-    if (status == 0)
+    if (dump && status == 0)
         st_dump();
-#endif
     return status;
 }

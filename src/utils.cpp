@@ -10,6 +10,8 @@
 extern int yylineno;
 
 /* The line the scanner has reached (the most recently scanned token). */
+LANGUAGE language = LANG_SPECIFIED;
+
 int sc_line(void)
 {
     return yylineno;

@@ -466,7 +466,7 @@ CASES = [
      ["main.c", "lib.c", "-o", "../full/prog"],
      dict(rc=1, full="out", err=[r"c32: cannot write '\.\./full/prog': No space left on device$"])),
     *[("the compiler stops with a fatal error: nothing installed (%s)" % what,
-       {"bin/compiler": (FAILING_COMPILER % msg, 0o755), "ok.c": LIB_C}, ["-S", "ok.c"],
+       {"bin/compiler-ext": (FAILING_COMPILER % msg, 0o755), "ok.c": LIB_C}, ["-S", "ok.c"],
        dict(rc=1, c32_in="bin", err=[r"ok\.c: " + re.escape(msg) + "$"]))
       for what, msg in [("with a line", "[fatal error] line 3: cannot write: No space left on device"),
                         ("without a line", "[fatal error] cannot write: No space left on device")]],
