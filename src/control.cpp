@@ -179,8 +179,7 @@ char *start_for_loop(EXPR init, EXPR test)
     encode_label(label);
     if (test) {
         test = rvalue(test);
-        encode_expr(test);
-        encode_cond_jump(test, FALSE, global_control_stack->u.lp.brk);
+        encode_test(test, FALSE, global_control_stack->u.lp.brk);
     }
     return label;
 }
@@ -244,9 +243,7 @@ void end_function(void)
 char *start_if_statement(EXPR test)
 {
     EXPR t = rvalue(test);
-    encode_expr(t);
-    char *false_label = new_symbol();
-    encode_cond_jump(t, FALSE, false_label);
+    char *false_label = encode_test(t, FALSE, nullptr);
     frame_open_if();
     return false_label;
 }
@@ -274,8 +271,7 @@ void start_while_loop(EXPR test)
     EXPR t = rvalue(test);
     push_control(CT_LOOP);
     encode_label(global_control_stack->u.lp.cont);
-    encode_expr(t);
-    encode_cond_jump(t, FALSE, global_control_stack->u.lp.brk);
+    encode_test(t, FALSE, global_control_stack->u.lp.brk);
 }
 
 void end_while_loop(void)
@@ -300,8 +296,7 @@ void end_do_loop(EXPR test, char *top_label)
     check_control(CT_LOOP, "gram: DO statement");
     EXPR t = rvalue(test);
     encode_label(global_control_stack->u.lp.cont);
-    encode_expr(t);
-    encode_cond_jump(t, TRUE, top_label);
+    encode_test(t, TRUE, top_label);
     encode_label(global_control_stack->u.lp.brk);
     pop_control();
 }

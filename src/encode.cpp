@@ -565,6 +565,56 @@ void encode_cond_jump(EXPR expr, BOOLEAN jval, char *label)
     b_cond_jump(tag_of(expr), jval ? B_NONZERO : B_ZERO, label);
 }
 
+static BOOLEAN is_zero_const(EXPR e)
+{
+    return e->tag == INTCONST && e->u.intconst.val == 0;
+}
+
+/* Jumps to label when expr is nonzero (jval TRUE) or zero: the condition
+   of a conditional picks the branch to test, a constant jumps or not, and
+   x != 0 tests x itself. */
+static void encode_branch(EXPR expr, BOOLEAN jval, char *label)
+{
+    if (expr->tag == CONDOP) {
+        char *else_label = new_symbol();
+        char *end_label = new_symbol();
+        encode_branch(expr->u.condop.cond, FALSE, else_label);
+        encode_branch(expr->u.condop.left, jval, label);
+        b_jump(end_label);
+        b_label(else_label);
+        encode_branch(expr->u.condop.right, jval, label);
+        b_label(end_label);
+        return;
+    }
+    if (expr->tag == INTCONST) {
+        if ((expr->u.intconst.val != 0) == (jval != FALSE))
+            b_jump(label);
+        return;
+    }
+    if (expr->tag == BINOP && expr->u.binop.op == UNEQUAL_EOP
+        && is_zero_const(expr->u.binop.right) && tag_of(expr->u.binop.left) != TYPTR) {
+        encode_branch(expr->u.binop.left, jval, label);
+        return;
+    }
+    encode_expr(expr);
+    encode_cond_jump(expr, jval, label);
+}
+
+char *encode_test(EXPR expr, BOOLEAN jval, char *label)
+{
+    if (expr->tag == CONDOP) {
+        if (label == NULL)
+            label = new_symbol();
+        encode_branch(expr, jval, label);
+        return label;
+    }
+    encode_expr(expr);
+    if (label == NULL)
+        label = new_symbol();
+    encode_cond_jump(expr, jval, label);
+    return label;
+}
+
 /* ---- global data ---- */
 
 /* The element type of an object type (a basic type, or a structure or

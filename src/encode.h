@@ -54,6 +54,11 @@ void encode_jump(char *label);
 /* Test the value just pushed for expr: jump if nonzero (jval TRUE) or
    zero (jval FALSE). */
 void encode_cond_jump(EXPR expr, BOOLEAN jval, char *label);
+/* A statement's test: expr is encoded and tested as by encode_expr and
+   encode_cond_jump, except that a conditional (and so && and ||) becomes
+   jumps, without its value.  A null label is made here, after the value
+   is encoded; the label is returned. */
+char *encode_test(EXPR expr, BOOLEAN jval, char *label);
 
 /* Storage of the global id of the given type, private to the file when
    is_static; zero-filled unless init_flag says initial values follow.

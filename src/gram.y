@@ -889,6 +889,9 @@ static BOOLEAN comma_waits(const STATE *bottom, const STATE *below)
             return TRUE;
         if (sym == YYSYMBOL_SIZEOF)
             return TRUE;
+        /* the right operand of && and || may not run */
+        if (full_language() && (sym == YYSYMBOL_AND_AND || sym == YYSYMBOL_OR_OR))
+            return TRUE;
         if (sym == YYTRANSLATE(';'))
             return under == YYSYMBOL_expression_opt;
         if (sym == YYTRANSLATE('(') && under == YYSYMBOL_WHILE)

@@ -737,12 +737,26 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
     }
 }
 
+/* In the full language a && b is a ? (b != 0) : 0 and a || b is
+   a ? 1 : (b != 0): the right operand runs only when it decides. */
+static EXPR make_logical_expr(EXPR left, EXPR right, EXPR_OP op)
+{
+    EXPR test = make_bin_expr(right, make_int_const_expr(0), UNEQUAL_EOP);
+    if (test->tag == ERROR)
+        return test;
+    if (op == AND_EOP)
+        return make_cond_expr(left, test, make_int_const_expr(0));
+    return make_cond_expr(left, make_int_const_expr(1), test);
+}
+
 EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op)
 {
     if (left->tag == ERROR)
         return left;
     if (right->tag == ERROR)
         return right;
+    if ((op == AND_EOP || op == OR_EOP) && full_language())
+        return make_logical_expr(left, right, op);
     if (op != ASSIGN_EOP) {
         if (left->tag == STRINGCONST || right->tag == STRINGCONST) {
             error("illegal binary operation on string constants");
