@@ -159,6 +159,24 @@ void b_close_array_decl(const char *id)
     emit("\t.size\t%s, .-%s", id, id);
 }
 
+void b_static_local_open(const char *label, int alignment)
+{
+    emit("\t\t\t\t# b_static_local_open (%s, alignment = %d)", label, alignment);
+    if (asm_section != SEC_TEXT)
+        bug("non-text assembler section in b_static_local_open");
+    emit("\t.data");
+    emit("\t.align\t%d", alignment);
+    b_label(label);
+    asm_section = SEC_DATA;
+}
+
+void b_static_local_close(void)
+{
+    emit("\t\t\t\t# b_static_local_close ()");
+    emit("\t.text");
+    asm_section = SEC_TEXT;
+}
+
 /* Zero-filled storage in the data section, then back to the code. */
 void b_static_local(const char *label, int alignment, unsigned int size)
 {
@@ -514,6 +532,20 @@ void b_copy_block(unsigned int size)
     emit("\trep movsb");
     emit("\tpopl\t%%edi");
     emit("\tpopl\t%%esi");
+}
+
+void b_clear_block(unsigned int size)
+{
+    emit("\t\t\t\t# b_clear_block (size = %u)", size);
+    emit("\tmovl\t(%%esp), %%edx");
+    b_internal_pop(FALSE);
+    emit("\tpushl\t%%edi");
+    emit("\tmovl\t%%edx, %%edi");
+    emit("\tmovl\t$%u, %%ecx", size);
+    emit("\txorl\t%%eax, %%eax");
+    emit("\tcld");
+    emit("\trep stosb");
+    emit("\tpopl\t%%edi");
 }
 
 /* ---- arithmetic, conversion, frames and calls ---- */

@@ -64,6 +64,10 @@ void b_close_array_decl(const char *id);
 /* Zero-filled storage of size bytes under label, for a static local:
    written in the middle of a function, which then goes on. */
 void b_static_local(const char *label, int alignment, unsigned int size);
+/* The same for a static local with initial values, which follow as data
+   until b_static_local_close goes back to the code. */
+void b_static_local_open(const char *label, int alignment);
+void b_static_local_close(void);
 /* One initial value each. */
 void b_alloc_char(int init);
 void b_alloc_short(int init);
@@ -109,6 +113,8 @@ void b_push_const_string(const char *string);
 void b_assign(TYPETAG type);
 /* [a, b] -> [a], copying size bytes from address b to address a. */
 void b_copy_block(unsigned int size);
+/* [a] -> [], setting size bytes at address a to zero. */
+void b_clear_block(unsigned int size);
 
 /* ---- arithmetic, conversion, frames and calls ---- */
 

@@ -684,6 +684,23 @@ void encode_global_end(char *id)
     b_close_array_decl(id);
 }
 
+void encode_static_local_start(char *label, TYPE type)
+{
+    unsigned int count, align;
+    element_size(element_of(type, &count), &align);
+    b_static_local_open(label, (int) align);
+}
+
+void encode_static_local_end(void)
+{
+    b_static_local_close();
+}
+
+void encode_clear(unsigned int size)
+{
+    b_clear_block(size);
+}
+
 void encode_static_local(char *label, TYPE type)
 {
     unsigned int count, align;

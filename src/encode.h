@@ -67,8 +67,13 @@ char *encode_test(EXPR expr, BOOLEAN jval, char *label);
 void encode_global_decl(char *id, TYPE type, BOOLEAN init_flag,
                         BOOLEAN is_static = FALSE);
 void encode_global_end(char *id);
-/* Zero-filled storage under label for a static local of the given type. */
+/* Zero-filled storage under label for a static local of the given type;
+   or the start of its storage, whose initial values follow, and the end. */
 void encode_static_local(char *label, TYPE type);
+void encode_static_local_start(char *label, TYPE type);
+void encode_static_local_end(void);
+/* Sets the size bytes of the object whose address is on top to zero. */
+void encode_clear(unsigned int size);
 /* One initial value from an integer or floating constant for an object
    of type tag; TRUE if the value was rejected. */
 int encode_simple_init_int(TYPETAG tag, int val);

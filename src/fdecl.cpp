@@ -5,6 +5,8 @@
    function stays installed. */
 #include "fdecl.h"
 
+#include <cstring>
+
 #include "control.h"
 #include "encode.h"
 #include "message.h"
@@ -137,9 +139,14 @@ void install_store_params(PARAM_LIST params)
 }
 
 /* The function's record goes first: its return label is placed before
-   the epilogue. */
+   the epilogue.  In the full language, main returns 0 when its body ends
+   without a return, as C99 has it. */
 void close_fcn(void)
 {
+    TYPE result = function_record("close_fcn")->u.fn.type;
+    if (full_language() && strcmp(global_static_fname, "main") == 0
+        && ty_query(result) == TYSIGNEDINT)
+        return_statement(make_int_const_expr(0));
     end_function();
     encode_fcn_exit();
     st_exit_block();

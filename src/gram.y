@@ -6,6 +6,7 @@
    a state with a single reduction performs it without a look-ahead. */
 #include <climits>
 #include <cstdio>
+#include <string>
 #include <cstdlib>
 #include <vector>
 
@@ -39,8 +40,9 @@ static EXPR comma(const STATE *bottom, const STATE *below, EXPR left,
 static void declare_global(BUCKET_PTR bucket, DLIST dl, BOOLEAN init_flag);
 static PARAM_LIST make_param(DLIST dl);
 static DLIST declare(BUCKET_PTR bucket, DLIST dl);
+static void declare_local(DLIST dl);
 static DLIST declare_with_initializer(BUCKET_PTR bucket, DLIST dl);
-static void end_initialized_declaration(DLIST dl);
+static DLIST end_initialized_declaration(DLIST dl);
 static TYPE enum_type(ST_ID tag, BOOLEAN defines);
 static void forget_block_names(void);
 static PARAM_LIST plist_append(PARAM_LIST list, PARAM_LIST param);
@@ -408,7 +410,7 @@ initialized_type
 
 init_declarator
     : declarator '=' declare_initialized initialized_type initializer
-                                        { end_initialized_declaration($3); $$ = $3; }
+                                        { $$ = end_initialized_declaration($3); }
     ;
 
 /* ---- Specifiers ---- */
@@ -953,6 +955,24 @@ static void forget_block_names(void)
     block_names.clear();
 }
 
+/* In the full language each local is reserved and installed as soon as
+   it is declared.  A function declared in a block is declared extern. */
+static void declare_local(DLIST dl)
+{
+    TYPETAG t = ty_query(dl->type);
+    const char *name = st_get_id_str(dl->id);
+    if (t == TYFUNC)
+        install_decl(dl->id, dl->type, GDECL, EXTERN_SC, 0, FALSE, 0);
+    else if (dl->is_ref)
+        error("reference `%s' is not a parameter", name);
+    else if (t == TYVOID)
+        error("`%s' has void type", name);
+    else if (is_open_array(dl->type))
+        error("array size missing in `%s'", name);
+    else
+        make_local(dl->id, dl->type);
+}
+
 /* A declarator without initializer.  At file scope the global is emitted
    and installed at once; a typedef name, a static local and an extern
    declaration in a block too; an ordinary local goes up in the list of
@@ -974,23 +994,55 @@ static DLIST declare(BUCKET_PTR bucket, DLIST dl)
         make_static_local(dl->id, dl->type);
         return NULL;
     }
+    if (full_language()) {
+        declare_local(dl);
+        return NULL;
+    }
     block_names.push_back(dl->id);
     return dl;
 }
 
-/* A declarator with an initializer: only globals may have one.  The
-   label is emitted here; the data comes from the initializer. */
+/* Where the initial values being read go: data (a global or a static
+   local), or, for an automatic local of the full language, a list of
+   stores made once the local is reserved, at the byte offset cursor. */
+typedef enum { INIT_DATA = 0, INIT_STATIC_LOCAL = 1, INIT_LOCAL = 2 } INIT_SINK;
+
+typedef struct {
+    unsigned int offset;
+    TYPE type;
+    EXPR value;
+} LOCAL_STORE;
+
+static struct {
+    INIT_SINK sink;
+    unsigned int cursor;
+    std::vector<LOCAL_STORE> stores;
+} init_state;
+
+/* A declarator with an initializer: at file scope, and in the full
+   language in a block.  A global's label is emitted here; the data comes
+   from the initializer. */
 static DLIST declare_with_initializer(BUCKET_PTR bucket, DLIST dl)
 {
+    init_state.sink = INIT_DATA;
     if (dl == NULL)
         return NULL;
     if (get_class(bucket) == TYPEDEF_SC) {
         error("typedef `%s' is initialized", st_get_id_str(dl->id));
         return NULL;
     }
-    if (st_get_cur_block() != 0)
+    if (st_get_cur_block() != 0 && !full_language())
         bug("local declarations currently unimplemented");
-    declare_global(bucket, dl, TRUE);
+    if (st_get_cur_block() == 0) {
+        declare_global(bucket, dl, TRUE);
+    } else if (get_class(bucket) == STATIC_SC) {
+        make_static_local(dl->id, dl->type, TRUE);
+        init_state.sink = INIT_STATIC_LOCAL;
+    } else {
+        init_state.sink = INIT_LOCAL;
+        init_state.cursor = 0;
+        init_state.stores.clear();
+    }
     return dl;
 }
 
@@ -998,11 +1050,73 @@ static DLIST declare_with_initializer(BUCKET_PTR bucket, DLIST dl)
    without its outermost dimension. */
 static unsigned int open_array_items;
 
-/* After the initial values: an array sized by them is completed. */
-static void end_initialized_declaration(DLIST dl)
+/* bytes of zeros among the initial values. */
+static void init_skip(unsigned int bytes)
 {
-    if (dl != NULL && is_open_array(dl->type))
+    if (init_state.sink == INIT_LOCAL)
+        init_state.cursor += bytes;
+    else
+        b_skip(bytes);
+}
+
+/* The array type that an open dimension of n elements completes. */
+static TYPE completed_array(TYPE type, unsigned int n)
+{
+    DIMFLAG dimflag;
+    unsigned int dim;
+    return ty_build_array(ty_query_array(type, &dimflag, &dim), DIM_PRESENT, (int) n);
+}
+
+/* An automatic local with its initial values: reserved and installed,
+   cleared when it is an aggregate, then each value stored in order. */
+static void initialize_local(DLIST dl)
+{
+    TYPE type = dl->type;
+    if (is_open_array(type))
+        type = completed_array(type, open_array_items);
+    TYPETAG t = ty_query(type);
+    if (t == TYFUNC || t == TYVOID || dl->is_ref) {
+        error("`%s' cannot be initialized", st_get_id_str(dl->id));
+        return;
+    }
+    int offset = make_local(dl->id, type);
+    if (t == TYARRAY || t == TYSTRUCT || t == TYUNION) {
+        encode_expr(make_frame_designator(offset, type));
+        encode_clear(ty_sizeof(type));
+    }
+    for (const LOCAL_STORE &s : init_state.stores) {
+        EXPR target = make_frame_designator(offset + (int) s.offset, s.type);
+        encode_expr_statement(make_bin_expr(target, s.value, ASSIGN_EOP));
+    }
+}
+
+/* The installed record of a static local whose open dimension its
+   initial values gave. */
+static void complete_static_local(DLIST dl)
+{
+    int block;
+    ST_DR dr = st_lookup(dl->id, &block);
+    if (dr != NULL && dr->tag == LDECL && dr->u.decl.sc == STATIC_SC)
+        dr->u.decl.type = completed_array(dl->type, open_array_items);
+}
+
+/* After the initial values: an array sized by them is completed.  A
+   local is installed already, so nothing is left for the block's list. */
+static DLIST end_initialized_declaration(DLIST dl)
+{
+    INIT_SINK sink = init_state.sink;
+    init_state.sink = INIT_DATA;
+    if (sink == INIT_STATIC_LOCAL)
+        encode_static_local_end();
+    if (dl == NULL)
+        return NULL;
+    if (sink == INIT_LOCAL)
+        initialize_local(dl);
+    else if (sink == INIT_STATIC_LOCAL && is_open_array(dl->type))
+        complete_static_local(dl);
+    else if (sink == INIT_DATA && is_open_array(dl->type))
         complete_global_array(dl->id, open_array_items);
+    return sink == INIT_DATA ? dl : NULL;
 }
 
 /* The specifiers of a type name or a pointer's qualifier list, first to
@@ -1272,11 +1386,65 @@ static PARAM_LIST plist_append(PARAM_LIST list, PARAM_LIST param)
 }
 
 /* Writes one scalar initial value for an object of the target type. */
+/* TRUE for an array of characters. */
+static BOOLEAN is_char_array(TYPE type)
+{
+    DIMFLAG dimflag;
+    unsigned int dim;
+    if (ty_query(type) != TYARRAY)
+        return FALSE;
+    TYPETAG e = ty_query(ty_query_array(type, &dimflag, &dim));
+    return e == TYSIGNEDCHAR || e == TYUNSIGNEDCHAR;
+}
+
+/* A character array filled from a string literal (full language): its
+   bytes and the terminating zero, as far as the dimension allows (the
+   literal's length for an open one), then zeros. */
+static void init_from_string(TYPE target, const char *literal)
+{
+    std::string bytes = string_literal_bytes(literal);
+    DIMFLAG dimflag;
+    unsigned int dim;
+    TYPE element = ty_query_array(target, &dimflag, &dim);
+    if (dimflag == NO_DIM) {
+        dim = (unsigned int) bytes.size() + 1;
+        open_array_items = dim;
+    }
+    if (bytes.size() > dim) {
+        error("initializer string too long");
+        return;
+    }
+    unsigned int n = 0;
+    for (; n < dim && n <= bytes.size(); n++) {
+        int c = n < bytes.size() ? (signed char) bytes[n] : 0;
+        if (init_state.sink == INIT_LOCAL)
+            init_state.stores.push_back({ init_state.cursor + n, element,
+                                          make_int_const_expr(c) });
+        else
+            b_alloc_char(c);
+    }
+    if (init_state.sink == INIT_LOCAL)
+        init_state.cursor += dim;
+    else if (dim > n)
+        b_skip(dim - n);
+}
+
 static void init_scalar(TYPE target, EXPR expr)
 {
     TYPETAG tag = ty_query(target);
     if (expr == NULL)
         bug("null expression for initializer constant");
+    if (full_language() && expr->tag == STRINGCONST && is_char_array(target)) {
+        init_from_string(target, expr->u.stringconst.val);
+        return;
+    }
+    if (init_state.sink == INIT_LOCAL) {
+        if (tag != TYERROR) {
+            init_state.stores.push_back({ init_state.cursor, target, expr });
+            init_state.cursor += ty_query(target) == TYFUNC ? 0 : ty_sizeof(target);
+        }
+        return;
+    }
     if (expr->tag == INTCONST)
         encode_simple_init_int(tag, expr->u.intconst.val);
     else if (expr->tag == REALCONST)
@@ -1336,7 +1504,7 @@ static MEMBER_LIST member_after(TYPE record, unsigned int n)
 static void skip_padding(unsigned int bytes)
 {
     if (bytes > 0)
-        b_skip(bytes);
+        init_skip(bytes);
 }
 
 /* The end of member m of a structure: its offset and its size. */
@@ -1395,5 +1563,5 @@ static void end_brace_list(TYPE target, unsigned int dim, TYPE element,
     if (n > dim)
         error("too many items in initializer");
     else if (n < dim)
-        b_skip(ty_sizeof(element) * (dim - n));
+        init_skip(ty_sizeof(element) * (dim - n));
 }

@@ -1074,25 +1074,49 @@ EXPR make_cast_expr(TYPE type, EXPR expr)
     return new_unop(CONVERT_EOP, type, value);
 }
 
-/* The bytes of a string literal as the scanner saved it, with its
-   terminating zero: each escape stands for one byte. */
+/* The value of the escape after a backslash at *p, which moves past it;
+   the scanner has turned every other escape into these forms. */
+static unsigned char escape_value(const char *&p)
+{
+    static const char simple[] = "n\nt\tr\rb\bf\fv\va\ae\033";
+    unsigned int v = 0;
+    if (*p >= '0' && *p <= '7') {
+        for (int k = 0; k < 3 && *p >= '0' && *p <= '7'; k++)
+            v = v * 8 + (unsigned int) (*p++ - '0');
+        return (unsigned char) v;
+    }
+    if (*p == 'x') {
+        for (p++; isxdigit((unsigned char) *p); p++)
+            v = v * 16 + (unsigned int) (isdigit((unsigned char) *p) ? *p - '0'
+                                         : (tolower((unsigned char) *p) - 'a' + 10));
+        return (unsigned char) v;
+    }
+    for (const char *s = simple; *s; s += 2)
+        if (*p == s[0]) {
+            p++;
+            return (unsigned char) s[1];
+        }
+    return (unsigned char) (*p ? *p++ : 0);
+}
+
+std::string string_literal_bytes(const char *s)
+{
+    std::string bytes;
+    for (const char *p = s; *p;) {
+        if (*p != '\\') {
+            bytes += *p++;
+            continue;
+        }
+        p++;
+        bytes += (char) escape_value(p);
+    }
+    return bytes;
+}
+
+/* The bytes of a string literal with its terminating zero. */
 static unsigned int literal_size(const char *s)
 {
-    unsigned int n = 1;
-    for (const char *p = s; *p; n++) {
-        if (*p++ != '\\')
-            continue;
-        if (*p >= '0' && *p <= '7') {
-            for (int k = 0; k < 3 && *p >= '0' && *p <= '7'; k++)
-                p++;
-        } else if (*p == 'x') {
-            for (p++; isxdigit((unsigned char) *p); p++)
-                ;
-        } else if (*p) {
-            p++;
-        }
-    }
-    return n;
+    return (unsigned int) string_literal_bytes(s).size() + 1;
 }
 
 EXPR make_sizeof_type(TYPE type)
@@ -1487,24 +1511,24 @@ void complete_global_array(ST_ID id, unsigned int n)
     encode_global_end(st_get_id_str(id));
 }
 
-void make_static_local(ST_ID id, TYPE type)
+void make_static_local(ST_ID id, TYPE type, BOOLEAN init)
 {
     TYPETAG t = ty_query(type);
     if (t == TYFUNC || t == TYVOID) {
         error("illegal type for static local `%s'", st_get_id_str(id));
+        if (init)
+            encode_static_local_start(new_symbol(), ty_build_basic(TYSIGNEDINT));
         return;
     }
-    if (t == TYARRAY) {
-        DIMFLAG dimflag;
-        unsigned int dim;
-        ty_query_array(type, &dimflag, &dim);
-        if (dimflag == NO_DIM) {
-            error("array size missing in `%s'", st_get_id_str(id));
-            return;
-        }
+    if (!init && is_open_array(type)) {
+        error("array size missing in `%s'", st_get_id_str(id));
+        return;
     }
     char *label = new_symbol();
-    encode_static_local(label, type);
+    if (init)
+        encode_static_local_start(label, type);
+    else
+        encode_static_local(label, type);
     ST_DR dr = stdr_alloc();
     dr->tag = LDECL;
     dr->u.decl.type = type;
@@ -1516,6 +1540,29 @@ void make_static_local(ST_ID id, TYPE type)
     dr->u.decl.err = FALSE;
     if (!st_install(id, dr))
         error("duplicate declaration for %s", st_get_id_str(id));
+}
+
+/* The frame rules of blocks apply to each local: inside a loop it is
+   reserved again each time round without growing the stack. */
+int make_local(ST_ID id, TYPE type)
+{
+    unsigned int size = ty_query(type) == TYFUNC ? 0 : ty_sizeof(type);
+    int offset = alloc_local_vars((int) size);
+    install_decl(id, type, LDECL, AUTO_SC, offset, FALSE, 0);
+    return offset;
+}
+
+EXPR make_frame_designator(int offset, TYPE type)
+{
+    EXPR e = e_alloc();
+    e->tag = VAR;
+    e->type = type;
+    e->u.var.id = NULL;
+    e->u.var.sc = AUTO_SC;
+    e->u.var.binding = offset;
+    e->u.var.is_ref = FALSE;
+    e->u.var.label = NULL;
+    return e;
 }
 
 void make_typedef(ST_ID id, TYPE type)
@@ -1558,6 +1605,9 @@ void make_extern_declaration(ST_ID id, TYPE type)
    at the lowest address; the area is reserved once for the block. */
 void install_alloc_local_decls(DLIST dl)
 {
+    /* the full language installs each local as it is declared */
+    if (full_language() && dl == NULL)
+        return;
     unsigned int size = 0;
     for (DLIST d = dl; d != NULL; d = d->next) {
         unsigned int next_size, align;

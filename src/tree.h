@@ -4,6 +4,8 @@
 #ifndef TREE_H
 #define TREE_H
 
+#include <string>
+
 #include "defs.h"
 #include "types.h"
 #include "symtab.h"
@@ -81,8 +83,15 @@ BOOLEAN is_open_array(TYPE type);
    elements. */
 void complete_global_array(ST_ID id, unsigned int n);
 /* A static local: private storage under a fresh label, installed in the
-   current block. */
-void make_static_local(ST_ID id, TYPE type);
+   current block; with initial values (init), the storage is opened for
+   them and encode_static_local_end closes it. */
+void make_static_local(ST_ID id, TYPE type, BOOLEAN init = FALSE);
+/* In the full language, each local is reserved and installed on its own
+   as soon as it is declared; returns its frame offset. */
+int make_local(ST_ID id, TYPE type);
+/* A designator of the given type at a frame offset: a part of a local
+   that an initializer fills. */
+EXPR make_frame_designator(int offset, TYPE type);
 /* A typedef name for type in the current block. */
 void make_typedef(ST_ID id, TYPE type);
 /* An enumeration constant in the current block; returns the value that
@@ -245,6 +254,9 @@ EXPR make_cast_expr(TYPE type, EXPR expr);
    or an ERROR node after a message. */
 EXPR make_sizeof_expr(EXPR expr);
 EXPR make_sizeof_type(TYPE type);
+/* The bytes that a string literal's saved spelling stands for, without
+   the terminating zero. */
+std::string string_literal_bytes(const char *s);
 /* The type named by a type name: specifiers and an abstract declarator
    (null when there is none); null for an erroneous one. */
 TYPE make_type_name(BUCKET_PTR bucket, DECL decl);
