@@ -507,6 +507,8 @@ void encode_expr_statement(EXPR expr)
    function's result type first. */
 void encode_return(EXPR expr, TYPE result)
 {
+    if (full_language() && expr && expr->tag == ERROR)
+        return;
     if (!expr) {
         b_encode_return(TYVOID);
         return;
@@ -600,8 +602,22 @@ static void encode_branch(EXPR expr, BOOLEAN jval, char *label)
     encode_cond_jump(expr, jval, label);
 }
 
+/* In the full language a test is promoted first (a float, an array, a
+   function), a structure is refused, and an erroneous test generates
+   nothing: it was reported, and the file is not assembled. */
 char *encode_test(EXPR expr, BOOLEAN jval, char *label)
 {
+    if (full_language() && expr->tag != ERROR) {
+        TYPETAG t = tag_of(expr);
+        if (t == TYSTRUCT || t == TYUNION || t == TYVOID) {
+            error("a scalar is required in a condition");
+            expr = make_error_expr(expr);
+        } else {
+            expr = make_unary_conversion(expr);
+        }
+    }
+    if (full_language() && expr->tag == ERROR)
+        return label != NULL ? label : new_symbol();
     if (expr->tag == CONDOP) {
         if (label == NULL)
             label = new_symbol();

@@ -130,7 +130,13 @@ void open_fcn(DLIST header, DECL declarator, STORAGE_CLASS sc)
    type and its flag, so its uses go through the address it holds. */
 void install_store_params(PARAM_LIST params)
 {
+    if (is_void_param_list(params))
+        return;
     for (PARAM_LIST p = params; p; p = p->next) {
+        if (p->id == NULL) {
+            error("parameter name omitted in function definition");
+            continue;
+        }
         int binding = store_formal_param(p->type, p->is_ref);
         if (!install_decl(p->id, p->type, PDECL, AUTO_SC, binding, p->is_ref,
                           0))

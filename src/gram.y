@@ -41,6 +41,7 @@ static void declare_global(BUCKET_PTR bucket, DLIST dl, BOOLEAN init_flag);
 static PARAM_LIST make_param(DLIST dl);
 static DLIST declare(BUCKET_PTR bucket, DLIST dl);
 static void declare_local(DLIST dl);
+static PARAM_LIST unnamed_param(BUCKET_PTR bucket, DECL decl);
 static DLIST declare_with_initializer(BUCKET_PTR bucket, DLIST dl);
 static DLIST end_initialized_declaration(DLIST dl);
 static TYPE enum_type(ST_ID tag, BOOLEAN defines);
@@ -555,9 +556,9 @@ parameter_list
 
 parameter_declaration
     : declaration_specifiers declarator { $$ = make_param(insert_decl($1, $2)); }
-    | declaration_specifiers            { error("no id in parameter list"); $$ = NULL; }
+    | declaration_specifiers            { $$ = unnamed_param($1, NULL); }
     | declaration_specifiers abstract_declarator
-                                        { error("no id in parameter list"); $$ = NULL; }
+                                        { $$ = unnamed_param($1, $2); }
     ;
 
 type_name
@@ -1374,12 +1375,44 @@ static PARAM_LIST make_param(DLIST dl)
     return p;
 }
 
+/* A parameter without a name: refused in the specified language; in the
+   full language a parameter of a declaration (a definition's need their
+   names), and a lone void, the empty list of a prototype. */
+static PARAM_LIST unnamed_param(BUCKET_PTR bucket, DECL decl)
+{
+    if (!full_language()) {
+        error("no id in parameter list");
+        return NULL;
+    }
+    if (is_error_decl(bucket))
+        return NULL;
+    if (decl == NULL && ty_query(build_base(bucket)) == TYVOID)
+        return void_param_list();
+    DLIST dl = decl ? insert_decl(bucket, decl) : NULL;
+    if (decl != NULL && dl == NULL)
+        return NULL;
+    if (dl == NULL) {
+        dl = dl_alloc();
+        dl->type = build_base(bucket);
+        dl->is_ref = FALSE;
+        dl->offset = 0;
+        dl->next = NULL;
+    }
+    dl->id = NULL;
+    return make_param(dl);
+}
+
 /* Appends a parameter in constant time through the first node's prev; a
-   missing parameter makes the whole list null. */
+   missing parameter makes the whole list null, and so does a void beside
+   other parameters. */
 static PARAM_LIST plist_append(PARAM_LIST list, PARAM_LIST param)
 {
     if (list == NULL || param == NULL)
         return NULL;
+    if (is_void_param_list(list) || is_void_param_list(param)) {
+        error("void must be the only parameter");
+        return NULL;
+    }
     list->prev->next = param;
     list->prev = param;
     return list;

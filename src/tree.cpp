@@ -38,6 +38,11 @@ static EXPR make_error(EXPR expr)
     return expr;
 }
 
+EXPR make_error_expr(EXPR expr)
+{
+    return make_error(expr);
+}
+
 static BOOLEAN is_designator(EXPR expr)
 {
     return expr->tag == VAR
@@ -185,6 +190,10 @@ EXPR make_fcall_expr(EXPR function, ARGLIST args)
     PARAM_LIST params;
     e->tag = FCALL;
     e->type = ty_query_func(ft, &style, &params);
+    if (args != NULL && is_void_param_list(params)) {
+        error("too many arguments to function");
+        return make_error(e);
+    }
     e->u.fcall.fcn = function;
     e->u.fcall.args = args;
     return e;
@@ -1204,17 +1213,38 @@ void plist_free_all(PARAM_LIST pl)
    by name, in the order of the first occurrences.  The names are counted
    first, so that a long list is not scanned once for every parameter.
    The first node's prev is kept pointing at the last survivor. */
+PARAM_LIST void_param_list(void)
+{
+    PARAM_LIST p = plist_alloc();
+    p->id = NULL;
+    p->type = ty_build_basic(TYVOID);
+    p->sc = NO_SC;
+    p->qu = NO_QUAL;
+    p->err = FALSE;
+    p->is_ref = FALSE;
+    p->next = NULL;
+    p->prev = p;
+    return p;
+}
+
+BOOLEAN is_void_param_list(PARAM_LIST pl)
+{
+    return pl != NULL && pl->next == NULL && pl->id == NULL
+        && ty_query(pl->type) == TYVOID;
+}
+
 BOOLEAN duplicate_param(PARAM_LIST pl)
 {
     std::unordered_map<ST_ID, int> occurrences;
     for (PARAM_LIST p = pl; p != NULL; p = p->next)
-        occurrences[p->id]++;
+        if (p->id != NULL)
+            occurrences[p->id]++;
     std::unordered_set<ST_ID> seen;
     BOOLEAN removed = FALSE;
     PARAM_LIST prev = NULL;
     for (PARAM_LIST p = pl; p != NULL;) {
         PARAM_LIST next = p->next;
-        if (seen.insert(p->id).second) {
+        if (p->id == NULL || seen.insert(p->id).second) {
             for (int n = occurrences[p->id]; n > 1; n--)
                 error("duplicate parameter declaration for `%s'",
                       st_get_id_str(p->id));

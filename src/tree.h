@@ -59,6 +59,10 @@ void dl_free(DLIST dl);
    reported and become D_ERROR, and an erroneous child is returned as is. */
 DECL build_decl(DECL_TAG tag, EXPR dim, BOOLEAN is_ref, DECL child,
                 PARAM_LIST pl, ST_ID id);
+/* The parameter list of a prototype without parameters, f(void): one
+   unnamed void parameter, which declares none. */
+PARAM_LIST void_param_list(void);
+BOOLEAN is_void_param_list(PARAM_LIST pl);
 /* Reports and removes repeated parameter names; TRUE if any was removed. */
 BOOLEAN duplicate_param(PARAM_LIST pl);
 /* Releases every node of a parameter list. */
@@ -238,6 +242,9 @@ EXPR make_cond_expr(EXPR cond, EXPR left, EXPR right);
 /* left op= right for a binary operator op: the target's address is
    computed once, and the result is converted back as `=' converts. */
 EXPR make_compound_assign(EXPR left, EXPR right, EXPR_OP op);
+
+/* Marks a node erroneous (after its error was reported). */
+EXPR make_error_expr(EXPR expr);
 
 /* Conversions. */
 EXPR rvalue(EXPR expr);                     /* fetch the value of an l-value */
