@@ -41,6 +41,8 @@ TEST(Options, ReadsEveryFlag)
     OPTIONS d = parse({"--dump", "a.c"});
     ASSERT_EQ(d.action, OA_BUILD);
     EXPECT_TRUE(d.dump);
+    EXPECT_FALSE(d.strict);
+    EXPECT_TRUE(parse({"--strict", "a.c"}).strict);
 
     EXPECT_EQ(parse({"-h"}).action, OA_HELP);
     EXPECT_EQ(parse({"--help", "-Z"}).action, OA_HELP);

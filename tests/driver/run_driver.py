@@ -349,6 +349,12 @@ USAGE_HINT = r"Try 'c32 --help' for more information\.$"
 # (file: the line numbers of its line comments), archive (name: C source
 # compiled into a one-member library at that name).
 CASES = [
+    ("the full language by default, the specified one with --strict",
+     {"and.c": "int main() { int a = 1; return a && 0; }\n"}, ["--run", "and.c"],
+     dict(rc=0, err=[])),
+    ("--strict refuses && as the specified language does",
+     {"and.c": "int main() { int a; a = 1; return a && 0; }\n"}, ["--strict", "-S", "and.c"],
+     dict(rc=1, err=[r"^and\.c: BUG: line 1: make_bin_expr: illegal binary operator$"])),
     ("static functions and objects of the same name in two files link",
      STATICS, ["one.c", "two.c", "-o", "prog"],
      dict(made=["prog"], err=[], then=[(["./prog"], 0, "2 10\n")])),
