@@ -989,6 +989,8 @@ static DLIST declare(BUCKET_PTR bucket, DLIST dl)
     }
     if (st_get_cur_block() == 0) {
         declare_global(bucket, dl, FALSE);
+        if (full_language() && (get_qual(bucket) & CONST_QUAL))
+            mark_const_object(dl->id);
         return dl;
     }
     if (sc == STATIC_SC) {
@@ -997,6 +999,8 @@ static DLIST declare(BUCKET_PTR bucket, DLIST dl)
     }
     if (full_language()) {
         declare_local(dl);
+        if (get_qual(bucket) & CONST_QUAL)
+            mark_const_object(dl->id);
         return NULL;
     }
     block_names.push_back(dl->id);
@@ -1018,6 +1022,7 @@ static struct {
     INIT_SINK sink;
     unsigned int cursor;
     std::vector<LOCAL_STORE> stores;
+    BOOLEAN is_const;
 } init_state;
 
 /* A declarator with an initializer: at file scope, and in the full
@@ -1026,6 +1031,7 @@ static struct {
 static DLIST declare_with_initializer(BUCKET_PTR bucket, DLIST dl)
 {
     init_state.sink = INIT_DATA;
+    init_state.is_const = full_language() && (get_qual(bucket) & CONST_QUAL);
     if (dl == NULL)
         return NULL;
     if (get_class(bucket) == TYPEDEF_SC) {
@@ -1113,6 +1119,8 @@ static DLIST end_initialized_declaration(DLIST dl)
         return NULL;
     if (sink == INIT_LOCAL)
         initialize_local(dl);
+    if (init_state.is_const)
+        mark_const_object(dl->id);
     else if (sink == INIT_STATIC_LOCAL && is_open_array(dl->type))
         complete_static_local(dl);
     else if (sink == INIT_DATA && is_open_array(dl->type))

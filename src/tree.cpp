@@ -43,6 +43,35 @@ EXPR make_error_expr(EXPR expr)
     return make_error(expr);
 }
 
+/* The data records of the const objects (full language). */
+static std::unordered_set<ST_DR> const_objects;
+
+void mark_const_object(ST_ID id)
+{
+    int block;
+    ST_DR dr = st_lookup(id, &block);
+    if (dr != NULL)
+        const_objects.insert(dr);
+}
+
+/* TRUE, after an error, when the designator names a const object or a
+   member of one. */
+static BOOLEAN modifies_const(EXPR target)
+{
+    if (!full_language())
+        return FALSE;
+    while (target->tag == BINOP && target->u.binop.op == MEMBER_EOP)
+        target = target->u.binop.left;
+    if (target->tag != VAR || target->u.var.id == NULL)
+        return FALSE;
+    int block;
+    ST_DR dr = st_lookup(target->u.var.id, &block);
+    if (dr == NULL || const_objects.count(dr) == 0)
+        return FALSE;
+    error("assignment of read-only variable `%s'", st_get_id_str(target->u.var.id));
+    return TRUE;
+}
+
 static BOOLEAN is_designator(EXPR expr)
 {
     return expr->tag == VAR
@@ -577,6 +606,8 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
             error("operator requires function designator or l-value");
             return make_error(e);
         }
+        if (modifies_const(subexpr))
+            return make_error(e);
         if (is_pointer(subexpr) && is_incomplete(pointed_type(subexpr))) {
             error("arithmetic on a pointer to an incomplete type");
             return make_error(e);
@@ -777,6 +808,8 @@ EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op)
             return constant_fold(left, right, op);
     }
 
+    if (op == ASSIGN_EOP && modifies_const(left))
+        return make_error(left);
     EXPR e = e_alloc();
     if (op == ASSIGN_EOP && is_lvalue(left) && is_record(left->type)) {
         /* the bytes of the right operand's object are copied */
@@ -992,6 +1025,8 @@ EXPR make_compound_assign(EXPR left, EXPR right, EXPR_OP op)
         error("left side of assignment is not an l-value");
         return make_error(e_alloc());
     }
+    if (modifies_const(left))
+        return make_error(left);
     EXPR target = new_unop(TARGET_EOP, left->type, left);
     EXPR value = make_bin_expr(add_deref(target), right, op);
     if (value->tag == ERROR)

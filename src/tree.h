@@ -243,6 +243,11 @@ EXPR make_cond_expr(EXPR cond, EXPR left, EXPR right);
    computed once, and the result is converted back as `=' converts. */
 EXPR make_compound_assign(EXPR left, EXPR right, EXPR_OP op);
 
+/* In the full language, an object declared const: it is marked once its
+   declaration (and its initializer) is complete, and assigning to it, or
+   to a member of it, stepping it or compound-assigning it is an error. */
+void mark_const_object(ST_ID id);
+
 /* Marks a node erroneous (after its error was reported). */
 EXPR make_error_expr(EXPR expr);
 
