@@ -974,6 +974,15 @@ static void declare_local(DLIST dl)
         make_local(dl->id, dl->type);
 }
 
+/* TRUE in the full language when the declared object itself is const:
+   for a pointer the specifiers' const is the pointed-to object's. */
+static BOOLEAN declares_const(BUCKET_PTR bucket, DLIST dl)
+{
+    TYPETAG t = ty_query(dl->type);
+    return full_language() && (get_qual(bucket) & CONST_QUAL) && t != TYPTR
+        && t != TYFUNC;
+}
+
 /* A declarator without initializer.  At file scope the global is emitted
    and installed at once; a typedef name, a static local and an extern
    declaration in a block too; an ordinary local goes up in the list of
@@ -989,7 +998,7 @@ static DLIST declare(BUCKET_PTR bucket, DLIST dl)
     }
     if (st_get_cur_block() == 0) {
         declare_global(bucket, dl, FALSE);
-        if (full_language() && (get_qual(bucket) & CONST_QUAL))
+        if (declares_const(bucket, dl))
             mark_const_object(dl->id);
         return dl;
     }
@@ -999,7 +1008,7 @@ static DLIST declare(BUCKET_PTR bucket, DLIST dl)
     }
     if (full_language()) {
         declare_local(dl);
-        if (get_qual(bucket) & CONST_QUAL)
+        if (declares_const(bucket, dl))
             mark_const_object(dl->id);
         return NULL;
     }
@@ -1031,7 +1040,7 @@ static struct {
 static DLIST declare_with_initializer(BUCKET_PTR bucket, DLIST dl)
 {
     init_state.sink = INIT_DATA;
-    init_state.is_const = full_language() && (get_qual(bucket) & CONST_QUAL);
+    init_state.is_const = dl != NULL && declares_const(bucket, dl);
     if (dl == NULL)
         return NULL;
     if (get_class(bucket) == TYPEDEF_SC) {
