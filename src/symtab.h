@@ -26,6 +26,7 @@ typedef struct st_dr {
             BOOLEAN is_ref;
             union { int offset; char *global_func_name; } v;
             BOOLEAN err;
+            BOOLEAN read_only;   /* a const object (full language) */
         } decl;
         struct { TYPE type; } stag;
         struct { TYPE type; } type_name;   /* the TYPENAME variant */

@@ -43,15 +43,12 @@ EXPR make_error_expr(EXPR expr)
     return make_error(expr);
 }
 
-/* The data records of the const objects (full language). */
-static std::unordered_set<ST_DR> const_objects;
-
 void mark_const_object(ST_ID id)
 {
     int block;
     ST_DR dr = st_lookup(id, &block);
-    if (dr != NULL)
-        const_objects.insert(dr);
+    if (dr != NULL && dr->tag != ECONST && dr->tag != TYPENAME && dr->tag != TAG)
+        dr->u.decl.read_only = TRUE;
 }
 
 /* TRUE, after an error, when the designator names a const object or a
@@ -66,7 +63,8 @@ static BOOLEAN modifies_const(EXPR target)
         return FALSE;
     int block;
     ST_DR dr = st_lookup(target->u.var.id, &block);
-    if (dr == NULL || const_objects.count(dr) == 0)
+    if (dr == NULL || dr->tag == ECONST || dr->tag == TYPENAME
+        || !dr->u.decl.read_only)
         return FALSE;
     error("assignment of read-only variable `%s'", st_get_id_str(target->u.var.id));
     return TRUE;

@@ -21,7 +21,7 @@ int sc_line(void)
    compiler rather than handing out a null record. */
 ST_DR stdr_alloc(void)
 {
-    ST_DR dr = (ST_DR)malloc(sizeof(ST_DR_REC));
+    ST_DR dr = (ST_DR)calloc(1, sizeof(ST_DR_REC));
     if (dr == NULL)
         fatal("Ran out of mem in \"stdr_alloc\"");
     return dr;
