@@ -9,41 +9,243 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <unistd.h>
+
 #include "message.h"
 
 /* ---- output, labels and comment texts ---- */
 
+/* The assembly goes out through one buffer of the back end's own.  Once
+   b_start_output has run (the compiler's main), the buffer is written to
+   file descriptor 1 when it is full, at b_finish_output and at exit; until
+   then (the modules used as a library, by the unit tests) each emit hands
+   its text to stdio's standard output at once. */
+enum { OUT_BUFFER_SIZE = 1 << 18 };
+static char out_buffer[OUT_BUFFER_SIZE];
+static size_t out_length = 0;
+static bool out_buffered = false;
+/* Bytes given to the buffer since the start, flushed or not. */
+static size_t out_total = 0;
+
 /* A failed write of the assembly stops the compiler: the output would
-   be incomplete although the parse succeeds. */
-static void check_output(int result)
+   be incomplete although the parse succeeds.  The buffer is emptied first,
+   so that the flush at exit does not write it again. */
+static void output_failed(int err)
 {
-    if (result < 0)
-        fatal("cannot write the assembly output: %s", strerror(errno));
+    out_length = 0;
+    fatal("cannot write the assembly output: %s", strerror(err));
 }
 
-/* Every line of assembly goes through emit: one formatted write and a
-   newline, straight to the stream with no buffering of our own. */
+/* Writes the buffer's contents; returns 0 or the errno of the failure. */
+static int write_buffer(void)
+{
+    size_t done = 0;
+    while (done < out_length) {
+        ssize_t n = write(1, out_buffer + done, out_length - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        done += (size_t)n;
+    }
+    out_length = 0;
+    return 0;
+}
+
+static void flush_buffer(void)
+{
+    if (out_buffered) {
+        int err = write_buffer();
+        if (err != 0)
+            output_failed(err);
+    } else if (out_length > 0) {
+        size_t n = fwrite(out_buffer, 1, out_length, stdout);
+        int err = errno;
+        if (n != out_length)
+            output_failed(err);
+        out_length = 0;
+    }
+}
+
+/* A fatal error or internal error exits with the assembly written so far;
+   its status is 1 already, so a failure here adds nothing. */
+static void flush_at_exit(void)
+{
+    write_buffer();
+}
+
+void b_start_output(void)
+{
+    if (!out_buffered)
+        atexit(flush_at_exit);
+    out_buffered = true;
+}
+
+static void out_bytes(const char *text, size_t length)
+{
+    while (length > 0) {
+        if (out_length == OUT_BUFFER_SIZE)
+            flush_buffer();
+        size_t room = OUT_BUFFER_SIZE - out_length;
+        size_t n = length < room ? length : room;
+        memcpy(out_buffer + out_length, text, n);
+        out_length += n;
+        out_total += n;
+        text += n;
+        length -= n;
+    }
+}
+
+static void out_char(char c)
+{
+    if (out_length == OUT_BUFFER_SIZE)
+        flush_buffer();
+    out_buffer[out_length++] = c;
+    out_total++;
+}
+
+/* The whole text of a format that has a conversion out_format does not
+   write itself, by vsnprintf from the start; the first skip bytes are out
+   already. */
+static void out_vsnprintf(size_t skip, const char *format, va_list ap)
+{
+    char line[256];
+    va_list again;
+    va_copy(again, ap);
+    int n = vsnprintf(line, sizeof line, format, ap);
+    if (n < 0 || (size_t)n < skip)
+        bug("emit: cannot format \"%s\"", format);
+    if ((size_t)n < sizeof line) {
+        out_bytes(line + skip, (size_t)n - skip);
+    } else {
+        char *big = static_cast<char *>(malloc((size_t)n + 1));
+        if (big == NULL)
+            fatal("emit: out of memory");
+        vsnprintf(big, (size_t)n + 1, format, again);
+        out_bytes(big + skip, (size_t)n - skip);
+        free(big);
+    }
+    va_end(again);
+}
+
+/* The formats given to emit and emitn use %s, %d, %u, %ld, %5d and %%:
+   those are written here straight into the buffer, with exactly printf's
+   text, a byte at a time (the pieces are a few bytes long) through a
+   local cursor checked against the buffer's end.  Any other conversion
+   (%.16e for double constants) hands the whole format to vsnprintf,
+   which repeats the text written so far. */
+static void out_format(const char *format, va_list ap)
+{
+    va_list start;
+    va_copy(start, ap);
+    size_t first = out_total;
+    char *const end = out_buffer + OUT_BUFFER_SIZE;
+    char *o = out_buffer + out_length;
+    char *mark = o;
+    /* Makes room for n more bytes (n at most the buffer's size). */
+    auto room = [&](size_t n) {
+        if ((size_t)(end - o) < n) {
+            out_total += (size_t)(o - mark);
+            out_length = (size_t)(o - out_buffer);
+            flush_buffer();
+            o = mark = out_buffer + out_length;
+        }
+    };
+    const char *p = format;
+    for (char c; (c = *p) != '\0';) {
+        if (c != '%' || p[1] == '%') {
+            room(1);
+            *o++ = c;
+            p += c == '%' ? 2 : 1;
+            continue;
+        }
+        const char *q = p + 1;
+        int width = 0;
+        while (*q >= '0' && *q <= '9' && width < 1000)
+            width = width * 10 + (*q++ - '0');
+        bool is_long = *q == 'l';
+        if (is_long)
+            q++;
+        char kind = *q++;
+        if (kind == 's' && !is_long) {
+            const char *text = va_arg(ap, const char *);
+            if (width > 0)
+                for (size_t n = strlen(text); (size_t)width > n; width--) {
+                    room(1);
+                    *o++ = ' ';
+                }
+            for (; *text != '\0'; text++) {
+                room(1);
+                *o++ = *text;
+            }
+        } else if ((kind == 'd' || kind == 'u') && width < 1000) {
+            unsigned long magnitude;
+            bool negative = false;
+            if (kind == 'u') {
+                magnitude = is_long ? va_arg(ap, unsigned long)
+                                    : va_arg(ap, unsigned int);
+            } else {
+                long value = is_long ? va_arg(ap, long) : va_arg(ap, int);
+                negative = value < 0;
+                magnitude = negative ? 0UL - (unsigned long)value
+                                     : (unsigned long)value;
+            }
+            char digits[24];
+            char *d = digits + sizeof digits;
+            do {
+                *--d = (char)('0' + magnitude % 10);
+                magnitude /= 10;
+            } while (magnitude != 0);
+            if (negative)
+                *--d = '-';
+            room(1000 + sizeof digits);
+            for (int n = (int)(digits + sizeof digits - d); width > n; width--)
+                *o++ = ' ';
+            for (; d < digits + sizeof digits; d++)
+                *o++ = *d;
+        } else {
+            out_total += (size_t)(o - mark);
+            out_length = (size_t)(o - out_buffer);
+            out_vsnprintf(out_total - first, format, start);
+            va_end(start);
+            return;
+        }
+        p = q;
+    }
+    out_total += (size_t)(o - mark);
+    out_length = (size_t)(o - out_buffer);
+    va_end(start);
+}
+
+/* Every line of assembly goes through emit: the formatted text and a
+   newline, into the output buffer. */
 void emit(const char *format, ...)
 {
     va_list ap;
     va_start(ap, format);
-    check_output(vprintf(format, ap));
+    out_format(format, ap);
     va_end(ap);
-    check_output(putchar('\n'));
+    out_char('\n');
+    if (!out_buffered)
+        flush_buffer();
 }
 
 void emitn(const char *format, ...)
 {
     va_list ap;
     va_start(ap, format);
-    check_output(vprintf(format, ap));
+    out_format(format, ap);
     va_end(ap);
+    if (!out_buffered)
+        flush_buffer();
 }
 
 /* The last buffered lines are written out before the compiler ends. */
 void b_finish_output(void)
 {
-    check_output(fflush(stdout));
+    flush_buffer();
+    if (fflush(stdout) != 0)
+        output_failed(errno);
 }
 
 void b_lineno_comment(int lineno)

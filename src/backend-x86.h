@@ -35,6 +35,10 @@ typedef enum {
 void emit(const char *format, ...) __attribute__((format(printf, 1, 2)));
 /* The same without the newline (the start of a line completed later). */
 void emitn(const char *format, ...) __attribute__((format(printf, 1, 2)));
+/* From now on the assembly is collected in a large buffer and written to
+   file descriptor 1 when the buffer is full, at b_finish_output and at
+   exit; before, each emit passes its text to stdio's stdout at once. */
+void b_start_output(void);
 /* Writes out what is still buffered; a write error, here or in emit or
    emitn, is a fatal error. */
 void b_finish_output(void);

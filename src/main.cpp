@@ -14,6 +14,7 @@ int yyparse(void);
 int main()
 {
     errfp = stderr;
+    b_start_output();
     ty_types_init();
     st_init_symtab();
     init_bucket_module();
