@@ -13,6 +13,9 @@
 
 static char empty_fname[1] = "";
 
+/* Run at the end of close_fcn; null when none is established. */
+static void (*close_func)(void) = nullptr;
+
 /* The body of an erroneous or non-function header is still compiled, in
    a block of its own with a void result, but without prologue. */
 static void open_headless_fcn(void)
@@ -131,10 +134,17 @@ void install_store_params(PARAM_LIST params)
 }
 
 /* The function's record goes first: its return label is placed before
-   the epilogue. */
+   the epilogue.  The established callback runs last. */
 void close_fcn(void)
 {
     end_function();
     encode_fcn_exit();
     st_exit_block();
+    if (close_func != nullptr)
+        close_func();
+}
+
+void fd_establish_close_func(void (*f)(void))
+{
+    close_func = f;
 }

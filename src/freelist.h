@@ -37,4 +37,59 @@ struct FreeList {
     }
 };
 
+/* A free list whose fresh records come from chunks of its own.  The
+   records of one function all die when its definition ends: release_all()
+   frees every chunk at once (so that a record used after that is an
+   error the sanitizer sees) and empties the list, and the next function
+   starts from the heap again.  Peak memory is then set by the largest
+   function, not by their number. */
+template <typename T, T *&(*Link)(T *)>
+struct PooledFreeList {
+    enum { PER_CHUNK = 256 };
+    struct Chunk {
+        Chunk *older;
+        T records[PER_CHUNK];
+    };
+    T *head = nullptr;
+    Chunk *chunks = nullptr;
+    int used = PER_CHUNK;
+
+    T *take(const char *who)
+    {
+        T *r = head;
+        if (r != nullptr) {
+            head = Link(r);
+            return r;
+        }
+        if (used == PER_CHUNK) {
+            Chunk *c = static_cast<Chunk *>(malloc(sizeof(Chunk)));
+            if (c == nullptr)
+                fatal("%s: out of memory", who);
+            c->older = chunks;
+            chunks = c;
+            used = 0;
+        }
+        return &chunks->records[used++];
+    }
+
+    void give(T *r)
+    {
+        if (r == nullptr)
+            return;
+        Link(r) = head;
+        head = r;
+    }
+
+    void release_all()
+    {
+        while (chunks != nullptr) {
+            Chunk *older = chunks->older;
+            free(chunks);
+            chunks = older;
+        }
+        head = nullptr;
+        used = PER_CHUNK;
+    }
+};
+
 #endif
