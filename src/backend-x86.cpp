@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "freelist.h"
 #include "message.h"
 
 /* ---- output, labels and comment texts ---- */
@@ -258,16 +259,24 @@ void b_label(const char *label)
     emit("%s:", label);
 }
 
-/* All generated labels of the run come from this one counter. */
+/* All generated labels of the run come from this one counter.  Their
+   texts live in a pool until b_release_labels. */
+struct label_text {
+    char text[16];
+};
+static RecordPool<label_text> label_pool;
+
 char *new_symbol(void)
 {
     static int n = 0;
-    static char buf[20];
-    snprintf(buf, sizeof buf, ".LC%d", n++);
-    char *copy = strdup(buf);
-    if (copy == NULL)
-        bug("new_symbol: out of memory");
+    char *copy = label_pool.take("new_symbol")->text;
+    snprintf(copy, sizeof(label_text), ".LC%d", n++);
     return copy;
+}
+
+void b_release_labels(void)
+{
+    label_pool.release_all();
 }
 
 const char *b_arith_rel_op_string(B_ARITH_REL_OP arop)

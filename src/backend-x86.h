@@ -44,8 +44,11 @@ void b_start_output(void);
 void b_finish_output(void);
 /* A label definition "label:". */
 void b_label(const char *label);
-/* A fresh label ".LCn" from the run's single counter; a heap copy. */
+/* A fresh label ".LCn" from the run's single counter; the text lives
+   until b_release_labels. */
 char *new_symbol(void);
+/* Frees every label text at once (when a function definition ends). */
+void b_release_labels(void);
 /* The line-number comment " #%5d" that marks where a source line starts. */
 void b_lineno_comment(int lineno);
 /* The operator's text for comment lines, with its surrounding spaces. */

@@ -19,6 +19,8 @@ int yyparse(void);
 static void release_function(void)
 {
     release_function_records();
+    release_buckets();
+    b_release_labels();
 }
 
 int main()
