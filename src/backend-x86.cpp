@@ -25,7 +25,7 @@ enum { OUT_BUFFER_SIZE = 1 << 18 };
 static char out_buffer[OUT_BUFFER_SIZE];
 static size_t out_length = 0;
 static bool out_buffered = false;
-/* Bytes given to the buffer since the start, flushed or not. */
+/* Bytes that out_format has given to the buffer, flushed or not. */
 static size_t out_total = 0;
 
 /* A failed write of the assembly stops the compiler: the output would
@@ -82,7 +82,8 @@ void b_start_output(void)
     out_buffered = true;
 }
 
-static void out_bytes(const char *text, size_t length)
+/* The part of out_bytes for a text that does not fit in the room left. */
+static void out_bytes_flushing(const char *text, size_t length)
 {
     while (length > 0) {
         if (out_length == OUT_BUFFER_SIZE)
@@ -91,18 +92,26 @@ static void out_bytes(const char *text, size_t length)
         size_t n = length < room ? length : room;
         memcpy(out_buffer + out_length, text, n);
         out_length += n;
-        out_total += n;
         text += n;
         length -= n;
     }
 }
 
-static void out_char(char c)
+static inline void out_bytes(const char *text, size_t length)
+{
+    if (__builtin_expect(length <= OUT_BUFFER_SIZE - out_length, 1)) {
+        memcpy(out_buffer + out_length, text, length);
+        out_length += length;
+        return;
+    }
+    out_bytes_flushing(text, length);
+}
+
+static inline void out_char(char c)
 {
     if (out_length == OUT_BUFFER_SIZE)
         flush_buffer();
     out_buffer[out_length++] = c;
-    out_total++;
 }
 
 /* The whole text of a format that has a conversion out_format does not
@@ -218,13 +227,143 @@ static void out_format(const char *format, va_list ap)
     va_end(start);
 }
 
+/* A format parsed once: its literal text with %% undone, and the places
+   of its conversions in that text.  Formats are kept by their address
+   and checked against a copy of their text, so that a format built at run
+   time (the same address, another text) is parsed again. */
+enum { MAX_CONVERSIONS = 8, FORMAT_CACHE_SIZE = 1024 };
+struct conversion {
+    unsigned int at;  /* offset in the literal text */
+    int width;        /* field width, 0 for none */
+    char kind;        /* 's', 'd', 'u', 'D' (%ld) or 'U' (%lu) */
+};
+struct compiled_format {
+    const char *key;  /* the format's address, null for a free slot */
+    char *copy;       /* the format's text */
+    char *text;       /* the literal text */
+    unsigned int length;
+    int count;        /* conversions; -1 when out_format must write it */
+    conversion conv[MAX_CONVERSIONS];
+};
+static compiled_format format_cache[FORMAT_CACHE_SIZE];
+
+/* Parses format into f; a format with another conversion, with more than
+   MAX_CONVERSIONS or with a width of over 100 gets count -1. */
+static void compile_format(compiled_format &f, const char *format)
+{
+    free(f.copy);
+    free(f.text);
+    size_t n = strlen(format);
+    f.key = format;
+    f.copy = static_cast<char *>(malloc(n + 1));
+    f.text = static_cast<char *>(malloc(n + 1));
+    if (f.copy == NULL || f.text == NULL)
+        fatal("emit: out of memory");
+    memcpy(f.copy, format, n + 1);
+    f.length = 0;
+    f.count = 0;
+    for (const char *p = format; *p != '\0';) {
+        if (*p != '%' || p[1] == '%') {
+            f.text[f.length++] = *p;
+            p += *p == '%' ? 2 : 1;
+            continue;
+        }
+        p++;
+        int width = 0;
+        while (*p >= '0' && *p <= '9' && width <= 100)
+            width = width * 10 + (*p++ - '0');
+        bool is_long = *p == 'l';
+        if (is_long)
+            p++;
+        char kind = *p++;
+        bool known = kind == 'd' || kind == 'u' || (kind == 's' && !is_long);
+        if (!known || width > 100 || f.count == MAX_CONVERSIONS) {
+            f.count = -1;
+            return;
+        }
+        if (is_long)
+            kind = kind == 'd' ? 'D' : 'U';
+        f.conv[f.count++] = conversion{f.length, width, kind};
+    }
+}
+
+/* The slot of a format: its address hashed, then the first slot of the
+   next three that holds it or is free; when none is, the first is taken
+   over. */
+static const compiled_format &compiled(const char *format)
+{
+    size_t h = (size_t)(((uintptr_t)format * 0x9E3779B97F4A7C15ull) >> 54);
+    for (size_t i = h; i < h + 4; i++) {
+        compiled_format &f = format_cache[i % FORMAT_CACHE_SIZE];
+        if (f.key == format && strcmp(f.copy, format) == 0)
+            return f;
+        if (f.key == NULL) {
+            compile_format(f, format);
+            return f;
+        }
+    }
+    compiled_format &f = format_cache[h % FORMAT_CACHE_SIZE];
+    compile_format(f, format);
+    return f;
+}
+
+/* Appends an integer's digits, right-aligned in width columns. */
+static void out_integer(unsigned long magnitude, bool negative, int width)
+{
+    char digits[24];
+    char *end = digits + sizeof digits;
+    char *d = end;
+    do {
+        *--d = (char)('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative)
+        *--d = '-';
+    for (int n = (int)(end - d); width > n; width--)
+        out_char(' ');
+    out_bytes(d, (size_t)(end - d));
+}
+
+/* Writes format with its arguments: a parsed format piece by piece, any
+   other through out_format. */
+static void out_emit(const char *format, va_list ap)
+{
+    const compiled_format &f = compiled(format);
+    if (f.count < 0) {
+        out_format(format, ap);
+        return;
+    }
+    unsigned int at = 0;
+    for (int i = 0; i < f.count; i++) {
+        const conversion &c = f.conv[i];
+        out_bytes(f.text + at, c.at - at);
+        at = c.at;
+        if (c.kind == 's') {
+            const char *s = va_arg(ap, const char *);
+            size_t n = strlen(s);
+            for (int w = c.width; (size_t)w > n; w--)
+                out_char(' ');
+            out_bytes(s, n);
+        } else if (c.kind == 'd' || c.kind == 'D') {
+            long v = c.kind == 'd' ? va_arg(ap, int) : va_arg(ap, long);
+            out_integer(v < 0 ? 0UL - (unsigned long)v : (unsigned long)v, v < 0,
+                        c.width);
+        } else {
+            out_integer(c.kind == 'u' ? va_arg(ap, unsigned int)
+                                      : va_arg(ap, unsigned long),
+                        false, c.width);
+        }
+    }
+    out_bytes(f.text + at, f.length - at);
+}
+
 /* Every line of assembly goes through emit: the formatted text and a
    newline, into the output buffer. */
 void emit(const char *format, ...)
 {
     va_list ap;
     va_start(ap, format);
-    out_format(format, ap);
+    out_emit(format, ap);
     va_end(ap);
     out_char('\n');
     if (!out_buffered)
@@ -235,7 +374,7 @@ void emitn(const char *format, ...)
 {
     va_list ap;
     va_start(ap, format);
-    out_format(format, ap);
+    out_emit(format, ap);
     va_end(ap);
     if (!out_buffered)
         flush_buffer();
@@ -268,9 +407,19 @@ static RecordPool<label_text> label_pool;
 
 char *new_symbol(void)
 {
-    static int n = 0;
+    static unsigned int n = 0;
+    char digits[12];
+    char *d = digits + sizeof digits;
+    unsigned int k = n++;
+    do {
+        *--d = (char)('0' + k % 10);
+        k /= 10;
+    } while (k != 0);
     char *copy = label_pool.take("new_symbol")->text;
-    snprintf(copy, sizeof(label_text), ".LC%d", n++);
+    memcpy(copy, ".LC", 3);
+    size_t len = (size_t)(digits + sizeof digits - d);
+    memcpy(copy + 3, d, len);
+    copy[3 + len] = '\0';
     return copy;
 }
 
