@@ -249,7 +249,8 @@ static compiled_format format_cache[FORMAT_CACHE_SIZE];
 
 /* Parses format into f; a format with another conversion, with more than
    MAX_CONVERSIONS or with a width of over 100 gets count -1. */
-static void compile_format(compiled_format &f, const char *format)
+__attribute__((noinline, cold)) static void compile_format(compiled_format &f,
+                                                           const char *format)
 {
     free(f.copy);
     free(f.text);
@@ -287,12 +288,18 @@ static void compile_format(compiled_format &f, const char *format)
     }
 }
 
+static size_t format_hash(const char *format)
+{
+    return (size_t)(((uintptr_t)format * 0x9E3779B97F4A7C15ull) >> 54);
+}
+
 /* The slot of a format: its address hashed, then the first slot of the
    next three that holds it or is free; when none is, the first is taken
    over. */
-static const compiled_format &compiled(const char *format)
+__attribute__((noinline)) static const compiled_format &
+compiled_elsewhere(const char *format)
 {
-    size_t h = (size_t)(((uintptr_t)format * 0x9E3779B97F4A7C15ull) >> 54);
+    size_t h = format_hash(format);
     for (size_t i = h; i < h + 4; i++) {
         compiled_format &f = format_cache[i % FORMAT_CACHE_SIZE];
         if (f.key == format && strcmp(f.copy, format) == 0)
@@ -305,6 +312,14 @@ static const compiled_format &compiled(const char *format)
     compiled_format &f = format_cache[h % FORMAT_CACHE_SIZE];
     compile_format(f, format);
     return f;
+}
+
+static inline const compiled_format &compiled(const char *format)
+{
+    const compiled_format &f = format_cache[format_hash(format)];
+    if (f.key == format && strcmp(f.copy, format) == 0)
+        return f;
+    return compiled_elsewhere(format);
 }
 
 /* Appends an integer's digits, right-aligned in width columns. */
@@ -329,6 +344,10 @@ static void out_integer(unsigned long magnitude, bool negative, int width)
 static void out_emit(const char *format, va_list ap)
 {
     const compiled_format &f = compiled(format);
+    if (f.count == 0) {
+        out_bytes(f.text, f.length);
+        return;
+    }
     if (f.count < 0) {
         out_format(format, ap);
         return;
