@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <link.h>
 #include <unistd.h>
 
 #include "freelist.h"
@@ -228,9 +229,10 @@ static void out_format(const char *format, va_list ap)
 }
 
 /* A format parsed once: its literal text with %% undone, and the places
-   of its conversions in that text.  Formats are kept by their address
-   and checked against a copy of their text, so that a format built at run
-   time (the same address, another text) is parsed again. */
+   of its conversions in that text.  Formats are kept by their address; one
+   outside read-only data is checked against a copy of its text, so that a
+   format built at run time (the same address, another text) is parsed
+   again. */
 enum { MAX_CONVERSIONS = 8, FORMAT_CACHE_SIZE = 1024 };
 struct conversion {
     unsigned int at;  /* offset in the literal text */
@@ -239,6 +241,7 @@ struct conversion {
 };
 struct compiled_format {
     const char *key;  /* the format's address, null for a free slot */
+    bool constant;    /* in a segment never written: no check needed */
     char *copy;       /* the format's text */
     char *text;       /* the literal text */
     unsigned int length;
@@ -246,6 +249,29 @@ struct compiled_format {
     conversion conv[MAX_CONVERSIONS];
 };
 static compiled_format format_cache[FORMAT_CACHE_SIZE];
+
+/* dl_iterate_phdr's callback: whether the address *data lies in a loaded
+   segment of the object that is not writable. */
+static int find_in_read_only_segment(struct dl_phdr_info *info, size_t, void *data)
+{
+    uintptr_t p = *static_cast<uintptr_t *>(data);
+    for (int i = 0; i < info->dlpi_phnum; i++) {
+        const ElfW(Phdr) &ph = info->dlpi_phdr[i];
+        uintptr_t start = info->dlpi_addr + ph.p_vaddr;
+        if (ph.p_type == PT_LOAD && !(ph.p_flags & PF_W) && p >= start &&
+            p < start + ph.p_memsz)
+            return 1;
+    }
+    return 0;
+}
+
+/* Whether the text lies in read-only data (the string constants that the
+   callers give), where it cannot change under its address. */
+static bool in_read_only_segment(const char *text)
+{
+    uintptr_t p = (uintptr_t)text;
+    return dl_iterate_phdr(find_in_read_only_segment, &p) != 0;
+}
 
 /* Parses format into f; a format with another conversion, with more than
    MAX_CONVERSIONS or with a width of over 100 gets count -1. */
@@ -261,6 +287,7 @@ __attribute__((noinline, cold)) static void compile_format(compiled_format &f,
     if (f.copy == NULL || f.text == NULL)
         fatal("emit: out of memory");
     memcpy(f.copy, format, n + 1);
+    f.constant = in_read_only_segment(format);
     f.length = 0;
     f.count = 0;
     for (const char *p = format; *p != '\0';) {
@@ -302,7 +329,7 @@ compiled_elsewhere(const char *format)
     size_t h = format_hash(format);
     for (size_t i = h; i < h + 4; i++) {
         compiled_format &f = format_cache[i % FORMAT_CACHE_SIZE];
-        if (f.key == format && strcmp(f.copy, format) == 0)
+        if (f.key == format && (f.constant || strcmp(f.copy, format) == 0))
             return f;
         if (f.key == NULL) {
             compile_format(f, format);
@@ -317,7 +344,7 @@ compiled_elsewhere(const char *format)
 static inline const compiled_format &compiled(const char *format)
 {
     const compiled_format &f = format_cache[format_hash(format)];
-    if (f.key == format && strcmp(f.copy, format) == 0)
+    if (f.key == format && (f.constant || strcmp(f.copy, format) == 0))
         return f;
     return compiled_elsewhere(format);
 }
