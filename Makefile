@@ -2,10 +2,11 @@
 # compiler with AddressSanitizer and UBSan into build-san/ and run there too.
 BUILD ?= build
 SANBUILD ?= build-san
+BENCHBUILD ?= build-bench
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 
-.PHONY: all build build-san deps test test-san demo clean
+.PHONY: all build build-san build-bench deps test test-san demo bench clean
 
 all: build
 
@@ -29,11 +30,23 @@ test: deps
 test-san: deps build-san
 	cd $(SANBUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The benchmark (not a test): an optimised build of its own, then the
+# compiler, gcc -m32 -O0 -S and tcc -c on generated programs of 500 to
+# 20,000 functions; a table on standard output, the plot in
+# $(BENCHBUILD)/bench/bench.png.
+build-bench:
+	@cmake -S . -B $(BENCHBUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
+	@cmake --build $(BENCHBUILD) -j $(JOBS) --target compiler
+
+bench: deps build-bench
+	@bash bench/install-deps
+	@/usr/bin/python3 bench/run.py $(BENCHBUILD)/compiler $(BENCHBUILD)/bench $(BENCH_ARGS)
+
 demo: deps build
 	@bash scripts/demo $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANBUILD)
+	rm -rf $(BUILD) $(SANBUILD) $(BENCHBUILD)
 
 # Installs the compiler, the driver and the print-helper library under
 # PREFIX (bin/ and lib/).

@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -221,16 +222,38 @@ static int source_file(const std::string &text)
 
 /* What the compiler said about one file, and where its assembly goes. */
 struct COMPILE_REPORT {
-    DG_RELAY relay;   /* its diagnostics, passed on */
-    PP_ASM lines;     /* its line comments, put on the .c file's lines */
-    int asm_fd;       /* the temporary assembly file */
-    int write_errno;  /* why writing it failed, or 0 */
+    DG_RELAY relay;      /* its diagnostics, passed on */
+    PP_ASM lines;        /* its line comments, put on the .c file's lines */
+    int asm_fd;          /* the temporary assembly file, or the assembler's input */
+    int write_errno;     /* why writing it failed, or 0 */
+    bool to_assembler;   /* asm_fd is a socket that the assembler reads */
 };
 
-/* Writes TEXT, assembly, into the report's file, unless a write failed. */
+/* Sends all N bytes of BUF into the socket FD; a reader that has gone is
+   EPIPE, not SIGPIPE, which the driver takes for a fatal signal. */
+static bool send_all(int fd, const char *buf, size_t n)
+{
+    while (n > 0) {
+        ssize_t k = send(fd, buf, n, MSG_NOSIGNAL);
+        if (k < 0 && errno == EINTR)
+            continue;
+        if (k <= 0)
+            return false;
+        buf += k;
+        n -= (size_t)k;
+    }
+    return true;
+}
+
+/* Writes TEXT, assembly, into the report's file or the assembler, unless a
+   write failed. */
 static void write_assembly(COMPILE_REPORT &rep, const std::string &text)
 {
-    if (rep.write_errno == 0 && !fl_write_all(rep.asm_fd, text.data(), text.size()))
+    if (rep.write_errno != 0)
+        return;
+    bool written = rep.to_assembler ? send_all(rep.asm_fd, text.data(), text.size())
+                                    : fl_write_all(rep.asm_fd, text.data(), text.size());
+    if (!written)
         rep.write_errno = errno;
 }
 
@@ -327,13 +350,63 @@ static int open_assembly(const INPUT &in)
     return out;
 }
 
-/* Preprocesses and compiles one C file into IN.asm_path; TRUE when it
-   compiled cleanly and the whole assembly was written.  The compiler writes
-   into a pipe and the driver into the file, so that a full disk is noticed
-   whatever the compiler does about its own write errors. */
-static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size_t index)
+/* The assembler of a C file that is assembled while it compiles. */
+struct ASSEMBLER {
+    pid_t pid;     /* -1 when it is not running */
+    int messages;  /* an anonymous file with its standard error */
+};
+
+/* Starts the assembler on IN's assembly, which it reads from a socket whose
+   writing end lands in ASM_WRITE, with its object in IN.obj_path and its
+   messages held in an anonymous file; pid -1 after saying why not. */
+static ASSEMBLER start_assembler(const TOOLS &tools, INPUT &in, size_t index, int &asm_write)
 {
-    in.asm_path = fl_temp_path(std::to_string(index) + ".s");
+    in.obj_path = fl_temp_path(std::to_string(index) + ".o");
+    ASSEMBLER as = {-1, memfd_create("c32-assembler", MFD_CLOEXEC)};
+    int sv[2] = {-1, -1};
+    if (as.messages >= 0 && socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv) == 0)
+        as.pid = pr_spawn(tc_command(TC_ASSEMBLE_STDIN, tools, in.obj_path, {}), sv[0], -1,
+                          as.messages);
+    int spawn_errno = errno;
+    close_fds({sv[0]});
+    asm_write = sv[1];
+    if (as.pid < 0) {
+        close_fds({sv[1], as.messages});
+        asm_write = as.messages = -1;
+        dg_say("cannot run %s: %s", tools.cc.c_str(), strerror(spawn_errno));
+    }
+    return as;
+}
+
+/* Waits for the assembler, whose input has been closed, and keeps its
+   status and messages in IN for assemble_file.  Whatever the assembler
+   says about a file that did not compile is never shown. */
+static void assembler_done(ASSEMBLER &as, INPUT &in, bool input_whole)
+{
+    int status = pr_wait(as.pid);
+    in.assembled = true;
+    in.assembled_ok = input_whole && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    char buf[4096];
+    ssize_t n;
+    if (lseek(as.messages, 0, SEEK_SET) == 0)
+        while ((n = read(as.messages, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
+            if (n > 0)
+                in.assembler_messages.append(buf, n);
+    close(as.messages);
+}
+
+/* Preprocesses and compiles one C file into IN.asm_path, or with
+   TO_ASSEMBLER straight into the assembler, which runs beside the compiler
+   (the object goes to IN.obj_path); TRUE when it compiled cleanly and the
+   whole assembly was written.  The compiler writes into a pipe and the
+   driver into the file or the assembler, putting the line comments on the
+   .c file's lines on the way, so that a full disk is noticed whatever the
+   compiler does about its own write errors. */
+static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size_t index,
+                         bool to_assembler)
+{
+    if (!to_assembler)
+        in.asm_path = fl_temp_path(std::to_string(index) + ".s");
     std::string text;
     if (!preprocess_to_memory(tools, opt, in, text))
         return false;
@@ -342,22 +415,34 @@ static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size
     int src = source_file(source.text);
     if (src < 0)
         return false;
-    int out = open_assembly(in);
+    int out = -1;
+    ASSEMBLER as = {-1, -1};
+    if (to_assembler)
+        as = start_assembler(tools, in, index, out);
+    else
+        out = open_assembly(in);
     int asm_read = -1, err_read = -1;
     pid_t pid = out < 0 ? -1 : start_compiler(tools, src, asm_read, err_read);
     close(src);
     if (pid < 0) {
         close_fds({out});
+        if (as.pid >= 0)
+            assembler_done(as, in, false);
         return false;
     }
     COMPILE_REPORT rep = {dg_relay(op_display_name(in), opt.dump, opt.no_warnings, &source.map),
-                          pp_asm(&source.map), out, 0};
+                          pp_asm(&source.map), out, 0, to_assembler};
     relay_compiler(rep, asm_read, err_read);
     close_fds({asm_read, err_read});
     int status = pr_wait(pid);
     if (close(out) != 0 && rep.write_errno == 0)
         rep.write_errno = errno;
     report_compiler_status(rep, status);
+    if (to_assembler) {
+        /* The assembler that stopped reading says why when its turn comes. */
+        assembler_done(as, in, rep.write_errno == 0);
+        rep.write_errno = 0;
+    }
     if (rep.write_errno != 0)
         dg_say("%s: cannot write the assembly in %s: %s", in.name.c_str(),
                fl_temp_base().c_str(), strerror(rep.write_errno));
@@ -368,9 +453,17 @@ static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size
 /* ------------------------------------------------------------------------
    Assembling, linking, running */
 
-/* Assembles IN (compiled, or a .s input) into IN.obj_path. */
+/* Assembles IN (compiled, or a .s input) into IN.obj_path.  A C file that
+   was assembled as it compiled shows the assembler's messages now, in
+   their place among the files. */
 static bool assemble_file(const TOOLS &tools, INPUT &in, size_t index)
 {
+    if (in.assembled) {
+        show(in.assembler_messages);
+        if (!in.assembled_ok)
+            dg_say("%s: the assembler refused the compiler's output", in.name.c_str());
+        return in.assembled_ok;
+    }
     const std::string &source = in.kind == IN_C ? in.asm_path : in.name;
     in.obj_path = fl_temp_path(std::to_string(index) + ".o");
     if (pr_run(tc_command(TC_ASSEMBLE, tools, in.obj_path, {source})))
@@ -447,13 +540,16 @@ static int run_program(const OPTIONS &opt, const std::string &exe)
 }
 
 /* Compiles every C input; all are compiled, so that every file's
-   diagnostics are seen. */
+   diagnostics are seen.  Unless the build stops at the assembly (-S), each
+   file's assembly goes straight into the assembler, which works while the
+   compiler does; its results wait for assemble_all. */
 static bool compile_all(const TOOLS &tools, OPTIONS &opt)
 {
     bool ok = true;
+    bool to_assembler = opt.stop != STOP_COMPILE;
     for (size_t k = 0; k < opt.inputs.size(); k++)
         if (opt.inputs[k].kind == IN_C)
-            ok = compile_file(tools, opt, opt.inputs[k], k) && ok;
+            ok = compile_file(tools, opt, opt.inputs[k], k, to_assembler) && ok;
     return ok;
 }
 

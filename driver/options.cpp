@@ -83,7 +83,7 @@ static void add_input(PARSE &p, const std::string &arg)
     if (arg == "-" && p.seen_stdin)
         refuse(p.opt, "standard input ('-') given twice");
     p.seen_stdin = p.seen_stdin || arg == "-";
-    p.opt.inputs.push_back(INPUT{arg, arg == "-" ? IN_C : op_input_kind(arg), "", "", ""});
+    p.opt.inputs.push_back(INPUT{arg, arg == "-" ? IN_C : op_input_kind(arg), "", "", "", false, false, ""});
 }
 
 /* The options that take an argument, joined (-DX) or as the next one
@@ -116,7 +116,7 @@ static bool parse_option_with_argument(PARSE &p, const std::vector<std::string> 
         else if (o.use == TO_PREPROCESSOR)
             p.opt.cpp_options.push_back(o.flag + value);
         else
-            p.opt.inputs.push_back(INPUT{o.flag + value, IN_LINK_OPTION, "", "", ""});
+            p.opt.inputs.push_back(INPUT{o.flag + value, IN_LINK_OPTION, "", "", "", false, false, ""});
         return true;
     }
     return false;

@@ -52,7 +52,7 @@ pid_t pr_spawn(const std::vector<std::string> &argv, int in_fd, int out_fd, int 
         set_signals(&attr, held);
         failure = posix_spawnp(&pid, args[0], &actions, &attr, args.data(), environ);
         if (failure == 0)
-            sg_set_child(pid);
+            sg_add_child(pid);
     }
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
@@ -71,7 +71,7 @@ int pr_wait(pid_t pid)
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR)
         ;
-    sg_set_child(0);
+    sg_drop_child(pid);
     return status;
 }
 

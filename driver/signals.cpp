@@ -11,7 +11,8 @@ static const int fatal_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 static sigset_t all_fatal;    /* every fatal signal: the ones held */
 static sigset_t caught;       /* the fatal signals not inherited ignored */
 static void (*cleanup_hook)(void);
-static volatile pid_t running_child;          /* being waited for, or 0 */
+enum { MAX_CHILDREN = 2 };
+static volatile pid_t running_children[MAX_CHILDREN];  /* running, or 0 */
 static volatile sig_atomic_t outlive_child;   /* it is --run's program */
 
 SIGNALS_HELD::SIGNALS_HELD()
@@ -34,9 +35,20 @@ const sigset_t *sg_caught(void)
     return &caught;
 }
 
-void sg_set_child(pid_t pid)
+void sg_add_child(pid_t pid)
 {
-    running_child = pid;
+    for (volatile pid_t &slot : running_children)
+        if (slot == 0) {
+            slot = pid;
+            return;
+        }
+}
+
+void sg_drop_child(pid_t pid)
+{
+    for (volatile pid_t &slot : running_children)
+        if (slot == pid)
+            slot = 0;
 }
 
 void sg_outlive_child(bool stays)
@@ -60,23 +72,27 @@ static void die_of(int sig)
 }
 
 /* A signal sent by a process (kill) reached the driver alone and is passed
-   on to the child; one from the terminal (si_code SI_KERNEL) reached the
+   on to the running children; one from the terminal (si_code SI_KERNEL) reached the
    child's process group, child included, already.  Only async-signal-safe
    calls: kill, waitpid, sigaction, sigprocmask, raise and the cleanup. */
 static void on_fatal_signal(int sig, siginfo_t *info, void *)
 {
     int saved_errno = errno;
-    pid_t child = running_child;
-    if (child > 0) {
-        if (info == nullptr || info->si_code <= 0)
-            kill(child, sig);
-        if (outlive_child) {
-            errno = saved_errno;
-            return;
+    bool any = false;
+    for (pid_t child : running_children)
+        if (child > 0) {
+            any = true;
+            if (info == nullptr || info->si_code <= 0)
+                kill(child, sig);
         }
-        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR)
-            ;
+    if (any && outlive_child) {
+        errno = saved_errno;
+        return;
     }
+    for (pid_t child : running_children)
+        if (child > 0)
+            while (waitpid(child, nullptr, 0) < 0 && errno == EINTR)
+                ;
     if (cleanup_hook != nullptr)
         cleanup_hook();
     die_of(sig);

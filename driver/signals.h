@@ -36,10 +36,12 @@ private:
 /* Holds the fatal signals for good: at exit, while the records go. */
 void sg_hold_for_good(void);
 
-/* Makes PID the running child that a fatal signal is passed on to (0: none).
-   Called with the signals held, so that the handler never signals an id
-   that has been reaped (and perhaps reused). */
-void sg_set_child(pid_t pid);
+/* Adds PID to the running children that a fatal signal is passed on to
+   (at most two run at once: a compiler and the assembler it feeds), or
+   takes it away.  Called with the signals held, so that the handler never
+   signals an id that has been reaped (and perhaps reused). */
+void sg_add_child(pid_t pid);
+void sg_drop_child(pid_t pid);
 
 /* While STAYS, the driver outlives a fatal signal that it passes on to the
    child: --run's program, whose exit status the driver waits for. */

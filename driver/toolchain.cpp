@@ -25,6 +25,7 @@ static const char *const commands[] = {
     /* TC_VERSION */   "$cc --version",
     /* TC_FIND_FILE */ "$cc -m32 -print-file-name=$in",
     /* TC_PREPROCESS */ "$cc -E -nostdinc -undef -D__c32__=1 $include $flags -x c $in",
+    /* TC_ASSEMBLE_STDIN */ "$cc -m32 -c -Wa,--noexecstack -o $out -x assembler -",
 };
 
 /* What the C compiler must find to link a 32-bit program. */

@@ -23,7 +23,8 @@ enum TC_COMMAND {
     TC_LINK = 2,       /* objects and libraries into the executable OUT */
     TC_VERSION = 3,    /* runs at all: the C compiler's version */
     TC_FIND_FILE = 4,  /* the path of a library file, or its bare name */
-    TC_PREPROCESS = 5  /* one .c file (or "-") into preprocessed text on stdout */
+    TC_PREPROCESS = 5, /* one .c file (or "-") into preprocessed text on stdout */
+    TC_ASSEMBLE_STDIN = 6  /* assembly on stdin into the object OUT */
 };
 
 /* The argument list of the command WHICH for TOOLS, with OUT as its output

@@ -9,41 +9,429 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <link.h>
+#include <unistd.h>
+
+#include "freelist.h"
 #include "message.h"
 
 /* ---- output, labels and comment texts ---- */
 
+/* The assembly goes out through one buffer of the back end's own.  Once
+   b_start_output has run (the compiler's main), the buffer is written to
+   file descriptor 1 when it is full, at b_finish_output and at exit; until
+   then (the modules used as a library, by the unit tests) each emit hands
+   its text to stdio's standard output at once. */
+enum { OUT_BUFFER_SIZE = 1 << 18 };
+static char out_buffer[OUT_BUFFER_SIZE];
+static size_t out_length = 0;
+static bool out_buffered = false;
+/* Bytes that out_format has given to the buffer, flushed or not. */
+static size_t out_total = 0;
+
 /* A failed write of the assembly stops the compiler: the output would
-   be incomplete although the parse succeeds. */
-static void check_output(int result)
+   be incomplete although the parse succeeds.  The buffer is emptied first,
+   so that the flush at exit does not write it again. */
+static void output_failed(int err)
 {
-    if (result < 0)
-        fatal("cannot write the assembly output: %s", strerror(errno));
+    out_length = 0;
+    fatal("cannot write the assembly output: %s", strerror(err));
 }
 
-/* Every line of assembly goes through emit: one formatted write and a
-   newline, straight to the stream with no buffering of our own. */
+/* Writes the buffer's contents; returns 0 or the errno of the failure. */
+static int write_buffer(void)
+{
+    size_t done = 0;
+    while (done < out_length) {
+        ssize_t n = write(1, out_buffer + done, out_length - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        done += (size_t)n;
+    }
+    out_length = 0;
+    return 0;
+}
+
+static void flush_buffer(void)
+{
+    if (out_buffered) {
+        int err = write_buffer();
+        if (err != 0)
+            output_failed(err);
+    } else if (out_length > 0) {
+        size_t n = fwrite(out_buffer, 1, out_length, stdout);
+        int err = errno;
+        if (n != out_length)
+            output_failed(err);
+        out_length = 0;
+    }
+}
+
+/* A fatal error or internal error exits with the assembly written so far;
+   its status is 1 already, so a failure here adds nothing. */
+static void flush_at_exit(void)
+{
+    write_buffer();
+}
+
+void b_start_output(void)
+{
+    if (!out_buffered)
+        atexit(flush_at_exit);
+    out_buffered = true;
+}
+
+/* The part of out_bytes for a text that does not fit in the room left. */
+static void out_bytes_flushing(const char *text, size_t length)
+{
+    while (length > 0) {
+        if (out_length == OUT_BUFFER_SIZE)
+            flush_buffer();
+        size_t room = OUT_BUFFER_SIZE - out_length;
+        size_t n = length < room ? length : room;
+        memcpy(out_buffer + out_length, text, n);
+        out_length += n;
+        text += n;
+        length -= n;
+    }
+}
+
+static inline void out_bytes(const char *text, size_t length)
+{
+    if (__builtin_expect(length <= OUT_BUFFER_SIZE - out_length, 1)) {
+        memcpy(out_buffer + out_length, text, length);
+        out_length += length;
+        return;
+    }
+    out_bytes_flushing(text, length);
+}
+
+static inline void out_char(char c)
+{
+    if (out_length == OUT_BUFFER_SIZE)
+        flush_buffer();
+    out_buffer[out_length++] = c;
+}
+
+/* The whole text of a format that has a conversion out_format does not
+   write itself, by vsnprintf from the start; the first skip bytes are out
+   already. */
+static void out_vsnprintf(size_t skip, const char *format, va_list ap)
+{
+    char line[256];
+    va_list again;
+    va_copy(again, ap);
+    int n = vsnprintf(line, sizeof line, format, ap);
+    if (n < 0 || (size_t)n < skip)
+        bug("emit: cannot format \"%s\"", format);
+    if ((size_t)n < sizeof line) {
+        out_bytes(line + skip, (size_t)n - skip);
+    } else {
+        char *big = static_cast<char *>(malloc((size_t)n + 1));
+        if (big == NULL)
+            fatal("emit: out of memory");
+        vsnprintf(big, (size_t)n + 1, format, again);
+        out_bytes(big + skip, (size_t)n - skip);
+        free(big);
+    }
+    va_end(again);
+}
+
+/* The formats given to emit and emitn use %s, %d, %u, %ld, %5d and %%:
+   those are written here straight into the buffer, with exactly printf's
+   text, a byte at a time (the pieces are a few bytes long) through a
+   local cursor checked against the buffer's end.  Any other conversion
+   (%.16e for double constants) hands the whole format to vsnprintf,
+   which repeats the text written so far. */
+static void out_format(const char *format, va_list ap)
+{
+    va_list start;
+    va_copy(start, ap);
+    size_t first = out_total;
+    char *const end = out_buffer + OUT_BUFFER_SIZE;
+    char *o = out_buffer + out_length;
+    char *mark = o;
+    /* Makes room for n more bytes (n at most the buffer's size). */
+    auto room = [&](size_t n) {
+        if ((size_t)(end - o) < n) {
+            out_total += (size_t)(o - mark);
+            out_length = (size_t)(o - out_buffer);
+            flush_buffer();
+            o = mark = out_buffer + out_length;
+        }
+    };
+    const char *p = format;
+    for (char c; (c = *p) != '\0';) {
+        if (c != '%' || p[1] == '%') {
+            room(1);
+            *o++ = c;
+            p += c == '%' ? 2 : 1;
+            continue;
+        }
+        const char *q = p + 1;
+        int width = 0;
+        while (*q >= '0' && *q <= '9' && width < 1000)
+            width = width * 10 + (*q++ - '0');
+        bool is_long = *q == 'l';
+        if (is_long)
+            q++;
+        char kind = *q++;
+        if (kind == 's' && !is_long) {
+            const char *text = va_arg(ap, const char *);
+            if (width > 0)
+                for (size_t n = strlen(text); (size_t)width > n; width--) {
+                    room(1);
+                    *o++ = ' ';
+                }
+            for (; *text != '\0'; text++) {
+                room(1);
+                *o++ = *text;
+            }
+        } else if ((kind == 'd' || kind == 'u') && width < 1000) {
+            unsigned long magnitude;
+            bool negative = false;
+            if (kind == 'u') {
+                magnitude = is_long ? va_arg(ap, unsigned long)
+                                    : va_arg(ap, unsigned int);
+            } else {
+                long value = is_long ? va_arg(ap, long) : va_arg(ap, int);
+                negative = value < 0;
+                magnitude = negative ? 0UL - (unsigned long)value
+                                     : (unsigned long)value;
+            }
+            char digits[24];
+            char *d = digits + sizeof digits;
+            do {
+                *--d = (char)('0' + magnitude % 10);
+                magnitude /= 10;
+            } while (magnitude != 0);
+            if (negative)
+                *--d = '-';
+            room(1000 + sizeof digits);
+            for (int n = (int)(digits + sizeof digits - d); width > n; width--)
+                *o++ = ' ';
+            for (; d < digits + sizeof digits; d++)
+                *o++ = *d;
+        } else {
+            out_total += (size_t)(o - mark);
+            out_length = (size_t)(o - out_buffer);
+            out_vsnprintf(out_total - first, format, start);
+            va_end(start);
+            return;
+        }
+        p = q;
+    }
+    out_total += (size_t)(o - mark);
+    out_length = (size_t)(o - out_buffer);
+    va_end(start);
+}
+
+/* A format parsed once: its literal text with %% undone, and the places
+   of its conversions in that text.  Formats are kept by their address; one
+   outside read-only data is checked against a copy of its text, so that a
+   format built at run time (the same address, another text) is parsed
+   again. */
+enum { MAX_CONVERSIONS = 8, FORMAT_CACHE_SIZE = 1024 };
+struct conversion {
+    unsigned int at;  /* offset in the literal text */
+    int width;        /* field width, 0 for none */
+    char kind;        /* 's', 'd', 'u', 'D' (%ld) or 'U' (%lu) */
+};
+struct compiled_format {
+    const char *key;  /* the format's address, null for a free slot */
+    bool constant;    /* in a segment never written: no check needed */
+    char *copy;       /* the format's text */
+    char *text;       /* the literal text */
+    unsigned int length;
+    int count;        /* conversions; -1 when out_format must write it */
+    conversion conv[MAX_CONVERSIONS];
+};
+static compiled_format format_cache[FORMAT_CACHE_SIZE];
+
+/* dl_iterate_phdr's callback: whether the address *data lies in a loaded
+   segment of the object that is not writable. */
+static int find_in_read_only_segment(struct dl_phdr_info *info, size_t, void *data)
+{
+    uintptr_t p = *static_cast<uintptr_t *>(data);
+    for (int i = 0; i < info->dlpi_phnum; i++) {
+        const ElfW(Phdr) &ph = info->dlpi_phdr[i];
+        uintptr_t start = info->dlpi_addr + ph.p_vaddr;
+        if (ph.p_type == PT_LOAD && !(ph.p_flags & PF_W) && p >= start &&
+            p < start + ph.p_memsz)
+            return 1;
+    }
+    return 0;
+}
+
+/* Whether the text lies in read-only data (the string constants that the
+   callers give), where it cannot change under its address. */
+static bool in_read_only_segment(const char *text)
+{
+    uintptr_t p = (uintptr_t)text;
+    return dl_iterate_phdr(find_in_read_only_segment, &p) != 0;
+}
+
+/* Parses format into f; a format with another conversion, with more than
+   MAX_CONVERSIONS or with a width of over 100 gets count -1. */
+__attribute__((noinline, cold)) static void compile_format(compiled_format &f,
+                                                           const char *format)
+{
+    free(f.copy);
+    free(f.text);
+    size_t n = strlen(format);
+    f.key = format;
+    f.copy = static_cast<char *>(malloc(n + 1));
+    f.text = static_cast<char *>(malloc(n + 1));
+    if (f.copy == NULL || f.text == NULL)
+        fatal("emit: out of memory");
+    memcpy(f.copy, format, n + 1);
+    f.constant = in_read_only_segment(format);
+    f.length = 0;
+    f.count = 0;
+    for (const char *p = format; *p != '\0';) {
+        if (*p != '%' || p[1] == '%') {
+            f.text[f.length++] = *p;
+            p += *p == '%' ? 2 : 1;
+            continue;
+        }
+        p++;
+        int width = 0;
+        while (*p >= '0' && *p <= '9' && width <= 100)
+            width = width * 10 + (*p++ - '0');
+        bool is_long = *p == 'l';
+        if (is_long)
+            p++;
+        char kind = *p++;
+        bool known = kind == 'd' || kind == 'u' || (kind == 's' && !is_long);
+        if (!known || width > 100 || f.count == MAX_CONVERSIONS) {
+            f.count = -1;
+            return;
+        }
+        if (is_long)
+            kind = kind == 'd' ? 'D' : 'U';
+        f.conv[f.count++] = conversion{f.length, width, kind};
+    }
+}
+
+static size_t format_hash(const char *format)
+{
+    return (size_t)(((uintptr_t)format * 0x9E3779B97F4A7C15ull) >> 54);
+}
+
+/* The slot of a format: its address hashed, then the first slot of the
+   next three that holds it or is free; when none is, the first is taken
+   over. */
+__attribute__((noinline)) static const compiled_format &
+compiled_elsewhere(const char *format)
+{
+    size_t h = format_hash(format);
+    for (size_t i = h; i < h + 4; i++) {
+        compiled_format &f = format_cache[i % FORMAT_CACHE_SIZE];
+        if (f.key == format && (f.constant || strcmp(f.copy, format) == 0))
+            return f;
+        if (f.key == NULL) {
+            compile_format(f, format);
+            return f;
+        }
+    }
+    compiled_format &f = format_cache[h % FORMAT_CACHE_SIZE];
+    compile_format(f, format);
+    return f;
+}
+
+static inline const compiled_format &compiled(const char *format)
+{
+    const compiled_format &f = format_cache[format_hash(format)];
+    if (f.key == format && (f.constant || strcmp(f.copy, format) == 0))
+        return f;
+    return compiled_elsewhere(format);
+}
+
+/* Appends an integer's digits, right-aligned in width columns. */
+static void out_integer(unsigned long magnitude, bool negative, int width)
+{
+    char digits[24];
+    char *end = digits + sizeof digits;
+    char *d = end;
+    do {
+        *--d = (char)('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative)
+        *--d = '-';
+    for (int n = (int)(end - d); width > n; width--)
+        out_char(' ');
+    out_bytes(d, (size_t)(end - d));
+}
+
+/* Writes format with its arguments: a parsed format piece by piece, any
+   other through out_format. */
+static void out_emit(const char *format, va_list ap)
+{
+    const compiled_format &f = compiled(format);
+    if (f.count == 0) {
+        out_bytes(f.text, f.length);
+        return;
+    }
+    if (f.count < 0) {
+        out_format(format, ap);
+        return;
+    }
+    unsigned int at = 0;
+    for (int i = 0; i < f.count; i++) {
+        const conversion &c = f.conv[i];
+        out_bytes(f.text + at, c.at - at);
+        at = c.at;
+        if (c.kind == 's') {
+            const char *s = va_arg(ap, const char *);
+            size_t n = strlen(s);
+            for (int w = c.width; (size_t)w > n; w--)
+                out_char(' ');
+            out_bytes(s, n);
+        } else if (c.kind == 'd' || c.kind == 'D') {
+            long v = c.kind == 'd' ? va_arg(ap, int) : va_arg(ap, long);
+            out_integer(v < 0 ? 0UL - (unsigned long)v : (unsigned long)v, v < 0,
+                        c.width);
+        } else {
+            out_integer(c.kind == 'u' ? va_arg(ap, unsigned int)
+                                      : va_arg(ap, unsigned long),
+                        false, c.width);
+        }
+    }
+    out_bytes(f.text + at, f.length - at);
+}
+
+/* Every line of assembly goes through emit: the formatted text and a
+   newline, into the output buffer. */
 void emit(const char *format, ...)
 {
     va_list ap;
     va_start(ap, format);
-    check_output(vprintf(format, ap));
+    out_emit(format, ap);
     va_end(ap);
-    check_output(putchar('\n'));
+    out_char('\n');
+    if (!out_buffered)
+        flush_buffer();
 }
 
 void emitn(const char *format, ...)
 {
     va_list ap;
     va_start(ap, format);
-    check_output(vprintf(format, ap));
+    out_emit(format, ap);
     va_end(ap);
+    if (!out_buffered)
+        flush_buffer();
 }
 
 /* The last buffered lines are written out before the compiler ends. */
 void b_finish_output(void)
 {
-    check_output(fflush(stdout));
+    flush_buffer();
+    if (fflush(stdout) != 0)
+        output_failed(errno);
 }
 
 void b_lineno_comment(int lineno)
@@ -56,16 +444,34 @@ void b_label(const char *label)
     emit("%s:", label);
 }
 
-/* All generated labels of the run come from this one counter. */
+/* All generated labels of the run come from this one counter.  Their
+   texts live in a pool until b_release_labels. */
+struct label_text {
+    char text[16];
+};
+static RecordPool<label_text> label_pool;
+
 char *new_symbol(void)
 {
-    static int n = 0;
-    static char buf[20];
-    snprintf(buf, sizeof buf, ".LC%d", n++);
-    char *copy = strdup(buf);
-    if (copy == NULL)
-        bug("new_symbol: out of memory");
+    static unsigned int n = 0;
+    char digits[12];
+    char *d = digits + sizeof digits;
+    unsigned int k = n++;
+    do {
+        *--d = (char)('0' + k % 10);
+        k /= 10;
+    } while (k != 0);
+    char *copy = label_pool.take("new_symbol")->text;
+    memcpy(copy, ".LC", 3);
+    size_t len = (size_t)(digits + sizeof digits - d);
+    memcpy(copy + 3, d, len);
+    copy[3 + len] = '\0';
     return copy;
+}
+
+void b_release_labels(void)
+{
+    label_pool.release_all();
 }
 
 const char *b_arith_rel_op_string(B_ARITH_REL_OP arop)

@@ -35,13 +35,20 @@ typedef enum {
 void emit(const char *format, ...) __attribute__((format(printf, 1, 2)));
 /* The same without the newline (the start of a line completed later). */
 void emitn(const char *format, ...) __attribute__((format(printf, 1, 2)));
+/* From now on the assembly is collected in a large buffer and written to
+   file descriptor 1 when the buffer is full, at b_finish_output and at
+   exit; before, each emit passes its text to stdio's stdout at once. */
+void b_start_output(void);
 /* Writes out what is still buffered; a write error, here or in emit or
    emitn, is a fatal error. */
 void b_finish_output(void);
 /* A label definition "label:". */
 void b_label(const char *label);
-/* A fresh label ".LCn" from the run's single counter; a heap copy. */
+/* A fresh label ".LCn" from the run's single counter; the text lives
+   until b_release_labels. */
 char *new_symbol(void);
+/* Frees every label text at once (when a function definition ends). */
+void b_release_labels(void);
 /* The line-number comment " #%5d" that marks where a source line starts. */
 void b_lineno_comment(int lineno);
 /* The operator's text for comment lines, with its surrounding spaces. */

@@ -6,7 +6,16 @@
 #include <cstdlib>
 
 #include "bucket.h"
+#include "freelist.h"
 #include "message.h"
+
+/* Buckets live until release_buckets, at the end of a function. */
+static RecordPool<BUCKET_REC> bucket_pool;
+
+void release_buckets(void)
+{
+    bucket_pool.release_all();
+}
 
 /* One bit per specifier: bit (spec + 1), so bit 0 is never used. */
 static unsigned int VOLATILE_MASK, CONST_MASK, SIGNED_MASK, UNSIGNED_MASK,
@@ -123,9 +132,8 @@ static const char *check_class(unsigned int def)
 BUCKET_PTR update_bucket(BUCKET_PTR bucket, TYPE_SPECIFIER spec, TYPE type)
 {
     if (bucket == NULL) {
-        bucket = (BUCKET_PTR)calloc(1, sizeof(BUCKET_REC));
-        if (bucket == NULL)
-            bug("Ran out of mem in update_bucket");
+        bucket = bucket_pool.take("update_bucket");
+        *bucket = BUCKET_REC();
     }
     if (bucket->type == NULL)
         bucket->type = type;

@@ -13,7 +13,10 @@ typedef struct bucket {
 } BUCKET_REC, *BUCKET_PTR;
 
 void init_bucket_module(void);
+/* A null bucket gets a fresh one, which lives until release_buckets. */
 BUCKET_PTR update_bucket(BUCKET_PTR bucket, TYPE_SPECIFIER spec, TYPE type);
+/* Frees every bucket at once (when a function definition ends). */
+void release_buckets(void);
 TYPE build_base(BUCKET_PTR bucket);
 BOOLEAN is_error_decl(BUCKET_PTR bucket);
 STORAGE_CLASS get_class(BUCKET_PTR bucket);

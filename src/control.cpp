@@ -18,8 +18,8 @@
 
 CONTROL global_control_stack = nullptr;
 
-/* Released records, reused before the heap is asked for more.  Case lists
-   are never released, so the label records are only ever taken. */
+/* Released records, reused before the heap is asked for more.  A switch's
+   case list is released with its record. */
 static CONTROL &control_link(CONTROL c) { return c->next; }
 static LABEL_LIST &label_link(LABEL_LIST l) { return l->next; }
 static FreeList<C_REC, control_link> c_free_list;
@@ -74,6 +74,12 @@ void pop_control(void)
         frame_close_construct();
     global_control_stack = top->next;
     case_values.erase(top);
+    if (top->tag == CT_SWITCH)
+        for (LABEL_LIST l = top->u.sw.cases; l != nullptr;) {
+            LABEL_LIST next = l->next;
+            l_free_list.give(l);
+            l = next;
+        }
     c_free(top);
 }
 

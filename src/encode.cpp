@@ -277,6 +277,7 @@ static void encode_node(EXPR expr, WALK_STACK &pending)
 void encode_expr(EXPR expr)
 {
     WALK_STACK pending;
+    pending.reserve(32);  /* one allocation for all but the deepest trees */
     pending.push_back({ ENCODE_NODE, expr, nullptr });
     while (!pending.empty()) {
         WALK_ITEM item = pending.back();

@@ -15,6 +15,9 @@
 
 static char empty_fname[1] = "";
 
+/* Run at the end of close_fcn; null when none is established. */
+static void (*close_func)(void) = nullptr;
+
 /* The body of an erroneous or non-function header is still compiled, in
    a block of its own with a void result, but without prologue. */
 static void open_headless_fcn(void)
@@ -146,7 +149,7 @@ void install_store_params(PARAM_LIST params)
 
 /* The function's record goes first: its return label is placed before
    the epilogue.  In the full language, main returns 0 when its body ends
-   without a return, as C99 has it. */
+   without a return, as C99 has it.  The established callback runs last. */
 void close_fcn(void)
 {
     TYPE result = function_record("close_fcn")->u.fn.type;
@@ -156,4 +159,11 @@ void close_fcn(void)
     end_function();
     encode_fcn_exit();
     st_exit_block();
+    if (close_func != nullptr)
+        close_func();
+}
+
+void fd_establish_close_func(void (*f)(void))
+{
+    close_func = f;
 }

@@ -20,5 +20,8 @@ void open_fcn(DLIST header, DECL declarator = nullptr,
 void install_store_params(PARAM_LIST params);
 /* Close the body opened last. */
 void close_fcn(void);
+/* A function that close_fcn calls last, when the function's block is
+   gone: the compiler frees the records of the function there. */
+void fd_establish_close_func(void (*f)(void));
 
 #endif

@@ -7,11 +7,23 @@
 
 #include "backend-x86.h"
 #include "bucket.h"
+#include "fdecl.h"
 #include "message.h"
 #include "symtab.h"
+#include "tree.h"
 #include "types.h"
 
 int yyparse(void);
+
+/* When a function definition ends, nothing refers to the records built
+   for it (or for the file-scope declarations before it) any more: they
+   are freed, so that memory does not grow with the number of functions. */
+static void release_function(void)
+{
+    release_function_records();
+    release_buckets();
+    b_release_labels();
+}
 
 int main(int argc, char **argv)
 {
@@ -26,11 +38,15 @@ int main(int argc, char **argv)
     (void) argc;
     (void) argv;
     errfp = stderr;
+    b_start_output();
     ty_types_init();
     st_init_symtab();
     init_bucket_module();
     st_establish_data_dump_func(stdr_dump);
     st_establish_tdata_dump_func(stdr_dump);
+    st_establish_data_free_func(stdr_free);
+    st_establish_tdata_free_func(stdr_free);
+    fd_establish_close_func(release_function);
     int status = yyparse();
     b_finish_output();
     if (dump && status == 0)

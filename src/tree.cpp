@@ -21,8 +21,8 @@
    node is threaded through its unop.left field. */
 static EXPR &expr_link(EXPR e) { return e->u.unop.left; }
 static ARGLIST &arg_link(ARGLIST a) { return a->next; }
-static FreeList<struct expr_data, expr_link> e_free_list;
-static FreeList<struct arglist, arg_link> a_free_list;
+static PooledFreeList<struct expr_data, expr_link> e_free_list;
+static PooledFreeList<struct arglist, arg_link> a_free_list;
 
 EXPR e_alloc(void) { return e_free_list.take("e_alloc"); }
 void e_free(EXPR expr) { e_free_list.give(expr); }
@@ -1222,8 +1222,8 @@ TYPE make_type_name(BUCKET_PTR bucket, DECL decl)
 static DECL &decl_link(DECL d) { return d->u.pointer.subdecl; }
 static DLIST &dlist_link(DLIST dl) { return dl->next; }
 static INITIALIZER &init_link(INITIALIZER i) { return i->u.block.next; }
-static FreeList<struct tree_rec, decl_link> d_free_list;
-static FreeList<struct dlist, dlist_link> dl_free_list;
+static PooledFreeList<struct tree_rec, decl_link> d_free_list;
+static PooledFreeList<struct dlist, dlist_link> dl_free_list;
 static FreeList<struct init, init_link> i_free_list;
 
 DECL d_alloc(void) { return d_free_list.take("d_alloc"); }
@@ -1231,6 +1231,15 @@ void d_free(DECL decl) { d_free_list.give(decl); }
 DLIST dl_alloc(void) { return dl_free_list.take("dl_alloc"); }
 static void dl_forget_ends(void);
 void dl_free(DLIST dl) { dl_forget_ends(); dl_free_list.give(dl); }
+
+void release_function_records(void)
+{
+    e_free_list.release_all();
+    a_free_list.release_all();
+    d_free_list.release_all();
+    dl_free_list.release_all();
+    dl_forget_ends();
+}
 
 void plist_free_all(PARAM_LIST pl)
 {

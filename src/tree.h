@@ -53,6 +53,11 @@ DECL d_alloc(void);
 void d_free(DECL decl);
 DLIST dl_alloc(void);
 void dl_free(DLIST dl);
+/* Frees every expression, argument, declarator and declaration-list
+   record at once: called when a function definition ends, when nothing
+   refers to the records of the function or of the file-scope
+   declarations before it (types keep parameter lists of their own). */
+void release_function_records(void);
 
 /* A declarator node of kind tag over child (dim for ARRAY, pl for
    FUNCTION, is_ref for POINTER, id for ID); impossible declarators are
