@@ -1035,7 +1035,7 @@ static void convert_from_unsigned(TYPETAG to_type)
         emit("\tfildll\t(%%esp)");
         emit("\tfstp%s\t(%%esp)", fp_size(to_type));
     } else if (is_char_type(to_type) || is_short_type(to_type) ||
-               to_type == TYPTR) {
+               to_type == TYPTR || (is_int_type(to_type) && full_language())) {
         /* the low bytes of the slot already hold the result */
     } else {
         bug("unsupported destination type in b_convert");
@@ -1079,6 +1079,10 @@ void b_convert(TYPETAG from_type, TYPETAG to_type)
         if (to_type == TYPTR)
             bug("unsupported conversion type in b_convert");
         convert_from_signed(to_type, true);
+    } else if (is_short_type(from_type) && full_language()) {
+        emit("\tmov%swl\t(%%esp), %%eax", from_type == TYUNSIGNEDSHORTINT ? "z" : "s");
+        emit("\tmovl\t%%eax, (%%esp)");
+        convert_from_signed(to_type, false);
     } else if (is_signed_int_type(from_type)) {
         convert_from_signed(to_type, false);
     } else if (is_unsigned_int_type(from_type)) {
@@ -1147,8 +1151,11 @@ static void inc_dec_integer(TYPETAG type, bool pre, const char *op,
                             unsigned int step)
 {
     const char *load = is_word_type(type) ? "l"
-                       : type == TYUNSIGNEDCHAR ? "zbl" : "sbl";
-    const char *store = is_word_type(type) ? "l\t%eax" : "b\t%al";
+                       : type == TYUNSIGNEDCHAR ? "zbl"
+                       : type == TYSIGNEDCHAR ? "sbl"
+                       : type == TYUNSIGNEDSHORTINT ? "zwl" : "swl";
+    const char *store = is_word_type(type) ? "l\t%eax"
+                        : is_char_type(type) ? "b\t%al" : "w\t%ax";
     emit("\tmov%s\t(%%edx), %%eax", load);
     if (pre) {
         emit("\t%sl\t$%u, %%eax", op, step);
@@ -1194,7 +1201,8 @@ void b_inc_dec(TYPETAG type, B_INC_DEC_OP idop, unsigned int size)
     bool pre = idop == B_PRE_INC || idop == B_PRE_DEC;
     const char *op = inc ? "add" : is_floating_type(type) ? "subr" : "sub";
     emit("\tmovl\t(%%esp), %%edx");
-    if (is_word_type(type) || is_char_type(type))
+    if (is_word_type(type) || is_char_type(type)
+        || (is_short_type(type) && full_language()))
         inc_dec_integer(type, pre, op, type == TYPTR ? size : 1);
     else if (is_floating_type(type))
         inc_dec_floating(type, pre, op);
@@ -1614,6 +1622,9 @@ void b_encode_return(TYPETAG return_type)
         emit("\tmov%s\t(%%esp), %%eax", "zbl");
     } else if (return_type == TYSIGNEDCHAR) {
         emit("\tmov%s\t(%%esp), %%eax", "sbl");
+    } else if (is_short_type(return_type) && full_language()) {
+        emit("\tmov%s\t(%%esp), %%eax",
+             return_type == TYUNSIGNEDSHORTINT ? "zwl" : "swl");
     } else {
         bug("b_encode_return: illegal return type");
     }
@@ -1734,6 +1745,9 @@ static void post_call_clean_up(TYPETAG return_type, BOOLEAN is_name)
         emit("\tmovl\t%%eax, (%%esp)");
     } else if (is_char_type(return_type)) {
         emit("\tmov%sbl\t%%al, %%eax", return_type == TYUNSIGNEDCHAR ? "z" : "s");
+        emit("\tmovl\t%%eax, (%%esp)");
+    } else if (is_short_type(return_type) && full_language()) {
+        emit("\tmov%swl\t%%ax, %%eax", return_type == TYUNSIGNEDSHORTINT ? "z" : "s");
         emit("\tmovl\t%%eax, (%%esp)");
     } else {
         bug("unsupported type in b_funcall_by_%s", how);

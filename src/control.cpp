@@ -98,7 +98,8 @@ char *start_switch(EXPR sw_expr)
     EXPR expr = make_unary_conversion(rvalue(sw_expr));
     if (expr->tag == ERROR)
         return label;
-    if (ty_query(expr->type) != TYSIGNEDINT) {
+    TYPETAG t = ty_query(expr->type);
+    if (t != TYSIGNEDINT && !(t == TYUNSIGNEDINT && full_language())) {
         error("switch expression not of integral type");
         return label;
     }

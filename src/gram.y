@@ -28,6 +28,7 @@
 #define YYSTYPE_IS_TRIVIAL 1
 
 extern int column;
+extern TYPETAG int_const_type;
 
 int yylex(void);
 int yyerror(const char *s);
@@ -178,7 +179,7 @@ static BUCKET_PTR bucket_of(SPEC_LIST list);
 
 primary_expression
     : identifier                        { $$ = make_var_expr($1); lookup_var($$); }
-    | INT_CONSTANT                      { $$ = make_int_const_expr($1); }
+    | INT_CONSTANT                      { $$ = make_typed_int_const($1, int_const_type); }
     | DOUBLE_CONSTANT                   { $$ = make_float_const_expr($1); }
     | STRING_LITERAL                    { $$ = make_string_const_expr($1); }
     | '(' expression ')'                { $$ = $2; }
@@ -545,7 +546,7 @@ pointer
 
 parameter_type_list
     : parameter_list
-    | parameter_list ',' ELLIPSIS
+    | parameter_list ',' ELLIPSIS       { $$ = mark_variadic($1); }
     ;
 
 parameter_list

@@ -129,6 +129,14 @@ EXPR make_int_const_expr(int val)
     return e;
 }
 
+EXPR make_typed_int_const(int val, TYPETAG tag)
+{
+    EXPR e = make_int_const_expr(val);
+    if (tag != TYSIGNEDINT)
+        e->type = ty_build_basic(tag);
+    return e;
+}
+
 EXPR make_float_const_expr(double val)
 {
     EXPR e = e_alloc();
@@ -198,6 +206,51 @@ void lookup_var(EXPR var)
 
 /* The called expression keeps its designator form: a function name stays
    a VAR of function type, a pointer variable is fetched. */
+/* The full language checks a call against the prototype: each argument
+   is converted to its parameter's type as assignment converts (a pointer
+   to another pointer type as a cast would) and promoted again; arguments
+   past the named parameters of a variadic prototype keep their default
+   promotions.  FALSE after reporting a wrong count. */
+static BOOLEAN convert_args(ARGLIST args, PARAM_LIST params, BOOLEAN variadic)
+{
+    ARGLIST first = args ? args->next : NULL;
+    ARGLIST a = first;
+    PARAM_LIST p = params;
+    for (; a != NULL && p != NULL; p = p->next) {
+        EXPR arg = a->arg;
+        /* a reference parameter takes the address the caller passes */
+        if (p->is_ref)
+            ;
+        else if (is_pointer(arg) && ty_query(p->type) == TYPTR)
+            arg = ty_test_equality(arg->type, p->type) ? arg : make_convert_expr(arg, p->type);
+        else
+            arg = make_assign_conversion(arg, p->type);
+        if (arg->tag == ERROR)
+            return FALSE;
+        a->arg = make_unary_conversion(arg);
+        a = a->next == first ? NULL : a->next;
+    }
+    if (p != NULL) {
+        error("too few arguments to function");
+        return FALSE;
+    }
+    if (a != NULL && !variadic) {
+        error("too many arguments to function");
+        return FALSE;
+    }
+    return TRUE;
+}
+
+/* The parameter lists written with a trailing "...". */
+static std::unordered_set<PARAM_LIST> variadic_lists;
+
+PARAM_LIST mark_variadic(PARAM_LIST pl)
+{
+    if (pl != NULL && full_language())
+        variadic_lists.insert(pl);
+    return pl;
+}
+
 EXPR make_fcall_expr(EXPR function, ARGLIST args)
 {
     if (function->tag == ERROR)
@@ -221,6 +274,9 @@ EXPR make_fcall_expr(EXPR function, ARGLIST args)
         error("too many arguments to function");
         return make_error(e);
     }
+    if (full_language() && params != NULL && !is_void_param_list(params)
+        && !convert_args(args, params, style == DOT_DOT_DOT))
+        return make_error(e);
     e->u.fcall.fcn = function;
     e->u.fcall.args = args;
     return e;
@@ -277,6 +333,47 @@ EXPR make_convert_expr(EXPR expr, TYPE type)
     return new_unop(CONVERT_EOP, type, expr);
 }
 
+/* The full language's integer promotions: the narrow types become int,
+   long (as wide as int here) int and unsigned long unsigned int. */
+static EXPR full_unary_conversion(EXPR expr)
+{
+    TYPETAG t = ty_query(expr->type);
+    switch (t) {
+    case TYUNSIGNEDINT:
+        return expr;
+    case TYUNSIGNEDCHAR:
+    case TYSIGNEDSHORTINT:
+    case TYUNSIGNEDSHORTINT:
+    case TYSIGNEDLONGINT:
+        if (expr->tag == INTCONST) {
+            expr->type = ty_build_basic(TYSIGNEDINT);
+            return expr;
+        }
+        return make_convert_expr(expr, ty_build_basic(TYSIGNEDINT));
+    case TYUNSIGNEDLONGINT:
+        if (expr->tag == INTCONST) {
+            expr->type = ty_build_basic(TYUNSIGNEDINT);
+            return expr;
+        }
+        return make_convert_expr(expr, ty_build_basic(TYUNSIGNEDINT));
+    case TYLONGDOUBLE:
+        error("long double operands are not supported");
+        break;
+    default:
+        error("illegal type of operand of unary conversion");
+        break;
+    }
+    expr->tag = ERROR;
+    return expr;
+}
+
+/* A promoted integer operand: int, and in the full language unsigned. */
+static BOOLEAN is_integer_type(TYPE type)
+{
+    TYPETAG t = ty_query(type);
+    return t == TYSIGNEDINT || (t == TYUNSIGNEDINT && full_language());
+}
+
 /* Promotes an operand to int, double or pointer. */
 EXPR make_unary_conversion(EXPR expr)
 {
@@ -309,14 +406,23 @@ EXPR make_unary_conversion(EXPR expr)
     case TYFUNC:
         return make_convert_expr(expr, ty_build_ptr(expr->type, NO_QUAL));
     default:
+        if (full_language())
+            return full_unary_conversion(expr);
         error("illegal type of operand of unary conversion");
         expr->tag = ERROR;
         return expr;
     }
 }
 
+static EXPR retype(EXPR e, TYPETAG tag)
+{
+    e->type = ty_build_basic(tag);
+    return e;
+}
+
 /* Brings an int or double operand to the type of its partner (both
-   already promoted and neither a pointer). */
+   already promoted and neither a pointer); in the full language an int
+   meets an unsigned int as unsigned. */
 EXPR make_binary_conversion(EXPR expr, TYPETAG other)
 {
     switch (ty_query(expr->type)) {
@@ -326,6 +432,17 @@ EXPR make_binary_conversion(EXPR expr, TYPETAG other)
         if (other == TYDOUBLE)
             return make_convert_expr(expr, ty_build_basic(TYDOUBLE));
         if (other == TYSIGNEDINT)
+            return expr;
+        if (other == TYUNSIGNEDINT && full_language())
+            return expr->tag == INTCONST ? retype(expr, TYUNSIGNEDINT)
+                                         : make_convert_expr(expr, ty_build_basic(TYUNSIGNEDINT));
+        break;
+    case TYUNSIGNEDINT:
+        if (!full_language())
+            break;
+        if (other == TYDOUBLE)
+            return make_convert_expr(expr, ty_build_basic(TYDOUBLE));
+        if (other == TYSIGNEDINT || other == TYUNSIGNEDINT)
             return expr;
         break;
     case TYFLOAT:
@@ -343,6 +460,13 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype)
     if (expr->tag == ERROR)
         return expr;
     switch (ty_query(ltype)) {
+    case TYSIGNEDLONGINT:
+    case TYUNSIGNEDLONGINT:
+    case TYSIGNEDSHORTINT:
+    case TYUNSIGNEDSHORTINT:
+        if (!full_language())
+            bug("unexpected type on left of assignment");
+        [[fallthrough]];
     case TYFLOAT:
     case TYDOUBLE:
     case TYSIGNEDINT:
@@ -413,12 +537,64 @@ static void integer_operator_error(EXPR_OP op)
     }
 }
 
+/* An integer constant of an unsigned type (full language). */
+static BOOLEAN is_unsigned_const(EXPR e)
+{
+    TYPETAG t = ty_query(e->type);
+    return e->tag == INTCONST && (t == TYUNSIGNEDINT || t == TYUNSIGNEDLONGINT);
+}
+
+/* The type an integer constant keeps through -, ~ and +: unsigned stays
+   unsigned, anything narrower becomes int. */
+static TYPE promoted_const_type(EXPR e)
+{
+    return ty_build_basic(is_unsigned_const(e) ? TYUNSIGNEDINT : TYSIGNEDINT);
+}
+
+/* Unsigned folding into left: comparisons give an int. */
+static void fold_unsigned(EXPR left, unsigned int a, unsigned int b, EXPR_OP op)
+{
+    unsigned int r;
+    BOOLEAN comparison = FALSE;
+    switch (op) {
+    case PLUS_EOP:  r = a + b; break;
+    case MINUS_EOP: r = a - b; break;
+    case MULT_EOP:  r = a * b; break;
+    case DIV_EOP:
+    case MOD_EOP:
+        if (b == 0) {
+            error("division by zero in integer constant folding");
+            left->tag = ERROR;
+            return;
+        }
+        r = op == DIV_EOP ? a / b : a % b;
+        break;
+    case LESS_EOP:      r = a < b; comparison = TRUE; break;
+    case GREATER_EOP:   r = a > b; comparison = TRUE; break;
+    case LESSEQ_EOP:    r = a <= b; comparison = TRUE; break;
+    case GREATEREQ_EOP: r = a >= b; comparison = TRUE; break;
+    case EQUAL_EOP:     r = a == b; comparison = TRUE; break;
+    case UNEQUAL_EOP:   r = a != b; comparison = TRUE; break;
+    case LSHIFT_EOP:    r = a << (b & 31); break;
+    case RSHIFT_EOP:    r = a >> (b & 31); break;
+    case BITAND_EOP:    r = a & b; break;
+    case BITXOR_EOP:    r = a ^ b; break;
+    case BITOR_EOP:     r = a | b; break;
+    default:
+        error("illegal binary operation on constant operands");
+        left->tag = ERROR;
+        return;
+    }
+    left->u.intconst.val = (int) r;
+    left->type = ty_build_basic(comparison ? TYSIGNEDINT : TYUNSIGNEDINT);
+}
+
 static EXPR fold_unary(EXPR e, EXPR_OP op)
 {
     if (e->tag != INTCONST && e->tag != REALCONST)
         bug("constant_fold: nonconstant tag for expression");
     if (op == UPLUS_EOP) {
-        e->type = ty_build_basic(e->tag == INTCONST ? TYSIGNEDINT : TYDOUBLE);
+        e->type = e->tag == INTCONST ? promoted_const_type(e) : ty_build_basic(TYDOUBLE);
         return e;
     }
     if (op == NOT_EOP) {
@@ -436,7 +612,7 @@ static EXPR fold_unary(EXPR e, EXPR_OP op)
             return e;
         }
         e->u.intconst.val = ~e->u.intconst.val;
-        e->type = ty_build_basic(TYSIGNEDINT);
+        e->type = promoted_const_type(e);
         return e;
     }
     if (op != UMINUS_EOP) {
@@ -446,7 +622,7 @@ static EXPR fold_unary(EXPR e, EXPR_OP op)
     }
     if (e->tag == INTCONST) {
         e->u.intconst.val = wrap_sub(0, e->u.intconst.val);
-        e->type = ty_build_basic(TYSIGNEDINT);
+        e->type = promoted_const_type(e);
     } else {
         e->u.realconst.val = -e->u.realconst.val;
         e->type = ty_build_basic(TYDOUBLE);
@@ -537,7 +713,11 @@ static void fold_real(EXPR left, double a, double b, EXPR_OP op)
 
 static double const_as_double(EXPR e)
 {
-    return e->tag == REALCONST ? e->u.realconst.val : (double) e->u.intconst.val;
+    if (e->tag == REALCONST)
+        return e->u.realconst.val;
+    if (is_unsigned_const(e))
+        return (double) (unsigned int) e->u.intconst.val;
+    return (double) e->u.intconst.val;
 }
 
 /* The result is left, changed in place; right is always released. */
@@ -560,6 +740,10 @@ EXPR constant_fold(EXPR left, EXPR right, EXPR_OP op)
             left->type = ty_build_basic(TYSIGNEDINT);
         }
         fold_real(left, a, b, op);
+    } else if (op == LSHIFT_EOP || op == RSHIFT_EOP ? is_unsigned_const(left)
+               : is_unsigned_const(left) || is_unsigned_const(right)) {
+        fold_unsigned(left, (unsigned int) left->u.intconst.val,
+                      (unsigned int) right->u.intconst.val, op);
     } else {
         left->type = ty_build_basic(TYSIGNEDINT);
         fold_int(left, left->u.intconst.val, right->u.intconst.val, op);
@@ -632,7 +816,7 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
         } else if (op == UMINUS_EOP && is_pointer(subexpr)) {
             error("illegal pointer operation");
             return make_error(e);
-        } else if (op == COMPL_EOP && ty_query(type) != TYSIGNEDINT) {
+        } else if (op == COMPL_EOP && !is_integer_type(type)) {
             integer_operator_error(op);
             return make_error(e);
         } else if (op == NOT_EOP) {
@@ -665,10 +849,13 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
 
 /* Operand preparation for every operator but assignment: fetch, promote,
    and bring two non-pointers to a common arithmetic type. */
-static void convert_operands(EXPR *left, EXPR *right)
+static void convert_operands(EXPR *left, EXPR *right, EXPR_OP op)
 {
     *left = make_unary_conversion(rvalue(*left));
     *right = make_unary_conversion(rvalue(*right));
+    /* a shift has the type of its promoted left operand */
+    if (full_language() && (op == LSHIFT_EOP || op == RSHIFT_EOP))
+        return;
     if (!is_pointer(*left) && !is_pointer(*right)) {
         *left = make_binary_conversion(*left, ty_query((*right)->type));
         *right = make_binary_conversion(*right, ty_query((*left)->type));
@@ -693,7 +880,7 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
             lptr = TRUE;
         }
         if (lptr) {
-            if (ty_query((*right)->type) != TYSIGNEDINT) {
+            if (!is_integer_type((*right)->type)) {
                 error("noninteger added to pointer");
                 return NULL;
             }
@@ -722,7 +909,7 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
             error("arithmetic on a pointer to an incomplete type");
             return NULL;
         }
-        if (ty_query((*right)->type) != TYSIGNEDINT
+        if (!is_integer_type((*right)->type)
             && !ty_test_equality((*right)->type, (*left)->type)) {
             error("type mismatch in pointer subtraction");
             return NULL;
@@ -735,7 +922,7 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
             error("illegal pointer operation");
             return NULL;
         }
-        if (op == MOD_EOP && ty_query((*left)->type) != TYSIGNEDINT) {
+        if (op == MOD_EOP && !is_integer_type((*left)->type)) {
             error("mod operator requires integer operand");
             return NULL;
         }
@@ -765,7 +952,7 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
             error("illegal pointer operation");
             return NULL;
         }
-        if (ty_query((*left)->type) != TYSIGNEDINT) {
+        if (!is_integer_type((*left)->type) || !is_integer_type((*right)->type)) {
             integer_operator_error(op);
             return NULL;
         }
@@ -826,7 +1013,7 @@ EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op)
         }
         right = make_assign_conversion(rvalue(right), left->type);
     } else {
-        convert_operands(&left, &right);
+        convert_operands(&left, &right, op);
     }
     if (left->tag == ERROR) {
         e_free(e);
@@ -1050,9 +1237,38 @@ static int double_to_int(double d)
 
 /* A constant cast to int, char, float or double is folded; the folded
    char or float keeps its type until it is promoted. */
+/* The full language's integer types, as x86 truncates and extends. */
+static BOOLEAN fold_full_integer_cast(EXPR e, TYPE type)
+{
+    TYPETAG to = ty_query(type);
+    if (to != TYUNSIGNEDINT && to != TYUNSIGNEDLONGINT && to != TYSIGNEDLONGINT
+        && to != TYSIGNEDSHORTINT && to != TYUNSIGNEDSHORTINT && to != TYUNSIGNEDCHAR)
+        return FALSE;
+    unsigned int v;
+    if (e->tag == INTCONST) {
+        v = (unsigned int) e->u.intconst.val;
+    } else {
+        double d = e->u.realconst.val;
+        v = d > -2147483649.0 && d < 4294967296.0
+            ? (d < 0 ? (unsigned int) (int) d : (unsigned int) d) : 0u;
+    }
+    if (to == TYSIGNEDSHORTINT)
+        v = (unsigned int) (int) (short) (v & 0xffff);
+    else if (to == TYUNSIGNEDSHORTINT)
+        v &= 0xffff;
+    else if (to == TYUNSIGNEDCHAR)
+        v &= 0xff;
+    e->tag = INTCONST;
+    e->u.intconst.val = (int) v;
+    e->type = type;
+    return TRUE;
+}
+
 static EXPR fold_cast(EXPR e, TYPE type)
 {
     TYPETAG to = ty_query(type);
+    if (full_language() && fold_full_integer_cast(e, type))
+        return e;
     if (to == TYSIGNEDINT || to == TYSIGNEDCHAR || to == TYENUM) {
         int v = e->tag == INTCONST ? e->u.intconst.val
                                    : double_to_int(e->u.realconst.val);
@@ -1063,8 +1279,7 @@ static EXPR fold_cast(EXPR e, TYPE type)
         e->type = to == TYENUM ? ty_build_basic(TYSIGNEDINT) : type;
         return e;
     }
-    double d = e->tag == INTCONST ? (double) e->u.intconst.val
-                                  : e->u.realconst.val;
+    double d = const_as_double(e);
     if (to == TYFLOAT)
         d = (double) (float) d;
     e->tag = REALCONST;
@@ -1109,7 +1324,8 @@ EXPR make_cast_expr(TYPE type, EXPR expr)
     }
     if ((value->tag == INTCONST || value->tag == REALCONST)
         && (to == TYSIGNEDINT || to == TYSIGNEDCHAR || to == TYENUM
-            || to == TYFLOAT || to == TYDOUBLE))
+            || to == TYFLOAT || to == TYDOUBLE
+            || (full_language() && to != TYPTR)))
         return fold_cast(value, type);
     if (ty_test_equality(value->type, type))
         return value;
@@ -1421,7 +1637,9 @@ DLIST insert_decl(BUCKET_PTR bucket, DECL decl)
                 error("returning a structure by value is not supported");
                 return NULL;
             }
-            t = ty_build_func(t, PROTOTYPE, d->u.function.params);
+            t = ty_build_func(t, variadic_lists.count(d->u.function.params)
+                                     ? DOT_DOT_DOT : PROTOTYPE,
+                              d->u.function.params);
             d = d->u.function.subdecl;
             break;
         case ARRAY:

@@ -216,6 +216,9 @@ void a_free(ARGLIST arg);
 
 /* Leaves. */
 EXPR make_int_const_expr(int val);          /* INTCONST of type int */
+/* An integer constant of the type the scanner gave it: int, or in the
+   full language unsigned or long. */
+EXPR make_typed_int_const(int val, TYPETAG tag);
 EXPR make_float_const_expr(double val);     /* REALCONST of type double */
 EXPR make_string_const_expr(char *val);     /* array of signed char, no dim */
 EXPR make_var_expr(ST_ID id);               /* VAR with a provisional type */
@@ -225,8 +228,11 @@ EXPR make_var_expr(ST_ID id);               /* VAR with a provisional type */
 void lookup_var(EXPR var);
 
 /* A call of function (a function or pointer to one) with the circular
-   argument list args; arguments are not checked against parameters. */
+   argument list args; arguments are checked against a prototype's
+   parameters in the full language only. */
 EXPR make_fcall_expr(EXPR function, ARGLIST args);
+/* Records that the parameter list ends in "..." (full language). */
+PARAM_LIST mark_variadic(PARAM_LIST pl);
 /* Appends expr, promoted, to the circular list arglist; returns the new
    handle (the last argument). */
 ARGLIST insert_actual_arg(EXPR expr, ARGLIST arglist);
