@@ -623,6 +623,21 @@ void b_alloc_ptr(const char *init)
     emit("\t.long\t%s", init);
 }
 
+/* The literal goes to read-only data, and the data goes on where it
+   was. */
+char *b_data_string(const char *string)
+{
+    emit("\t\t\t\t# b_data_string (\"%s\")", string);
+    if (asm_section != SEC_DATA)
+        bug("non-data assembler section in b_data_string");
+    emit("\t.section\t.rodata");
+    char *label = new_symbol();
+    b_label(label);
+    emit(".string\t\"%s\"", string);
+    emit("\t.data");
+    return label;
+}
+
 void b_alloc_float(double init)
 {
     global_float_val = (float)init;

@@ -81,6 +81,9 @@ void b_alloc_short(int init);
 void b_alloc_int(int init);
 void b_alloc_long(long int init);
 void b_alloc_ptr(const char *init);
+/* A string literal in read-only data among the initial values of a
+   global; its label. */
+char *b_data_string(const char *string);
 void b_alloc_float(double init);
 void b_alloc_double(double init);
 /* amount zero bytes. */

@@ -1480,6 +1480,19 @@ static void init_from_string(TYPE target, const char *literal)
         b_skip(dim - n);
 }
 
+/* A pointer initialized with an address constant (full language). */
+static void init_address(TYPE target, EXPR expr)
+{
+    EXPR value = make_assign_conversion(rvalue(expr), target);
+    if (value->tag == ERROR)
+        return;
+    std::string text = address_constant(value);
+    if (text.empty())
+        error("initializer is not an address constant");
+    else
+        b_alloc_ptr(text.c_str());
+}
+
 static void init_scalar(TYPE target, EXPR expr)
 {
     TYPETAG tag = ty_query(target);
@@ -1500,6 +1513,8 @@ static void init_scalar(TYPE target, EXPR expr)
         encode_simple_init_int(tag, expr->u.intconst.val);
     else if (expr->tag == REALCONST)
         encode_simple_init_double(tag, expr->u.realconst.val);
+    else if (full_language() && tag == TYPTR && expr->tag != ERROR)
+        init_address(target, expr);
     else
         error("nonnumerical constant in initializer");
 }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "backend-x86.h"
 #include "encode.h"
 #include "freelist.h"
 #include "message.h"
@@ -1217,6 +1218,84 @@ EXPR make_compound_assign(EXPR left, EXPR right, EXPR_OP op)
     if (value->tag == ERROR)
         return value;
     return make_bin_expr(left, value, ASSIGN_EOP);
+}
+
+/* ---- address constants ---- */
+
+static BOOLEAN address_of(EXPR e, std::string &sym, long &offset);
+
+/* The value of a pointer expression as a symbol and an offset. */
+static BOOLEAN pointer_value(EXPR e, std::string &sym, long &offset)
+{
+    switch (e->tag) {
+    case INTCONST:
+        sym = "";
+        offset = e->u.intconst.val;
+        return e->u.intconst.val == 0;
+    case STRINGCONST:
+        sym = b_data_string(e->u.stringconst.val);
+        offset = 0;
+        return TRUE;
+    case UNOP:
+        if (e->u.unop.op == CONVERT_EOP) {
+            TYPETAG from = ty_query(e->u.unop.left->type);
+            if (e->u.unop.left->tag == STRINGCONST)
+                return pointer_value(e->u.unop.left, sym, offset);
+            if (from == TYARRAY || from == TYFUNC)
+                return address_of(e->u.unop.left, sym, offset);
+            return pointer_value(e->u.unop.left, sym, offset);
+        }
+        if (e->u.unop.op == ADDRESS_EOP)
+            return address_of(e->u.unop.left, sym, offset);
+        return FALSE;
+    case BINOP:
+        if ((e->u.binop.op == PLUS_EOP || e->u.binop.op == MINUS_EOP)
+            && is_pointer(e->u.binop.left) && e->u.binop.right->tag == INTCONST) {
+            if (!pointer_value(e->u.binop.left, sym, offset))
+                return FALSE;
+            long step = (long) ty_sizeof(pointed_type(e->u.binop.left))
+                        * e->u.binop.right->u.intconst.val;
+            offset += e->u.binop.op == PLUS_EOP ? step : -step;
+            return TRUE;
+        }
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+/* The address of a designator of static storage. */
+static BOOLEAN address_of(EXPR e, std::string &sym, long &offset)
+{
+    if (e->tag == VAR) {
+        if (e->u.var.sc == AUTO_SC || e->u.var.is_ref || e->u.var.id == NULL)
+            return FALSE;
+        sym = e->u.var.label ? e->u.var.label : st_get_id_str(e->u.var.id);
+        offset = 0;
+        return TRUE;
+    }
+    if (e->tag == UNOP && e->u.unop.op == INDIRECTION_EOP)
+        return pointer_value(e->u.unop.left, sym, offset);
+    if (e->tag == BINOP && e->u.binop.op == MEMBER_EOP) {
+        if (!address_of(e->u.binop.left, sym, offset))
+            return FALSE;
+        offset += e->u.binop.right->u.intconst.val;
+        return TRUE;
+    }
+    return FALSE;
+}
+
+std::string address_constant(EXPR expr)
+{
+    std::string sym;
+    long offset = 0;
+    if (!pointer_value(expr, sym, offset))
+        return "";
+    if (sym.empty())
+        return "0";
+    if (offset != 0)
+        sym += (offset > 0 ? "+" : "") + std::to_string(offset);
+    return sym;
 }
 
 /* ---- casts, sizeof, type names ---- */

@@ -277,6 +277,10 @@ EXPR make_cast_expr(TYPE type, EXPR expr);
    or an ERROR node after a message. */
 EXPR make_sizeof_expr(EXPR expr);
 EXPR make_sizeof_type(TYPE type);
+/* The assembler text of an address constant (full language): a global
+   or static object's or function's name, with a byte offset ("a+8"), or a
+   string literal's label, or "0"; an empty string when expr is none. */
+std::string address_constant(EXPR expr);
 /* The bytes that a string literal's saved spelling stands for, without
    the terminating zero. */
 std::string string_literal_bytes(const char *s);

@@ -28,6 +28,12 @@ int main()
     printf("%f %f\n", (double) u, u + 0.5);
     printf("%u %u %d\n", -1u, 0xffffffff, 0x7fffffff);
     printf("%d\n", (int) (unsigned char) 300);
+    {
+        char c = 200;
+        unsigned char d = 200;
+        double x = u / 2 + 0.25 - i;
+        printf("%d %d %d %f\n", c, d, c == d, x);
+    }
     v = 3; i = -7;
     printf("%u %d\n", i + v, (int) (i / 2));
     return 0;
