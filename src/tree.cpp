@@ -854,8 +854,10 @@ static void convert_operands(EXPR *left, EXPR *right, EXPR_OP op)
 {
     *left = make_unary_conversion(rvalue(*left));
     *right = make_unary_conversion(rvalue(*right));
-    /* a shift has the type of its promoted left operand */
-    if (full_language() && (op == LSHIFT_EOP || op == RSHIFT_EOP))
+    /* a shift has the type of its promoted left operand; a refused
+       operand was reported */
+    if (full_language() && (op == LSHIFT_EOP || op == RSHIFT_EOP
+                            || (*left)->tag == ERROR || (*right)->tag == ERROR))
         return;
     if (!is_pointer(*left) && !is_pointer(*right)) {
         *left = make_binary_conversion(*left, ty_query((*right)->type));

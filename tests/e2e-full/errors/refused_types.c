@@ -1,0 +1,7 @@
+char shortname[3] = "long";
+long double ld;
+int main(void)
+{
+    int x = ld + 1;
+    return x;
+}
