@@ -29,6 +29,7 @@
 
 extern int column;
 extern TYPETAG int_const_type;
+extern TYPETAG double_const_type;
 
 int yylex(void);
 int yyerror(const char *s);
@@ -180,7 +181,9 @@ static BUCKET_PTR bucket_of(SPEC_LIST list);
 primary_expression
     : identifier                        { $$ = make_var_expr($1); lookup_var($$); }
     | INT_CONSTANT                      { $$ = make_typed_int_const($1, int_const_type); }
-    | DOUBLE_CONSTANT                   { $$ = make_float_const_expr($1); }
+    | DOUBLE_CONSTANT                   { $$ = make_float_const_expr($1);
+                                          if (double_const_type == TYFLOAT)
+                                              $$->type = ty_build_basic(TYFLOAT); }
     | STRING_LITERAL                    { $$ = make_string_const_expr($1); }
     | '(' expression ')'                { $$ = $2; }
     ;
@@ -1378,6 +1381,9 @@ static PARAM_LIST make_param(DLIST dl)
     PARAM_LIST p = plist_alloc();
     p->id = dl->id;
     p->type = dl->type;
+    /* a function parameter is a pointer to the function (full language) */
+    if (ty_query(dl->type) == TYFUNC && full_language())
+        p->type = ty_build_ptr(dl->type, NO_QUAL);
     /* an array parameter is a pointer to its first element */
     if (ty_query(dl->type) == TYARRAY) {
         DIMFLAG dimflag;

@@ -454,6 +454,25 @@ EXPR make_binary_conversion(EXPR expr, TYPETAG other)
     bug("make_binary_conversion: illegal operand for binary convert");
 }
 
+static TYPE pointed_type2(TYPE ptr)
+{
+    TYPE_QUALIFIER qual;
+    return ty_query_pointer(ptr, &qual);
+}
+
+/* In the full language a function declared without a prototype, f(), is
+   compatible with any function type of the same result. */
+BOOLEAN compatible_functions(TYPE a, TYPE b)
+{
+    if (!full_language() || ty_query(a) != TYFUNC || ty_query(b) != TYFUNC)
+        return FALSE;
+    PARAMSTYLE sa, sb;
+    PARAM_LIST pa, pb;
+    TYPE ra = ty_query_func(a, &sa, &pa);
+    TYPE rb = ty_query_func(b, &sb, &pb);
+    return ty_test_equality(ra, rb) && (pa == NULL || pb == NULL);
+}
+
 /* Converts a value to the type of an assignment target; also used for
    return values and for comparisons with a pointer. */
 EXPR make_assign_conversion(EXPR expr, TYPE ltype)
@@ -489,6 +508,8 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype)
             expr = make_unary_conversion(expr);
         if (ty_test_equality(expr->type, ltype))
             return expr;
+        if (is_pointer(expr) && compatible_functions(pointed_type(expr), pointed_type2(ltype)))
+            return make_convert_expr(expr, ltype);
         if (expr->tag == INTCONST && expr->u.intconst.val == 0)
             return make_convert_expr(expr, ltype);
         error("type mismatch in pointer conversion");
@@ -680,7 +701,7 @@ static void fold_real(EXPR left, double a, double b, EXPR_OP op)
     case MINUS_EOP: left->u.realconst.val = a - b; return;
     case MULT_EOP:  left->u.realconst.val = a * b; return;
     case DIV_EOP:
-        if (b == 0.0) {
+        if (b == 0.0 && !full_language()) {
             error("division by zero in floating point constant folding");
             left->tag = ERROR;
             return;
@@ -763,7 +784,7 @@ static EXPR unary_value(EXPR operand)
 
 EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
 {
-    if (subexpr->tag == STRINGCONST) {
+    if (subexpr->tag == STRINGCONST && !full_language()) {
         error("illegal unary operation on string constants");
         subexpr->tag = ERROR;
         return subexpr;
@@ -965,6 +986,19 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
     }
 }
 
+/* In the full language an integer division or remainder by the constant
+   0 is a warning and is compiled to run, as gcc does: it may sit in code
+   that never runs.  A floating division by 0 folds to an infinity. */
+static BOOLEAN runs_division_by_zero(EXPR left, EXPR right, EXPR_OP op)
+{
+    if (!full_language() || (op != DIV_EOP && op != MOD_EOP)
+        || left->tag != INTCONST || right->tag != INTCONST
+        || right->u.intconst.val != 0)
+        return FALSE;
+    warning("division by zero");
+    return TRUE;
+}
+
 /* In the full language a && b is a ? (b != 0) : 0 and a || b is
    a ? 1 : (b != 0): the right operand runs only when it decides. */
 static EXPR make_logical_expr(EXPR left, EXPR right, EXPR_OP op)
@@ -986,13 +1020,15 @@ EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op)
     if ((op == AND_EOP || op == OR_EOP) && full_language())
         return make_logical_expr(left, right, op);
     if (op != ASSIGN_EOP) {
-        if (left->tag == STRINGCONST || right->tag == STRINGCONST) {
+        if ((left->tag == STRINGCONST || right->tag == STRINGCONST)
+            && !full_language()) {
             error("illegal binary operation on string constants");
             left->tag = ERROR;
             return left;
         }
         if ((left->tag == INTCONST || left->tag == REALCONST)
-            && (right->tag == INTCONST || right->tag == REALCONST))
+            && (right->tag == INTCONST || right->tag == REALCONST)
+            && !runs_division_by_zero(left, right, op))
             return constant_fold(left, right, op);
     }
 
@@ -1845,6 +1881,18 @@ void make_global_declaration(ST_ID id, TYPE type, BOOLEAN init_flag,
     ST_DR dr = global_of_type(id, type);
     if (dr == NULL)
         dr = declared_open_array(id, type);
+    int block;
+    ST_DR old = st_lookup(id, &block);
+    if (dr == NULL && old != NULL && block == 0 && (old->tag == GDECL || old->tag == FDECL)
+        && compatible_functions(old->u.decl.type, type)) {
+        /* the prototyped declaration is the one kept */
+        PARAMSTYLE style;
+        PARAM_LIST params;
+        ty_query_func(type, &style, &params);
+        if (params != NULL && old->tag == GDECL)
+            old->u.decl.type = type;
+        return;
+    }
     /* a static function keeps its linkage */
     if (dr && dr->u.decl.sc == STATIC_SC)
         is_static = TRUE;

@@ -262,6 +262,10 @@ void mark_const_object(ST_ID id);
 /* Marks a node erroneous (after its error was reported). */
 EXPR make_error_expr(EXPR expr);
 
+/* In the full language: a function type without a prototype and one of
+   the same result are compatible. */
+BOOLEAN compatible_functions(TYPE a, TYPE b);
+
 /* Conversions. */
 EXPR rvalue(EXPR expr);                     /* fetch the value of an l-value */
 EXPR make_unary_conversion(EXPR expr);      /* promote to int, double, ptr */

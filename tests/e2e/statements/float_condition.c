@@ -1,0 +1,7 @@
+float f;
+int main()
+{
+    if (f)
+        return 1;
+    return 0;
+}
