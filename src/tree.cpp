@@ -205,8 +205,6 @@ void lookup_var(EXPR var)
 
 /* ---- calls ---- */
 
-/* The called expression keeps its designator form: a function name stays
-   a VAR of function type, a pointer variable is fetched. */
 /* The full language checks a call against the prototype: each argument
    is converted to its parameter's type as assignment converts (a pointer
    to another pointer type as a cast would) and promoted again; arguments
@@ -252,6 +250,8 @@ PARAM_LIST mark_variadic(PARAM_LIST pl)
     return pl;
 }
 
+/* The called expression keeps its designator form: a function name stays
+   a VAR of function type, a pointer variable is fetched. */
 EXPR make_fcall_expr(EXPR function, ARGLIST args)
 {
     if (function->tag == ERROR)
@@ -1352,8 +1352,6 @@ static int double_to_int(double d)
     return INT_MIN;
 }
 
-/* A constant cast to int, char, float or double is folded; the folded
-   char or float keeps its type until it is promoted. */
 /* The full language's integer types, as x86 truncates and extends. */
 static BOOLEAN fold_full_integer_cast(EXPR e, TYPE type)
 {
@@ -1381,6 +1379,9 @@ static BOOLEAN fold_full_integer_cast(EXPR e, TYPE type)
     return TRUE;
 }
 
+/* A constant cast to int, char, float or double is folded (in the full
+   language to every integer type too); the folded char or float keeps
+   its type until it is promoted. */
 static EXPR fold_cast(EXPR e, TYPE type)
 {
     TYPETAG to = ty_query(type);
@@ -1583,11 +1584,6 @@ void plist_free_all(PARAM_LIST pl)
     }
 }
 
-/* For each parameter, every later one with the same name is reported and
-   unlinked, so the first occurrence survives: the messages come grouped
-   by name, in the order of the first occurrences.  The names are counted
-   first, so that a long list is not scanned once for every parameter.
-   The first node's prev is kept pointing at the last survivor. */
 PARAM_LIST void_param_list(void)
 {
     PARAM_LIST p = plist_alloc();
@@ -1608,6 +1604,12 @@ BOOLEAN is_void_param_list(PARAM_LIST pl)
         && ty_query(pl->type) == TYVOID;
 }
 
+/* For each parameter, every later one with the same name is reported and
+   unlinked, so the first occurrence survives: the messages come grouped
+   by name, in the order of the first occurrences.  The names are counted
+   first, so that a long list is not scanned once for every parameter.
+   Unnamed parameters are never duplicates.  The first node's prev is
+   kept pointing at the last survivor. */
 BOOLEAN duplicate_param(PARAM_LIST pl)
 {
     std::unordered_map<ST_ID, int> occurrences;

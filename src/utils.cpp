@@ -9,15 +9,15 @@
 
 extern int yylineno;
 
-/* The line the scanner has reached (the most recently scanned token). */
 LANGUAGE language = LANG_SPECIFIED;
 
+/* The line the scanner has reached (the most recently scanned token). */
 int sc_line(void)
 {
     return yylineno;
 }
 
-/* A fresh, uninitialised data record.  Running out of memory stops the
+/* A fresh data record, all zeros.  Running out of memory stops the
    compiler rather than handing out a null record. */
 ST_DR stdr_alloc(void)
 {
