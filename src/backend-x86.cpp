@@ -888,8 +888,9 @@ void b_push_const_double(double value)
     emit("\tfstpl\t(%%esp)");
 }
 
-/* The literal's body is written as the source spelled it; the assembler
-   interprets the escapes and adds the terminating zero byte. */
+/* The literal's body is written as the scanner saved it (escapes the
+   assembler reads as C's bytes); the assembler adds the terminating zero
+   byte. */
 void b_push_const_string(const char *string)
 {
     emit("\t\t\t\t# b_push_const_string (\"%s\")", string);

@@ -170,11 +170,8 @@ static BUCKET_PTR bucket_of(SPEC_LIST list);
 
 %%
 /* Productions without an action pass their first symbol's value up (bison
-   copies $1 into $$ before an action runs).  Constructs that the compiler
-   does not translate (casts, sizeof, member access, structures, labels,
-   goto) are
-   parsed, reported, and replaced by something well defined, so that no
-   undefined value travels up the stack. */
+   copies $1 into $$ before an action runs).  Where the two languages
+   differ, the actions' functions ask full_language(). */
 
 /* ---- Expressions ---- */
 
