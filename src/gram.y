@@ -113,6 +113,8 @@ static int next_token(const STATE *bottom, const STATE *top,
 
 static SPEC_LIST add_spec(TYPE_SPECIFIER spec, TYPE type, SPEC_LIST rest);
 static BUCKET_PTR bucket_of(SPEC_LIST list);
+template <typename STATE>
+static BOOLEAN quiet_abstract(const STATE *bottom, const STATE *top);
 }
 
 /* Declared in this order so that the codes run from 258 to 317. */
@@ -568,27 +570,29 @@ type_name
                                         { $$ = make_type_name(bucket_of($1), $2); }
     ;
 
-/* Abstract declarators are declarator trees whose ID leaf has no name. */
+/* Abstract declarators are declarator trees whose ID leaf has no name.
+   The specified language refuses unnamed parameters without looking at
+   their declarators, so there none is built (nor reported). */
 abstract_declarator
-    : pointer                           { $$ = build_decl(POINTER, NULL, $1, build_decl(ID, NULL, FALSE, NULL, NULL, NULL), NULL, NULL); }
+    : pointer                           { $$ = quiet_abstract(yyss, yyssp) ? NULL : build_decl(POINTER, NULL, $1, build_decl(ID, NULL, FALSE, NULL, NULL, NULL), NULL, NULL); }
     | direct_abstract_declarator
-    | pointer abstract_declarator       { $$ = build_decl(POINTER, NULL, $1, $2, NULL, NULL); }
+    | pointer abstract_declarator       { $$ = quiet_abstract(yyss, yyssp) ? NULL : build_decl(POINTER, NULL, $1, $2, NULL, NULL); }
     ;
 
 direct_abstract_declarator
     : '(' abstract_declarator ')'       { $$ = $2; }
-    | '[' ']'                           { $$ = build_decl(ARRAY, NULL, FALSE, build_decl(ID, NULL, FALSE, NULL, NULL, NULL), NULL, NULL); }
-    | '[' constant_expression ']'       { $$ = build_decl(ARRAY, $2, FALSE, build_decl(ID, NULL, FALSE, NULL, NULL, NULL), NULL, NULL); }
+    | '[' ']'                           { $$ = quiet_abstract(yyss, yyssp) ? NULL : build_decl(ARRAY, NULL, FALSE, build_decl(ID, NULL, FALSE, NULL, NULL, NULL), NULL, NULL); }
+    | '[' constant_expression ']'       { $$ = quiet_abstract(yyss, yyssp) ? NULL : build_decl(ARRAY, $2, FALSE, build_decl(ID, NULL, FALSE, NULL, NULL, NULL), NULL, NULL); }
     | direct_abstract_declarator '[' ']'
-                                        { $$ = build_decl(ARRAY, NULL, FALSE, $1, NULL, NULL); }
+                                        { $$ = quiet_abstract(yyss, yyssp) ? NULL : build_decl(ARRAY, NULL, FALSE, $1, NULL, NULL); }
     | direct_abstract_declarator '[' constant_expression ']'
-                                        { $$ = build_decl(ARRAY, $3, FALSE, $1, NULL, NULL); }
-    | '(' ')'                           { $$ = build_decl(FUNCTION, NULL, FALSE, build_decl(ID, NULL, FALSE, NULL, NULL, NULL), NULL, NULL); }
-    | '(' parameter_type_list ')'       { $$ = build_decl(FUNCTION, NULL, FALSE, build_decl(ID, NULL, FALSE, NULL, NULL, NULL), $2, NULL); }
+                                        { $$ = quiet_abstract(yyss, yyssp) ? NULL : build_decl(ARRAY, $3, FALSE, $1, NULL, NULL); }
+    | '(' ')'                           { $$ = quiet_abstract(yyss, yyssp) ? NULL : build_decl(FUNCTION, NULL, FALSE, build_decl(ID, NULL, FALSE, NULL, NULL, NULL), NULL, NULL); }
+    | '(' parameter_type_list ')'       { $$ = quiet_abstract(yyss, yyssp) ? NULL : build_decl(FUNCTION, NULL, FALSE, build_decl(ID, NULL, FALSE, NULL, NULL, NULL), $2, NULL); }
     | direct_abstract_declarator '(' ')'
-                                        { $$ = build_decl(FUNCTION, NULL, FALSE, $1, NULL, NULL); }
+                                        { $$ = quiet_abstract(yyss, yyssp) ? NULL : build_decl(FUNCTION, NULL, FALSE, $1, NULL, NULL); }
     | direct_abstract_declarator '(' parameter_type_list ')'
-                                        { $$ = build_decl(FUNCTION, NULL, FALSE, $1, $3, NULL); }
+                                        { $$ = quiet_abstract(yyss, yyssp) ? NULL : build_decl(FUNCTION, NULL, FALSE, $1, $3, NULL); }
     ;
 
 /* ---- Initializers ---- */
@@ -907,6 +911,24 @@ static BOOLEAN comma_waits(const STATE *bottom, const STATE *below)
         if (sym == YYTRANSLATE(')') && under != YYSYMBOL_type_name)
             return FALSE;
         if (!inside_expression(sym) && sym != YYTRANSLATE(')'))
+            return FALSE;
+    }
+    return FALSE;
+}
+
+/* TRUE in the specified language for an abstract declarator inside a
+   parameter declaration: below it on the state stack the declaration's
+   specifiers come before any type name's. */
+template <typename STATE>
+static BOOLEAN quiet_abstract(const STATE *bottom, const STATE *top)
+{
+    if (full_language())
+        return FALSE;
+    for (const STATE *p = top; p > bottom; p--) {
+        int sym = YY_ACCESSING_SYMBOL(*p);
+        if (sym == YYSYMBOL_declaration_specifiers)
+            return TRUE;
+        if (sym == YYSYMBOL_specifier_qualifier_list)
             return FALSE;
     }
     return FALSE;
