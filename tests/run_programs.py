@@ -182,10 +182,14 @@ def expected_result(case, lib, work):
 
 def compile_case(compiler, case, asm_file):
     """Compiles the bytes of case into asm_file; returns (status, stderr),
-    status None after a timeout."""
+    status None after a timeout.  When COMPILER is the c32 driver, the
+    source goes through it (preprocessed, compiled by compiler-ext)."""
+    argv = [compiler]
+    if os.path.basename(compiler) == "c32":
+        argv = [compiler, "-S", "-o", "-", "-"]
     try:
         with open(case, "rb") as src, open(asm_file, "wb") as asm:
-            p = subprocess.run([compiler], stdin=src, stdout=asm,
+            p = subprocess.run(argv, stdin=src, stdout=asm,
                                stderr=subprocess.PIPE, timeout=COMPILE_TIMEOUT)
     except subprocess.TimeoutExpired:
         return None, "timed out after %d s" % COMPILE_TIMEOUT
