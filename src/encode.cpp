@@ -574,8 +574,8 @@ static BOOLEAN is_zero_const(EXPR e)
 }
 
 /* Jumps to label when expr is nonzero (jval TRUE) or zero: the condition
-   of a conditional picks the branch to test, a constant jumps or not, and
-   x != 0 tests x itself. */
+   of a conditional picks the branch to test, a constant jumps or not, !x
+   tests x the other way, and x != 0 tests x itself. */
 static void encode_branch(EXPR expr, BOOLEAN jval, char *label)
 {
     if (expr->tag == CONDOP) {
@@ -592,6 +592,10 @@ static void encode_branch(EXPR expr, BOOLEAN jval, char *label)
     if (expr->tag == INTCONST) {
         if ((expr->u.intconst.val != 0) == (jval != FALSE))
             b_jump(label);
+        return;
+    }
+    if (expr->tag == UNOP && expr->u.unop.op == NOT_EOP) {
+        encode_branch(expr->u.unop.left, !jval, label);
         return;
     }
     if (expr->tag == BINOP && expr->u.binop.op == UNEQUAL_EOP

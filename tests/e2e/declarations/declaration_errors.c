@@ -19,6 +19,7 @@ int f(int x)
     x = sizeof open;
     x = sizeof ext;
     x = (int &) x;
+    x = x * T;
     goto nowhere;
 here:
 here:

@@ -2,6 +2,7 @@ struct p { int x; int y; };
 struct p { int z; };
 struct q { int a; double a; int b : 3; void v; struct later l; };
 union p *up;
+enum p ep;
 struct later *lp;
 struct p make();
 int take(struct p v);
@@ -17,5 +18,9 @@ int f(int n)
     n = take(s);
     s = 1;
     s = *l;
+    n = (struct p) n;
+    {
+        static void nothing;
+    }
     return s.x;
 }
