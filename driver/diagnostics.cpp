@@ -128,17 +128,24 @@ std::string dg_pass_line(DG_RELAY &relay, const std::string &whole)
     return located(relay, line, kind);
 }
 
-std::string dg_take(DG_RELAY &relay, const char *buf, size_t n)
+std::string dg_each_line(std::string &pending, const char *buf, size_t n,
+                         const std::function<std::string(const std::string &)> &line)
 {
-    relay.pending.append(buf, n);
+    pending.append(buf, n);
     std::string text;
     size_t start = 0, nl;
-    while ((nl = relay.pending.find('\n', start)) != std::string::npos) {
-        text += dg_pass_line(relay, relay.pending.substr(start, nl - start));
+    while ((nl = pending.find('\n', start)) != std::string::npos) {
+        text += line(pending.substr(start, nl - start));
         start = nl + 1;
     }
-    relay.pending.erase(0, start);
+    pending.erase(0, start);
     return text;
+}
+
+std::string dg_take(DG_RELAY &relay, const char *buf, size_t n)
+{
+    return dg_each_line(relay.pending, buf, n,
+                        [&relay](const std::string &l) { return dg_pass_line(relay, l); });
 }
 
 std::string dg_finish(DG_RELAY &relay)

@@ -7,6 +7,7 @@
 #define DRIVER_DIAGNOSTICS_H
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "preprocess.h"
@@ -60,6 +61,12 @@ std::string dg_pass_line(DG_RELAY &relay, const std::string &line);
 /* Takes the next N bytes of the compiler's standard error; returns the text
    to show for the lines they end. */
 std::string dg_take(DG_RELAY &relay, const char *buf, size_t n);
+
+/* Appends N bytes to PENDING and returns what LINE makes of each whole
+   line they end (without its newline); the start of an unended line stays
+   in PENDING.  Shared by the relays of a child's output. */
+std::string dg_each_line(std::string &pending, const char *buf, size_t n,
+                         const std::function<std::string(const std::string &)> &line);
 
 /* At the end of the stream: the text to show for a last line without its
    newline, if there is one. */

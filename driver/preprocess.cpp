@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "diagnostics.h"
+
 /* A reading of the preprocessor's output in progress. */
 struct SPLIT {
     PP_SOURCE out;
@@ -199,14 +201,8 @@ static std::string start(PP_ASM &state)
 std::string pp_asm_take(PP_ASM &state, const char *buf, size_t n)
 {
     std::string text = start(state);
-    state.pending.append(buf, n);
-    size_t from = 0, nl;
-    while ((nl = state.pending.find('\n', from)) != std::string::npos) {
-        text += asm_line(state, state.pending.substr(from, nl - from));
-        from = nl + 1;
-    }
-    state.pending.erase(0, from);
-    return text;
+    return text + dg_each_line(state.pending, buf, n,
+                               [&state](const std::string &l) { return asm_line(state, l); });
 }
 
 std::string pp_asm_finish(PP_ASM &state)

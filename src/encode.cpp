@@ -412,7 +412,7 @@ static void encode_bin_expr(EXPR expr)
     TYPETAG rtag = tag_of(right);
     EXPR_OP op = expr->u.binop.op;
 
-    if (op == ASSIGN_EOP && (ltag == TYSTRUCT || ltag == TYUNION)) {
+    if (op == ASSIGN_EOP && is_record(left->type)) {
         b_copy_block(ty_sizeof(left->type));
         return;
     }
@@ -568,11 +568,6 @@ void encode_cond_jump(EXPR expr, BOOLEAN jval, char *label)
     b_cond_jump(tag_of(expr), jval ? B_NONZERO : B_ZERO, label);
 }
 
-static BOOLEAN is_zero_const(EXPR e)
-{
-    return e->tag == INTCONST && e->u.intconst.val == 0;
-}
-
 /* Jumps to label when expr is nonzero (jval TRUE) or zero: the condition
    of a conditional picks the branch to test, a constant jumps or not, !x
    tests x the other way, and x != 0 tests x itself. */
@@ -599,7 +594,7 @@ static void encode_branch(EXPR expr, BOOLEAN jval, char *label)
         return;
     }
     if (expr->tag == BINOP && expr->u.binop.op == UNEQUAL_EOP
-        && is_zero_const(expr->u.binop.right) && tag_of(expr->u.binop.left) != TYPTR) {
+        && is_null_constant(expr->u.binop.right) && tag_of(expr->u.binop.left) != TYPTR) {
         encode_branch(expr->u.binop.left, jval, label);
         return;
     }
@@ -670,12 +665,11 @@ static TYPE element_of(TYPE type, unsigned int *count)
    whole size. */
 static unsigned int element_size(TYPE element, unsigned int *align)
 {
-    TYPETAG tag = ty_query(element);
-    if (tag == TYSTRUCT || tag == TYUNION) {
+    if (is_record(element)) {
         *align = ty_alignof(element);
         return ty_sizeof(element);
     }
-    *align = get_size_basic(tag);
+    *align = get_size_basic(ty_query(element));
     return *align;
 }
 
@@ -812,7 +806,7 @@ unsigned int ty_sizeof(TYPE type)
         }
         return ty_sizeof(element) * dim;
     }
-    if (tag == TYSTRUCT || tag == TYUNION) {
+    if (is_record(type)) {
         if (ty_retrieve_members(type) == NULL) {
             error("incomplete structure or union type");
             return 0;
@@ -832,7 +826,7 @@ unsigned int ty_alignof(TYPE type)
         unsigned int dim;
         return ty_alignof(ty_query_array(type, &dimflag, &dim));
     }
-    if (tag == TYSTRUCT || tag == TYUNION) {
+    if (is_record(type)) {
         unsigned int align = 1;
         for (MEMBER_LIST m = ty_retrieve_members(type); m; m = m->next) {
             unsigned int a = ty_alignof(m->type);

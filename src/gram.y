@@ -113,6 +113,7 @@ static int next_token(const STATE *bottom, const STATE *top,
 
 static SPEC_LIST add_spec(TYPE_SPECIFIER spec, TYPE type, SPEC_LIST rest);
 static BUCKET_PTR bucket_of(SPEC_LIST list);
+static DECL abstract_leaf(void);
 template <typename STATE>
 static BOOLEAN quiet_abstract(const STATE *bottom, const STATE *top);
 }
@@ -570,25 +571,26 @@ type_name
                                         { $$ = make_type_name(bucket_of($1), $2); }
     ;
 
-/* Abstract declarators are declarator trees whose ID leaf has no name.
+/* Abstract declarators are declarator trees whose ID leaf has no name
+   (abstract_leaf).
    The specified language refuses unnamed parameters without looking at
    their declarators, so there none is built (nor reported). */
 abstract_declarator
-    : pointer                           { $$ = quiet_abstract(yyss, yyssp) ? NULL : build_decl(POINTER, NULL, $1, build_decl(ID, NULL, FALSE, NULL, NULL, NULL), NULL, NULL); }
+    : pointer                           { $$ = quiet_abstract(yyss, yyssp) ? NULL : build_decl(POINTER, NULL, $1, abstract_leaf(), NULL, NULL); }
     | direct_abstract_declarator
     | pointer abstract_declarator       { $$ = quiet_abstract(yyss, yyssp) ? NULL : build_decl(POINTER, NULL, $1, $2, NULL, NULL); }
     ;
 
 direct_abstract_declarator
     : '(' abstract_declarator ')'       { $$ = $2; }
-    | '[' ']'                           { $$ = quiet_abstract(yyss, yyssp) ? NULL : build_decl(ARRAY, NULL, FALSE, build_decl(ID, NULL, FALSE, NULL, NULL, NULL), NULL, NULL); }
-    | '[' constant_expression ']'       { $$ = quiet_abstract(yyss, yyssp) ? NULL : build_decl(ARRAY, $2, FALSE, build_decl(ID, NULL, FALSE, NULL, NULL, NULL), NULL, NULL); }
+    | '[' ']'                           { $$ = quiet_abstract(yyss, yyssp) ? NULL : build_decl(ARRAY, NULL, FALSE, abstract_leaf(), NULL, NULL); }
+    | '[' constant_expression ']'       { $$ = quiet_abstract(yyss, yyssp) ? NULL : build_decl(ARRAY, $2, FALSE, abstract_leaf(), NULL, NULL); }
     | direct_abstract_declarator '[' ']'
                                         { $$ = quiet_abstract(yyss, yyssp) ? NULL : build_decl(ARRAY, NULL, FALSE, $1, NULL, NULL); }
     | direct_abstract_declarator '[' constant_expression ']'
                                         { $$ = quiet_abstract(yyss, yyssp) ? NULL : build_decl(ARRAY, $3, FALSE, $1, NULL, NULL); }
-    | '(' ')'                           { $$ = quiet_abstract(yyss, yyssp) ? NULL : build_decl(FUNCTION, NULL, FALSE, build_decl(ID, NULL, FALSE, NULL, NULL, NULL), NULL, NULL); }
-    | '(' parameter_type_list ')'       { $$ = quiet_abstract(yyss, yyssp) ? NULL : build_decl(FUNCTION, NULL, FALSE, build_decl(ID, NULL, FALSE, NULL, NULL, NULL), $2, NULL); }
+    | '(' ')'                           { $$ = quiet_abstract(yyss, yyssp) ? NULL : build_decl(FUNCTION, NULL, FALSE, abstract_leaf(), NULL, NULL); }
+    | '(' parameter_type_list ')'       { $$ = quiet_abstract(yyss, yyssp) ? NULL : build_decl(FUNCTION, NULL, FALSE, abstract_leaf(), $2, NULL); }
     | direct_abstract_declarator '(' ')'
                                         { $$ = quiet_abstract(yyss, yyssp) ? NULL : build_decl(FUNCTION, NULL, FALSE, $1, NULL, NULL); }
     | direct_abstract_declarator '(' parameter_type_list ')'
@@ -916,6 +918,12 @@ static BOOLEAN comma_waits(const STATE *bottom, const STATE *below)
     return FALSE;
 }
 
+/* The place of the missing name at the bottom of an abstract declarator. */
+static DECL abstract_leaf(void)
+{
+    return build_decl(ID, NULL, FALSE, NULL, NULL, NULL);
+}
+
 /* TRUE in the specified language for an abstract declarator inside a
    parameter declaration: below it on the state stack the declaration's
    specifiers come before any type name's. */
@@ -1098,14 +1106,6 @@ static void init_skip(unsigned int bytes)
         b_skip(bytes);
 }
 
-/* The array type that an open dimension of n elements completes. */
-static TYPE completed_array(TYPE type, unsigned int n)
-{
-    DIMFLAG dimflag;
-    unsigned int dim;
-    return ty_build_array(ty_query_array(type, &dimflag, &dim), DIM_PRESENT, (int) n);
-}
-
 /* An automatic local with its initial values: reserved and installed,
    cleared when it is an aggregate, then each value stored in order. */
 static void initialize_local(DLIST dl)
@@ -1119,7 +1119,7 @@ static void initialize_local(DLIST dl)
         return;
     }
     int offset = make_local(dl->id, type);
-    if (t == TYARRAY || t == TYSTRUCT || t == TYUNION) {
+    if (t == TYARRAY || is_record(type)) {
         encode_expr(make_frame_designator(offset, type));
         encode_clear(ty_sizeof(type));
     }
@@ -1183,6 +1183,15 @@ static BUCKET_PTR bucket_of(SPEC_LIST list)
     return update_bucket(bucket, list->spec, list->type);
 }
 
+/* A tag of the current block for type; FALSE if it has one already. */
+static BOOLEAN install_tag(ST_ID id, TYPE type)
+{
+    ST_DR dr = stdr_alloc();
+    dr->tag = TAG;
+    dr->u.stag.type = type;
+    return st_tag_install(id, dr);
+}
+
 /* The enumerations whose list has been read. */
 static std::vector<TYPE> defined_enums;
 
@@ -1221,13 +1230,8 @@ static TYPE enum_type(ST_ID tag, BOOLEAN defines)
     TYPE type = ty_build_enum(tag);
     if (defines)
         defined_enums.push_back(type);
-    if (tag != NULL) {
-        ST_DR dr = stdr_alloc();
-        dr->tag = TAG;
-        dr->u.stag.type = type;
-        if (!st_tag_install(tag, dr))
-            error("duplicate enumeration tag `%s'", st_get_id_str(tag));
-    }
+    if (tag != NULL && !install_tag(tag, type))
+        error("duplicate enumeration tag `%s'", st_get_id_str(tag));
     return type;
 }
 
@@ -1257,13 +1261,8 @@ static TYPE record_type(TYPETAG tag, ST_ID id, MEMBER_LIST members,
     }
     TYPE type = tag == TYSTRUCT ? ty_build_struct(id, members)
                                 : ty_build_union(id, members);
-    if (id != NULL) {
-        dr = stdr_alloc();
-        dr->tag = TAG;
-        dr->u.stag.type = type;
-        if (!st_tag_install(id, dr))
-            bug("record_type: tag already installed");
-    }
+    if (id != NULL && !install_tag(id, type))
+        bug("record_type: tag already installed");
     return type;
 }
 
@@ -1316,7 +1315,7 @@ static MEMBER_LIST make_members(BUCKET_PTR bucket, std::vector<DECL> *decls)
             error("member `%s' has %s type", name, t == TYFUNC ? "function" : "void");
             continue;
         }
-        if ((t == TYSTRUCT || t == TYUNION) && ty_retrieve_members(dl->type) == NULL) {
+        if (is_record(dl->type) && ty_retrieve_members(dl->type) == NULL) {
             error("member `%s' has an incomplete type", name);
             continue;
         }
@@ -1392,8 +1391,7 @@ static PARAM_LIST make_param(DLIST dl)
 {
     if (dl == NULL)
         return NULL;
-    TYPETAG t = ty_query(dl->type);
-    if (t == TYSTRUCT || t == TYUNION) {
+    if (is_record(dl->type)) {
         error("passing a structure by value is not supported");
         return NULL;
     }
@@ -1553,7 +1551,7 @@ static unsigned int brace_dimension_of(TYPE target)
     DIMFLAG dimflag;
     unsigned int dim;
     TYPETAG tag = ty_query(target);
-    if (tag == TYSTRUCT || tag == TYUNION) {
+    if (is_record(target)) {
         unsigned int n = 0;
         for (MEMBER_LIST m = ty_retrieve_members(target); m; m = m->next)
             n++;
@@ -1577,8 +1575,7 @@ static TYPE brace_element_of(TYPE target, unsigned int dim)
     unsigned int d;
     if (dim == 0)
         return ty_build_basic(TYERROR);
-    TYPETAG tag = ty_query(target);
-    if (tag == TYSTRUCT || tag == TYUNION)
+    if (is_record(target))
         return ty_retrieve_members(target)->type;
     return ty_query_array(target, &dimflag, &d);
 }
@@ -1598,15 +1595,6 @@ static void skip_padding(unsigned int bytes)
         init_skip(bytes);
 }
 
-/* The end of member m of a structure: its offset and its size. */
-static unsigned int member_end(TYPE record, MEMBER_LIST m)
-{
-    int offset = 0;
-    TYPE type = NULL;
-    record_layout(record, m->id, &offset, &type);
-    return (unsigned int) offset + ty_sizeof(m->type);
-}
-
 static unsigned int member_offset(TYPE record, MEMBER_LIST m)
 {
     int offset = 0;
@@ -1615,16 +1603,21 @@ static unsigned int member_offset(TYPE record, MEMBER_LIST m)
     return (unsigned int) offset;
 }
 
+/* The end of member m of a structure: its offset and its size. */
+static unsigned int member_end(TYPE record, MEMBER_LIST m)
+{
+    return member_offset(record, m) + ty_sizeof(m->type);
+}
+
 /* The target of the item after n items of a brace list: the element of
    an array; for a structure the next member, after the padding that
    comes before it; an error type past the end of the members. */
 static TYPE next_item_type(TYPE target, TYPE element, unsigned int n)
 {
-    TYPETAG tag = ty_query(target);
-    if (tag != TYSTRUCT && tag != TYUNION)
+    if (!is_record(target))
         return element;
     MEMBER_LIST m = member_after(target, n);
-    if (tag == TYUNION || m == NULL)
+    if (ty_query(target) == TYUNION || m == NULL)
         return ty_build_basic(TYERROR);
     MEMBER_LIST prev = member_after(target, n - 1);
     skip_padding(member_offset(target, m) - member_end(target, prev));
@@ -1642,8 +1635,7 @@ static void end_brace_list(TYPE target, unsigned int dim, TYPE element,
         open_array_items = n;
         return;
     }
-    TYPETAG tag = ty_query(target);
-    if (tag == TYSTRUCT || tag == TYUNION) {
+    if (is_record(target)) {
         if (n > dim) {
             error("too many items in initializer");
             return;

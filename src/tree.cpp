@@ -78,7 +78,7 @@ static BOOLEAN is_designator(EXPR expr)
         || (expr->tag == BINOP && expr->u.binop.op == MEMBER_EOP);
 }
 
-static BOOLEAN is_record(TYPE type)
+BOOLEAN is_record(TYPE type)
 {
     TYPETAG t = ty_query(type);
     return t == TYSTRUCT || t == TYUNION;
@@ -103,10 +103,16 @@ static BOOLEAN is_pointer(EXPR expr)
     return ty_query(expr->type) == TYPTR;
 }
 
-static TYPE pointed_type(EXPR expr)
+/* The type a pointer type points to. */
+static TYPE pointee(TYPE ptr)
 {
     TYPE_QUALIFIER qual;
-    return ty_query_pointer(expr->type, &qual);
+    return ty_query_pointer(ptr, &qual);
+}
+
+static TYPE pointed_type(EXPR expr)
+{
+    return pointee(expr->type);
 }
 
 static EXPR new_unop(EXPR_OP op, TYPE type, EXPR operand)
@@ -454,12 +460,6 @@ EXPR make_binary_conversion(EXPR expr, TYPETAG other)
     bug("make_binary_conversion: illegal operand for binary convert");
 }
 
-static TYPE pointed_type2(TYPE ptr)
-{
-    TYPE_QUALIFIER qual;
-    return ty_query_pointer(ptr, &qual);
-}
-
 /* In the full language a function declared without a prototype, f(), is
    compatible with any function type of the same result. */
 BOOLEAN compatible_functions(TYPE a, TYPE b)
@@ -508,7 +508,7 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype)
             expr = make_unary_conversion(expr);
         if (ty_test_equality(expr->type, ltype))
             return expr;
-        if (is_pointer(expr) && compatible_functions(pointed_type(expr), pointed_type2(ltype)))
+        if (is_pointer(expr) && compatible_functions(pointed_type(expr), pointee(ltype)))
             return make_convert_expr(expr, ltype);
         if (expr->tag == INTCONST && expr->u.intconst.val == 0)
             return make_convert_expr(expr, ltype);
@@ -1167,7 +1167,7 @@ static EXPR fold_cond(EXPR cond, EXPR left, EXPR right)
     return chosen;
 }
 
-static BOOLEAN is_null_constant(EXPR e)
+BOOLEAN is_null_constant(EXPR e)
 {
     return e->tag == INTCONST && e->u.intconst.val == 0;
 }
@@ -1921,15 +1921,25 @@ void complete_global_array(ST_ID id, unsigned int n)
 {
     int block;
     ST_DR dr = st_lookup(id, &block);
-    if (dr == NULL || dr->tag != GDECL || ty_query(dr->u.decl.type) != TYARRAY)
+    if (dr == NULL || dr->tag != GDECL || !is_open_array(dr->u.decl.type))
         return;
+    dr->u.decl.type = completed_array(dr->u.decl.type, n);
+    encode_global_end(st_get_id_str(id));
+}
+
+TYPE completed_array(TYPE type, unsigned int n)
+{
     DIMFLAG dimflag;
     unsigned int dim;
-    TYPE element = ty_query_array(dr->u.decl.type, &dimflag, &dim);
-    if (dimflag != NO_DIM)
-        return;
-    dr->u.decl.type = ty_build_array(element, DIM_PRESENT, n);
-    encode_global_end(st_get_id_str(id));
+    return ty_build_array(ty_query_array(type, &dimflag, &dim), DIM_PRESENT, (int) n);
+}
+
+/* Installs a new record in the current block, as install_decl's mode 0
+   does. */
+static void install_record(ST_ID id, ST_DR dr)
+{
+    if (!st_install(id, dr))
+        error("duplicate declaration for %s", st_get_id_str(id));
 }
 
 void make_static_local(ST_ID id, TYPE type, BOOLEAN init)
@@ -1954,13 +1964,8 @@ void make_static_local(ST_ID id, TYPE type, BOOLEAN init)
     dr->tag = LDECL;
     dr->u.decl.type = type;
     dr->u.decl.sc = STATIC_SC;
-    dr->u.decl.binding = 0;
-    dr->u.decl.regno = 0;
-    dr->u.decl.is_ref = FALSE;
     dr->u.decl.v.global_func_name = label;
-    dr->u.decl.err = FALSE;
-    if (!st_install(id, dr))
-        error("duplicate declaration for %s", st_get_id_str(id));
+    install_record(id, dr);
 }
 
 /* The frame rules of blocks apply to each local: inside a loop it is
@@ -1991,8 +1996,7 @@ void make_typedef(ST_ID id, TYPE type)
     ST_DR dr = stdr_alloc();
     dr->tag = TYPENAME;
     dr->u.type_name.type = type;
-    if (!st_install(id, dr))
-        error("duplicate declaration for %s", st_get_id_str(id));
+    install_record(id, dr);
 }
 
 int make_enum_const(ST_ID id, EXPR value, int next)
@@ -2008,8 +2012,7 @@ int make_enum_const(ST_ID id, EXPR value, int next)
     dr->tag = ECONST;
     dr->u.econst.type = ty_build_basic(TYSIGNEDINT);
     dr->u.econst.val = next;
-    if (!st_install(id, dr))
-        error("duplicate declaration for %s", st_get_id_str(id));
+    install_record(id, dr);
     return (int) ((unsigned) next + 1u);
 }
 

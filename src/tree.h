@@ -86,8 +86,12 @@ BOOLEAN install_decl(ST_ID id, TYPE type, STDR_TAG tag, STORAGE_CLASS sc,
    static one is private to the file. */
 void make_global_declaration(ST_ID id, TYPE type, BOOLEAN init_flag,
                              STORAGE_CLASS sc = NO_SC);
-/* TRUE for an array type without its outermost dimension. */
+/* TRUE for an array type without its outermost dimension; the array type
+   that an outermost dimension of n completes. */
 BOOLEAN is_open_array(TYPE type);
+TYPE completed_array(TYPE type, unsigned int n);
+/* TRUE for the integer constant 0. */
+BOOLEAN is_null_constant(EXPR e);
 /* Completes a global array whose dimension its initializer gave: n
    elements. */
 void complete_global_array(ST_ID id, unsigned int n);
@@ -258,6 +262,9 @@ EXPR make_compound_assign(EXPR left, EXPR right, EXPR_OP op);
    declaration (and its initializer) is complete, and assigning to it, or
    to a member of it, stepping it or compound-assigning it is an error. */
 void mark_const_object(ST_ID id);
+
+/* TRUE for a structure or union type. */
+BOOLEAN is_record(TYPE type);
 
 /* Marks a node erroneous (after its error was reported). */
 EXPR make_error_expr(EXPR expr);
