@@ -623,6 +623,19 @@ void b_alloc_ptr(const char *init)
     emit("\t.long\t%s", init);
 }
 
+/* A string literal under a fresh label in read-only data; the caller goes
+   back to its own section.  The literal's body is written as the scanner
+   saved it (escapes the assembler reads as C's bytes); the assembler adds
+   the terminating zero byte. */
+static char *rodata_string(const char *string)
+{
+    emit("\t.section\t.rodata");
+    char *label = new_symbol();
+    b_label(label);
+    emit(".string\t\"%s\"", string);
+    return label;
+}
+
 /* The literal goes to read-only data, and the data goes on where it
    was. */
 char *b_data_string(const char *string)
@@ -630,10 +643,7 @@ char *b_data_string(const char *string)
     emit("\t\t\t\t# b_data_string (\"%s\")", string);
     if (asm_section != SEC_DATA)
         bug("non-data assembler section in b_data_string");
-    emit("\t.section\t.rodata");
-    char *label = new_symbol();
-    b_label(label);
-    emit(".string\t\"%s\"", string);
+    char *label = rodata_string(string);
     emit("\t.data");
     return label;
 }
@@ -888,18 +898,12 @@ void b_push_const_double(double value)
     emit("\tfstpl\t(%%esp)");
 }
 
-/* The literal's body is written as the scanner saved it (escapes the
-   assembler reads as C's bytes); the assembler adds the terminating zero
-   byte. */
 void b_push_const_string(const char *string)
 {
     emit("\t\t\t\t# b_push_const_string (\"%s\")", string);
     if (asm_section != SEC_TEXT)
         bug("non-text assembler section in b_push_const_string");
-    emit("\t.section\t.rodata");
-    char *label = new_symbol();
-    b_label(label);
-    emit(".string\t\"%s\"", string);
+    char *label = rodata_string(string);
     emit("\t.text");
     b_push_ext_addr(label);
 }
