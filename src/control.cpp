@@ -207,7 +207,8 @@ void end_for_loop(EXPR inc, char *test_label)
 /* ---- the function ---- */
 
 /* The labels of the function being compiled, in the order they were
-   first met, by definition or by goto. */
+   first met, by definition or by goto, and each one's place in that
+   order by its name. */
 typedef struct {
     ST_ID id;
     char *label;
@@ -215,12 +216,19 @@ typedef struct {
 } USER_LABEL;
 
 static std::vector<USER_LABEL> user_labels;
+static std::unordered_map<ST_ID, size_t> user_label_index;
+
+static void forget_labels(void)
+{
+    user_labels.clear();
+    user_label_index.clear();
+}
 
 void start_function(TYPE result)
 {
     push_control(CT_FCN);
     global_control_stack->u.fn.type = result;
-    user_labels.clear();
+    forget_labels();
 }
 
 static void check_labels(void)
@@ -228,7 +236,7 @@ static void check_labels(void)
     for (const USER_LABEL &l : user_labels)
         if (!l.defined)
             error("label `%s' used but not defined", st_get_id_str(l.id));
-    user_labels.clear();
+    forget_labels();
 }
 
 /* Each return statement emits its own return sequence, so nothing jumps
@@ -350,9 +358,9 @@ void continue_statement(void)
 
 static USER_LABEL &user_label(ST_ID id)
 {
-    for (USER_LABEL &l : user_labels)
-        if (l.id == id)
-            return l;
+    auto found = user_label_index.emplace(id, user_labels.size());
+    if (!found.second)
+        return user_labels[found.first->second];
     user_labels.push_back({ id, new_symbol(), FALSE });
     return user_labels.back();
 }
