@@ -4,6 +4,8 @@
    and the storage and initial values of globals. */
 #include "encode.h"
 
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "backend-x86.h"
@@ -196,6 +198,16 @@ int alloc_local_vars(int size)
         note_switch_head_locals(offset);
     }
     return offset;
+}
+
+BOOLEAN frame_has_room(unsigned long long size)
+{
+    int lowest = b_get_local_var_offset();
+    unsigned long long used = lowest < 0 ? (unsigned long long) -(long long) lowest : 0;
+    if (used + (size + 7) / 8 * 8 <= MAX_OBJECT_SIZE)
+        return TRUE;
+    error("size of array is too large");
+    return FALSE;
 }
 
 /* ---- expressions ---- */
@@ -568,38 +580,60 @@ void encode_cond_jump(EXPR expr, BOOLEAN jval, char *label)
     b_cond_jump(tag_of(expr), jval ? B_NONZERO : B_ZERO, label);
 }
 
+/* One step of a branch: jump to label when expr is nonzero (jval TRUE)
+   or zero, or just a jump, or a label's place. */
+typedef struct {
+    enum { BRANCH_TEST, BRANCH_JUMP, BRANCH_LABEL } step;
+    EXPR expr;
+    BOOLEAN jval;
+    char *label;
+} BRANCH_ITEM;
+
 /* Jumps to label when expr is nonzero (jval TRUE) or zero: the condition
    of a conditional picks the branch to test, a constant jumps or not, !x
-   tests x the other way, and x != 0 tests x itself. */
+   tests x the other way, and x != 0 tests x itself.  && and || are
+   conditionals, so a long chain of them nests deeply: the steps wait on
+   a stack of their own rather than the machine's, in the order in which
+   a recursive walk would take them. */
 static void encode_branch(EXPR expr, BOOLEAN jval, char *label)
 {
-    if (expr->tag == CONDOP) {
-        char *else_label = new_symbol();
-        char *end_label = new_symbol();
-        encode_branch(expr->u.condop.cond, FALSE, else_label);
-        encode_branch(expr->u.condop.left, jval, label);
-        b_jump(end_label);
-        b_label(else_label);
-        encode_branch(expr->u.condop.right, jval, label);
-        b_label(end_label);
-        return;
+    std::vector<BRANCH_ITEM> pending{ { BRANCH_ITEM::BRANCH_TEST, expr, jval, label } };
+    while (!pending.empty()) {
+        BRANCH_ITEM item = pending.back();
+        pending.pop_back();
+        if (item.step == BRANCH_ITEM::BRANCH_JUMP) {
+            b_jump(item.label);
+            continue;
+        }
+        if (item.step == BRANCH_ITEM::BRANCH_LABEL) {
+            b_label(item.label);
+            continue;
+        }
+        EXPR e = item.expr;
+        while (e->tag == UNOP && e->u.unop.op == NOT_EOP) {
+            e = e->u.unop.left;
+            item.jval = !item.jval;
+        }
+        if (e->tag == BINOP && e->u.binop.op == UNEQUAL_EOP
+            && is_null_constant(e->u.binop.right) && tag_of(e->u.binop.left) != TYPTR) {
+            pending.push_back({ BRANCH_ITEM::BRANCH_TEST, e->u.binop.left, item.jval, item.label });
+        } else if (e->tag == CONDOP) {
+            char *else_label = new_symbol();
+            char *end_label = new_symbol();
+            pending.push_back({ BRANCH_ITEM::BRANCH_LABEL, nullptr, FALSE, end_label });
+            pending.push_back({ BRANCH_ITEM::BRANCH_TEST, e->u.condop.right, item.jval, item.label });
+            pending.push_back({ BRANCH_ITEM::BRANCH_LABEL, nullptr, FALSE, else_label });
+            pending.push_back({ BRANCH_ITEM::BRANCH_JUMP, nullptr, FALSE, end_label });
+            pending.push_back({ BRANCH_ITEM::BRANCH_TEST, e->u.condop.left, item.jval, item.label });
+            pending.push_back({ BRANCH_ITEM::BRANCH_TEST, e->u.condop.cond, FALSE, else_label });
+        } else if (e->tag == INTCONST) {
+            if ((e->u.intconst.val != 0) == (item.jval != FALSE))
+                b_jump(item.label);
+        } else {
+            encode_expr(e);
+            encode_cond_jump(e, item.jval, item.label);
+        }
     }
-    if (expr->tag == INTCONST) {
-        if ((expr->u.intconst.val != 0) == (jval != FALSE))
-            b_jump(label);
-        return;
-    }
-    if (expr->tag == UNOP && expr->u.unop.op == NOT_EOP) {
-        encode_branch(expr->u.unop.left, !jval, label);
-        return;
-    }
-    if (expr->tag == BINOP && expr->u.binop.op == UNEQUAL_EOP
-        && is_null_constant(expr->u.binop.right) && tag_of(expr->u.binop.left) != TYPTR) {
-        encode_branch(expr->u.binop.left, jval, label);
-        return;
-    }
-    encode_expr(expr);
-    encode_cond_jump(expr, jval, label);
 }
 
 /* In the full language a test is promoted first (a float, an array, a
@@ -790,6 +824,20 @@ int encode_simple_init_double(TYPETAG tag, double val)
     return TRUE;
 }
 
+/* A complete structure's or union's layout: its members in order with
+   their offsets, and by name, its size and its alignment.  A complete
+   type never changes, so each is laid out once, when first asked. */
+struct RECORD_LAYOUT {
+    std::vector<std::pair<MEMBER_LIST, unsigned int>> members;
+    std::unordered_map<ST_ID, size_t> by_name;
+    unsigned int size;
+    unsigned int align;
+};
+
+static std::unordered_map<TYPE, RECORD_LAYOUT> record_layouts;
+
+static const RECORD_LAYOUT &layout_of(TYPE type);
+
 unsigned int ty_sizeof(TYPE type)
 {
     TYPETAG tag = ty_query(type);
@@ -826,38 +874,84 @@ unsigned int ty_alignof(TYPE type)
         unsigned int dim;
         return ty_alignof(ty_query_array(type, &dimflag, &dim));
     }
-    if (is_record(type)) {
-        unsigned int align = 1;
-        for (MEMBER_LIST m = ty_retrieve_members(type); m; m = m->next) {
-            unsigned int a = ty_alignof(m->type);
-            if (a > align)
-                align = a;
-        }
-        return align;
-    }
+    if (is_record(type))
+        return layout_of(type).align;
     unsigned int size = get_size_basic(tag);
     return size < 4 ? size : 4;
 }
 
-/* Lays the members out in order (all at 0 in a union) and returns the
-   size, rounded up to the alignment.  When id is given and names a
-   member, *offset and *member receive its place and type. */
+static unsigned long long round_up(unsigned long long n, unsigned int align)
+{
+    return (n + align - 1) / align * align;
+}
+
+MEMBER_LIST fit_members(MEMBER_LIST members, BOOLEAN is_union)
+{
+    unsigned long long end = 0, size = 0;
+    unsigned int align = 1;
+    MEMBER_LIST last = NULL;
+    for (MEMBER_LIST m = members; m; last = m, m = m->next) {
+        unsigned int a = ty_alignof(m->type);
+        unsigned long long at = is_union ? 0 : round_up(end, a);
+        end = at + ty_sizeof(m->type);
+        size = end > size ? end : size;
+        align = a > align ? a : align;
+        if (round_up(size, align) <= MAX_OBJECT_SIZE)
+            continue;
+        error("size of array is too large");
+        if (last == NULL)
+            return NULL;
+        last->next = NULL;
+        members->prev = last;
+        break;
+    }
+    return members;
+}
+
+
+/* The members lie in order (all at 0 in a union); the size is rounded up
+   to the alignment, which is that of the most aligned member. */
+static const RECORD_LAYOUT &layout_of(TYPE type)
+{
+    static const RECORD_LAYOUT incomplete = { {}, {}, 0, 1 };
+    if (ty_retrieve_members(type) == NULL)
+        return incomplete;
+    auto known = record_layouts.find(type);
+    if (known != record_layouts.end())
+        return known->second;
+    RECORD_LAYOUT layout;
+    BOOLEAN is_union = ty_query(type) == TYUNION;
+    unsigned int end = 0, size = 0, align = 1;
+    for (MEMBER_LIST m = ty_retrieve_members(type); m; m = m->next) {
+        unsigned int a = ty_alignof(m->type);
+        unsigned int at = is_union ? 0 : (end + a - 1) / a * a;
+        layout.by_name.emplace(m->id, layout.members.size());
+        layout.members.push_back({ m, at });
+        end = at + ty_sizeof(m->type);
+        size = end > size ? end : size;
+        align = a > align ? a : align;
+    }
+    layout.size = (size + align - 1) / align * align;
+    layout.align = align;
+    return record_layouts[type] = std::move(layout);
+}
+
 unsigned int record_layout(TYPE type, ST_ID id, int *offset, TYPE *member)
 {
-    BOOLEAN is_union = ty_query(type) == TYUNION;
-    unsigned int end = 0, size = 0;
-    for (MEMBER_LIST m = ty_retrieve_members(type); m; m = m->next) {
-        unsigned int align = ty_alignof(m->type);
-        unsigned int at = is_union ? 0 : (end + align - 1) / align * align;
-        if (id != NULL && m->id == id) {
-            *offset = (int) at;
-            *member = m->type;
-            id = NULL;
-        }
-        end = at + ty_sizeof(m->type);
-        if (end > size)
-            size = end;
+    const RECORD_LAYOUT &layout = layout_of(type);
+    auto found = id != NULL ? layout.by_name.find(id) : layout.by_name.end();
+    if (found != layout.by_name.end()) {
+        *offset = (int) layout.members[found->second].second;
+        *member = layout.members[found->second].first->type;
     }
-    unsigned int align = ty_alignof(type);
-    return (size + align - 1) / align * align;
+    return layout.size;
+}
+
+MEMBER_LIST record_member(TYPE type, unsigned int n, unsigned int *offset)
+{
+    const RECORD_LAYOUT &layout = layout_of(type);
+    if (n >= layout.members.size())
+        return NULL;
+    *offset = layout.members[n].second;
+    return layout.members[n].first;
 }

@@ -22,6 +22,12 @@ void encode_fcn_exit(void);
    runs exactly once after every earlier reservation of the function,
    else by setting the stack pointer from the frame pointer. */
 int alloc_local_vars(int size);
+/* The largest object, member offset or frame the target addresses:
+   every size stays at or below it, and so fits the back end's offsets. */
+const unsigned long long MAX_OBJECT_SIZE = 0x7fffffff;
+/* TRUE when size more bytes of locals keep the frame within
+   MAX_OBJECT_SIZE; otherwise says so. */
+BOOLEAN frame_has_room(unsigned long long size);
 
 /* The frame record is told which constructs are open around the code
    being generated: ifs, and loops and switches (innermost last); and when
@@ -84,5 +90,12 @@ unsigned int ty_alignof(TYPE type);
 /* The size of a structure or union; when id names one of its members,
    that member's offset and type too. */
 unsigned int record_layout(TYPE type, ST_ID id, int *offset, TYPE *member);
+/* Member n (from 0) of a structure or union, with its offset; null past
+   the last. */
+MEMBER_LIST record_member(TYPE type, unsigned int n, unsigned int *offset);
+/* The members of a structure (or union, IS_UNION) that is being defined,
+   cut before the first one that would end beyond MAX_OBJECT_SIZE, which
+   is reported. */
+MEMBER_LIST fit_members(MEMBER_LIST members, BOOLEAN is_union);
 
 #endif

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 #include <cstdlib>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "backend-x86.h"
@@ -1235,6 +1237,10 @@ static TYPE enum_type(ST_ID tag, BOOLEAN defines)
     return type;
 }
 
+/* The names in each member list being built, by the list's first node
+   (which stays first), so that a duplicate is found in constant time. */
+static std::unordered_map<MEMBER_LIST, std::unordered_set<ST_ID>> member_names;
+
 /* A structure or union type.  A list defines one: it completes the
    incomplete type of a tag declared earlier in the same block, or makes
    a new one (and installs its tag).  A reference takes the visible tag's
@@ -1252,6 +1258,10 @@ static TYPE record_type(TYPETAG tag, ST_ID id, MEMBER_LIST members,
     }
     if (dr != NULL && !defines)
         return dr->u.stag.type;
+    if (defines) {
+        member_names.erase(members);
+        members = fit_members(members, tag == TYUNION);
+    }
     if (dr != NULL && block == st_get_cur_block()) {
         if (ty_retrieve_members(dr->u.stag.type) != NULL) {
             error("duplicate %s tag `%s'", kind, st_get_id_str(id));
@@ -1266,22 +1276,21 @@ static TYPE record_type(TYPETAG tag, ST_ID id, MEMBER_LIST members,
     return type;
 }
 
-static BOOLEAN has_member(MEMBER_LIST list, ST_ID id)
-{
-    for (MEMBER_LIST m = list; m; m = m->next)
-        if (m->id == id)
-            return TRUE;
-    return FALSE;
-}
-
 /* Appends the members in more to list, in constant time through the
    first node's prev; a name already in list is reported and dropped. */
 static MEMBER_LIST append_members(MEMBER_LIST list, MEMBER_LIST more)
 {
+    std::unordered_set<ST_ID> names;
+    member_names.erase(more);
+    auto known = member_names.find(list);
+    if (list != NULL && known != member_names.end()) {
+        names = std::move(known->second);
+        member_names.erase(known);
+    }
     while (more != NULL) {
         MEMBER_LIST m = more;
         more = more->next;
-        if (has_member(list, m->id)) {
+        if (!names.insert(m->id).second) {
             error("duplicate member `%s'", st_get_id_str(m->id));
             continue;
         }
@@ -1293,6 +1302,8 @@ static MEMBER_LIST append_members(MEMBER_LIST list, MEMBER_LIST more)
         }
         list->prev = m;
     }
+    if (list != NULL)
+        member_names[list] = std::move(names);
     return list;
 }
 
@@ -1583,10 +1594,8 @@ static TYPE brace_element_of(TYPE target, unsigned int dim)
 /* The member of a structure that follows n members, or null. */
 static MEMBER_LIST member_after(TYPE record, unsigned int n)
 {
-    MEMBER_LIST m = ty_retrieve_members(record);
-    for (; m && n > 0; n--)
-        m = m->next;
-    return m;
+    unsigned int offset;
+    return record_member(record, n, &offset);
 }
 
 static void skip_padding(unsigned int bytes)

@@ -1727,6 +1727,49 @@ static DLIST make_dlist(ST_ID id, TYPE type, BOOLEAN is_ref)
     return dl;
 }
 
+/* The identifier at the leaf of a declarator; null in a type name. */
+static ST_ID declared_id(DECL d)
+{
+    while (d != NULL && d->tag != ID)
+        d = d->tag == FUNCTION ? d->u.function.subdecl
+          : d->tag == ARRAY    ? d->u.array.subdecl
+          : d->tag == POINTER  ? d->u.pointer.subdecl : NULL;
+    return d != NULL ? d->u.id.papers : NULL;
+}
+
+/* The elements of an array need a size of their own: an array without
+   dimension, or a structure or union whose members are still to come,
+   cannot be one (which also keeps a structure from holding an array of
+   itself); the full language refuses void and function elements here
+   too.  The whole array must fit in MAX_OBJECT_SIZE. */
+static BOOLEAN is_array_element(TYPE element, DECL d)
+{
+    TYPETAG tag = ty_query(element);
+    if ((tag == TYVOID || tag == TYFUNC) && full_language()) {
+        const char *what = tag == TYVOID ? "voids" : "functions";
+        ST_ID id = declared_id(d);
+        if (id != NULL)
+            error("declaration of `%s' as array of %s", st_get_id_str(id), what);
+        else
+            error("declaration of type name as array of %s", what);
+        return FALSE;
+    }
+    if (!is_open_array(element) && !is_incomplete(element)) {
+        unsigned long long size = tag == TYFUNC || tag == TYERROR ? 0 : ty_sizeof(element);
+        if (size * (unsigned) d->u.array.dim <= MAX_OBJECT_SIZE)
+            return TRUE;
+        error("size of array is too large");
+        return FALSE;
+    }
+    if (full_language())
+        error("array type has incomplete element type");
+    else if (is_open_array(element))
+        error("no defined size for incomplete array type");
+    else
+        error("incomplete structure or union type");
+    return FALSE;
+}
+
 /* Applies the declarator's constructors to the base type from the root
    down; a reference mark only sets the flag, wherever it stands. */
 DLIST insert_decl(BUCKET_PTR bucket, DECL decl)
@@ -1762,6 +1805,8 @@ DLIST insert_decl(BUCKET_PTR bucket, DECL decl)
             d = d->u.function.subdecl;
             break;
         case ARRAY:
+            if (!is_array_element(t, d))
+                return NULL;
             if (d->u.array.dim == 0)
                 t = ty_build_array(t, NO_DIM, 0);
             else
@@ -1973,7 +2018,7 @@ void make_static_local(ST_ID id, TYPE type, BOOLEAN init)
 int make_local(ST_ID id, TYPE type)
 {
     unsigned int size = ty_query(type) == TYFUNC ? 0 : ty_sizeof(type);
-    int offset = alloc_local_vars((int) size);
+    int offset = alloc_local_vars(frame_has_room(size) ? (int) size : 0);
     install_decl(id, type, LDECL, AUTO_SC, offset, FALSE, 0);
     return offset;
 }
@@ -1999,8 +2044,12 @@ void make_typedef(ST_ID id, TYPE type)
     install_record(id, dr);
 }
 
+/* The value taken after the previous one only wraps round to INT_MIN
+   when that one was INT_MAX, since the first starts at 0. */
 int make_enum_const(ST_ID id, EXPR value, int next)
 {
+    if (value == NULL && next == INT_MIN)
+        error("overflow in enumeration values");
     if (value != NULL) {
         if (value->tag == INTCONST)
             next = value->u.intconst.val;
@@ -2032,7 +2081,7 @@ void install_alloc_local_decls(DLIST dl)
     /* the full language installs each local as it is declared */
     if (full_language() && dl == NULL)
         return;
-    unsigned int size = 0;
+    unsigned long long size = 0;
     for (DLIST d = dl; d != NULL; d = d->next) {
         unsigned int next_size, align;
         if (is_record(d->type)) {
@@ -2047,6 +2096,8 @@ void install_alloc_local_decls(DLIST dl)
         d->offset = (int)size;
         size += next_size;
     }
+    if (!frame_has_room(size))
+        return;
     int base_offset = alloc_local_vars((int)size);
     for (DLIST d = dl; d != NULL; d = d->next)
         install_decl(d->id, d->type, LDECL, AUTO_SC, base_offset + d->offset,

@@ -12,7 +12,8 @@ A case is a row of CASES: name, source, expected status, expected stderr,
 --limit sets the overall time limit (a slower build passes a larger one);
 each case's own limit is scaled with it.
 
-Usage: limits.py COMPILER [FILTER] [--limit SECONDS]
+Usage: limits.py COMPILER [FILTER] [--limit SECONDS] [--full]
+(--full: the full language's cases, for its compiler)
 """
 import os
 import subprocess
@@ -130,6 +131,34 @@ CASES = [
                for i in range(0, 600000, 6)) + "}\n",
      0, "", (".globl g", 600000)),
 
+    # Labels are found by name, and members of a structure too: when they
+    # are declared (the duplicate check), used and initialized.
+    ("many_labels_and_gotos",
+     "int f(int x) { %s return x; }\n"
+     % " ".join("l%d: x++; goto m%d; m%d: ;" % (i, i, i) for i in range(200000)),
+     0, "", ("# b_jump ( destination", 200000)),
+    ("many_members",
+     "struct S { %s }; struct S s = { %s };\nint f() { return s.m99999 + sizeof(struct S); }\n"
+     % (names("int m%d;", 100000, " "), names("%d", 100000)),
+     0, "", ("# b_push_const_int (400000)", 1)),
+
+    # Sizes are computed without wrapping round: an object, a member's
+    # offset or a frame beyond what the target addresses is an error.
+    ("array_of_four_gigabytes", "int a[1073741824];\nchar ok[2147483647];\n",
+     0, "line 1: ERROR -- size of array is too large\n", (".size\tok, 2147483647", 1)),
+    ("array_of_arrays_beyond_the_target", "int a[2][0x40000000];\n",
+     0, "line 1: ERROR -- size of array is too large\n", None),
+    ("structure_beyond_the_target",
+     "struct Q { char a[0x7fffffff]; char b[0x7fffffff]; };\n"
+     "union U { char a[0x7fffffff]; int i; };\n"
+     "struct R { char a[0x7ffffff0]; int b; };\n"
+     "int q = sizeof(struct Q), u = sizeof(union U), r = sizeof(struct R);\n",
+     0, "line 1: ERROR -- size of array is too large\n"
+        "line 2: ERROR -- size of array is too large\n", (".long\t2147483636", 1)),
+    ("frame_beyond_the_target",
+     "struct B { char a[0x40000000]; };\nint f() { struct B x; struct B y; return 0; }\n",
+     0, "line 2: ERROR -- size of array is too large\n", None),
+
     # Fixed capacities: one more type record of a kind than its list holds,
     # one more nested argument list or array dimension than allowed, is a
     # fatal or internal error that stops the compiler; the most that fits
@@ -163,6 +192,19 @@ CASES = [
     # A failing read of the input is the scanner's own fatal error.
     ("unreadable_input", UNREADABLE,
      2, "input in flex scanner failed\n", None),
+]
+
+# The same for the full language's compiler (--full).
+FULL_CASES = [
+    # && and || are conditionals in a test, so a long chain of them nests
+    # as deep as it is long: the branches are walked without recursion.
+    ("deep_or_chain_in_a_test",
+     "int f(int x) { if (%s) return 1; return 0; }\n" % terms(" || ", "x", 200000),
+     0, "", ("# b_cond_jump (signed int", 200000)),
+    ("deep_and_chain_in_a_loop_and_a_conditional",
+     "int f(int x) { while (%s) x--; return (%s) ? 1 : 2; }\n"
+     % (terms(" && ", "x", 200000), terms(" || ", "!x", 200000)),
+     0, "", ("# b_cond_jump (signed int", 400000)),
 ]
 
 
@@ -213,10 +255,14 @@ def main():
         at = args.index("--limit")
         limit = float(args[at + 1])
         del args[at:at + 2]
+    cases = CASES
+    if "--full" in args:
+        args.remove("--full")
+        cases = FULL_CASES
     compiler = args[0]
     pattern = args[1] if len(args) > 1 else ""
     passed = failed = 0
-    for case in CASES:
+    for case in cases:
         name = case[0]
         if pattern not in name:
             continue
