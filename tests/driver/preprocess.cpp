@@ -89,6 +89,27 @@ TEST(Preprocess, AssemblyCommentsCountTheLinesOfTheCFile)
     EXPECT_EQ(comments(src.map, {as.substr(0, 3), as.substr(3, 9), as.substr(12)}), want);
 }
 
+// However the assembly comes in reads, the text is the same: a long line in
+// a thousand reads, and a short text cut at every place or a byte at a time.
+TEST(Preprocess, AssemblyInManyReadsIsTheSameAsInOne)
+{
+    PP_SOURCE src = pp_split(OUTPUT);
+    std::string as = " #    2\nh1:\n #    3\n\t.ascii \"" + std::string(1000000, 'a') +
+                     "\"\n #    4\n\n #    5\nend";
+    std::vector<std::string> reads;
+    for (size_t k = 0; k < as.size(); k += 1000)
+        reads.push_back(as.substr(k, 1000));
+    EXPECT_EQ(comments(src.map, reads), comments(src.map, {as}));
+    std::string small = " #    2\nh1:\n #    3\n\n #    5\n\tret";
+    std::string whole = comments(src.map, {small});
+    std::vector<std::string> bytes;
+    for (size_t cut = 0; cut <= small.size(); cut++) {
+        EXPECT_EQ(comments(src.map, {small.substr(0, cut), small.substr(cut)}), whole) << cut;
+        bytes.push_back(small.substr(cut, 1));
+    }
+    EXPECT_EQ(comments(src.map, bytes), whole);
+}
+
 TEST(Preprocess, AssemblyStartsWithTheLinesLeftOutBeforeTheFirst)
 {
     PP_SOURCE src = pp_split("# 1 \"m.c\"\n# 4 \"m.c\"\nint x;\n");

@@ -126,6 +126,18 @@ echo '%s' >&2
 exit 1
 """
 
+# A compiler that writes one line of LONG_LINE bytes into a pipe shrunk to
+# one page, so that c32 reads it in thousands of short pieces.
+LONG_LINE = 64 * 1024 * 1024
+ONE_PAGE_COMPILER = """#!%s
+import fcntl, os
+fcntl.fcntl(1, 1031, 4096)  # F_SETPIPE_SZ
+os.write(1, b'\\t.ascii "')
+for _ in range(%d // 4096):
+    os.write(1, b"a" * 4096)
+os.write(1, b'"\\n')
+""" % (sys.executable, LONG_LINE)
+
 ASM_S = "\t.text\n\t.globl f\nf:\n\tret\n"
 
 LONG_C = "a" * 253 + ".c"
@@ -347,7 +359,8 @@ USAGE_HINT = r"Try 'c32 --help' for more information\.$"
 # c32's standard input), like_gcc ((source, gcc options, program): the
 # program built runs as gcc -m32's build of the source does), comments
 # (file: the line numbers of its line comments), archive (name: C source
-# compiled into a one-member library at that name).
+# compiled into a one-member library at that name), limit (seconds that c32
+# may take, in place of TIMEOUT).
 CASES = [
     ("the full language by default, the specified one with --strict",
      {"and.c": "int main() { int a = 1; return a && 0; }\n"}, ["--run", "and.c"],
@@ -487,6 +500,11 @@ CASES = [
             err=[])) for sig in ("TERM", "INT")],
     ("stderr to a closed pipe: c32 dies of SIGPIPE and cleans up", {"bad.c": SYNTAX_ERROR_C},
      ["bad.c"], dict(rc=-signal.SIGPIPE, stderr_closed=True, err=None)),
+    # A generous limit that a relay rescanning its pending line would not meet.
+    ("a long line in short reads passes through in linear time",
+     {"bin/compiler-ext": (ONE_PAGE_COMPILER, 0o755), "ok.c": LIB_C}, ["-S", "ok.c"],
+     dict(c32_in="bin", limit=10, made=["ok.s"], err=[],
+          then=[(["wc", "-c", "ok.s"], 0, "%d ok.s\n" % (LONG_LINE + 11))])),
     # Preprocessing: c32's headers, macros, lines kept true.
     ("c32's headers: the C library runs as in gcc's build", {"lib.c": LIBRARY_C},
      ["lib.c", "-lm", "-o", "prog"],
@@ -702,7 +720,7 @@ def run_c32(argv, work, env, expect, problems):
         if "signal" in expect:
             signal_child(work, proc, expect["signal"], problems)
         out, err = proc.communicate(expect.get("stdin", "").encode() if "stdin" in expect
-                                    else None, timeout=TIMEOUT)
+                                    else None, timeout=expect.get("limit", TIMEOUT))
     except subprocess.TimeoutExpired:
         proc.kill()
         proc.communicate()
