@@ -2,6 +2,7 @@
 // map, and the assembly's line comments put on the .c file's lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,25 @@ TEST(Preprocess, AssemblyInManyReadsIsTheSameAsInOne)
         bytes.push_back(small.substr(cut, 1));
     }
     EXPECT_EQ(comments(src.map, bytes), whole);
+}
+
+// Lines that a #line skips get their comments only while the allowance
+// lasts: one jump far ahead, or a second that takes more than is left,
+// costs the comment of the line it lands on alone.
+TEST(Preprocess, AJumpPastTheAllowanceGetsOneComment)
+{
+    PP_SOURCE far = pp_split("# 1 \"m.c\"\nint x;\n# 2000000000 \"m.c\"\nint y;\n");
+    EXPECT_EQ(comments(far.map, {" #    2\ny:\n #    3\n"}), " #2000000000\ny:\n #2000000001\n");
+    long jump = PP_LEFT_OUT_ALLOWANCE / 2 + 10;
+    PP_SOURCE two = pp_split("# 1 \"m.c\"\nint a;\n# " + std::to_string(jump) + " \"m.c\"\nint b;\n# " +
+                             std::to_string(2 * jump) + " \"m.c\"\nint c;\n");
+    std::string text = comments(two.map, {" #    2\nb:\n #    3\nc:\n"});
+    std::string first = " #    2\n";
+    EXPECT_EQ(text.substr(0, first.size()), first);
+    std::string last = " #" + std::to_string(jump) + "\nb:\n #" + std::to_string(2 * jump) + "\nc:\n";
+    ASSERT_GE(text.size(), last.size());
+    EXPECT_EQ(text.substr(text.size() - last.size()), last);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), jump + 2);
 }
 
 TEST(Preprocess, AssemblyStartsWithTheLinesLeftOutBeforeTheFirst)

@@ -500,11 +500,15 @@ CASES = [
             err=[])) for sig in ("TERM", "INT")],
     ("stderr to a closed pipe: c32 dies of SIGPIPE and cleans up", {"bad.c": SYNTAX_ERROR_C},
      ["bad.c"], dict(rc=-signal.SIGPIPE, stderr_closed=True, err=None)),
-    # A generous limit that a relay rescanning its pending line would not meet.
+    # Generous limits that a relay rescanning its pending line, or a comment
+    # for each line that a #line skips, would not meet.
     ("a long line in short reads passes through in linear time",
      {"bin/compiler-ext": (ONE_PAGE_COMPILER, 0o755), "ok.c": LIB_C}, ["-S", "ok.c"],
      dict(c32_in="bin", limit=10, made=["ok.s"], err=[],
           then=[(["wc", "-c", "ok.s"], 0, "%d ok.s\n" % (LONG_LINE + 11))])),
+    ("#line far ahead: one comment for the line it lands on",
+     {"far.c": "int x;\n#line 2000000000\nint y;\n"}, ["-S", "far.c"],
+     dict(limit=10, made=["far.s"], comments={"far.s": [2000000000, 2000000001]})),
     # Preprocessing: c32's headers, macros, lines kept true.
     ("c32's headers: the C library runs as in gcc's build", {"lib.c": LIBRARY_C},
      ["lib.c", "-lm", "-o", "prog"],
