@@ -251,14 +251,34 @@ static bool copy_into_place(const std::string &from, const std::string &dest)
     return ok;
 }
 
-/* Writes FROM into DEST, which exists and is neither a regular file nor a
-   directory (a device such as /dev/null, a FIFO): it is written in place,
-   as there is no file to replace. */
-static bool write_in_place(const std::string &from, const std::string &dest)
+/* Puts FROM at DEST by renaming it there, or by way of a staging copy
+   when DEST is on another file system. */
+static bool replace_output(const std::string &from, const std::string &dest)
 {
-    int out = open(dest.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (rename(from.c_str(), dest.c_str()) == 0) {
+        unregister_temp(from);
+        return true;
+    }
+    if (errno == EXDEV)
+        return copy_into_place(from, dest);
+    return cannot_write(dest, errno);
+}
+
+/* What is at DEST when it is opened decides, not what was seen before:
+   the open follows no symbolic link, and a link or a regular file found
+   there (or nothing) is replaced.  A FIFO waits for its reader. */
+bool fl_write_in_place(const std::string &from, const std::string &dest)
+{
+    int out = open(dest.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (out < 0 && (errno == ELOOP || errno == ENOENT))
+        return replace_output(from, dest);
     if (out < 0)
         return cannot_write(dest, errno);
+    struct stat st;
+    if (fstat(out, &st) == 0 && S_ISREG(st.st_mode)) {
+        close(out);
+        return replace_output(from, dest);
+    }
     bool ok = copy_contents(from, out, dest);
     if (close(out) != 0 && ok)
         ok = cannot_write(dest, errno);
@@ -267,21 +287,15 @@ static bool write_in_place(const std::string &from, const std::string &dest)
 
 bool fl_install_output(const std::string &from, const std::string &dest)
 {
-    struct stat st;
     if (dest == "-")
         return copy_contents(from, STDOUT_FILENO, dest);
-    if (lstat(dest.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
-        if (!S_ISDIR(st.st_mode))
-            return write_in_place(from, dest);
+    struct stat st;
+    bool exists = lstat(dest.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode))
         return cannot_write(dest, EISDIR);
-    }
-    if (rename(from.c_str(), dest.c_str()) == 0) {
-        unregister_temp(from);
-        return true;
-    }
-    if (errno == EXDEV)
-        return copy_into_place(from, dest);
-    return cannot_write(dest, errno);
+    if (exists && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+        return fl_write_in_place(from, dest);
+    return replace_output(from, dest);
 }
 
 bool fl_read_file(const std::string &path, std::string &text)

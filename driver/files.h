@@ -50,6 +50,12 @@ bool fl_write_all(int fd, const char *buf, size_t n);
    failed. */
 bool fl_install_output(const std::string &from, const std::string &dest);
 
+/* Writes FROM into DEST, found to be neither a regular file, a symbolic
+   link nor a directory (a device, a FIFO), in place.  A symbolic link or a
+   regular file at DEST when it is opened, put there since it was looked
+   at, is replaced instead, never followed or written through. */
+bool fl_write_in_place(const std::string &from, const std::string &dest);
+
 /* Appends the contents of the file PATH to TEXT; says what failed. */
 bool fl_read_file(const std::string &path, std::string &text);
 
