@@ -1,6 +1,7 @@
 #include "files.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -11,15 +12,38 @@
 #include "diagnostics.h"
 #include "signals.h"
 
+static bool closed_at_start[3];  /* descriptors 0-2 found closed */
 static std::string temp_base;  /* $TMPDIR, or /tmp */
 static std::string temp_dir;
 static std::vector<std::string> temp_files;  /* "" once renamed away */
 
 void fl_open_standard_streams(void)
 {
-    for (int fd = 0; fd <= 2; fd++)
-        if (fcntl(fd, F_GETFD) < 0 && open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) != fd)
+    for (int fd = 0; fd <= 2; fd++) {
+        closed_at_start[fd] = fcntl(fd, F_GETFD) < 0;
+        if (closed_at_start[fd] && open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) != fd)
             _exit(1);
+    }
+}
+
+/* TRUE when descriptor FD is one of 0-2 and was closed at start-up: what
+   is written there now would go to /dev/null and be lost. */
+static bool was_closed(int fd)
+{
+    return fd >= 0 && fd <= 2 && closed_at_start[fd];
+}
+
+bool fl_flush_standard_output(void)
+{
+    int err = 0;
+    errno = 0;
+    if (fflush(stdout) != 0 || ferror(stdout))
+        err = errno != 0 ? errno : EIO;
+    else if (was_closed(STDOUT_FILENO))
+        err = EBADF;
+    if (err != 0)
+        dg_say("cannot write standard output: %s", strerror(err));
+    return err == 0;
 }
 
 /* Removes every registered file and the directory; safe in a signal
@@ -171,7 +195,10 @@ std::string fl_dir_name(const std::string &path)
 /* Says that DEST cannot be written, with the cause ERR; returns FALSE. */
 static bool cannot_write(const std::string &dest, int err)
 {
-    dg_say("cannot write '%s': %s", dest.c_str(), strerror(err));
+    if (dest == "-")
+        dg_say("cannot write standard output: %s", strerror(err));
+    else
+        dg_say("cannot write '%s': %s", dest.c_str(), strerror(err));
     return false;
 }
 
@@ -288,7 +315,8 @@ bool fl_write_in_place(const std::string &from, const std::string &dest)
 bool fl_install_output(const std::string &from, const std::string &dest)
 {
     if (dest == "-")
-        return copy_contents(from, STDOUT_FILENO, dest);
+        return was_closed(STDOUT_FILENO) ? cannot_write(dest, EBADF)
+                                         : copy_contents(from, STDOUT_FILENO, dest);
     struct stat st;
     bool exists = lstat(dest.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode))

@@ -13,8 +13,14 @@
 
 /* Descriptors 0-2 that the caller closed are opened on /dev/null, so that
    no file the driver opens takes their number and is handed to a child as
-   its standard stream by mistake. */
+   its standard stream by mistake.  They are remembered: output for one of
+   them is an error, not a write to /dev/null. */
 void fl_open_standard_streams(void);
+
+/* Flushes what was printed on standard output (the help, the version);
+   FALSE after saying why when a write failed or standard output was
+   closed at start-up. */
+bool fl_flush_standard_output(void);
 
 /* Removes the temporaries at exit and on a fatal signal, which is passed
    on to the running child first. */

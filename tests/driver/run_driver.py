@@ -359,8 +359,9 @@ USAGE_HINT = r"Try 'c32 --help' for more information\.$"
 # c32's standard input), like_gcc ((source, gcc options, program): the
 # program built runs as gcc -m32's build of the source does), comments
 # (file: the line numbers of its line comments), archive (name: C source
-# compiled into a one-member library at that name), limit (seconds that c32
-# may take, in place of TIMEOUT).
+# compiled into a one-member library at that name), stdout_file (a file
+# opened for c32's standard output instead of a pipe), limit (seconds that
+# c32 may take, in place of TIMEOUT).
 CASES = [
     ("the full language by default, the specified one with --strict",
      {"and.c": "int main() { int a = 1; return a && 0; }\n"}, ["--run", "and.c"],
@@ -464,6 +465,16 @@ CASES = [
     ("-o onto a symbolic link replaces the link",
      {"lib.c": LIB_C, "target": "old", "link": Symlink("target")}, ["-c", "lib.c", "-o", "link"],
      dict(kinds={"link": "reg"}, elf32=["link"])),
+    # Output lost on a closed or full standard output is an error.
+    *[("%s to a %s standard output" % (" ".join(args), how), {"lib.c": LIB_C}, args,
+       dict(extra, rc=1, err=[r"^c32: cannot write %s: %s$" % (name, cause)]))
+      for how, extra, cause in [("closed", dict(closed=[1]), "Bad file descriptor"),
+                                ("full", dict(stdout_file="/dev/full"),
+                                 "No space left on device")]
+      for args, name in [(["-S", "lib.c", "-o", "-"], "standard output"),
+                         (["-E", "lib.c"], "standard output"),
+                         (["--version"], "standard output"),
+                         (["--help"], "standard output")]],
     ("-o naming a directory", {"lib.c": LIB_C, "out/": None}, ["-c", "lib.c", "-o", "out"],
      dict(rc=1, err=[r"c32: cannot write 'out': Is a directory$"])),
     ("a FIFO as input is refused, not opened", {"f.c": Fifo()}, ["f.c"],
@@ -715,11 +726,14 @@ def run_c32(argv, work, env, expect, problems):
         os.close(reader)
         stderr = no_reader
     stdin = subprocess.PIPE if "stdin" in expect else subprocess.DEVNULL
+    stdout = open(expect["stdout_file"], "wb") if "stdout_file" in expect else subprocess.PIPE
     proc = subprocess.Popen(argv, cwd=work, env=env, stdin=stdin,
-                            stdout=subprocess.PIPE, stderr=stderr,
+                            stdout=stdout, stderr=stderr,
                             preexec_fn=child_setup(expect.get("closed", [])))
     if no_reader is not None:
         os.close(no_reader)
+    if stdout != subprocess.PIPE:
+        stdout.close()
     try:
         if "signal" in expect:
             signal_child(work, proc, expect["signal"], problems)
@@ -729,7 +743,7 @@ def run_c32(argv, work, env, expect, problems):
         proc.kill()
         proc.communicate()
         raise
-    return proc.returncode, out.decode("latin-1"), (err or b"").decode("latin-1")
+    return proc.returncode, (out or b"").decode("latin-1"), (err or b"").decode("latin-1")
 
 
 def mount_full(path, with_tmp):
