@@ -312,11 +312,48 @@ bool fl_write_in_place(const std::string &from, const std::string &dest)
     return ok;
 }
 
+/* Reads the decimal descriptor number at the end of NAME after PREFIX,
+   written as the kernel names it (no sign, no leading zero); -1 if NAME
+   is not PREFIX and such a number. */
+static int descriptor_after(const std::string &name, const char *prefix)
+{
+    size_t k = strlen(prefix);
+    if (name.compare(0, k, prefix) != 0 || k == name.size() || name.size() - k > 9 ||
+        name.find_first_not_of("0123456789", k) != std::string::npos ||
+        (name[k] == '0' && name.size() - k > 1))
+        return -1;
+    return atoi(name.c_str() + k);
+}
+
+int fl_stream_number(const std::string &dest)
+{
+    static const struct {
+        const char *name;
+        int fd;
+    } streams[] = {{"-", 1}, {"/dev/stdin", 0}, {"/dev/stdout", 1}, {"/dev/stderr", 2}};
+    for (const auto &s : streams)
+        if (dest == s.name)
+            return s.fd;
+    int fd = descriptor_after(dest, "/dev/fd/");
+    return fd >= 0 ? fd : descriptor_after(dest, "/proc/self/fd/");
+}
+
+/* Copies FROM into the open descriptor FD that DEST names.  A standard
+   stream that was closed at start-up is an error rather than a write to
+   /dev/null; FD must be open before FROM is, or FROM would take its
+   number. */
+static bool write_stream(const std::string &from, int fd, const std::string &dest)
+{
+    if (was_closed(fd) || fcntl(fd, F_GETFD) < 0)
+        return cannot_write(dest, EBADF);
+    return copy_contents(from, fd, dest);
+}
+
 bool fl_install_output(const std::string &from, const std::string &dest)
 {
-    if (dest == "-")
-        return was_closed(STDOUT_FILENO) ? cannot_write(dest, EBADF)
-                                         : copy_contents(from, STDOUT_FILENO, dest);
+    int fd = fl_stream_number(dest);
+    if (fd >= 0)
+        return write_stream(from, fd, dest);
     struct stat st;
     bool exists = lstat(dest.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode))

@@ -52,9 +52,15 @@ bool fl_write_all(int fd, const char *buf, size_t n);
 /* Puts the finished temporary FROM at DEST.  A regular file, a symbolic
    link or nothing there is replaced in one step (across file systems by
    way of a staging copy beside DEST); anything else but a directory, such
-   as a device, is written in place; "-" is standard output.  Says what
-   failed. */
+   as a device, is written in place; a name of a descriptor
+   (fl_stream_number) is written to that descriptor.  Says what failed. */
 bool fl_install_output(const std::string &from, const std::string &dest);
+
+/* The descriptor that DEST names: 1 for "-" and /dev/stdout, 0 and 2 for
+   /dev/stdin and /dev/stderr, N for /dev/fd/N and /proc/self/fd/N; -1 for
+   any other name.  These are links to whatever the stream is, which is
+   written, never replaced. */
+int fl_stream_number(const std::string &dest);
 
 /* Writes FROM into DEST, found to be neither a regular file, a symbolic
    link nor a directory (a device, a FIFO), in place.  A symbolic link or a

@@ -1,4 +1,5 @@
-// The driver's outputs: what is written in place.
+// The driver's outputs: what is written in place, and which names are
+// standard streams.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -58,6 +59,34 @@ TEST(Files, InPlaceWriteReplacesALinkOrFileFoundAtTheOpen)
         EXPECT_TRUE(S_ISREG(st.st_mode)) << c.what;
         EXPECT_EQ(s.read("dest"), "new") << c.what;
     }
+}
+
+TEST(Files, StreamNamesAreRecognisedAsTheKernelSpellsThem)
+{
+    struct {
+        const char *name;
+        int fd;
+    } cases[] = {
+        {"-", 1},
+        {"/dev/stdin", 0},
+        {"/dev/stdout", 1},
+        {"/dev/stderr", 2},
+        {"/dev/fd/0", 0},
+        {"/dev/fd/12", 12},
+        {"/proc/self/fd/2", 2},
+        {"/proc/self/fd/999999999", 999999999},
+        {"/dev/fd/", -1},
+        {"/dev/fd/01", -1},
+        {"/dev/fd/-1", -1},
+        {"/dev/fd/1x", -1},
+        {"/dev/fd/1234567890", -1},
+        {"/dev/stdout/", -1},
+        {"dev/stdout", -1},
+        {"/proc/1/fd/1", -1},
+        {"--", -1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fl_stream_number(c.name), c.fd) << c.name;
 }
 
 }  // namespace

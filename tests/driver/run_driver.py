@@ -465,6 +465,17 @@ CASES = [
     ("-o onto a symbolic link replaces the link",
      {"lib.c": LIB_C, "target": "old", "link": Symlink("target")}, ["-c", "lib.c", "-o", "link"],
      dict(kinds={"link": "reg"}, elf32=["link"])),
+    # Names of standard streams and descriptors are written to, not replaced.
+    *[("-o %s %s: the output on that stream" % (dest, " ".join(args)), TWO_FILES,
+       args + ["-o", dest], dict(expect, kinds={"/dev/stdout": "lnk", "/dev/stderr": "lnk"}))
+      for dest, args, expect in [
+          ("/dev/stdout", ["-S", "lib.c"], dict(out_re=r"(?ms).*^scale:$", err=[])),
+          ("/dev/fd/1", ["main.c", "lib.c"], dict(out_re="^\x7fELF\x01", err=[])),
+          ("/proc/self/fd/1", ["-c", "lib.c"], dict(out_re="^\x7fELF\x01", err=[])),
+          ("/dev/stderr", ["-E", "lib.c"], dict(out="", err=None,
+                                                errs=[r"^int scale\(int v\)$"])),
+          ("/dev/fd/9", ["-S", "lib.c"],
+           dict(rc=1, err=[r"^c32: cannot write '/dev/fd/9': Bad file descriptor$"]))]],
     # Output lost on a closed or full standard output is an error.
     *[("%s to a %s standard output" % (" ".join(args), how), {"lib.c": LIB_C}, args,
        dict(extra, rc=1, err=[r"^c32: cannot write %s: %s$" % (name, cause)]))
@@ -473,6 +484,7 @@ CASES = [
                                  "No space left on device")]
       for args, name in [(["-S", "lib.c", "-o", "-"], "standard output"),
                          (["-E", "lib.c"], "standard output"),
+                         (["-c", "lib.c", "-o", "/dev/stdout"], "'/dev/stdout'"),
                          (["--version"], "standard output"),
                          (["--help"], "standard output")]],
     ("-o naming a directory", {"lib.c": LIB_C, "out/": None}, ["-c", "lib.c", "-o", "out"],
