@@ -92,11 +92,11 @@ static OPTIONS read_command_line(int argc, char **argv)
     OPTIONS opt = op_parse(std::vector<std::string>(argv + 1, argv + argc));
     if (opt.action == OA_HELP) {
         print_help();
-        exit(EXIT_OK);
+        exit(fl_flush_standard_output() ? EXIT_OK : EXIT_FAILED);
     }
     if (opt.action == OA_VERSION) {
         printf("c32 %s\n", C32_VERSION);
-        exit(EXIT_OK);
+        exit(fl_flush_standard_output() ? EXIT_OK : EXIT_FAILED);
     }
     if (opt.action == OA_USAGE_ERROR)
         dg_usage_error("%s", opt.usage_error.c_str());

@@ -128,15 +128,18 @@ std::string dg_pass_line(DG_RELAY &relay, const std::string &whole)
     return located(relay, line, kind);
 }
 
+/* PENDING holds no newline between calls, so only the N new bytes are
+   searched: a long line that comes in many reads is scanned once. */
 std::string dg_each_line(std::string &pending, const char *buf, size_t n,
                          const std::function<std::string(const std::string &)> &line)
 {
+    size_t scanned = pending.size();
     pending.append(buf, n);
     std::string text;
     size_t start = 0, nl;
-    while ((nl = pending.find('\n', start)) != std::string::npos) {
+    while ((nl = pending.find('\n', scanned)) != std::string::npos) {
         text += line(pending.substr(start, nl - start));
-        start = nl + 1;
+        start = scanned = nl + 1;
     }
     pending.erase(0, start);
     return text;

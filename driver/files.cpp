@@ -1,6 +1,7 @@
 #include "files.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -11,15 +12,38 @@
 #include "diagnostics.h"
 #include "signals.h"
 
+static bool closed_at_start[3];  /* descriptors 0-2 found closed */
 static std::string temp_base;  /* $TMPDIR, or /tmp */
 static std::string temp_dir;
 static std::vector<std::string> temp_files;  /* "" once renamed away */
 
 void fl_open_standard_streams(void)
 {
-    for (int fd = 0; fd <= 2; fd++)
-        if (fcntl(fd, F_GETFD) < 0 && open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) != fd)
+    for (int fd = 0; fd <= 2; fd++) {
+        closed_at_start[fd] = fcntl(fd, F_GETFD) < 0;
+        if (closed_at_start[fd] && open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) != fd)
             _exit(1);
+    }
+}
+
+/* TRUE when descriptor FD is one of 0-2 and was closed at start-up: what
+   is written there now would go to /dev/null and be lost. */
+static bool was_closed(int fd)
+{
+    return fd >= 0 && fd <= 2 && closed_at_start[fd];
+}
+
+bool fl_flush_standard_output(void)
+{
+    int err = 0;
+    errno = 0;
+    if (fflush(stdout) != 0 || ferror(stdout))
+        err = errno != 0 ? errno : EIO;
+    else if (was_closed(STDOUT_FILENO))
+        err = EBADF;
+    if (err != 0)
+        dg_say("cannot write standard output: %s", strerror(err));
+    return err == 0;
 }
 
 /* Removes every registered file and the directory; safe in a signal
@@ -171,7 +195,10 @@ std::string fl_dir_name(const std::string &path)
 /* Says that DEST cannot be written, with the cause ERR; returns FALSE. */
 static bool cannot_write(const std::string &dest, int err)
 {
-    dg_say("cannot write '%s': %s", dest.c_str(), strerror(err));
+    if (dest == "-")
+        dg_say("cannot write standard output: %s", strerror(err));
+    else
+        dg_say("cannot write '%s': %s", dest.c_str(), strerror(err));
     return false;
 }
 
@@ -251,30 +278,10 @@ static bool copy_into_place(const std::string &from, const std::string &dest)
     return ok;
 }
 
-/* Writes FROM into DEST, which exists and is neither a regular file nor a
-   directory (a device such as /dev/null, a FIFO): it is written in place,
-   as there is no file to replace. */
-static bool write_in_place(const std::string &from, const std::string &dest)
+/* Puts FROM at DEST by renaming it there, or by way of a staging copy
+   when DEST is on another file system. */
+static bool replace_output(const std::string &from, const std::string &dest)
 {
-    int out = open(dest.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (out < 0)
-        return cannot_write(dest, errno);
-    bool ok = copy_contents(from, out, dest);
-    if (close(out) != 0 && ok)
-        ok = cannot_write(dest, errno);
-    return ok;
-}
-
-bool fl_install_output(const std::string &from, const std::string &dest)
-{
-    struct stat st;
-    if (dest == "-")
-        return copy_contents(from, STDOUT_FILENO, dest);
-    if (lstat(dest.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
-        if (!S_ISDIR(st.st_mode))
-            return write_in_place(from, dest);
-        return cannot_write(dest, EISDIR);
-    }
     if (rename(from.c_str(), dest.c_str()) == 0) {
         unregister_temp(from);
         return true;
@@ -282,6 +289,78 @@ bool fl_install_output(const std::string &from, const std::string &dest)
     if (errno == EXDEV)
         return copy_into_place(from, dest);
     return cannot_write(dest, errno);
+}
+
+/* What is at DEST when it is opened decides, not what was seen before:
+   the open follows no symbolic link, and a link or a regular file found
+   there (or nothing) is replaced.  A FIFO waits for its reader. */
+bool fl_write_in_place(const std::string &from, const std::string &dest)
+{
+    int out = open(dest.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (out < 0 && (errno == ELOOP || errno == ENOENT))
+        return replace_output(from, dest);
+    if (out < 0)
+        return cannot_write(dest, errno);
+    struct stat st;
+    if (fstat(out, &st) == 0 && S_ISREG(st.st_mode)) {
+        close(out);
+        return replace_output(from, dest);
+    }
+    bool ok = copy_contents(from, out, dest);
+    if (close(out) != 0 && ok)
+        ok = cannot_write(dest, errno);
+    return ok;
+}
+
+/* Reads the decimal descriptor number at the end of NAME after PREFIX,
+   written as the kernel names it (no sign, no leading zero); -1 if NAME
+   is not PREFIX and such a number. */
+static int descriptor_after(const std::string &name, const char *prefix)
+{
+    size_t k = strlen(prefix);
+    if (name.compare(0, k, prefix) != 0 || k == name.size() || name.size() - k > 9 ||
+        name.find_first_not_of("0123456789", k) != std::string::npos ||
+        (name[k] == '0' && name.size() - k > 1))
+        return -1;
+    return atoi(name.c_str() + k);
+}
+
+int fl_stream_number(const std::string &dest)
+{
+    static const struct {
+        const char *name;
+        int fd;
+    } streams[] = {{"-", 1}, {"/dev/stdin", 0}, {"/dev/stdout", 1}, {"/dev/stderr", 2}};
+    for (const auto &s : streams)
+        if (dest == s.name)
+            return s.fd;
+    int fd = descriptor_after(dest, "/dev/fd/");
+    return fd >= 0 ? fd : descriptor_after(dest, "/proc/self/fd/");
+}
+
+/* Copies FROM into the open descriptor FD that DEST names.  A standard
+   stream that was closed at start-up is an error rather than a write to
+   /dev/null; FD must be open before FROM is, or FROM would take its
+   number. */
+static bool write_stream(const std::string &from, int fd, const std::string &dest)
+{
+    if (was_closed(fd) || fcntl(fd, F_GETFD) < 0)
+        return cannot_write(dest, EBADF);
+    return copy_contents(from, fd, dest);
+}
+
+bool fl_install_output(const std::string &from, const std::string &dest)
+{
+    int fd = fl_stream_number(dest);
+    if (fd >= 0)
+        return write_stream(from, fd, dest);
+    struct stat st;
+    bool exists = lstat(dest.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode))
+        return cannot_write(dest, EISDIR);
+    if (exists && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+        return fl_write_in_place(from, dest);
+    return replace_output(from, dest);
 }
 
 bool fl_read_file(const std::string &path, std::string &text)

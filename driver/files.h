@@ -13,8 +13,14 @@
 
 /* Descriptors 0-2 that the caller closed are opened on /dev/null, so that
    no file the driver opens takes their number and is handed to a child as
-   its standard stream by mistake. */
+   its standard stream by mistake.  They are remembered: output for one of
+   them is an error, not a write to /dev/null. */
 void fl_open_standard_streams(void);
+
+/* Flushes what was printed on standard output (the help, the version);
+   FALSE after saying why when a write failed or standard output was
+   closed at start-up. */
+bool fl_flush_standard_output(void);
 
 /* Removes the temporaries at exit and on a fatal signal, which is passed
    on to the running child first. */
@@ -46,9 +52,21 @@ bool fl_write_all(int fd, const char *buf, size_t n);
 /* Puts the finished temporary FROM at DEST.  A regular file, a symbolic
    link or nothing there is replaced in one step (across file systems by
    way of a staging copy beside DEST); anything else but a directory, such
-   as a device, is written in place; "-" is standard output.  Says what
-   failed. */
+   as a device, is written in place; a name of a descriptor
+   (fl_stream_number) is written to that descriptor.  Says what failed. */
 bool fl_install_output(const std::string &from, const std::string &dest);
+
+/* The descriptor that DEST names: 1 for "-" and /dev/stdout, 0 and 2 for
+   /dev/stdin and /dev/stderr, N for /dev/fd/N and /proc/self/fd/N; -1 for
+   any other name.  These are links to whatever the stream is, which is
+   written, never replaced. */
+int fl_stream_number(const std::string &dest);
+
+/* Writes FROM into DEST, found to be neither a regular file, a symbolic
+   link nor a directory (a device, a FIFO), in place.  A symbolic link or a
+   regular file at DEST when it is opened, put there since it was looked
+   at, is replaced instead, never followed or written through. */
+bool fl_write_in_place(const std::string &from, const std::string &dest);
 
 /* Appends the contents of the file PATH to TEXT; says what failed. */
 bool fl_read_file(const std::string &path, std::string &text);

@@ -150,7 +150,8 @@ PP_PLACE pp_place(const PP_MAP &map, long line)
 
 PP_ASM pp_asm(const PP_MAP *map)
 {
-    return PP_ASM{map, 0, ""};
+    long input_lines = map == nullptr ? 0 : (long)map->lines.size();
+    return PP_ASM{map, 0, input_lines + PP_LEFT_OUT_ALLOWANCE, ""};
 }
 
 /* The compiler's line N when S is its line comment, " #%5d"; else 0. */
@@ -167,9 +168,15 @@ static long comment_line(const std::string &s)
 }
 
 /* The comments of the .c file's lines after the last one commented, up to
-   and with LINE. */
+   and with LINE; only LINE's when the lines left out between are more than
+   the allowance that remains. */
 static std::string comments_up_to(PP_ASM &state, long line)
 {
+    long left_out = line - state.last_line - 1;
+    if (left_out > state.allowance)
+        state.last_line = line - 1;
+    else if (left_out > 0)
+        state.allowance -= left_out;
     std::string text;
     char buf[32];
     for (; state.last_line < line; state.last_line++) {

@@ -44,10 +44,18 @@ PP_PLACE pp_place(const PP_MAP &map, long line);
 /* The assembly passing from the compiler to its file, with each of the
    compiler's line comments (" #    N", the compiler's line N begins)
    replaced by those of the .c file's lines that begin there: none within
-   an included file, several where the preprocessor left lines out. */
+   an included file, several where the preprocessor left lines out.  The
+   lines left out get a comment each while they number, in all, no more
+   than the compiler's input has lines plus PP_LEFT_OUT_ALLOWANCE; a jump
+   past what remains of that (a #line far ahead) gets only the comment of
+   the line it lands on, so that the comments cost no more than the input
+   does. */
+const long PP_LEFT_OUT_ALLOWANCE = 100000;
+
 struct PP_ASM {
     const PP_MAP *map;
     long last_line;       /* the .c file's line last commented */
+    long allowance;       /* how many more lines left out get a comment */
     std::string pending;  /* the start of a line not yet ended */
 };
 

@@ -2,6 +2,7 @@
 // map, and the assembly's line comments put on the .c file's lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,46 @@ TEST(Preprocess, AssemblyCommentsCountTheLinesOfTheCFile)
     EXPECT_EQ(comments(src.map, {as}), want);
     // Split anywhere, the same.
     EXPECT_EQ(comments(src.map, {as.substr(0, 3), as.substr(3, 9), as.substr(12)}), want);
+}
+
+// However the assembly comes in reads, the text is the same: a long line in
+// a thousand reads, and a short text cut at every place or a byte at a time.
+TEST(Preprocess, AssemblyInManyReadsIsTheSameAsInOne)
+{
+    PP_SOURCE src = pp_split(OUTPUT);
+    std::string as = " #    2\nh1:\n #    3\n\t.ascii \"" + std::string(1000000, 'a') +
+                     "\"\n #    4\n\n #    5\nend";
+    std::vector<std::string> reads;
+    for (size_t k = 0; k < as.size(); k += 1000)
+        reads.push_back(as.substr(k, 1000));
+    EXPECT_EQ(comments(src.map, reads), comments(src.map, {as}));
+    std::string small = " #    2\nh1:\n #    3\n\n #    5\n\tret";
+    std::string whole = comments(src.map, {small});
+    std::vector<std::string> bytes;
+    for (size_t cut = 0; cut <= small.size(); cut++) {
+        EXPECT_EQ(comments(src.map, {small.substr(0, cut), small.substr(cut)}), whole) << cut;
+        bytes.push_back(small.substr(cut, 1));
+    }
+    EXPECT_EQ(comments(src.map, bytes), whole);
+}
+
+// Lines that a #line skips get their comments only while the allowance
+// lasts: one jump far ahead, or a second that takes more than is left,
+// costs the comment of the line it lands on alone.
+TEST(Preprocess, AJumpPastTheAllowanceGetsOneComment)
+{
+    PP_SOURCE far = pp_split("# 1 \"m.c\"\nint x;\n# 2000000000 \"m.c\"\nint y;\n");
+    EXPECT_EQ(comments(far.map, {" #    2\ny:\n #    3\n"}), " #2000000000\ny:\n #2000000001\n");
+    long jump = PP_LEFT_OUT_ALLOWANCE / 2 + 10;
+    PP_SOURCE two = pp_split("# 1 \"m.c\"\nint a;\n# " + std::to_string(jump) + " \"m.c\"\nint b;\n# " +
+                             std::to_string(2 * jump) + " \"m.c\"\nint c;\n");
+    std::string text = comments(two.map, {" #    2\nb:\n #    3\nc:\n"});
+    std::string first = " #    2\n";
+    EXPECT_EQ(text.substr(0, first.size()), first);
+    std::string last = " #" + std::to_string(jump) + "\nb:\n #" + std::to_string(2 * jump) + "\nc:\n";
+    ASSERT_GE(text.size(), last.size());
+    EXPECT_EQ(text.substr(text.size() - last.size()), last);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), jump + 2);
 }
 
 TEST(Preprocess, AssemblyStartsWithTheLinesLeftOutBeforeTheFirst)

@@ -126,6 +126,18 @@ echo '%s' >&2
 exit 1
 """
 
+# A compiler that writes one line of LONG_LINE bytes into a pipe shrunk to
+# one page, so that c32 reads it in thousands of short pieces.
+LONG_LINE = 64 * 1024 * 1024
+ONE_PAGE_COMPILER = """#!%s
+import fcntl, os
+fcntl.fcntl(1, 1031, 4096)  # F_SETPIPE_SZ
+os.write(1, b'\\t.ascii "')
+for _ in range(%d // 4096):
+    os.write(1, b"a" * 4096)
+os.write(1, b'"\\n')
+""" % (sys.executable, LONG_LINE)
+
 ASM_S = "\t.text\n\t.globl f\nf:\n\tret\n"
 
 LONG_C = "a" * 253 + ".c"
@@ -347,7 +359,9 @@ USAGE_HINT = r"Try 'c32 --help' for more information\.$"
 # c32's standard input), like_gcc ((source, gcc options, program): the
 # program built runs as gcc -m32's build of the source does), comments
 # (file: the line numbers of its line comments), archive (name: C source
-# compiled into a one-member library at that name).
+# compiled into a one-member library at that name), stdout_file (a file
+# opened for c32's standard output instead of a pipe), limit (seconds that
+# c32 may take, in place of TIMEOUT).
 CASES = [
     ("the full language by default, the specified one with --strict",
      {"and.c": "int main() { int a = 1; return a && 0; }\n"}, ["--run", "and.c"],
@@ -451,6 +465,28 @@ CASES = [
     ("-o onto a symbolic link replaces the link",
      {"lib.c": LIB_C, "target": "old", "link": Symlink("target")}, ["-c", "lib.c", "-o", "link"],
      dict(kinds={"link": "reg"}, elf32=["link"])),
+    # Names of standard streams and descriptors are written to, not replaced.
+    *[("-o %s %s: the output on that stream" % (dest, " ".join(args)), TWO_FILES,
+       args + ["-o", dest], dict(expect, kinds={"/dev/stdout": "lnk", "/dev/stderr": "lnk"}))
+      for dest, args, expect in [
+          ("/dev/stdout", ["-S", "lib.c"], dict(out_re=r"(?ms).*^scale:$", err=[])),
+          ("/dev/fd/1", ["main.c", "lib.c"], dict(out_re="^\x7fELF\x01", err=[])),
+          ("/proc/self/fd/1", ["-c", "lib.c"], dict(out_re="^\x7fELF\x01", err=[])),
+          ("/dev/stderr", ["-E", "lib.c"], dict(out="", err=None,
+                                                errs=[r"^int scale\(int v\)$"])),
+          ("/dev/fd/9", ["-S", "lib.c"],
+           dict(rc=1, err=[r"^c32: cannot write '/dev/fd/9': Bad file descriptor$"]))]],
+    # Output lost on a closed or full standard output is an error.
+    *[("%s to a %s standard output" % (" ".join(args), how), {"lib.c": LIB_C}, args,
+       dict(extra, rc=1, err=[r"^c32: cannot write %s: %s$" % (name, cause)]))
+      for how, extra, cause in [("closed", dict(closed=[1]), "Bad file descriptor"),
+                                ("full", dict(stdout_file="/dev/full"),
+                                 "No space left on device")]
+      for args, name in [(["-S", "lib.c", "-o", "-"], "standard output"),
+                         (["-E", "lib.c"], "standard output"),
+                         (["-c", "lib.c", "-o", "/dev/stdout"], "'/dev/stdout'"),
+                         (["--version"], "standard output"),
+                         (["--help"], "standard output")]],
     ("-o naming a directory", {"lib.c": LIB_C, "out/": None}, ["-c", "lib.c", "-o", "out"],
      dict(rc=1, err=[r"c32: cannot write 'out': Is a directory$"])),
     ("a FIFO as input is refused, not opened", {"f.c": Fifo()}, ["f.c"],
@@ -487,6 +523,15 @@ CASES = [
             err=[])) for sig in ("TERM", "INT")],
     ("stderr to a closed pipe: c32 dies of SIGPIPE and cleans up", {"bad.c": SYNTAX_ERROR_C},
      ["bad.c"], dict(rc=-signal.SIGPIPE, stderr_closed=True, err=None)),
+    # Generous limits that a relay rescanning its pending line, or a comment
+    # for each line that a #line skips, would not meet.
+    ("a long line in short reads passes through in linear time",
+     {"bin/compiler-ext": (ONE_PAGE_COMPILER, 0o755), "ok.c": LIB_C}, ["-S", "ok.c"],
+     dict(c32_in="bin", limit=10, made=["ok.s"], err=[],
+          then=[(["wc", "-c", "ok.s"], 0, "%d ok.s\n" % (LONG_LINE + 11))])),
+    ("#line far ahead: one comment for the line it lands on",
+     {"far.c": "int x;\n#line 2000000000\nint y;\n"}, ["-S", "far.c"],
+     dict(limit=10, made=["far.s"], comments={"far.s": [2000000000, 2000000001]})),
     # Preprocessing: c32's headers, macros, lines kept true.
     ("c32's headers: the C library runs as in gcc's build", {"lib.c": LIBRARY_C},
      ["lib.c", "-lm", "-o", "prog"],
@@ -693,21 +738,24 @@ def run_c32(argv, work, env, expect, problems):
         os.close(reader)
         stderr = no_reader
     stdin = subprocess.PIPE if "stdin" in expect else subprocess.DEVNULL
+    stdout = open(expect["stdout_file"], "wb") if "stdout_file" in expect else subprocess.PIPE
     proc = subprocess.Popen(argv, cwd=work, env=env, stdin=stdin,
-                            stdout=subprocess.PIPE, stderr=stderr,
+                            stdout=stdout, stderr=stderr,
                             preexec_fn=child_setup(expect.get("closed", [])))
     if no_reader is not None:
         os.close(no_reader)
+    if stdout != subprocess.PIPE:
+        stdout.close()
     try:
         if "signal" in expect:
             signal_child(work, proc, expect["signal"], problems)
         out, err = proc.communicate(expect.get("stdin", "").encode() if "stdin" in expect
-                                    else None, timeout=TIMEOUT)
+                                    else None, timeout=expect.get("limit", TIMEOUT))
     except subprocess.TimeoutExpired:
         proc.kill()
         proc.communicate()
         raise
-    return proc.returncode, out.decode("latin-1"), (err or b"").decode("latin-1")
+    return proc.returncode, (out or b"").decode("latin-1"), (err or b"").decode("latin-1")
 
 
 def mount_full(path, with_tmp):
