@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include <link.h>
 #include <unistd.h>
@@ -23,6 +24,13 @@
    then (the modules used as a library, by the unit tests) each emit hands
    its text to stdio's standard output at once. */
 enum { OUT_BUFFER_SIZE = 1 << 18 };
+static B_CAPABILITIES capabilities = { false, false, 128 };
+
+void b_set_capabilities(const B_CAPABILITIES &caps)
+{
+    capabilities = caps;
+}
+
 static char out_buffer[OUT_BUFFER_SIZE];
 static size_t out_length = 0;
 static bool out_buffered = false;
@@ -1055,7 +1063,7 @@ static void convert_from_unsigned(TYPETAG to_type)
         emit("\tfildll\t(%%esp)");
         emit("\tfstp%s\t(%%esp)", fp_size(to_type));
     } else if (is_char_type(to_type) || is_short_type(to_type) ||
-               to_type == TYPTR || (is_int_type(to_type) && full_language())) {
+               to_type == TYPTR || (is_int_type(to_type) && capabilities.unsigned_to_int)) {
         /* the low bytes of the slot already hold the result */
     } else {
         bug("unsupported destination type in b_convert");
@@ -1099,7 +1107,7 @@ void b_convert(TYPETAG from_type, TYPETAG to_type)
         if (to_type == TYPTR)
             bug("unsupported conversion type in b_convert");
         convert_from_signed(to_type, true);
-    } else if (is_short_type(from_type) && full_language()) {
+    } else if (is_short_type(from_type) && capabilities.short_values) {
         emit("\tmov%swl\t(%%esp), %%eax", from_type == TYUNSIGNEDSHORTINT ? "z" : "s");
         emit("\tmovl\t%%eax, (%%esp)");
         convert_from_signed(to_type, false);
@@ -1222,7 +1230,7 @@ void b_inc_dec(TYPETAG type, B_INC_DEC_OP idop, unsigned int size)
     const char *op = inc ? "add" : is_floating_type(type) ? "subr" : "sub";
     emit("\tmovl\t(%%esp), %%edx");
     if (is_word_type(type) || is_char_type(type)
-        || (is_short_type(type) && full_language()))
+        || (is_short_type(type) && capabilities.short_values))
         inc_dec_integer(type, pre, op, type == TYPTR ? size : 1);
     else if (is_floating_type(type))
         inc_dec_floating(type, pre, op);
@@ -1455,9 +1463,8 @@ static BOOLEAN in_main = FALSE;
 
 /* The open argument lists, innermost at aaa_top: calls nested in the
    arguments of a call open further lists. */
-static const int MAX_ARGLISTS = 128;
-static int actual_arg_word_count[MAX_ARGLISTS];
-static int actual_arg_space[MAX_ARGLISTS];
+static std::vector<int> actual_arg_word_count;
+static std::vector<int> actual_arg_space;
 static int aaa_top = -1;
 
 /* The prologue of a function, exported (by .global) or not. */
@@ -1642,7 +1649,7 @@ void b_encode_return(TYPETAG return_type)
         emit("\tmov%s\t(%%esp), %%eax", "zbl");
     } else if (return_type == TYSIGNEDCHAR) {
         emit("\tmov%s\t(%%esp), %%eax", "sbl");
-    } else if (is_short_type(return_type) && full_language()) {
+    } else if (is_short_type(return_type) && capabilities.short_values) {
         emit("\tmov%s\t(%%esp), %%eax",
              return_type == TYUNSIGNEDSHORTINT ? "zwl" : "swl");
     } else {
@@ -1705,9 +1712,13 @@ void b_alloc_arglist(int total_size)
         bug("negative size for actual argument list in b_alloc_arglist");
     int space = next_multiple(total_size, 16);
     emit("\t\t\t\t# b_alloc_arglist (%d bytes)", total_size);
-    if (aaa_top + 1 >= MAX_ARGLISTS)
+    if (aaa_top + 1 >= capabilities.max_arglists)
         bug("b_alloc_arglist: too many nested argument lists");
     aaa_top++;
+    if ((size_t) aaa_top == actual_arg_space.size()) {
+        actual_arg_word_count.push_back(0);
+        actual_arg_space.push_back(0);
+    }
     actual_arg_word_count[aaa_top] = 0;
     actual_arg_space[aaa_top] = space;
     emit("\tmovl\t%%esp, %%eax");
@@ -1766,7 +1777,7 @@ static void post_call_clean_up(TYPETAG return_type, BOOLEAN is_name)
     } else if (is_char_type(return_type)) {
         emit("\tmov%sbl\t%%al, %%eax", return_type == TYUNSIGNEDCHAR ? "z" : "s");
         emit("\tmovl\t%%eax, (%%esp)");
-    } else if (is_short_type(return_type) && full_language()) {
+    } else if (is_short_type(return_type) && capabilities.short_values) {
         emit("\tmov%swl\t%%ax, %%eax", return_type == TYUNSIGNEDSHORTINT ? "z" : "s");
         emit("\tmovl\t%%eax, (%%esp)");
     } else {

@@ -29,6 +29,18 @@ typedef enum {
     SEC_NONE = 0, SEC_TEXT = 1, SEC_RODATA = 2, SEC_DATA = 3
 } ASM_SECTION;
 
+/* What the back end handles beyond the operations every compilation
+   needs, given once at start-up: short values (converted, stepped,
+   returned, and taken back from calls), unsigned words converted to int,
+   and how many argument lists may be open at once. */
+typedef struct {
+    bool short_values;
+    bool unsigned_to_int;
+    int max_arglists;
+} B_CAPABILITIES;
+
+void b_set_capabilities(const B_CAPABILITIES &caps);
+
 /* ---- output, labels and comment texts ---- */
 
 /* printf-formatted text to standard output, then a newline. */

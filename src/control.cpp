@@ -11,6 +11,7 @@
 
 #include "backend-x86.h"
 #include "encode.h"
+#include "language.h"
 #include "freelist.h"
 #include "message.h"
 #include "symtab.h"
@@ -99,7 +100,7 @@ char *start_switch(EXPR sw_expr)
     if (expr->tag == ERROR)
         return label;
     TYPETAG t = ty_query(expr->type);
-    if (t != TYSIGNEDINT && !(t == TYUNSIGNEDINT && full_language())) {
+    if (t != TYSIGNEDINT && !(t == TYUNSIGNEDINT && features.wide_integers)) {
         error("switch expression not of integral type");
         return label;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "backend-x86.h"
+#include "language.h"
 #include "message.h"
 #include "symtab.h"
 #include "tree.h"
@@ -16,9 +17,9 @@
 static char empty_fname[1] = "";
 char *global_static_fname = empty_fname;
 
-/* The dimensions of the array type being laid out, outermost first. */
-#define DIM_STACK_SIZE 20
-static unsigned int dim_stack[DIM_STACK_SIZE];
+/* The dimensions of the array type being laid out, outermost first; at
+   most features.max_dimensions. */
+static std::vector<unsigned int> dim_stack;
 static int ds_top;
 
 /* The steps of the walk over an expression tree.  The walk keeps its
@@ -520,7 +521,7 @@ void encode_expr_statement(EXPR expr)
    function's result type first. */
 void encode_return(EXPR expr, TYPE result)
 {
-    if (full_language() && expr && expr->tag == ERROR)
+    if (features.skip_erroneous_code && expr && expr->tag == ERROR)
         return;
     if (!expr) {
         b_encode_return(TYVOID);
@@ -641,7 +642,7 @@ static void encode_branch(EXPR expr, BOOLEAN jval, char *label)
    nothing: it was reported, and the file is not assembled. */
 char *encode_test(EXPR expr, BOOLEAN jval, char *label)
 {
-    if (full_language() && expr->tag != ERROR) {
+    if (features.scalar_tests && expr->tag != ERROR) {
         TYPETAG t = tag_of(expr);
         if (t == TYSTRUCT || t == TYUNION || t == TYVOID) {
             error("a scalar is required in a condition");
@@ -650,7 +651,7 @@ char *encode_test(EXPR expr, BOOLEAN jval, char *label)
             expr = make_unary_conversion(expr);
         }
     }
-    if (full_language() && expr->tag == ERROR)
+    if (features.skip_erroneous_code && expr->tag == ERROR)
         return label != NULL ? label : new_symbol();
     if (expr->tag == CONDOP) {
         if (label == NULL)
@@ -681,9 +682,11 @@ static TYPE element_of(TYPE type, unsigned int *count)
         TYPE element = ty_query_array(type, &dimflag, &dim);
         if (dimflag == NO_DIM)
             dim = 1;
-        if (ds_top == DIM_STACK_SIZE)
+        if (ds_top == features.max_dimensions)
             bug("encode_global_decl: more than %d array dimensions",
-                DIM_STACK_SIZE);
+                features.max_dimensions);
+        if ((size_t) ds_top == dim_stack.size())
+            dim_stack.push_back(0);
         dim_stack[ds_top++] = dim;
         *count *= dim;
         type = element;

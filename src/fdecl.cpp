@@ -9,6 +9,7 @@
 
 #include "control.h"
 #include "encode.h"
+#include "language.h"
 #include "message.h"
 #include "symtab.h"
 #include "tree.h"
@@ -153,7 +154,7 @@ void install_store_params(PARAM_LIST params)
 void close_fcn(void)
 {
     TYPE result = function_record("close_fcn")->u.fn.type;
-    if (full_language() && strcmp(global_static_fname, "main") == 0
+    if (features.main_returns_zero && strcmp(global_static_fname, "main") == 0
         && ty_query(result) == TYSIGNEDINT)
         return_statement(make_int_const_expr(0));
     end_function();

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "message.h"
 #include "symtab.h"
@@ -45,7 +46,11 @@ static HASHTAB_REC_PTR hash_table[HASH_SIZE];
    the program does not spend time taking it apart. */
 typedef std::unordered_map<std::string_view, HASHTAB_REC_PTR> ID_INDEX;
 static ID_INDEX &id_index = *new ID_INDEX;
-static BLOCK_ST block_stack[MAX_BLOCK + 1];
+/* The records of each open block, by its number; room for the deepest
+   nesting allowed (max_block, MAX_BLOCK unless set) is made as blocks
+   open. */
+static std::vector<BLOCK_ST> block_stack(MAX_BLOCK + 1, NULL);
+static int max_block = MAX_BLOCK;
 static int cur_block = 0;
 static STACK_REC *freesr = NULL;
 static user_func dump_func = NULL, dump_tag_func = NULL;
@@ -138,13 +143,17 @@ static BLOCK_ST alloc_stack_rec(void)
     return sr;
 }
 
+void st_set_max_block(int depth)
+{
+    max_block = depth;
+}
+
 void st_init_symtab(void)
 {
     for (int i = 0; i < HASH_SIZE; i++)
         hash_table[i] = NULL;
     id_index.clear();
-    for (int i = 0; i <= MAX_BLOCK; i++)
-        block_stack[i] = NULL;
+    block_stack.assign(MAX_BLOCK + 1, NULL);
 }
 
 char *st_save_string(const char *str)
@@ -190,9 +199,11 @@ char *st_get_id_str(ST_ID id)
 
 void st_enter_block(void)
 {
-    if (cur_block + 1 > MAX_BLOCK)
+    if (cur_block + 1 > max_block)
         fatal("MAX Stack DEPTH reached in \"st_enter_block\".\n");
     cur_block++;
+    if ((size_t) cur_block == block_stack.size())
+        block_stack.push_back(NULL);
 }
 
 /* Pops every declaration of the current block, in both name spaces, and
@@ -393,10 +404,10 @@ void st_dump_block(int num)
     msg("\n\tDUMP OF BLOCK NUMBER = %d", num);
     if (num < 0 || num > cur_block) {
         msg("bad block number: current block is %d", cur_block);
-        if (num < 0 || num > MAX_BLOCK)
+        if (num < 0 || num > max_block)
             return;
     }
-    if (block_stack[num] == NULL) {
+    if ((size_t) num >= block_stack.size() || block_stack[num] == NULL) {
         msg("\tDUMP : Block Scope Empty ");
         return;
     }

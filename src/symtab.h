@@ -37,6 +37,9 @@ typedef struct st_dr {
 typedef void (*user_func)(ST_DR);
 
 void st_init_symtab(void);
+/* How deep blocks may nest inside file scope (10 unless set); one more
+   is a fatal error. */
+void st_set_max_block(int depth);
 /* Chain index (0..996) of an identifier string in the hash table. */
 int st_hash(const char *str);
 ST_ID st_enter_id(const char *str);

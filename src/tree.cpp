@@ -11,6 +11,7 @@
 
 #include "backend-x86.h"
 #include "encode.h"
+#include "language.h"
 #include "freelist.h"
 #include "message.h"
 #include "symtab.h"
@@ -56,7 +57,7 @@ void mark_const_object(ST_ID id)
    member of one. */
 static BOOLEAN modifies_const(EXPR target)
 {
-    if (!full_language())
+    if (!features.const_objects)
         return FALSE;
     while (target->tag == BINOP && target->u.binop.op == MEMBER_EOP)
         target = target->u.binop.left;
@@ -251,7 +252,7 @@ static std::unordered_set<PARAM_LIST> variadic_lists;
 
 PARAM_LIST mark_variadic(PARAM_LIST pl)
 {
-    if (pl != NULL && full_language())
+    if (pl != NULL && features.prototypes)
         variadic_lists.insert(pl);
     return pl;
 }
@@ -281,7 +282,7 @@ EXPR make_fcall_expr(EXPR function, ARGLIST args)
         error("too many arguments to function");
         return make_error(e);
     }
-    if (full_language() && params != NULL && !is_void_param_list(params)
+    if (features.prototypes && params != NULL && !is_void_param_list(params)
         && !convert_args(args, params, style == DOT_DOT_DOT))
         return make_error(e);
     e->u.fcall.fcn = function;
@@ -378,7 +379,7 @@ static EXPR full_unary_conversion(EXPR expr)
 static BOOLEAN is_integer_type(TYPE type)
 {
     TYPETAG t = ty_query(type);
-    return t == TYSIGNEDINT || (t == TYUNSIGNEDINT && full_language());
+    return t == TYSIGNEDINT || (t == TYUNSIGNEDINT && features.wide_integers);
 }
 
 /* Promotes an operand to int, double or pointer. */
@@ -413,7 +414,7 @@ EXPR make_unary_conversion(EXPR expr)
     case TYFUNC:
         return make_convert_expr(expr, ty_build_ptr(expr->type, NO_QUAL));
     default:
-        if (full_language())
+        if (features.wide_integers)
             return full_unary_conversion(expr);
         error("illegal type of operand of unary conversion");
         expr->tag = ERROR;
@@ -440,12 +441,12 @@ EXPR make_binary_conversion(EXPR expr, TYPETAG other)
             return make_convert_expr(expr, ty_build_basic(TYDOUBLE));
         if (other == TYSIGNEDINT)
             return expr;
-        if (other == TYUNSIGNEDINT && full_language())
+        if (other == TYUNSIGNEDINT && features.wide_integers)
             return expr->tag == INTCONST ? retype(expr, TYUNSIGNEDINT)
                                          : make_convert_expr(expr, ty_build_basic(TYUNSIGNEDINT));
         break;
     case TYUNSIGNEDINT:
-        if (!full_language())
+        if (!features.wide_integers)
             break;
         if (other == TYDOUBLE)
             return make_convert_expr(expr, ty_build_basic(TYDOUBLE));
@@ -464,7 +465,7 @@ EXPR make_binary_conversion(EXPR expr, TYPETAG other)
    compatible with any function type of the same result. */
 BOOLEAN compatible_functions(TYPE a, TYPE b)
 {
-    if (!full_language() || ty_query(a) != TYFUNC || ty_query(b) != TYFUNC)
+    if (!features.prototypes || ty_query(a) != TYFUNC || ty_query(b) != TYFUNC)
         return FALSE;
     PARAMSTYLE sa, sb;
     PARAM_LIST pa, pb;
@@ -484,7 +485,7 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype)
     case TYUNSIGNEDLONGINT:
     case TYSIGNEDSHORTINT:
     case TYUNSIGNEDSHORTINT:
-        if (!full_language())
+        if (!features.wide_integers)
             bug("unexpected type on left of assignment");
         [[fallthrough]];
     case TYFLOAT:
@@ -701,7 +702,7 @@ static void fold_real(EXPR left, double a, double b, EXPR_OP op)
     case MINUS_EOP: left->u.realconst.val = a - b; return;
     case MULT_EOP:  left->u.realconst.val = a * b; return;
     case DIV_EOP:
-        if (b == 0.0 && !full_language()) {
+        if (b == 0.0 && !features.division_by_zero_runs) {
             error("division by zero in floating point constant folding");
             left->tag = ERROR;
             return;
@@ -784,7 +785,7 @@ static EXPR unary_value(EXPR operand)
 
 EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
 {
-    if (subexpr->tag == STRINGCONST && !full_language()) {
+    if (subexpr->tag == STRINGCONST && !features.string_operands) {
         error("illegal unary operation on string constants");
         subexpr->tag = ERROR;
         return subexpr;
@@ -877,7 +878,7 @@ static void convert_operands(EXPR *left, EXPR *right, EXPR_OP op)
     *right = make_unary_conversion(rvalue(*right));
     /* a shift has the type of its promoted left operand; a refused
        operand was reported */
-    if (full_language() && (op == LSHIFT_EOP || op == RSHIFT_EOP
+    if (features.wide_integers && (op == LSHIFT_EOP || op == RSHIFT_EOP
                             || (*left)->tag == ERROR || (*right)->tag == ERROR))
         return;
     if (!is_pointer(*left) && !is_pointer(*right)) {
@@ -991,7 +992,7 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
    that never runs.  A floating division by 0 folds to an infinity. */
 static BOOLEAN runs_division_by_zero(EXPR left, EXPR right, EXPR_OP op)
 {
-    if (!full_language() || (op != DIV_EOP && op != MOD_EOP)
+    if (!features.division_by_zero_runs || (op != DIV_EOP && op != MOD_EOP)
         || left->tag != INTCONST || right->tag != INTCONST
         || right->u.intconst.val != 0)
         return FALSE;
@@ -1017,11 +1018,11 @@ EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op)
         return left;
     if (right->tag == ERROR)
         return right;
-    if ((op == AND_EOP || op == OR_EOP) && full_language())
+    if ((op == AND_EOP || op == OR_EOP) && features.short_circuit)
         return make_logical_expr(left, right, op);
     if (op != ASSIGN_EOP) {
         if ((left->tag == STRINGCONST || right->tag == STRINGCONST)
-            && !full_language()) {
+            && !features.string_operands) {
             error("illegal binary operation on string constants");
             left->tag = ERROR;
             return left;
@@ -1385,7 +1386,7 @@ static BOOLEAN fold_full_integer_cast(EXPR e, TYPE type)
 static EXPR fold_cast(EXPR e, TYPE type)
 {
     TYPETAG to = ty_query(type);
-    if (full_language() && fold_full_integer_cast(e, type))
+    if (features.wide_integers && fold_full_integer_cast(e, type))
         return e;
     if (to == TYSIGNEDINT || to == TYSIGNEDCHAR || to == TYENUM) {
         int v = e->tag == INTCONST ? e->u.intconst.val
@@ -1443,7 +1444,7 @@ EXPR make_cast_expr(TYPE type, EXPR expr)
     if ((value->tag == INTCONST || value->tag == REALCONST)
         && (to == TYSIGNEDINT || to == TYSIGNEDCHAR || to == TYENUM
             || to == TYFLOAT || to == TYDOUBLE
-            || (full_language() && to != TYPTR)))
+            || (features.wide_integers && to != TYPTR)))
         return fold_cast(value, type);
     if (ty_test_equality(value->type, type))
         return value;
@@ -1745,7 +1746,7 @@ static ST_ID declared_id(DECL d)
 static BOOLEAN is_array_element(TYPE element, DECL d)
 {
     TYPETAG tag = ty_query(element);
-    if ((tag == TYVOID || tag == TYFUNC) && full_language()) {
+    if ((tag == TYVOID || tag == TYFUNC) && features.array_element_checks) {
         const char *what = tag == TYVOID ? "voids" : "functions";
         ST_ID id = declared_id(d);
         if (id != NULL)
@@ -1761,7 +1762,7 @@ static BOOLEAN is_array_element(TYPE element, DECL d)
         error("size of array is too large");
         return FALSE;
     }
-    if (full_language())
+    if (features.array_element_checks)
         error("array type has incomplete element type");
     else if (is_open_array(element))
         error("no defined size for incomplete array type");
@@ -2079,7 +2080,7 @@ void make_extern_declaration(ST_ID id, TYPE type)
 void install_alloc_local_decls(DLIST dl)
 {
     /* the full language installs each local as it is declared */
-    if (full_language() && dl == NULL)
+    if (features.block_initializers && dl == NULL)
         return;
     unsigned long long size = 0;
     for (DLIST d = dl; d != NULL; d = d->next) {

@@ -19,8 +19,11 @@
    member). */
 #include "types.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "message.h"
 #include "symtab.h"
@@ -40,14 +43,32 @@ static TYPE_REC *const basic_records[] = {
     &basic_unsigned_char, &basic_signed_char,
 };
 
-static TYPE storage_list_ptr[STORAGE_MAX];
-static TYPE storage_list_arr[STORAGE_MAX];
-static TYPE storage_list_func[STORAGE_MAX];
-static TYPE storage_list_bitfield[STORAGE_MAX];
-static int storage_ptr = 0;
-static int storage_arr = 0;
-static int storage_func = 0;
-static int storage_bitfield = 0;
+/* The shared records of each derived kind, found by what they are built
+   from: the key holds the object's record and the kind's other inputs
+   (for a prototype, its parameter types), so that a lookup costs the
+   same however many records there are. */
+typedef std::vector<uintptr_t> STORAGE_KEY;
+
+struct STORAGE_KEY_HASH {
+    size_t operator()(const STORAGE_KEY &key) const
+    {
+        size_t h = 0;
+        for (uintptr_t part : key)
+            h = h * 1000003u ^ std::hash<uintptr_t>()(part);
+        return h;
+    }
+};
+
+struct STORAGE_LIST {
+    std::unordered_map<STORAGE_KEY, TYPE, STORAGE_KEY_HASH> by_key;
+    const char *overflow_text;
+};
+
+static STORAGE_LIST storage_ptr = { {}, "overflow in storage list ptr \"add_storage_list\"\n" };
+static STORAGE_LIST storage_arr = { {}, "overflow in storage list arr \"add_storage_list\"\n" };
+static STORAGE_LIST storage_func = { {}, "overflow in storage list func \"add_storage_list\"\n" };
+static STORAGE_LIST storage_bitfield = { {}, "overflow in storage list bit  \"add_storage_list\"\n" };
+static int storage_max = STORAGE_MAX;
 
 /* Records built by the Pascal constructors of the shared-tag kinds. */
 static std::unordered_set<const TYPE_REC *> pascal_forms;
@@ -109,122 +130,104 @@ TYPE ty_build_basic(TYPETAG tag)
     return basic_records[tag];
 }
 
-/* Appends a new shared record to its storage list; a full list is fatal. */
-static void add_storage_list(TYPE type, TYPE list[], int *count,
-                             const char *overflow_text)
+void ty_set_storage_limit(int entries)
 {
-    if (*count >= STORAGE_MAX)
-        fatal("%s", overflow_text);
-    list[(*count)++] = type;
+    storage_max = entries;
 }
 
-static TYPE check_object_ptr(TYPE object, TYPE_QUALIFIER qual)
+static TYPE find_storage(const STORAGE_LIST &list, const STORAGE_KEY &key)
 {
-    for (int i = 0; i < storage_ptr; i++) {
-        TYPE t = storage_list_ptr[i];
-        if (t->u.pointer.qual == qual && t->u.pointer.object == object)
-            return t;
-    }
-    return NULL;
+    auto found = list.by_key.find(key);
+    return found != list.by_key.end() ? found->second : NULL;
 }
 
-static TYPE check_object_arr(TYPE object, DIMFLAG dimflag, unsigned int dim)
+/* Adds a new shared record to its storage list; a full list is fatal. */
+static void add_storage_list(TYPE type, STORAGE_LIST &list, const STORAGE_KEY &key)
 {
-    for (int i = 0; i < storage_arr; i++) {
-        TYPE t = storage_list_arr[i];
-        if (t->u.array.object == object && t->u.array.dimflag == dimflag
-            && (dimflag != DIM_PRESENT || t->u.array.dim == dim))
-            return t;
-    }
-    return NULL;
+    if (list.by_key.size() >= (size_t) storage_max)
+        fatal("%s", list.overflow_text);
+    list.by_key.emplace(key, type);
 }
 
-/* Two parameter lists are the same when their types are the same records
-   pairwise and they have the same length; names are not compared. */
-static BOOLEAN check_same_params(PARAM_LIST list1, PARAM_LIST list2)
+static STORAGE_KEY ptr_key(TYPE object, TYPE_QUALIFIER qual)
 {
-    for (; list1 != NULL && list2 != NULL;
-         list1 = list1->next, list2 = list2->next)
-        if (list1->type != list2->type)
-            return FALSE;
-    return list1 == NULL && list2 == NULL;
+    return { (uintptr_t) object, (uintptr_t) qual };
 }
 
-static TYPE check_object_func(TYPE object, PARAMSTYLE paramstyle,
-                              PARAM_LIST params)
+/* An array without dimension matches any other without one. */
+static STORAGE_KEY arr_key(TYPE object, DIMFLAG dimflag, unsigned int dim)
 {
-    for (int i = 0; i < storage_func; i++) {
-        TYPE t = storage_list_func[i];
-        if (t->u.function.object == object
-            && t->u.function.paramstyle == paramstyle
-            && (paramstyle == OLDSTYLE
-                || check_same_params(t->u.function.params, params)))
-            return t;
-    }
-    return NULL;
+    return { (uintptr_t) object, (uintptr_t) dimflag, dimflag == DIM_PRESENT ? dim : 0u };
 }
 
-static TYPE check_object_bitfield(TYPE object, unsigned int length)
+/* Prototypes are the same when their parameter types are the same
+   records pairwise (names are not compared); an old-style function
+   matches any other of its result. */
+static STORAGE_KEY func_key(TYPE object, PARAMSTYLE paramstyle, PARAM_LIST params)
 {
-    for (int i = 0; i < storage_bitfield; i++) {
-        TYPE t = storage_list_bitfield[i];
-        if (t->u.bitfield.object == object && t->u.bitfield.length == length)
-            return t;
-    }
-    return NULL;
+    STORAGE_KEY key = { (uintptr_t) object, (uintptr_t) paramstyle };
+    if (paramstyle != OLDSTYLE)
+        for (PARAM_LIST p = params; p != NULL; p = p->next)
+            key.push_back((uintptr_t) p->type);
+    return key;
+}
+
+static STORAGE_KEY bitfield_key(TYPE object, unsigned int length)
+{
+    return { (uintptr_t) object, length };
 }
 
 TYPE ty_build_ptr(TYPE object, TYPE_QUALIFIER qual)
 {
-    TYPE t = check_object_ptr(object, qual);
+    STORAGE_KEY key = ptr_key(object, qual);
+    TYPE t = find_storage(storage_ptr, key);
     if (t != NULL)
         return t;
     t = new_type(TYPTR);
     t->u.pointer.qual = qual;
     t->u.pointer.object = object;
-    add_storage_list(t, storage_list_ptr, &storage_ptr,
-                     "overflow in storage list ptr \"add_storage_list\"\n");
+    add_storage_list(t, storage_ptr, key);
     return t;
 }
 
 TYPE ty_build_array(TYPE object, DIMFLAG dimflag, int dim)
 {
-    TYPE t = check_object_arr(object, dimflag, (unsigned int)dim);
+    STORAGE_KEY key = arr_key(object, dimflag, (unsigned int)dim);
+    TYPE t = find_storage(storage_arr, key);
     if (t != NULL)
         return t;
     t = new_type(TYARRAY);
     t->u.array.dimflag = dimflag;
     t->u.array.dim = (unsigned int)dim;
     t->u.array.object = object;
-    add_storage_list(t, storage_list_arr, &storage_arr,
-                     "overflow in storage list arr \"add_storage_list\"\n");
+    add_storage_list(t, storage_arr, key);
     return t;
 }
 
 TYPE ty_build_func(TYPE object, PARAMSTYLE paramstyle, PARAM_LIST params)
 {
-    TYPE t = check_object_func(object, paramstyle, params);
+    STORAGE_KEY key = func_key(object, paramstyle, params);
+    TYPE t = find_storage(storage_func, key);
     if (t != NULL)
         return t;
     t = new_type(TYFUNC);
     t->u.function.paramstyle = paramstyle;
     t->u.function.params = params;
     t->u.function.object = object;
-    add_storage_list(t, storage_list_func, &storage_func,
-                     "overflow in storage list func \"add_storage_list\"\n");
+    add_storage_list(t, storage_func, key);
     return t;
 }
 
 TYPE ty_build_bitfield(TYPE object, unsigned int length)
 {
-    TYPE t = check_object_bitfield(object, length);
+    STORAGE_KEY key = bitfield_key(object, length);
+    TYPE t = find_storage(storage_bitfield, key);
     if (t != NULL)
         return t;
     t = new_type(TYBITFIELD);
     t->u.bitfield.length = length;
     t->u.bitfield.object = object;
-    add_storage_list(t, storage_list_bitfield, &storage_bitfield,
-                     "overflow in storage list bit  \"add_storage_list\"\n");
+    add_storage_list(t, storage_bitfield, key);
     return t;
 }
 

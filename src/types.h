@@ -89,6 +89,9 @@ struct type_rec {
 
 /* Construction */
 void ty_types_init(void);
+/* How many shared pointer, array, function and bit-field types of each
+   kind may be built (500 unless set); one more is a fatal error. */
+void ty_set_storage_limit(int entries);
 TYPE ty_build_basic(TYPETAG tag);
 TYPE ty_build_ptr(TYPE object, TYPE_QUALIFIER qual);
 TYPE ty_build_array(TYPE object, DIMFLAG dimflag, int dim);

@@ -1,0 +1,43 @@
+/* The two languages' records. */
+#include "language.h"
+
+#include <climits>
+
+const LANGUAGE_FEATURES specified_features = {
+    /* wide_integers */ false,
+    /* prototypes */ false,
+    /* short_circuit */ false,
+    /* const_objects */ false,
+    /* string_operands */ false,
+    /* division_by_zero_runs */ false,
+    /* scalar_tests */ false,
+    /* skip_erroneous_code */ false,
+    /* main_returns_zero */ false,
+    /* block_initializers */ false,
+    /* array_element_checks */ false,
+    /* max_block_depth */ 10,
+    /* max_storage_entries */ 500,
+    /* max_arglists */ 128,
+    /* max_dimensions */ 20,
+};
+
+/* The full language's capacities are bounded by memory alone. */
+const LANGUAGE_FEATURES full_features = {
+    /* wide_integers */ true,
+    /* prototypes */ true,
+    /* short_circuit */ true,
+    /* const_objects */ true,
+    /* string_operands */ true,
+    /* division_by_zero_runs */ true,
+    /* scalar_tests */ true,
+    /* skip_erroneous_code */ true,
+    /* main_returns_zero */ true,
+    /* block_initializers */ true,
+    /* array_element_checks */ true,
+    /* max_block_depth */ INT_MAX,
+    /* max_storage_entries */ INT_MAX,
+    /* max_arglists */ INT_MAX,
+    /* max_dimensions */ INT_MAX,
+};
+
+LANGUAGE_FEATURES features = specified_features;

@@ -1,0 +1,39 @@
+/* Which of C's rules the translation unit follows, and the capacities it
+   compiles within.  compiler and compiler-dump compile the specified
+   language, compiler-ext the fuller C; main chooses one record at
+   start-up and every construct on which the two differ asks its field by
+   name. */
+#ifndef LANGUAGE_H
+#define LANGUAGE_H
+
+struct LANGUAGE_FEATURES {
+    bool wide_integers;       /* unsigned, short and long operands, their
+                                 conversions, constants and casts */
+    bool prototypes;          /* calls checked against prototypes, f()
+                                 compatible with any f of its result */
+    bool short_circuit;       /* && and || */
+    bool const_objects;       /* assignments to const objects refused */
+    bool string_operands;     /* string literals as operands */
+    bool division_by_zero_runs;  /* a constant division by zero warns and
+                                    is compiled, as it may never run */
+    bool scalar_tests;        /* tests promoted, structures refused */
+    bool skip_erroneous_code; /* an erroneous test or result generates
+                                 nothing (the file is not assembled) */
+    bool main_returns_zero;   /* main's body ending without a return */
+    bool block_initializers;  /* locals installed, and initialized, as
+                                 they are declared */
+    bool array_element_checks;  /* arrays of void or of functions refused,
+                                   with the wording of gcc */
+    int max_block_depth;      /* nesting of blocks inside file scope */
+    int max_storage_entries;  /* shared pointer, array, function types */
+    int max_arglists;         /* calls nested in arguments */
+    int max_dimensions;       /* of a global array */
+};
+
+extern const LANGUAGE_FEATURES specified_features;
+extern const LANGUAGE_FEATURES full_features;
+
+/* The rules of this run. */
+extern LANGUAGE_FEATURES features;
+
+#endif
