@@ -680,22 +680,10 @@ void b_skip(unsigned int amount)
 
 /* ---- evaluation stack ---- */
 
-/* Type groups of the stack operations. */
-static bool is_word_type(TYPETAG t)
-{
-    return t == TYSIGNEDLONGINT || t == TYSIGNEDINT || t == TYENUM ||
-           t == TYUNSIGNEDLONGINT || t == TYUNSIGNEDINT || t == TYPTR;
-}
-
-static bool is_short_type(TYPETAG t)
-{
-    return t == TYSIGNEDSHORTINT || t == TYUNSIGNEDSHORTINT;
-}
-
-static bool is_char_type(TYPETAG t)
-{
-    return t == TYUNSIGNEDCHAR || t == TYSIGNEDCHAR;
-}
+/* Type groups of the stack operations, by the type module's facts. */
+static bool is_word_type(TYPETAG t) { return ty_is_word_tag(t); }
+static bool is_short_type(TYPETAG t) { return ty_is_integer_of_size(t, 2); }
+static bool is_char_type(TYPETAG t) { return ty_is_integer_of_size(t, 1); }
 
 /* Comment line whose only argument is a type tag: "# NAME (tag)". */
 static void comment_with_type(const char *name, TYPETAG type)
@@ -993,15 +981,15 @@ static void comment_with_op(const char *name, B_ARITH_REL_OP arop,
     my_print_typetag(type);
 }
 
-/* An enumeration's objects are ints. */
+/* The integers held in a word; an enumeration's objects are ints. */
 static bool is_signed_int_type(TYPETAG t)
 {
-    return t == TYSIGNEDLONGINT || t == TYSIGNEDINT || t == TYENUM;
+    return (ty_is_integer_of_size(t, 4) && !ty_is_unsigned_tag(t)) || t == TYENUM;
 }
 
 static bool is_unsigned_int_type(TYPETAG t)
 {
-    return t == TYUNSIGNEDLONGINT || t == TYUNSIGNEDINT;
+    return ty_is_integer_of_size(t, 4) && ty_is_unsigned_tag(t);
 }
 
 static bool is_int_type(TYPETAG t)
@@ -1009,9 +997,10 @@ static bool is_int_type(TYPETAG t)
     return is_signed_int_type(t) || is_unsigned_int_type(t);
 }
 
+/* The x87 values the back end loads and stores: long double is not one. */
 static bool is_floating_type(TYPETAG t)
 {
-    return t == TYFLOAT || t == TYDOUBLE;
+    return ty_is_floating_tag(t) && t != TYLONGDOUBLE;
 }
 
 /* The x87 size letter of a single or a double in memory. */
@@ -1524,7 +1513,8 @@ void b_func_epilogue(const char *f_name)
 int b_store_formal_param(TYPETAG type)
 {
     comment_with_type("b_store_formal_param", type);
-    if (is_word_type(type) || is_char_type(type)) {
+    if (is_word_type(type) || is_char_type(type)
+        || (is_short_type(type) && capabilities.short_values)) {
         int offset = caller_offset;
         caller_offset += 4;
         return offset;
@@ -1552,7 +1542,8 @@ int b_store_formal_param(TYPETAG type)
 int b_get_formal_param_offset(TYPETAG type)
 {
     comment_with_type("b_get_formal_param_offset", type);
-    if (is_word_type(type) || is_char_type(type)) {
+    if (is_word_type(type) || is_char_type(type)
+        || (is_short_type(type) && capabilities.short_values)) {
         int offset = caller_offset;
         caller_offset += 4;
         return offset;

@@ -760,21 +760,11 @@ void encode_static_local(char *label, TYPE type)
     b_static_local(label, (int) align, count * size);
 }
 
-static BOOLEAN is_float_tag(TYPETAG tag)
-{
-    return tag == TYFLOAT || tag == TYDOUBLE || tag == TYLONGDOUBLE;
-}
-
-static BOOLEAN is_integer_tag(TYPETAG tag)
-{
-    return tag >= TYSIGNEDLONGINT && tag <= TYSIGNEDCHAR;
-}
-
 int encode_simple_init_int(TYPETAG tag, int val)
 {
     static char null_pointer[] = "0";
 
-    if (is_float_tag(tag)) {
+    if (ty_is_floating_tag(tag)) {
         warning("converting integer to floating point in initializer");
         b_alloc_gdata(tag, (double) val);
         return FALSE;
@@ -813,11 +803,11 @@ int encode_simple_init_int(TYPETAG tag, int val)
 /* A floating constant never initializes an integer or a pointer. */
 int encode_simple_init_double(TYPETAG tag, double val)
 {
-    if (is_float_tag(tag)) {
+    if (ty_is_floating_tag(tag)) {
         b_alloc_gdata(tag, val);
         return FALSE;
     }
-    if (is_integer_tag(tag) || tag == TYPTR || tag == TYENUM) {
+    if (ty_is_integer_tag(tag) || tag == TYPTR || tag == TYENUM) {
         error("type mismatch in initializer");
         return TRUE;
     }
@@ -879,8 +869,9 @@ unsigned int ty_alignof(TYPE type)
     }
     if (is_record(type))
         return layout_of(type).align;
-    unsigned int size = get_size_basic(tag);
-    return size < 4 ? size : 4;
+    if (ty_tag_facts(tag).align == 0)
+        get_size_basic(tag);  /* reports a tag that is no object */
+    return ty_tag_facts(tag).align;
 }
 
 static unsigned long long round_up(unsigned long long n, unsigned int align)

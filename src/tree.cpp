@@ -1341,7 +1341,7 @@ std::string address_constant(EXPR expr)
 
 static BOOLEAN is_arithmetic_tag(TYPETAG t)
 {
-    return t >= TYFLOAT && t <= TYSIGNEDCHAR && t != TYLONGDOUBLE;
+    return (ty_is_integer_tag(t) || ty_is_floating_tag(t)) && t != TYLONGDOUBLE;
 }
 
 /* A double converted to int as the x86 does: toward zero, and the

@@ -83,6 +83,59 @@ static const char *const tag_names[] = {
     "function returning", "pointer to", "bitfield", "subrange", "error",
 };
 
+/* Indexed by tag: size, alignment, integer, unsigned, floating. */
+static const TAG_FACTS tag_facts[] = {
+    /* TYVOID */             { 1, 1, false, false, false },
+    /* TYFLOAT */            { 4, 4, false, false, true },
+    /* TYDOUBLE */           { 8, 4, false, false, true },
+    /* TYLONGDOUBLE */       { 8, 4, false, false, true },
+    /* TYSIGNEDLONGINT */    { 4, 4, true, false, false },
+    /* TYSIGNEDSHORTINT */   { 2, 2, true, false, false },
+    /* TYSIGNEDINT */        { 4, 4, true, false, false },
+    /* TYUNSIGNEDLONGINT */  { 4, 4, true, true, false },
+    /* TYUNSIGNEDSHORTINT */ { 2, 2, true, true, false },
+    /* TYUNSIGNEDINT */      { 4, 4, true, true, false },
+    /* TYUNSIGNEDCHAR */     { 1, 1, true, true, false },
+    /* TYSIGNEDCHAR */       { 1, 1, true, false, false },
+    /* TYSTRUCT */           { 0, 0, false, false, false },
+    /* TYUNION */            { 0, 0, false, false, false },
+    /* TYENUM */             { 4, 4, false, false, false },
+    /* TYARRAY */            { 0, 0, false, false, false },
+    /* TYSET */              { 0, 0, false, false, false },
+    /* TYFUNC */             { 0, 0, false, false, false },
+    /* TYPTR */              { 4, 4, false, true, false },
+    /* TYBITFIELD */         { 0, 0, false, false, false },
+    /* TYSUBRANGE */         { 0, 0, false, false, false },
+    /* TYERROR */            { 0, 0, false, false, false },
+};
+
+const TAG_FACTS &ty_tag_facts(TYPETAG tag)
+{
+    static const TAG_FACTS none = { 0, 0, false, false, false };
+    if (tag < TYVOID || tag > TYERROR)
+        return none;
+    return tag_facts[tag];
+}
+
+BOOLEAN ty_is_integer_tag(TYPETAG tag) { return ty_tag_facts(tag).integer; }
+
+BOOLEAN ty_is_unsigned_tag(TYPETAG tag)
+{
+    return ty_tag_facts(tag).integer && ty_tag_facts(tag).is_unsigned;
+}
+
+BOOLEAN ty_is_floating_tag(TYPETAG tag) { return ty_tag_facts(tag).floating; }
+
+BOOLEAN ty_is_integer_of_size(TYPETAG tag, unsigned int size)
+{
+    return ty_tag_facts(tag).integer && ty_tag_facts(tag).size == size;
+}
+
+BOOLEAN ty_is_word_tag(TYPETAG tag)
+{
+    return ty_is_integer_of_size(tag, 4) || tag == TYENUM || tag == TYPTR;
+}
+
 static BOOLEAN is_basic_tag(TYPETAG tag)
 {
     return (tag >= TYVOID && tag <= TYSIGNEDCHAR) || tag == TYERROR;

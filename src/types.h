@@ -87,6 +87,29 @@ struct type_rec {
     } u;
 };
 
+/* The i386 facts of a tag: its size and alignment in bytes (0 for a tag
+   that is no scalar object), whether it is one of the integer tags
+   (characters, shorts, ints and longs; not enumerations) and unsigned, or
+   floating.  One table in the type module holds them all. */
+typedef struct {
+    unsigned char size;
+    unsigned char align;
+    bool integer;
+    bool is_unsigned;
+    bool floating;
+} TAG_FACTS;
+
+const TAG_FACTS &ty_tag_facts(TYPETAG tag);
+/* The questions asked of the table, one predicate each. */
+BOOLEAN ty_is_integer_tag(TYPETAG tag);
+BOOLEAN ty_is_unsigned_tag(TYPETAG tag);
+BOOLEAN ty_is_floating_tag(TYPETAG tag);
+/* An integer tag of the given size: char 1, short 2, int and long 4. */
+BOOLEAN ty_is_integer_of_size(TYPETAG tag, unsigned int size);
+/* Held in one 32-bit word: the int and long tags, enumerations and
+   pointers. */
+BOOLEAN ty_is_word_tag(TYPETAG tag);
+
 /* Construction */
 void ty_types_init(void);
 /* How many shared pointer, array, function and bit-field types of each

@@ -160,25 +160,9 @@ void b_alloc_gdata(TYPETAG tag, ...)
    void counts as 1. */
 unsigned int get_size_basic(TYPETAG tag)
 {
+    if (ty_tag_facts(tag).size != 0)
+        return ty_tag_facts(tag).size;
     switch (tag) {
-    case TYVOID:
-    case TYUNSIGNEDCHAR:
-    case TYSIGNEDCHAR:
-        return 1;
-    case TYSIGNEDSHORTINT:
-    case TYUNSIGNEDSHORTINT:
-        return 2;
-    case TYSIGNEDINT:
-    case TYUNSIGNEDINT:
-    case TYENUM:
-    case TYSIGNEDLONGINT:
-    case TYUNSIGNEDLONGINT:
-    case TYPTR:
-    case TYFLOAT:
-        return 4;
-    case TYDOUBLE:
-    case TYLONGDOUBLE:
-        return 8;
     case TYFUNC:
         bug("get_size_basic: TYFUNC is not a data type");
     case TYERROR:
