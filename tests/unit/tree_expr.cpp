@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "language.h"
 #include "message.h"
 #include "symtab.h"
 #include "tree.h"
@@ -660,6 +661,44 @@ TEST_F(TreeExpr, VariablesTakeTheirDeclaration)
     EXPECT_EQ(e->u.var.binding, -12);
     EXPECT_EQ(e->u.var.is_ref, TRUE);
     EXPECT_EQ(ty_query(v("x")->type), TYSIGNEDINT);  // the global again
+}
+
+// ---- the full language's features ----
+
+// The same inputs under the full language's record: each feature named
+// there changes what the specified language refuses or folds.
+class TreeExprFull : public TreeExpr {
+protected:
+    void SetUp() override
+    {
+        TreeExpr::SetUp();
+        features = full_features;
+    }
+    void TearDown() override
+    {
+        features = specified_features;
+        TreeExpr::TearDown();
+    }
+};
+
+TEST_F(TreeExprFull, FeaturesChangeWhatIsRefused)
+{
+    std::vector<Case> cases = {
+        // division_by_zero_runs
+        {"7 / 0", [] { return bin(ic(7), DIV_EOP, ic(0)); }, "DIV(7, 0)", "",
+         "WARNING -- division by zero\n"},
+        {"1.0 / 0", [] { return bin(rc(1.0), DIV_EOP, ic(0)); }, "inf", "", ""},
+        // short_circuit
+        {"1 && 0", [] { return bin(ic(1), AND_EOP, ic(0)); }, "0", "", ""},
+        {"x || y", [] { return bin(v("x"), OR_EOP, v("y")); },
+         "COND(DEREF(x), 1, UNEQUAL(DEREF(y), 0))", "", ""},
+        // string_operands
+        {"!\"a\"", [] { return un(NOT_EOP, sc("a")); }, "NOT(CONVERT<ptr(char)>(\"a\"))", "", ""},
+        // wide_integers
+        {"u + 1", [] { return bin(v("u"), PLUS_EOP, ic(1)); }, "PLUS(DEREF(u), 1)", "uint", ""},
+        {"l = 1", [] { return bin(v("l"), ASSIGN_EOP, ic(1)); }, "ASSIGN(l, CONVERT<long>(1))", "long", ""},
+    };
+    check_cases(cases, [this] { return diags(); });
 }
 
 // ---- internal errors stop the compiler ----
