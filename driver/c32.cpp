@@ -151,7 +151,8 @@ static pid_t start_preprocessor(const TOOLS &tools, const OPTIONS &opt, const IN
     std::vector<std::string> flags = opt.cpp_options;
     if (opt.no_warnings)
         flags.push_back("-w");
-    pid_t pid = pr_spawn(tc_command(TC_PREPROCESS, tools, "", {in.name}, flags), -1, out_fd, -1);
+    pid_t pid = pr_spawn(tc_command(TC_PREPROCESS, tools, "", {fl_operand(in.name)}, flags), -1,
+                         out_fd, -1);
     if (pid < 0)
         dg_say("cannot run %s: %s", tools.cc.c_str(), strerror(errno));
     return pid;
@@ -464,7 +465,7 @@ static bool assemble_file(const TOOLS &tools, INPUT &in, size_t index)
             dg_say("%s: the assembler refused the compiler's output", in.name.c_str());
         return in.assembled_ok;
     }
-    const std::string &source = in.kind == IN_C ? in.asm_path : in.name;
+    std::string source = in.kind == IN_C ? in.asm_path : fl_operand(in.name);
     in.obj_path = fl_temp_path(std::to_string(index) + ".o");
     if (pr_run(tc_command(TC_ASSEMBLE, tools, in.obj_path, {source})))
         return true;
@@ -478,7 +479,9 @@ static bool link_program(const TOOLS &tools, const OPTIONS &opt, const std::stri
 {
     std::vector<std::string> objects;
     for (const INPUT &in : opt.inputs)
-        objects.push_back(in.kind == IN_C || in.kind == IN_ASM ? in.obj_path : in.name);
+        objects.push_back(in.kind == IN_C || in.kind == IN_ASM ? in.obj_path
+                          : op_is_file(in)                      ? fl_operand(in.name)
+                                                                : in.name);
     if (pr_run(tc_command(TC_LINK, tools, exe, objects)))
         return true;
     dg_say("linking failed");

@@ -81,7 +81,7 @@ bool fl_make_temp_dir(void)
     if (base == nullptr || *base == '\0')
         base = "/tmp";
     temp_base = base;
-    std::vector<char> buf = template_buffer(temp_base + "/c32-XXXXXX");
+    std::vector<char> buf = template_buffer(fl_operand(temp_base) + "/c32-XXXXXX");
     bool made;
     {
         SIGNALS_HELD held;
@@ -158,6 +158,11 @@ bool fl_is_file(const std::string &path)
 {
     struct stat st;
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string fl_operand(const std::string &path)
+{
+    return path.size() > 1 && path[0] == '-' ? "./" + path : path;
 }
 
 std::string fl_dir_name(const std::string &path)

@@ -21,7 +21,8 @@ void fl_open_standard_streams(void);
 void fl_install_cleanup(void);
 
 /* Makes the private temporary directory under $TMPDIR (or /tmp); says why
-   when it cannot. */
+   when it cannot.  Its path, and so every temporary path, is an operand
+   (fl_operand) however $TMPDIR begins. */
 bool fl_make_temp_dir(void);
 
 /* Where temporary files are made ($TMPDIR or /tmp), and the private
@@ -55,6 +56,11 @@ bool fl_read_file(const std::string &path, std::string &text);
 
 /* TRUE when PATH is a regular file (after symbolic links). */
 bool fl_is_file(const std::string &path);
+
+/* PATH as an operand of another program: a relative path that begins with
+   '-' gets "./" in front, so that it is never read as an option; "-"
+   itself (standard input) stays. */
+std::string fl_operand(const std::string &path);
 
 /* "dir/name" -> "dir"; "name" -> "."; "/name" -> "/". */
 std::string fl_dir_name(const std::string &path);

@@ -347,7 +347,8 @@ USAGE_HINT = r"Try 'c32 --help' for more information\.$"
 # c32's standard input), like_gcc ((source, gcc options, program): the
 # program built runs as gcc -m32's build of the source does), comments
 # (file: the line numbers of its line comments), archive (name: C source
-# compiled into a one-member library at that name).
+# compiled into a one-member library at that name, or an object for a name
+# ending in .o).
 CASES = [
     ("the full language by default, the specified one with --strict",
      {"and.c": "int main() { int a = 1; return a && 0; }\n"}, ["--run", "and.c"],
@@ -544,6 +545,22 @@ CASES = [
      {"main.c": MAIN_C, "libs/": None}, ["-Llibs", "-lscale", "main.c", "-o", "prog"],
      dict(archive={"libs/libscale.a": LIB_C}, rc=1, errs=[r"undefined reference to `scale'",
                                                           r"^c32: linking failed$"])),
+    # Names that begin with '-' (after --, or in TMPDIR) reach gcc as files,
+    # never as options.
+    ("after --, a file named -ovictim.o is linked, not taken for -o",
+     {"main.c": MAIN_C, "victim.o": "keep"}, ["main.c", "-o", "prog", "--", "-ovictim.o"],
+     dict(archive={"-ovictim.o": LIB_C}, made=["prog"], then=RUN_TWO_FILES)),
+    *[("after --, files named -NAME: %s" % what, fixtures, args, expect)
+      for what, fixtures, args, expect in [
+          ("C files compile and link", {"-main.c": MAIN_C, "lib.c": LIB_C},
+           ["-o", "prog", "--", "-main.c", "lib.c"], dict(made=["prog"], then=RUN_TWO_FILES)),
+          ("assembly assembles", {"-f.s": ASM_S}, ["-c", "--", "-f.s"],
+           dict(made=["-f.o"], elf32=["-f.o"])),
+          ("diagnostics name the file as given", {"-bad.c": SYNTAX_ERROR_C},
+           ["-S", "--", "-bad.c"], dict(rc=1, err=[r"-bad\.c: line 2: ERROR -- syntax error"]))]],
+    ("a relative TMPDIR that begins with -", dict(TWO_FILES, **{"-tmp/": None}),
+     ["main.c", "lib.c", "-o", "prog"],
+     dict(env={"TMPDIR": "-tmp"}, made=["prog"], then=RUN_TWO_FILES)),
     ("--help", {}, ["--help"], dict(err=[], out_re=r"^Usage: c32 \[options\] file")),
     ("--version", {}, ["--version"], dict(out_re=r"^c32 \d+\.\d+")),
 ]
@@ -748,14 +765,19 @@ def check_kinds(work, kinds, problems):
 
 
 def make_archives(c32, work, archives, env):
-    """Builds each library in ARCHIVES (path: C source) with c32 -c and ar,
-    outside the listing's expectations: its files become fixtures."""
+    """Builds each library in ARCHIVES (path: C source) with c32 -c and ar
+    (a path ending in .o: the object alone), outside the listing's
+    expectations: its files become fixtures."""
     for path, source in archives.items():
         with tempfile.TemporaryDirectory() as build:
             with open(os.path.join(build, "m.c"), "w") as f:
                 f.write(source)
             subprocess.run([c32, "-c", "m.c"], cwd=build, env=env, check=True)
-            subprocess.run(["ar", "rcs", os.path.join(work, path), "m.o"], cwd=build, check=True)
+            if path.endswith(".o"):
+                shutil.copy(os.path.join(build, "m.o"), os.path.join(work, path))
+            else:
+                subprocess.run(["ar", "rcs", os.path.join(work, path), "m.o"], cwd=build,
+                               check=True)
 
 
 def check_like_gcc(root, work, spec, problems):
@@ -813,7 +835,8 @@ def check_case_in(c32, root, fixtures, args, expect):
         if expect.get("c32_in"):
             made.append(os.path.join(expect["c32_in"], "c32"))
             c32 = shutil.copy(c32, os.path.join(work, made[-1]))
-        env = dict(os.environ, TMPDIR=tmp, **expect.get("env", {}))
+        env = dict(os.environ, TMPDIR=tmp)
+        env.update(expect.get("env", {}))
         archives = expect.get("archive", {})
         make_archives(c32, work, archives, dict(os.environ, TMPDIR=tmp))
         fixtures = dict(fixtures, **{p: "" for p in archives})
@@ -845,7 +868,11 @@ def check_case_in(c32, root, fixtures, args, expect):
                                 % (" ".join(argv), got_rc, got_out, got_err[:500],
                                    want_rc, want_out))
         for n, content in before.items():
-            if open(os.path.join(work, n), "rb").read() != content:
+            try:
+                after = open(os.path.join(work, n), "rb").read()
+            except OSError as e:
+                after = e.strerror
+            if after != content:
                 problems.append("fixture %s was changed" % n)
         have = listing(work)
         want = expected_listing(fixtures, made)
