@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,27 +76,46 @@ int pr_wait(pid_t pid)
     return status;
 }
 
-bool pr_run(const std::vector<std::string> &argv)
-{
-    pid_t pid = pr_spawn(argv, -1, -1, -1);
-    if (pid < 0) {
-        dg_say("cannot run %s: %s", argv[0].c_str(), strerror(errno));
-        return false;
-    }
-    int status = pr_wait(pid);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 /* Reads FD to its end. */
 static std::string read_all(int fd)
 {
     std::string text;
-    char buf[512];
+    char buf[4096];
     ssize_t n;
     while ((n = read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
         if (n > 0)
             text.append(buf, n);
     return text;
+}
+
+int pr_message_file(void)
+{
+    return memfd_create("c32-messages", MFD_CLOEXEC);
+}
+
+std::string pr_take_messages(int fd)
+{
+    if (fd < 0)
+        return "";
+    std::string text;
+    if (lseek(fd, 0, SEEK_SET) == 0)
+        text = read_all(fd);
+    close(fd);
+    return text;
+}
+
+int pr_run(const std::vector<std::string> &argv, std::string &messages)
+{
+    int held = pr_message_file();
+    pid_t pid = pr_spawn(argv, -1, -1, held);
+    if (pid < 0) {
+        dg_say("cannot run %s: %s", argv[0].c_str(), strerror(errno));
+        pr_take_messages(held);
+        return -1;
+    }
+    int status = pr_wait(pid);
+    messages = pr_take_messages(held);
+    return status;
 }
 
 std::string pr_output(const std::vector<std::string> &argv)

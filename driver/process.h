@@ -18,9 +18,18 @@ pid_t pr_spawn(const std::vector<std::string> &argv, int in_fd, int out_fd, int 
 /* Waits for the child PID to end and reaps it; returns its wait status. */
 int pr_wait(pid_t pid);
 
-/* Runs ARGV with the driver's standard streams; TRUE when it exited 0.
-   Says why when it could not start. */
-bool pr_run(const std::vector<std::string> &argv);
+/* An anonymous file that holds a child's standard error until it has
+   ended, so that its messages are shown in their place and its silence is
+   known; -1 when none can be made. */
+int pr_message_file(void);
+
+/* The contents of the message file FD, which is closed. */
+std::string pr_take_messages(int fd);
+
+/* Runs ARGV with the driver's standard input and output and its standard
+   error held in a message file; returns its wait status with its messages
+   in MESSAGES, or -1 after saying why it could not start. */
+int pr_run(const std::vector<std::string> &argv, std::string &messages);
 
 /* Runs ARGV with standard error on /dev/null; returns its standard output
    without the final line ends, or "" when it failed. */

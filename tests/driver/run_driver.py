@@ -126,6 +126,16 @@ echo '%s' >&2
 exit 1
 """
 
+# A C compiler whose step matching the pattern (the preprocessor "-E*",
+# the assembler "*' -c '*", the linker "*-no-pie*") runs the given command;
+# gcc does the rest.
+STEP_CC = """#!/bin/sh
+case "$*" in
+%s) %s ;;
+esac
+exec gcc "$@"
+"""
+
 ASM_S = "\t.text\n\t.globl f\nf:\n\tret\n"
 
 LONG_C = "a" * 253 + ".c"
@@ -486,6 +496,25 @@ CASES = [
        {"lib.c": LIB_C, "cc": (SLOW_CC, 0o755)}, ["-c", "lib.c"],
        dict(env={"C32_CC": "./cc"}, signal=sig, rc=-getattr(signal, "SIG" + sig), made=["pid"],
             err=[])) for sig in ("TERM", "INT")],
+    # A step that fails without a message: c32 says which and how.
+    ("the preprocessor fails silently (C32_CC=false)", {"lib.c": LIB_C}, ["-S", "lib.c"],
+     dict(rc=1, env={"C32_CC": "false"},
+          err=[r"c32: lib\.c: the preprocessor stopped with exit status 1$"])),
+    *[("a step fails: %s" % what, dict(fixtures, cc=(STEP_CC % (step, command), 0o755)), args,
+       dict(rc=1, env={"C32_CC": "./cc"}, err=err))
+      for what, fixtures, args, step, command, err in [
+          ("the preprocessor silently", {"lib.c": LIB_C}, ["-S", "lib.c"], "-E*", "exit 3",
+           [r"c32: lib\.c: the preprocessor stopped with exit status 3$"]),
+          ("the preprocessor, saying why: nothing added", {"lib.c": LIB_C}, ["-S", "lib.c"],
+           "-E*", "echo 'cc: no' >&2; exit 3", [r"cc: no$"]),
+          ("the assembler of a C file silently", {"lib.c": LIB_C}, ["-c", "lib.c"],
+           "*' -c '*", "exit 3",
+           [r"c32: lib\.c: the assembler stopped with exit status 3$",
+            r"c32: lib\.c: the assembler refused the compiler's output$"]),
+          ("the assembler of a .s file killed", {"f.s": ASM_S}, ["-c", "f.s"],
+           "*' -c '*", "kill -9 $$", [r"c32: f\.s: the assembler was killed by signal 9 "]),
+          ("the linker silently", TWO_FILES, ["main.c", "lib.c"], "*-no-pie*", "exit 3",
+           [r"c32: the linker stopped with exit status 3$", r"c32: linking failed$"])]],
     ("stderr to a closed pipe: c32 dies of SIGPIPE and cleans up", {"bad.c": SYNTAX_ERROR_C},
      ["bad.c"], dict(rc=-signal.SIGPIPE, stderr_closed=True, err=None)),
     # Preprocessing: c32's headers, macros, lines kept true.
