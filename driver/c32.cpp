@@ -127,6 +127,14 @@ static bool check_inputs(const OPTIONS &opt)
     return ok;
 }
 
+/* Closes every descriptor in the list that is open. */
+static void close_fds(std::initializer_list<int> fds)
+{
+    for (int fd : fds)
+        if (fd >= 0)
+            close(fd);
+}
+
 /* Explains a step (the preprocessor, compiler, assembler or linker) that
    ended with the wait STATUS, for FILE (or "" for the whole program): a
    signal always, a failing exit status when the step did not say why
@@ -151,21 +159,26 @@ struct HELD_CHILD {
 /* ------------------------------------------------------------------------
    Preprocessing */
 
-/* Starts the preprocessor on IN with its output into OUT_FD (it reads
-   standard input for "-"); pid -1 after saying why it could not start. */
+/* Starts the preprocessor on IN with its output into OUT_FD; pid -1 after
+   saying why it could not start.  For "-" it reads a copy of standard
+   input: in its own process group it may not read the terminal. */
 static HELD_CHILD start_preprocessor(const TOOLS &tools, const OPTIONS &opt, const INPUT &in,
                                      int out_fd)
 {
     std::vector<std::string> flags = opt.cpp_options;
     if (opt.no_warnings)
         flags.push_back("-w");
+    int in_fd = in.name == "-" ? fl_standard_input_copy() : -1;
+    if (in.name == "-" && in_fd < 0)
+        return HELD_CHILD{-1, -1};
     HELD_CHILD pp = {-1, pr_message_file()};
-    pp.pid = pr_spawn(tc_command(TC_PREPROCESS, tools, "", {fl_operand(in.name)}, flags), -1,
+    pp.pid = pr_spawn(tc_command(TC_PREPROCESS, tools, "", {fl_operand(in.name)}, flags), in_fd,
                       out_fd, pp.messages);
     if (pp.pid < 0) {
         dg_say("cannot run %s: %s", tools.cc.c_str(), strerror(errno));
         pr_take_messages(pp.messages);
     }
+    close_fds({in_fd});
     return pp;
 }
 
@@ -310,14 +323,6 @@ static void relay_compiler(COMPILE_REPORT &rep, int asm_fd, int err_fd)
     }
     dg_show(dg_finish(rep.relay));
     write_assembly(rep, pp_asm_finish(rep.lines));
-}
-
-/* Closes every descriptor in the list that is open. */
-static void close_fds(std::initializer_list<int> fds)
-{
-    for (int fd : fds)
-        if (fd >= 0)
-            close(fd);
 }
 
 /* Starts the compiler on SRC with its output and diagnostics into two new
@@ -526,7 +531,7 @@ static int run_program(const OPTIONS &opt, const std::string &exe)
     std::vector<std::string> argv = {exe};
     argv.insert(argv.end(), opt.run_args.begin(), opt.run_args.end());
     sg_outlive_child(true);
-    pid_t pid = pr_spawn(argv, -1, -1, -1);
+    pid_t pid = pr_spawn_program(argv);
     int spawn_errno = errno;
     int status = pid < 0 ? 0 : pr_wait(pid);
     sg_outlive_child(false);

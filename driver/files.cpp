@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "diagnostics.h"
@@ -152,6 +153,25 @@ bool fl_write_all(int fd, const char *buf, size_t n)
         n -= k;
     }
     return true;
+}
+
+int fl_standard_input_copy(void)
+{
+    int fd = memfd_create("c32-stdin", MFD_CLOEXEC);
+    char chunk[65536];
+    ssize_t n = 0;
+    bool ok = fd >= 0;
+    while (ok && ((n = read(STDIN_FILENO, chunk, sizeof chunk)) > 0 || (n < 0 && errno == EINTR)))
+        ok = n < 0 || fl_write_all(fd, chunk, n);
+    if (ok && (n < 0 || lseek(fd, 0, SEEK_SET) != 0))
+        ok = false;
+    if (!ok) {
+        dg_say("cannot read standard input: %s", strerror(errno));
+        if (fd >= 0)
+            close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 bool fl_is_file(const std::string &path)

@@ -40,6 +40,10 @@ std::string fl_temp_path(const std::string &leaf);
    what is wrong. */
 int fl_open_input(const std::string &name, struct stat &st);
 
+/* Standard input copied into an anonymous file, read from its start; -1
+   after saying why not. */
+int fl_standard_input_copy(void);
+
 /* Writes all of BUF to FD, resuming after interrupted and partial writes;
    FALSE with errno set when a write failed. */
 bool fl_write_all(int fd, const char *buf, size_t n);

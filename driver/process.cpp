@@ -26,16 +26,23 @@ static void set_streams(posix_spawn_file_actions_t *actions, int in_fd, int out_
 
 /* The child's signals: the caught ones back at their default action (the
    ignored ones stay ignored), and the mask the driver had before holding
-   the fatal signals. */
-static void set_signals(posix_spawnattr_t *attr, const SIGNALS_HELD &held)
+   the fatal signals; with OWN_GROUP, a process group whose id is its own. */
+static void set_signals(posix_spawnattr_t *attr, const SIGNALS_HELD &held, bool own_group)
 {
-    posix_spawnattr_setflags(attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+    if (own_group)
+        flags |= POSIX_SPAWN_SETPGROUP;
+    posix_spawnattr_setflags(attr, flags);
+    posix_spawnattr_setpgroup(attr, 0);
     posix_spawnattr_setsigdefault(attr, sg_caught());
     posix_spawnattr_setsigmask(attr, held.before());
 }
 
-/* Signals are held until the child is known to the handler. */
-pid_t pr_spawn(const std::vector<std::string> &argv, int in_fd, int out_fd, int err_fd)
+/* Signals are held until the child is known to the handler.  The group is
+   set before the child runs its program, so it is there for the handler
+   as soon as the child is. */
+static pid_t spawn(const std::vector<std::string> &argv, int in_fd, int out_fd, int err_fd,
+                   bool own_group)
 {
     std::vector<char *> args;
     for (const std::string &a : argv)
@@ -50,15 +57,25 @@ pid_t pr_spawn(const std::vector<std::string> &argv, int in_fd, int out_fd, int 
     int failure;
     {
         SIGNALS_HELD held;
-        set_signals(&attr, held);
+        set_signals(&attr, held, own_group);
         failure = posix_spawnp(&pid, args[0], &actions, &attr, args.data(), environ);
         if (failure == 0)
-            sg_add_child(pid);
+            sg_add_child(pid, own_group);
     }
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
     errno = failure;
     return failure == 0 ? pid : -1;
+}
+
+pid_t pr_spawn(const std::vector<std::string> &argv, int in_fd, int out_fd, int err_fd)
+{
+    return spawn(argv, in_fd, out_fd, err_fd, true);
+}
+
+pid_t pr_spawn_program(const std::vector<std::string> &argv)
+{
+    return spawn(argv, -1, -1, -1, false);
 }
 
 /* The child is waited for with signals free, then reaped with them held,

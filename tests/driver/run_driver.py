@@ -20,6 +20,8 @@ Prints "FAIL name" with the reason for each failure and ends with
 "N passed, N failed, N skipped"; exits 1 if anything failed.
 """
 import errno
+import fcntl
+import itertools
 import os
 import re
 import resource
@@ -29,6 +31,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import termios
 import time
 
 TIMEOUT = 60
@@ -112,11 +115,47 @@ int main()
 }
 """
 
-# An assembler that never finishes: it writes its process id to "pid".
+# An assembler that never finishes: it runs a shell that writes its process
+# id to "pid" and becomes a sleep, a grandchild of c32 that must end with it.
 SLOW_CC = """#!/bin/sh
-echo $$ > pid.new && mv pid.new pid
-exec sleep 60
+case "$*" in
+-E*) exec gcc "$@" ;;
+esac
+sh -c 'echo $$ > pid.new && mv pid.new pid && exec sleep 60'
 """
+
+# Reads a character from the terminal and prints it, then writes its
+# process id to the file "pid" and waits to be signalled.
+TERMINAL_C = r"""int getchar();
+int printf();
+int fflush();
+int fopen();
+int fprintf();
+int fclose();
+int getpid();
+int sleep();
+
+int main()
+{
+    int f;
+
+    printf("read %c\n", getchar());
+    fflush(0);
+    f = fopen("pid", "w");
+    fprintf(f, "%d\n", getpid());
+    fclose(f);
+    sleep(60);
+    return 0;
+}
+"""
+
+# Every signal whose default action ends a process and that c32 cleans up
+# after, by name; the real-time signals by the two ends of their range.
+TERMINATING = ["HUP", "INT", "QUIT", "PIPE", "TERM", "USR1", "USR2", "ALRM", "VTALRM", "PROF",
+               "XCPU", "XFSZ", "IO", "PWR", "STKFLT", "RTMIN", "RTMAX"]
+
+# The keys that make the terminal send a signal to its foreground group.
+TERMINAL_KEYS = {"INT": b"\x03", "QUIT": b"\x1c"}
 
 # A compiler, run from a copy of c32 beside it, that stops with a fatal
 # error after half its output, as one that cannot write its output does.
@@ -351,7 +390,9 @@ USAGE_HINT = r"Try 'c32 --help' for more information\.$"
 # "lnk" or "chr", the kind of file each must be afterwards), closed (file
 # descriptors closed when c32 starts), stderr_closed (stderr a pipe with no
 # reader), signal (sent to c32 alone once the file "pid" names its child,
-# which must be gone when c32 has ended), full ("tmp": TMPDIR, "out": the
+# which must be gone when c32 has ended), tty (c32's standard input is a
+# terminal that it controls, in a session of its own; the signal is typed
+# there; text, when it is a string, is typed at the start), full ("tmp": TMPDIR, "out": the
 # directory ../full, on a full file system), c32_in (run a copy of c32
 # from this fixture directory, beside a fake compiler), stdin (text for
 # c32's standard input), like_gcc ((source, gcc options, program): the
@@ -487,15 +528,27 @@ CASES = [
        dict(rc=1, c32_in="bin", err=[r"ok\.c: " + re.escape(msg) + "$"]))
       for what, msg in [("with a line", "[fatal error] line 3: cannot write: No space left on device"),
                         ("without a line", "[fatal error] cannot write: No space left on device")]],
-    # Signals sent to c32 alone reach its child, which is waited for.
+    # Signals sent to c32 alone reach its child, which is waited for; no
+    # process of the run outlives c32, and its temporary files are gone.
     *[("--run: SIG%s to c32 reaches the program" % sig, {"sleep.c": SLEEPER_C},
        ["--run", "sleep.c"],
        dict(signal=sig, rc=128 + getattr(signal, "SIG" + sig), made=["pid"],
-            err=[r"c32: sleep\.c: killed by signal"])) for sig in ("TERM", "HUP", "INT")],
-    *[("SIG%s to c32 while it assembles: the assembler is stopped" % sig,
+            err=[r"c32: sleep\.c: killed by signal"])) for sig in TERMINATING],
+    *[("SIG%s to c32 while it assembles: the assembler and its child are stopped" % sig,
        {"lib.c": LIB_C, "cc": (SLOW_CC, 0o755)}, ["-c", "lib.c"],
        dict(env={"C32_CC": "./cc"}, signal=sig, rc=-getattr(signal, "SIG" + sig), made=["pid"],
-            err=[])) for sig in ("TERM", "INT")],
+            err=[])) for sig in TERMINATING],
+    # Keys typed at c32's terminal: the assembler, in a process group of its
+    # own, gets the signal from c32; --run's program, in c32's group, reads
+    # the terminal and gets the signal from it.
+    *[("SIG%s typed at the terminal while c32 assembles" % sig,
+       {"lib.c": LIB_C, "cc": (SLOW_CC, 0o755)}, ["-c", "lib.c"],
+       dict(env={"C32_CC": "./cc"}, tty=True, signal=sig, rc=-getattr(signal, "SIG" + sig),
+            made=["pid"], err=[])) for sig in TERMINAL_KEYS],
+    ("--run: the program reads the terminal, and SIGINT typed there reaches it",
+     {"tty.c": TERMINAL_C}, ["--run", "tty.c"],
+     dict(tty="x\n", signal="INT", rc=128 + signal.SIGINT, made=["pid"], out="read x\n",
+          err=[r"c32: tty\.c: killed by signal"])),
     # A step that fails without a message: c32 says which and how.
     ("the preprocessor fails silently (C32_CC=false)", {"lib.c": LIB_C}, ["-S", "lib.c"],
      dict(rc=1, env={"C32_CC": "false"},
@@ -681,16 +734,19 @@ def other_file_system(path):
     return None
 
 
-def child_setup(closed):
+def child_setup(closed, tty):
     """Run in c32's process before exec: default signal dispositions (the
     test may run in a background job, which ignores SIGINT), no core
-    files, and the descriptors in CLOSED closed."""
+    files, the descriptors in CLOSED closed, and with TTY standard input,
+    a terminal, made the session's controlling terminal."""
     def setup():
-        for sig in (signal.SIGINT, signal.SIGQUIT, signal.SIGHUP, signal.SIGTERM):
-            signal.signal(sig, signal.SIG_DFL)
+        for sig in TERMINATING:
+            signal.signal(getattr(signal, "SIG" + sig), signal.SIG_DFL)
         resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
         for fd in closed:
             os.close(fd)
+        if tty:
+            fcntl.ioctl(0, termios.TIOCSCTTY, 0)
     return setup
 
 
@@ -701,6 +757,36 @@ def running(pid):
             return f.read().rsplit(")", 1)[1].split()[0] != "Z"
     except OSError:
         return False
+
+
+MARKER = "C32_TEST_RUN"
+runs = itertools.count()
+
+
+def marked(marker):
+    """The live processes whose environment holds MARKER=MARKER's value."""
+    entry = ("%s=%s" % (MARKER, marker)).encode()
+    found = []
+    for name in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open("/proc/%s/environ" % name, "rb") as f:
+                environ = f.read().split(b"\0")
+        except OSError:
+            continue
+        if entry in environ and running(int(name)):
+            found.append(int(name))
+    return found
+
+
+def check_survivors(marker, problems):
+    """No process of c32's run (its environment marked) outlives it; a
+    process that has just been signalled is given time to end."""
+    deadline = time.time() + 10
+    while marked(marker) and time.time() < deadline:
+        time.sleep(0.05)
+    for pid in marked(marker):
+        problems.append("process %d of the run outlived c32" % pid)
+        os.kill(pid, signal.SIGKILL)
 
 
 def child_pid(work, proc):
@@ -717,18 +803,30 @@ def child_pid(work, proc):
     return None
 
 
-def signal_child(work, proc, sig, problems):
-    """Sends SIG to c32 alone once its child runs; the child must be gone
-    when c32 has ended."""
+def signal_child(work, proc, sig, terminal, problems):
+    """Sends SIG to c32 alone once its child runs, or types its key at the
+    TERMINAL (a pty's master side); the child must be gone when c32 has
+    ended."""
     pid = child_pid(work, proc)
     if pid is None:
         problems.append("the child never wrote its process id")
         return
-    proc.send_signal(getattr(signal, "SIG" + sig))
+    if terminal is not None:
+        os.write(terminal, TERMINAL_KEYS[sig])
+    else:
+        proc.send_signal(getattr(signal, "SIG" + sig))
     proc.wait(TIMEOUT)
     if running(pid):
         problems.append("the child %d outlived c32" % pid)
         os.kill(pid, signal.SIGKILL)
+
+
+def open_terminal():
+    """A new pseudo-terminal: its master and slave descriptors."""
+    try:
+        return os.openpty()
+    except OSError as e:
+        raise Skip("cannot open a pseudo-terminal: %s" % e.strerror)
 
 
 def run_c32(argv, work, env, expect, problems):
@@ -739,20 +837,34 @@ def run_c32(argv, work, env, expect, problems):
         os.close(reader)
         stderr = no_reader
     stdin = subprocess.PIPE if "stdin" in expect else subprocess.DEVNULL
-    proc = subprocess.Popen(argv, cwd=work, env=env, stdin=stdin,
-                            stdout=subprocess.PIPE, stderr=stderr,
-                            preexec_fn=child_setup(expect.get("closed", [])))
+    terminal = None
+    if expect.get("tty"):
+        terminal, stdin = open_terminal()
+    try:
+        proc = subprocess.Popen(argv, cwd=work, env=env, stdin=stdin,
+                                stdout=subprocess.PIPE, stderr=stderr,
+                                start_new_session=terminal is not None,
+                                preexec_fn=child_setup(expect.get("closed", []),
+                                                       terminal is not None))
+    finally:
+        if terminal is not None:
+            os.close(stdin)
     if no_reader is not None:
         os.close(no_reader)
     try:
+        if isinstance(expect.get("tty"), str):
+            os.write(terminal, expect["tty"].encode())
         if "signal" in expect:
-            signal_child(work, proc, expect["signal"], problems)
+            signal_child(work, proc, expect["signal"], terminal, problems)
         out, err = proc.communicate(expect.get("stdin", "").encode() if "stdin" in expect
                                     else None, timeout=TIMEOUT)
     except subprocess.TimeoutExpired:
         proc.kill()
         proc.communicate()
         raise
+    finally:
+        if terminal is not None:
+            os.close(terminal)
     return proc.returncode, out.decode("latin-1"), (err or b"").decode("latin-1")
 
 
@@ -864,7 +976,8 @@ def check_case_in(c32, root, fixtures, args, expect):
         if expect.get("c32_in"):
             made.append(os.path.join(expect["c32_in"], "c32"))
             c32 = shutil.copy(c32, os.path.join(work, made[-1]))
-        env = dict(os.environ, TMPDIR=tmp)
+        marker = "%d-%d" % (os.getpid(), next(runs))
+        env = dict(os.environ, TMPDIR=tmp, **{MARKER: marker})
         env.update(expect.get("env", {}))
         archives = expect.get("archive", {})
         make_archives(c32, work, archives, dict(os.environ, TMPDIR=tmp))
@@ -872,6 +985,7 @@ def check_case_in(c32, root, fixtures, args, expect):
         before = {n: open(os.path.join(work, n), "rb").read()
                   for n in fixtures if isinstance(fixtures[n], (str, tuple))}
         rc, out, err = run_c32([c32] + args, work, env, expect, problems)
+        check_survivors(marker, problems)
         if re.search(r"runtime error: |ERROR: \w*Sanitizer", err):
             problems.append("sanitizer report:\n%s" % err[:2000])
         if rc != expect.get("rc", 0):
