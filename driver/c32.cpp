@@ -127,43 +127,73 @@ static bool check_inputs(const OPTIONS &opt)
     return ok;
 }
 
+/* Closes every descriptor in the list that is open. */
+static void close_fds(std::initializer_list<int> fds)
+{
+    for (int fd : fds)
+        if (fd >= 0)
+            close(fd);
+}
+
+/* Explains a step (the preprocessor, compiler, assembler or linker) that
+   ended with the wait STATUS, for FILE (or "" for the whole program): a
+   signal always, a failing exit status when the step did not say why
+   itself (SAID_WHY). */
+static void report_step(const std::string &file, const char *step, int status, bool said_why)
+{
+    std::string where = file.empty() ? "" : file + ": ";
+    if (WIFSIGNALED(status))
+        dg_say("%sthe %s was killed by signal %d (%s)", where.c_str(), step, WTERMSIG(status),
+               strsignal(WTERMSIG(status)));
+    else if (WEXITSTATUS(status) != 0 && !said_why)
+        dg_say("%sthe %s stopped with exit status %d", where.c_str(), step, WEXITSTATUS(status));
+}
+
+/* A child whose standard error is held until it has ended: the
+   preprocessor, or the assembler of a C file. */
+struct HELD_CHILD {
+    pid_t pid;     /* -1 when it is not running */
+    int messages;  /* its message file (pr_message_file), or -1 */
+};
+
 /* ------------------------------------------------------------------------
    Preprocessing */
 
-/* Explains a preprocessor that failed.  When it exited with a status it
-   has said why itself; when c32's headers were not found, that may be the
-   cause. */
-static void report_preprocessor_status(const TOOLS &tools, const INPUT &in, int status)
-{
-    if (WIFSIGNALED(status))
-        dg_say("%s: the preprocessor was killed by signal %d (%s)", op_display_name(in).c_str(),
-               WTERMSIG(status), strsignal(WTERMSIG(status)));
-    if (tools.include.empty())
-        dg_say("c32's headers were not found: looked for %s", tools.include_candidates.c_str());
-}
-
-/* Starts the preprocessor on IN with its output into OUT_FD (it reads
-   standard input for "-"); its id, or -1 after saying why it could not
-   start. */
-static pid_t start_preprocessor(const TOOLS &tools, const OPTIONS &opt, const INPUT &in,
-                                int out_fd)
+/* Starts the preprocessor on IN with its output into OUT_FD; pid -1 after
+   saying why it could not start.  For "-" it reads a copy of standard
+   input: in its own process group it may not read the terminal. */
+static HELD_CHILD start_preprocessor(const TOOLS &tools, const OPTIONS &opt, const INPUT &in,
+                                     int out_fd)
 {
     std::vector<std::string> flags = opt.cpp_options;
     if (opt.no_warnings)
         flags.push_back("-w");
-    pid_t pid = pr_spawn(tc_command(TC_PREPROCESS, tools, "", {in.name}, flags), -1, out_fd, -1);
-    if (pid < 0)
+    int in_fd = in.name == "-" ? fl_standard_input_copy() : -1;
+    if (in.name == "-" && in_fd < 0)
+        return HELD_CHILD{-1, -1};
+    HELD_CHILD pp = {-1, pr_message_file()};
+    pp.pid = pr_spawn(tc_command(TC_PREPROCESS, tools, "", {fl_operand(in.name)}, flags), in_fd,
+                      out_fd, pp.messages);
+    if (pp.pid < 0) {
         dg_say("cannot run %s: %s", tools.cc.c_str(), strerror(errno));
-    return pid;
+        pr_take_messages(pp.messages);
+    }
+    close_fds({in_fd});
+    return pp;
 }
 
-/* Waits for the preprocessor PID; TRUE when it succeeded. */
-static bool preprocessor_done(const TOOLS &tools, const INPUT &in, pid_t pid)
+/* Waits for the preprocessor PP and shows its messages; TRUE when it
+   succeeded.  When c32's headers were not found, that may be why not. */
+static bool preprocessor_done(const TOOLS &tools, const INPUT &in, HELD_CHILD &pp)
 {
-    int status = pr_wait(pid);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+    int status = pr_wait(pp.pid);
+    std::string messages = pr_take_messages(pp.messages);
+    dg_show(messages);
+    if (status == 0)
         return true;
-    report_preprocessor_status(tools, in, status);
+    report_step(op_display_name(in), "preprocessor", status, !messages.empty());
+    if (tools.include.empty())
+        dg_say("c32's headers were not found: looked for %s", tools.include_candidates.c_str());
     return false;
 }
 
@@ -177,15 +207,15 @@ static bool preprocess_to_memory(const TOOLS &tools, const OPTIONS &opt, const I
         dg_say("cannot make a pipe: %s", strerror(errno));
         return false;
     }
-    pid_t pid = start_preprocessor(tools, opt, in, fds[1]);
+    HELD_CHILD pp = start_preprocessor(tools, opt, in, fds[1]);
     close(fds[1]);
     char buf[65536];
     ssize_t n;
-    while (pid >= 0 && ((n = read(fds[0], buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR)))
+    while (pp.pid >= 0 && ((n = read(fds[0], buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR)))
         if (n > 0)
             text.append(buf, n);
     close(fds[0]);
-    return pid >= 0 && preprocessor_done(tools, in, pid);
+    return pp.pid >= 0 && preprocessor_done(tools, in, pp);
 }
 
 /* -E: preprocesses IN into IN.pp_path. */
@@ -198,9 +228,9 @@ static bool preprocess_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, s
                fl_temp_base().c_str(), strerror(errno));
         return false;
     }
-    pid_t pid = start_preprocessor(tools, opt, in, out);
+    HELD_CHILD pp = start_preprocessor(tools, opt, in, out);
     close(out);
-    return pid >= 0 && preprocessor_done(tools, in, pid);
+    return pp.pid >= 0 && preprocessor_done(tools, in, pp);
 }
 
 /* The compiler's input TEXT in an anonymous file in memory, read from its
@@ -257,12 +287,6 @@ static void write_assembly(COMPILE_REPORT &rep, const std::string &text)
         rep.write_errno = errno;
 }
 
-/* Shows TEXT, the diagnostics passed on, on standard error. */
-static void show(const std::string &text)
-{
-    fwrite(text.data(), 1, text.size(), stderr);
-}
-
 /* Takes one read from the compiler's output FD into the assembly file or
    the relay; FALSE at the end of that stream.  After a failed write the
    rest of the assembly is read and dropped: the compiler still finishes
@@ -276,7 +300,7 @@ static bool take_output(COMPILE_REPORT &rep, int fd, bool is_diagnostics)
     if (n <= 0)
         return false;
     if (is_diagnostics)
-        show(dg_take(rep.relay, buf, n));
+        dg_show(dg_take(rep.relay, buf, n));
     else
         write_assembly(rep, pp_asm_take(rep.lines, buf, n));
     return true;
@@ -297,27 +321,8 @@ static void relay_compiler(COMPILE_REPORT &rep, int asm_fd, int err_fd)
             if (p.fd >= 0 && p.revents != 0 && !take_output(rep, p.fd, &p == &fds[1]))
                 p.fd = -1;
     }
-    show(dg_finish(rep.relay));
+    dg_show(dg_finish(rep.relay));
     write_assembly(rep, pp_asm_finish(rep.lines));
-}
-
-/* Explains a compiler that stopped badly without saying why itself. */
-static void report_compiler_status(const COMPILE_REPORT &rep, int status)
-{
-    const char *name = rep.relay.file.c_str();
-    if (WIFSIGNALED(status))
-        dg_say("%s: the compiler was killed by signal %d (%s)", name, WTERMSIG(status),
-               strsignal(WTERMSIG(status)));
-    else if (WEXITSTATUS(status) != 0 && !rep.relay.failed)
-        dg_say("%s: the compiler stopped with exit status %d", name, WEXITSTATUS(status));
-}
-
-/* Closes every descriptor in the list that is open. */
-static void close_fds(std::initializer_list<int> fds)
-{
-    for (int fd : fds)
-        if (fd >= 0)
-            close(fd);
 }
 
 /* Starts the compiler on SRC with its output and diagnostics into two new
@@ -350,19 +355,13 @@ static int open_assembly(const INPUT &in)
     return out;
 }
 
-/* The assembler of a C file that is assembled while it compiles. */
-struct ASSEMBLER {
-    pid_t pid;     /* -1 when it is not running */
-    int messages;  /* an anonymous file with its standard error */
-};
-
 /* Starts the assembler on IN's assembly, which it reads from a socket whose
    writing end lands in ASM_WRITE, with its object in IN.obj_path and its
    messages held in an anonymous file; pid -1 after saying why not. */
-static ASSEMBLER start_assembler(const TOOLS &tools, INPUT &in, size_t index, int &asm_write)
+static HELD_CHILD start_assembler(const TOOLS &tools, INPUT &in, size_t index, int &asm_write)
 {
     in.obj_path = fl_temp_path(std::to_string(index) + ".o");
-    ASSEMBLER as = {-1, memfd_create("c32-assembler", MFD_CLOEXEC)};
+    HELD_CHILD as = {-1, pr_message_file()};
     int sv[2] = {-1, -1};
     if (as.messages >= 0 && socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv) == 0)
         as.pid = pr_spawn(tc_command(TC_ASSEMBLE_STDIN, tools, in.obj_path, {}), sv[0], -1,
@@ -381,18 +380,13 @@ static ASSEMBLER start_assembler(const TOOLS &tools, INPUT &in, size_t index, in
 /* Waits for the assembler, whose input has been closed, and keeps its
    status and messages in IN for assemble_file.  Whatever the assembler
    says about a file that did not compile is never shown. */
-static void assembler_done(ASSEMBLER &as, INPUT &in, bool input_whole)
+static void assembler_done(HELD_CHILD &as, INPUT &in, bool input_whole)
 {
     int status = pr_wait(as.pid);
     in.assembled = true;
-    in.assembled_ok = input_whole && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    char buf[4096];
-    ssize_t n;
-    if (lseek(as.messages, 0, SEEK_SET) == 0)
-        while ((n = read(as.messages, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
-            if (n > 0)
-                in.assembler_messages.append(buf, n);
-    close(as.messages);
+    in.assembled_ok = input_whole && status == 0;
+    in.assembler_status = status;
+    in.assembler_messages = pr_take_messages(as.messages);
 }
 
 /* Preprocesses and compiles one C file into IN.asm_path, or with
@@ -416,7 +410,7 @@ static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size
     if (src < 0)
         return false;
     int out = -1;
-    ASSEMBLER as = {-1, -1};
+    HELD_CHILD as = {-1, -1};
     if (to_assembler)
         as = start_assembler(tools, in, index, out);
     else
@@ -437,7 +431,7 @@ static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size
     int status = pr_wait(pid);
     if (close(out) != 0 && rep.write_errno == 0)
         rep.write_errno = errno;
-    report_compiler_status(rep, status);
+    report_step(rep.relay.file, "compiler", status, rep.relay.failed);
     if (to_assembler) {
         /* The assembler that stopped reading says why when its turn comes. */
         assembler_done(as, in, rep.write_errno == 0);
@@ -459,15 +453,23 @@ static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size
 static bool assemble_file(const TOOLS &tools, INPUT &in, size_t index)
 {
     if (in.assembled) {
-        show(in.assembler_messages);
-        if (!in.assembled_ok)
+        dg_show(in.assembler_messages);
+        if (!in.assembled_ok) {
+            report_step(in.name, "assembler", in.assembler_status,
+                        !in.assembler_messages.empty());
             dg_say("%s: the assembler refused the compiler's output", in.name.c_str());
+        }
         return in.assembled_ok;
     }
-    const std::string &source = in.kind == IN_C ? in.asm_path : in.name;
+    std::string source = in.kind == IN_C ? in.asm_path : fl_operand(in.name);
     in.obj_path = fl_temp_path(std::to_string(index) + ".o");
-    if (pr_run(tc_command(TC_ASSEMBLE, tools, in.obj_path, {source})))
+    std::string messages;
+    int status = pr_run(tc_command(TC_ASSEMBLE, tools, in.obj_path, {source}), messages);
+    dg_show(messages);
+    if (status == 0)
         return true;
+    if (status > 0)
+        report_step(in.name, "assembler", status, !messages.empty());
     if (in.kind == IN_C)
         dg_say("%s: the assembler refused the compiler's output", in.name.c_str());
     return false;
@@ -478,9 +480,16 @@ static bool link_program(const TOOLS &tools, const OPTIONS &opt, const std::stri
 {
     std::vector<std::string> objects;
     for (const INPUT &in : opt.inputs)
-        objects.push_back(in.kind == IN_C || in.kind == IN_ASM ? in.obj_path : in.name);
-    if (pr_run(tc_command(TC_LINK, tools, exe, objects)))
+        objects.push_back(in.kind == IN_C || in.kind == IN_ASM ? in.obj_path
+                          : op_is_file(in)                      ? fl_operand(in.name)
+                                                                : in.name);
+    std::string messages;
+    int status = pr_run(tc_command(TC_LINK, tools, exe, objects), messages);
+    dg_show(messages);
+    if (status == 0)
         return true;
+    if (status > 0)
+        report_step("", "linker", status, !messages.empty());
     dg_say("linking failed");
     return false;
 }
@@ -522,7 +531,7 @@ static int run_program(const OPTIONS &opt, const std::string &exe)
     std::vector<std::string> argv = {exe};
     argv.insert(argv.end(), opt.run_args.begin(), opt.run_args.end());
     sg_outlive_child(true);
-    pid_t pid = pr_spawn(argv, -1, -1, -1);
+    pid_t pid = pr_spawn_program(argv);
     int spawn_errno = errno;
     int status = pid < 0 ? 0 : pr_wait(pid);
     sg_outlive_child(false);

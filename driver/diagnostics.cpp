@@ -21,6 +21,11 @@ void dg_say(const char *format, ...)
     va_end(ap);
 }
 
+void dg_show(const std::string &text)
+{
+    fwrite(text.data(), 1, text.size(), stderr);
+}
+
 void dg_usage_error(const char *format, ...)
 {
     va_list ap;

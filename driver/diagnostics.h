@@ -15,6 +15,10 @@
 /* Prints one driver message on standard error, "c32: " in front. */
 void dg_say(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
+/* Shows TEXT on standard error as it is: diagnostics made ready by a
+   relay, or the messages of a child passed on. */
+void dg_show(const std::string &text);
+
 /* A command-line mistake: the message, a hint, and exit status 2. */
 [[noreturn]] void dg_usage_error(const char *format, ...) __attribute__((format(printf, 1, 2)));
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "diagnostics.h"
@@ -105,7 +106,7 @@ bool fl_make_temp_dir(void)
     if (base == nullptr || *base == '\0')
         base = "/tmp";
     temp_base = base;
-    std::vector<char> buf = template_buffer(temp_base + "/c32-XXXXXX");
+    std::vector<char> buf = template_buffer(fl_operand(temp_base) + "/c32-XXXXXX");
     bool made;
     {
         SIGNALS_HELD held;
@@ -178,10 +179,34 @@ bool fl_write_all(int fd, const char *buf, size_t n)
     return true;
 }
 
+int fl_standard_input_copy(void)
+{
+    int fd = memfd_create("c32-stdin", MFD_CLOEXEC);
+    char chunk[65536];
+    ssize_t n = 0;
+    bool ok = fd >= 0;
+    while (ok && ((n = read(STDIN_FILENO, chunk, sizeof chunk)) > 0 || (n < 0 && errno == EINTR)))
+        ok = n < 0 || fl_write_all(fd, chunk, n);
+    if (ok && (n < 0 || lseek(fd, 0, SEEK_SET) != 0))
+        ok = false;
+    if (!ok) {
+        dg_say("cannot read standard input: %s", strerror(errno));
+        if (fd >= 0)
+            close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 bool fl_is_file(const std::string &path)
 {
     struct stat st;
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string fl_operand(const std::string &path)
+{
+    return path.size() > 1 && path[0] == '-' ? "./" + path : path;
 }
 
 std::string fl_dir_name(const std::string &path)

@@ -27,7 +27,8 @@ bool fl_flush_standard_output(void);
 void fl_install_cleanup(void);
 
 /* Makes the private temporary directory under $TMPDIR (or /tmp); says why
-   when it cannot. */
+   when it cannot.  Its path, and so every temporary path, is an operand
+   (fl_operand) however $TMPDIR begins. */
 bool fl_make_temp_dir(void);
 
 /* Where temporary files are made ($TMPDIR or /tmp), and the private
@@ -44,6 +45,10 @@ std::string fl_temp_path(const std::string &leaf);
    blocking on a FIFO.  Fills ST; returns the descriptor, or -1 after saying
    what is wrong. */
 int fl_open_input(const std::string &name, struct stat &st);
+
+/* Standard input copied into an anonymous file, read from its start; -1
+   after saying why not. */
+int fl_standard_input_copy(void);
 
 /* Writes all of BUF to FD, resuming after interrupted and partial writes;
    FALSE with errno set when a write failed. */
@@ -73,6 +78,11 @@ bool fl_read_file(const std::string &path, std::string &text);
 
 /* TRUE when PATH is a regular file (after symbolic links). */
 bool fl_is_file(const std::string &path);
+
+/* PATH as an operand of another program: a relative path that begins with
+   '-' gets "./" in front, so that it is never read as an option; "-"
+   itself (standard input) stays. */
+std::string fl_operand(const std::string &path);
 
 /* "dir/name" -> "dir"; "name" -> "."; "/name" -> "/". */
 std::string fl_dir_name(const std::string &path);

@@ -35,11 +35,12 @@ struct INPUT {
     std::string obj_path;  /* assembler output, in the temporary directory */
     std::string pp_path;   /* preprocessor output, in the temporary directory */
     /* A C file assembled as it compiled (-c and linking): whether the
-       assembler succeeded, and its messages, held until every file has
-       compiled. */
+       assembler succeeded, its messages, held until every file has
+       compiled, and its wait status. */
     bool assembled = false;
     bool assembled_ok = false;
     std::string assembler_messages;
+    int assembler_status = 0;
 };
 
 struct OPTIONS {

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,16 +26,23 @@ static void set_streams(posix_spawn_file_actions_t *actions, int in_fd, int out_
 
 /* The child's signals: the caught ones back at their default action (the
    ignored ones stay ignored), and the mask the driver had before holding
-   the fatal signals. */
-static void set_signals(posix_spawnattr_t *attr, const SIGNALS_HELD &held)
+   the fatal signals; with OWN_GROUP, a process group whose id is its own. */
+static void set_signals(posix_spawnattr_t *attr, const SIGNALS_HELD &held, bool own_group)
 {
-    posix_spawnattr_setflags(attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+    if (own_group)
+        flags |= POSIX_SPAWN_SETPGROUP;
+    posix_spawnattr_setflags(attr, flags);
+    posix_spawnattr_setpgroup(attr, 0);
     posix_spawnattr_setsigdefault(attr, sg_caught());
     posix_spawnattr_setsigmask(attr, held.before());
 }
 
-/* Signals are held until the child is known to the handler. */
-pid_t pr_spawn(const std::vector<std::string> &argv, int in_fd, int out_fd, int err_fd)
+/* Signals are held until the child is known to the handler.  The group is
+   set before the child runs its program, so it is there for the handler
+   as soon as the child is. */
+static pid_t spawn(const std::vector<std::string> &argv, int in_fd, int out_fd, int err_fd,
+                   bool own_group)
 {
     std::vector<char *> args;
     for (const std::string &a : argv)
@@ -49,15 +57,25 @@ pid_t pr_spawn(const std::vector<std::string> &argv, int in_fd, int out_fd, int 
     int failure;
     {
         SIGNALS_HELD held;
-        set_signals(&attr, held);
+        set_signals(&attr, held, own_group);
         failure = posix_spawnp(&pid, args[0], &actions, &attr, args.data(), environ);
         if (failure == 0)
-            sg_add_child(pid);
+            sg_add_child(pid, own_group);
     }
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
     errno = failure;
     return failure == 0 ? pid : -1;
+}
+
+pid_t pr_spawn(const std::vector<std::string> &argv, int in_fd, int out_fd, int err_fd)
+{
+    return spawn(argv, in_fd, out_fd, err_fd, true);
+}
+
+pid_t pr_spawn_program(const std::vector<std::string> &argv)
+{
+    return spawn(argv, -1, -1, -1, false);
 }
 
 /* The child is waited for with signals free, then reaped with them held,
@@ -75,27 +93,46 @@ int pr_wait(pid_t pid)
     return status;
 }
 
-bool pr_run(const std::vector<std::string> &argv)
-{
-    pid_t pid = pr_spawn(argv, -1, -1, -1);
-    if (pid < 0) {
-        dg_say("cannot run %s: %s", argv[0].c_str(), strerror(errno));
-        return false;
-    }
-    int status = pr_wait(pid);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 /* Reads FD to its end. */
 static std::string read_all(int fd)
 {
     std::string text;
-    char buf[512];
+    char buf[4096];
     ssize_t n;
     while ((n = read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
         if (n > 0)
             text.append(buf, n);
     return text;
+}
+
+int pr_message_file(void)
+{
+    return memfd_create("c32-messages", MFD_CLOEXEC);
+}
+
+std::string pr_take_messages(int fd)
+{
+    if (fd < 0)
+        return "";
+    std::string text;
+    if (lseek(fd, 0, SEEK_SET) == 0)
+        text = read_all(fd);
+    close(fd);
+    return text;
+}
+
+int pr_run(const std::vector<std::string> &argv, std::string &messages)
+{
+    int held = pr_message_file();
+    pid_t pid = pr_spawn(argv, -1, -1, held);
+    if (pid < 0) {
+        dg_say("cannot run %s: %s", argv[0].c_str(), strerror(errno));
+        pr_take_messages(held);
+        return -1;
+    }
+    int status = pr_wait(pid);
+    messages = pr_take_messages(held);
+    return status;
 }
 
 std::string pr_output(const std::vector<std::string> &argv)

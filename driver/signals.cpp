@@ -6,13 +6,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-static const int fatal_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
+/* Every signal whose default action ends the process, but SIGKILL, which
+   cannot be caught, and those of the driver's own faults (SIGSEGV, SIGBUS,
+   SIGFPE, SIGILL, SIGTRAP, SIGSYS, and SIGABRT of abort()): after one of
+   those its records cannot be trusted, and it dies at once.  The real-time
+   signals join them at start-up. */
+static const int fatal_signals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGPIPE, SIGTERM, SIGUSR1,
+                                    SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ,
+                                    SIGIO,   SIGPWR,  SIGSTKFLT};
 
 static sigset_t all_fatal;    /* every fatal signal: the ones held */
 static sigset_t caught;       /* the fatal signals not inherited ignored */
 static void (*cleanup_hook)(void);
 enum { MAX_CHILDREN = 2 };
 static volatile pid_t running_children[MAX_CHILDREN];  /* running, or 0 */
+static volatile sig_atomic_t own_group[MAX_CHILDREN];  /* it leads a process group */
 static volatile sig_atomic_t outlive_child;   /* it is --run's program */
 
 SIGNALS_HELD::SIGNALS_HELD()
@@ -35,11 +43,12 @@ const sigset_t *sg_caught(void)
     return &caught;
 }
 
-void sg_add_child(pid_t pid)
+void sg_add_child(pid_t pid, bool leads_group)
 {
-    for (volatile pid_t &slot : running_children)
-        if (slot == 0) {
-            slot = pid;
+    for (int k = 0; k < MAX_CHILDREN; k++)
+        if (running_children[k] == 0) {
+            running_children[k] = pid;
+            own_group[k] = leads_group;
             return;
         }
 }
@@ -71,20 +80,32 @@ static void die_of(int sig)
     _exit(128 + sig);
 }
 
-/* A signal sent by a process (kill) reached the driver alone and is passed
-   on to the running children; one from the terminal (si_code SI_KERNEL) reached the
-   child's process group, child included, already.  Only async-signal-safe
-   calls: kill, waitpid, sigaction, sigprocmask, raise and the cleanup. */
+/* Passes SIG on to the running children.  A child in a process group of
+   its own gets it with its whole group (gcc's cc1, as and ld too), as no
+   terminal's signal reaches that group.  --run's program, in the driver's
+   group, gets only a signal sent by a process (kill), which reached the
+   driver alone: one from the terminal (si_code SI_KERNEL) reached the
+   program already. */
+static void pass_on(int sig, const siginfo_t *info)
+{
+    for (int k = 0; k < MAX_CHILDREN; k++) {
+        pid_t child = running_children[k];
+        if (child > 0 && own_group[k])
+            kill(-child, sig);
+        else if (child > 0 && (info == nullptr || info->si_code <= 0))
+            kill(child, sig);
+    }
+}
+
+/* Only async-signal-safe calls: kill, waitpid, sigaction, sigprocmask,
+   raise and the cleanup. */
 static void on_fatal_signal(int sig, siginfo_t *info, void *)
 {
     int saved_errno = errno;
+    pass_on(sig, info);
     bool any = false;
     for (pid_t child : running_children)
-        if (child > 0) {
-            any = true;
-            if (info == nullptr || info->si_code <= 0)
-                kill(child, sig);
-        }
+        any = any || child > 0;
     if (any && outlive_child) {
         errno = saved_errno;
         return;
@@ -105,7 +126,11 @@ void sg_install(void (*cleanup)(void))
     sigemptyset(&caught);
     for (int sig : fatal_signals)
         sigaddset(&all_fatal, sig);
-    for (int sig : fatal_signals) {
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; sig++)
+        sigaddset(&all_fatal, sig);
+    for (int sig = 1; sig < NSIG; sig++) {
+        if (!sigismember(&all_fatal, sig))
+            continue;
         struct sigaction inherited;
         sigaction(sig, nullptr, &inherited);
         if (inherited.sa_handler == SIG_IGN)

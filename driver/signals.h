@@ -1,7 +1,8 @@
-/* The fatal signals (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE): the driver
-   catches them to clean up and die of the same signal, passes them on to
-   the child that is running, and holds them while the records that the
-   handler reads are changed. */
+/* The fatal signals (every one whose default action ends the process, but
+   SIGKILL and those of the driver's own faults: signals.cpp lists them):
+   the driver catches them to clean up and die of the same signal, passes
+   them on to the children that are running, and holds them while the
+   records that the handler reads are changed. */
 #ifndef DRIVER_SIGNALS_H
 #define DRIVER_SIGNALS_H
 
@@ -38,9 +39,12 @@ void sg_hold_for_good(void);
 
 /* Adds PID to the running children that a fatal signal is passed on to
    (at most two run at once: a compiler and the assembler it feeds), or
-   takes it away.  Called with the signals held, so that the handler never
-   signals an id that has been reaped (and perhaps reused). */
-void sg_add_child(pid_t pid);
+   takes it away.  With LEADS_GROUP the child leads a process group of its
+   own, which gets every fatal signal whole; else it shares the driver's,
+   and the terminal's signals reach it without the driver.  Called with the
+   signals held, so that the handler never signals an id that has been
+   reaped (and perhaps reused). */
+void sg_add_child(pid_t pid, bool leads_group);
 void sg_drop_child(pid_t pid);
 
 /* While STAYS, the driver outlives a fatal signal that it passes on to the

@@ -20,6 +20,8 @@ Prints "FAIL name" with the reason for each failure and ends with
 "N passed, N failed, N skipped"; exits 1 if anything failed.
 """
 import errno
+import fcntl
+import itertools
 import os
 import re
 import resource
@@ -29,6 +31,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import termios
 import time
 
 TIMEOUT = 60
@@ -112,11 +115,47 @@ int main()
 }
 """
 
-# An assembler that never finishes: it writes its process id to "pid".
+# An assembler that never finishes: it runs a shell that writes its process
+# id to "pid" and becomes a sleep, a grandchild of c32 that must end with it.
 SLOW_CC = """#!/bin/sh
-echo $$ > pid.new && mv pid.new pid
-exec sleep 60
+case "$*" in
+-E*) exec gcc "$@" ;;
+esac
+sh -c 'echo $$ > pid.new && mv pid.new pid && exec sleep 60'
 """
+
+# Reads a character from the terminal and prints it, then writes its
+# process id to the file "pid" and waits to be signalled.
+TERMINAL_C = r"""int getchar();
+int printf();
+int fflush();
+int fopen();
+int fprintf();
+int fclose();
+int getpid();
+int sleep();
+
+int main()
+{
+    int f;
+
+    printf("read %c\n", getchar());
+    fflush(0);
+    f = fopen("pid", "w");
+    fprintf(f, "%d\n", getpid());
+    fclose(f);
+    sleep(60);
+    return 0;
+}
+"""
+
+# Every signal whose default action ends a process and that c32 cleans up
+# after, by name; the real-time signals by the two ends of their range.
+TERMINATING = ["HUP", "INT", "QUIT", "PIPE", "TERM", "USR1", "USR2", "ALRM", "VTALRM", "PROF",
+               "XCPU", "XFSZ", "IO", "PWR", "STKFLT", "RTMIN", "RTMAX"]
+
+# The keys that make the terminal send a signal to its foreground group.
+TERMINAL_KEYS = {"INT": b"\x03", "QUIT": b"\x1c"}
 
 # A compiler, run from a copy of c32 beside it, that stops with a fatal
 # error after half its output, as one that cannot write its output does.
@@ -137,6 +176,16 @@ for _ in range(%d // 4096):
     os.write(1, b"a" * 4096)
 os.write(1, b'"\\n')
 """ % (sys.executable, LONG_LINE)
+
+# A C compiler whose step matching the pattern (the preprocessor "-E*",
+# the assembler "*' -c '*", the linker "*-no-pie*") runs the given command;
+# gcc does the rest.
+STEP_CC = """#!/bin/sh
+case "$*" in
+%s) %s ;;
+esac
+exec gcc "$@"
+"""
 
 ASM_S = "\t.text\n\t.globl f\nf:\n\tret\n"
 
@@ -353,15 +402,18 @@ USAGE_HINT = r"Try 'c32 --help' for more information\.$"
 # "lnk" or "chr", the kind of file each must be afterwards), closed (file
 # descriptors closed when c32 starts), stderr_closed (stderr a pipe with no
 # reader), signal (sent to c32 alone once the file "pid" names its child,
-# which must be gone when c32 has ended), full ("tmp": TMPDIR, "out": the
+# which must be gone when c32 has ended), tty (c32's standard input is a
+# terminal that it controls, in a session of its own; the signal is typed
+# there; text, when it is a string, is typed at the start), full ("tmp": TMPDIR, "out": the
 # directory ../full, on a full file system), c32_in (run a copy of c32
 # from this fixture directory, beside a fake compiler), stdin (text for
 # c32's standard input), like_gcc ((source, gcc options, program): the
 # program built runs as gcc -m32's build of the source does), comments
 # (file: the line numbers of its line comments), archive (name: C source
-# compiled into a one-member library at that name), stdout_file (a file
-# opened for c32's standard output instead of a pipe), limit (seconds that
-# c32 may take, in place of TIMEOUT).
+# compiled into a one-member library at that name, or an object for a name
+# ending in .o), stdout_file (a file opened for c32's standard output
+# instead of a pipe), limit (seconds that c32 may take, in place of
+# TIMEOUT).
 CASES = [
     ("the full language by default, the specified one with --strict",
      {"and.c": "int main() { int a = 1; return a && 0; }\n"}, ["--run", "and.c"],
@@ -512,15 +564,46 @@ CASES = [
        dict(rc=1, c32_in="bin", err=[r"ok\.c: " + re.escape(msg) + "$"]))
       for what, msg in [("with a line", "[fatal error] line 3: cannot write: No space left on device"),
                         ("without a line", "[fatal error] cannot write: No space left on device")]],
-    # Signals sent to c32 alone reach its child, which is waited for.
+    # Signals sent to c32 alone reach its child, which is waited for; no
+    # process of the run outlives c32, and its temporary files are gone.
     *[("--run: SIG%s to c32 reaches the program" % sig, {"sleep.c": SLEEPER_C},
        ["--run", "sleep.c"],
        dict(signal=sig, rc=128 + getattr(signal, "SIG" + sig), made=["pid"],
-            err=[r"c32: sleep\.c: killed by signal"])) for sig in ("TERM", "HUP", "INT")],
-    *[("SIG%s to c32 while it assembles: the assembler is stopped" % sig,
+            err=[r"c32: sleep\.c: killed by signal"])) for sig in TERMINATING],
+    *[("SIG%s to c32 while it assembles: the assembler and its child are stopped" % sig,
        {"lib.c": LIB_C, "cc": (SLOW_CC, 0o755)}, ["-c", "lib.c"],
        dict(env={"C32_CC": "./cc"}, signal=sig, rc=-getattr(signal, "SIG" + sig), made=["pid"],
-            err=[])) for sig in ("TERM", "INT")],
+            err=[])) for sig in TERMINATING],
+    # Keys typed at c32's terminal: the assembler, in a process group of its
+    # own, gets the signal from c32; --run's program, in c32's group, reads
+    # the terminal and gets the signal from it.
+    *[("SIG%s typed at the terminal while c32 assembles" % sig,
+       {"lib.c": LIB_C, "cc": (SLOW_CC, 0o755)}, ["-c", "lib.c"],
+       dict(env={"C32_CC": "./cc"}, tty=True, signal=sig, rc=-getattr(signal, "SIG" + sig),
+            made=["pid"], err=[])) for sig in TERMINAL_KEYS],
+    ("--run: the program reads the terminal, and SIGINT typed there reaches it",
+     {"tty.c": TERMINAL_C}, ["--run", "tty.c"],
+     dict(tty="x\n", signal="INT", rc=128 + signal.SIGINT, made=["pid"], out="read x\n",
+          err=[r"c32: tty\.c: killed by signal"])),
+    # A step that fails without a message: c32 says which and how.
+    ("the preprocessor fails silently (C32_CC=false)", {"lib.c": LIB_C}, ["-S", "lib.c"],
+     dict(rc=1, env={"C32_CC": "false"},
+          err=[r"c32: lib\.c: the preprocessor stopped with exit status 1$"])),
+    *[("a step fails: %s" % what, dict(fixtures, cc=(STEP_CC % (step, command), 0o755)), args,
+       dict(rc=1, env={"C32_CC": "./cc"}, err=err))
+      for what, fixtures, args, step, command, err in [
+          ("the preprocessor silently", {"lib.c": LIB_C}, ["-S", "lib.c"], "-E*", "exit 3",
+           [r"c32: lib\.c: the preprocessor stopped with exit status 3$"]),
+          ("the preprocessor, saying why: nothing added", {"lib.c": LIB_C}, ["-S", "lib.c"],
+           "-E*", "echo 'cc: no' >&2; exit 3", [r"cc: no$"]),
+          ("the assembler of a C file silently", {"lib.c": LIB_C}, ["-c", "lib.c"],
+           "*' -c '*", "exit 3",
+           [r"c32: lib\.c: the assembler stopped with exit status 3$",
+            r"c32: lib\.c: the assembler refused the compiler's output$"]),
+          ("the assembler of a .s file killed", {"f.s": ASM_S}, ["-c", "f.s"],
+           "*' -c '*", "kill -9 $$", [r"c32: f\.s: the assembler was killed by signal 9 "]),
+          ("the linker silently", TWO_FILES, ["main.c", "lib.c"], "*-no-pie*", "exit 3",
+           [r"c32: the linker stopped with exit status 3$", r"c32: linking failed$"])]],
     ("stderr to a closed pipe: c32 dies of SIGPIPE and cleans up", {"bad.c": SYNTAX_ERROR_C},
      ["bad.c"], dict(rc=-signal.SIGPIPE, stderr_closed=True, err=None)),
     # Generous limits that a relay rescanning its pending line, or a comment
@@ -589,6 +672,22 @@ CASES = [
      {"main.c": MAIN_C, "libs/": None}, ["-Llibs", "-lscale", "main.c", "-o", "prog"],
      dict(archive={"libs/libscale.a": LIB_C}, rc=1, errs=[r"undefined reference to `scale'",
                                                           r"^c32: linking failed$"])),
+    # Names that begin with '-' (after --, or in TMPDIR) reach gcc as files,
+    # never as options.
+    ("after --, a file named -ovictim.o is linked, not taken for -o",
+     {"main.c": MAIN_C, "victim.o": "keep"}, ["main.c", "-o", "prog", "--", "-ovictim.o"],
+     dict(archive={"-ovictim.o": LIB_C}, made=["prog"], then=RUN_TWO_FILES)),
+    *[("after --, files named -NAME: %s" % what, fixtures, args, expect)
+      for what, fixtures, args, expect in [
+          ("C files compile and link", {"-main.c": MAIN_C, "lib.c": LIB_C},
+           ["-o", "prog", "--", "-main.c", "lib.c"], dict(made=["prog"], then=RUN_TWO_FILES)),
+          ("assembly assembles", {"-f.s": ASM_S}, ["-c", "--", "-f.s"],
+           dict(made=["-f.o"], elf32=["-f.o"])),
+          ("diagnostics name the file as given", {"-bad.c": SYNTAX_ERROR_C},
+           ["-S", "--", "-bad.c"], dict(rc=1, err=[r"-bad\.c: line 2: ERROR -- syntax error"]))]],
+    ("a relative TMPDIR that begins with -", dict(TWO_FILES, **{"-tmp/": None}),
+     ["main.c", "lib.c", "-o", "prog"],
+     dict(env={"TMPDIR": "-tmp"}, made=["prog"], then=RUN_TWO_FILES)),
     ("--help", {}, ["--help"], dict(err=[], out_re=r"^Usage: c32 \[options\] file")),
     ("--version", {}, ["--version"], dict(out_re=r"^c32 \d+\.\d+")),
 ]
@@ -680,16 +779,19 @@ def other_file_system(path):
     return None
 
 
-def child_setup(closed):
+def child_setup(closed, tty):
     """Run in c32's process before exec: default signal dispositions (the
     test may run in a background job, which ignores SIGINT), no core
-    files, and the descriptors in CLOSED closed."""
+    files, the descriptors in CLOSED closed, and with TTY standard input,
+    a terminal, made the session's controlling terminal."""
     def setup():
-        for sig in (signal.SIGINT, signal.SIGQUIT, signal.SIGHUP, signal.SIGTERM):
-            signal.signal(sig, signal.SIG_DFL)
+        for sig in TERMINATING:
+            signal.signal(getattr(signal, "SIG" + sig), signal.SIG_DFL)
         resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
         for fd in closed:
             os.close(fd)
+        if tty:
+            fcntl.ioctl(0, termios.TIOCSCTTY, 0)
     return setup
 
 
@@ -700,6 +802,36 @@ def running(pid):
             return f.read().rsplit(")", 1)[1].split()[0] != "Z"
     except OSError:
         return False
+
+
+MARKER = "C32_TEST_RUN"
+runs = itertools.count()
+
+
+def marked(marker):
+    """The live processes whose environment holds MARKER=MARKER's value."""
+    entry = ("%s=%s" % (MARKER, marker)).encode()
+    found = []
+    for name in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open("/proc/%s/environ" % name, "rb") as f:
+                environ = f.read().split(b"\0")
+        except OSError:
+            continue
+        if entry in environ and running(int(name)):
+            found.append(int(name))
+    return found
+
+
+def check_survivors(marker, problems):
+    """No process of c32's run (its environment marked) outlives it; a
+    process that has just been signalled is given time to end."""
+    deadline = time.time() + 10
+    while marked(marker) and time.time() < deadline:
+        time.sleep(0.05)
+    for pid in marked(marker):
+        problems.append("process %d of the run outlived c32" % pid)
+        os.kill(pid, signal.SIGKILL)
 
 
 def child_pid(work, proc):
@@ -716,18 +848,30 @@ def child_pid(work, proc):
     return None
 
 
-def signal_child(work, proc, sig, problems):
-    """Sends SIG to c32 alone once its child runs; the child must be gone
-    when c32 has ended."""
+def signal_child(work, proc, sig, terminal, problems):
+    """Sends SIG to c32 alone once its child runs, or types its key at the
+    TERMINAL (a pty's master side); the child must be gone when c32 has
+    ended."""
     pid = child_pid(work, proc)
     if pid is None:
         problems.append("the child never wrote its process id")
         return
-    proc.send_signal(getattr(signal, "SIG" + sig))
+    if terminal is not None:
+        os.write(terminal, TERMINAL_KEYS[sig])
+    else:
+        proc.send_signal(getattr(signal, "SIG" + sig))
     proc.wait(TIMEOUT)
     if running(pid):
         problems.append("the child %d outlived c32" % pid)
         os.kill(pid, signal.SIGKILL)
+
+
+def open_terminal():
+    """A new pseudo-terminal: its master and slave descriptors."""
+    try:
+        return os.openpty()
+    except OSError as e:
+        raise Skip("cannot open a pseudo-terminal: %s" % e.strerror)
 
 
 def run_c32(argv, work, env, expect, problems):
@@ -739,22 +883,36 @@ def run_c32(argv, work, env, expect, problems):
         stderr = no_reader
     stdin = subprocess.PIPE if "stdin" in expect else subprocess.DEVNULL
     stdout = open(expect["stdout_file"], "wb") if "stdout_file" in expect else subprocess.PIPE
-    proc = subprocess.Popen(argv, cwd=work, env=env, stdin=stdin,
-                            stdout=stdout, stderr=stderr,
-                            preexec_fn=child_setup(expect.get("closed", [])))
+    terminal = None
+    if expect.get("tty"):
+        terminal, stdin = open_terminal()
+    try:
+        proc = subprocess.Popen(argv, cwd=work, env=env, stdin=stdin,
+                                stdout=stdout, stderr=stderr,
+                                start_new_session=terminal is not None,
+                                preexec_fn=child_setup(expect.get("closed", []),
+                                                       terminal is not None))
+    finally:
+        if terminal is not None:
+            os.close(stdin)
     if no_reader is not None:
         os.close(no_reader)
     if stdout != subprocess.PIPE:
         stdout.close()
     try:
+        if isinstance(expect.get("tty"), str):
+            os.write(terminal, expect["tty"].encode())
         if "signal" in expect:
-            signal_child(work, proc, expect["signal"], problems)
+            signal_child(work, proc, expect["signal"], terminal, problems)
         out, err = proc.communicate(expect.get("stdin", "").encode() if "stdin" in expect
                                     else None, timeout=expect.get("limit", TIMEOUT))
     except subprocess.TimeoutExpired:
         proc.kill()
         proc.communicate()
         raise
+    finally:
+        if terminal is not None:
+            os.close(terminal)
     return proc.returncode, (out or b"").decode("latin-1"), (err or b"").decode("latin-1")
 
 
@@ -796,14 +954,19 @@ def check_kinds(work, kinds, problems):
 
 
 def make_archives(c32, work, archives, env):
-    """Builds each library in ARCHIVES (path: C source) with c32 -c and ar,
-    outside the listing's expectations: its files become fixtures."""
+    """Builds each library in ARCHIVES (path: C source) with c32 -c and ar
+    (a path ending in .o: the object alone), outside the listing's
+    expectations: its files become fixtures."""
     for path, source in archives.items():
         with tempfile.TemporaryDirectory() as build:
             with open(os.path.join(build, "m.c"), "w") as f:
                 f.write(source)
             subprocess.run([c32, "-c", "m.c"], cwd=build, env=env, check=True)
-            subprocess.run(["ar", "rcs", os.path.join(work, path), "m.o"], cwd=build, check=True)
+            if path.endswith(".o"):
+                shutil.copy(os.path.join(build, "m.o"), os.path.join(work, path))
+            else:
+                subprocess.run(["ar", "rcs", os.path.join(work, path), "m.o"], cwd=build,
+                               check=True)
 
 
 def check_like_gcc(root, work, spec, problems):
@@ -861,13 +1024,16 @@ def check_case_in(c32, root, fixtures, args, expect):
         if expect.get("c32_in"):
             made.append(os.path.join(expect["c32_in"], "c32"))
             c32 = shutil.copy(c32, os.path.join(work, made[-1]))
-        env = dict(os.environ, TMPDIR=tmp, **expect.get("env", {}))
+        marker = "%d-%d" % (os.getpid(), next(runs))
+        env = dict(os.environ, TMPDIR=tmp, **{MARKER: marker})
+        env.update(expect.get("env", {}))
         archives = expect.get("archive", {})
         make_archives(c32, work, archives, dict(os.environ, TMPDIR=tmp))
         fixtures = dict(fixtures, **{p: "" for p in archives})
         before = {n: open(os.path.join(work, n), "rb").read()
                   for n in fixtures if isinstance(fixtures[n], (str, tuple))}
         rc, out, err = run_c32([c32] + args, work, env, expect, problems)
+        check_survivors(marker, problems)
         if re.search(r"runtime error: |ERROR: \w*Sanitizer", err):
             problems.append("sanitizer report:\n%s" % err[:2000])
         if rc != expect.get("rc", 0):
@@ -893,7 +1059,11 @@ def check_case_in(c32, root, fixtures, args, expect):
                                 % (" ".join(argv), got_rc, got_out, got_err[:500],
                                    want_rc, want_out))
         for n, content in before.items():
-            if open(os.path.join(work, n), "rb").read() != content:
+            try:
+                after = open(os.path.join(work, n), "rb").read()
+            except OSError as e:
+                after = e.strerror
+            if after != content:
                 problems.append("fixture %s was changed" % n)
         have = listing(work)
         want = expected_listing(fixtures, made)
