@@ -861,6 +861,10 @@ def signal_child(work, proc, sig, terminal, problems):
     else:
         proc.send_signal(getattr(signal, "SIG" + sig))
     proc.wait(TIMEOUT)
+    # a grandchild signalled with its group may still be ending
+    deadline = time.time() + 10
+    while running(pid) and time.time() < deadline:
+        time.sleep(0.05)
     if running(pid):
         problems.append("the child %d outlived c32" % pid)
         os.kill(pid, signal.SIGKILL)
