@@ -24,6 +24,10 @@ struct LANGUAGE_FEATURES {
                                  they are declared */
     bool array_element_checks;  /* arrays of void or of functions refused,
                                    with the wording of gcc */
+    bool float_constants;     /* f makes a float constant, l is refused */
+    bool unnamed_parameters;  /* in declarations, and (void) */
+    bool string_initializers; /* character arrays from string literals */
+    bool address_initializers;  /* address constants for static pointers */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */
