@@ -264,7 +264,7 @@ TYPE next_item_type(INIT_STATE *init, TYPE target, TYPE element, unsigned int n)
 }
 
 /* At the closing brace: too many items is an error, missing trailing
-   elements are zero-filled. */
+   elements are zero-filled (all of them after a list that filled none). */
 void end_brace_list(INIT_STATE *init, TYPE target, unsigned int dim,
                     TYPE element, unsigned int n)
 {
@@ -279,7 +279,8 @@ void end_brace_list(INIT_STATE *init, TYPE target, unsigned int dim,
             error("too many items in initializer");
             return;
         }
-        skip_padding(init, ty_sizeof(target) - member_end(target, member_after(target, n - 1)));
+        unsigned int filled = n == 0 ? 0 : member_end(target, member_after(target, n - 1));
+        skip_padding(init, ty_sizeof(target) - filled);
         return;
     }
     if (n > dim)

@@ -176,6 +176,8 @@ static EXPR parse_conditional(PARSER *p, BOOLEAN waits, EXPR first = NULL,
 static EXPR parse_cast(PARSER *p, BOOLEAN waits, BOOLEAN *is_unary = NULL);
 static EXPR parse_unary(PARSER *p, BOOLEAN waits);
 static TYPE parse_type_name(PARSER *p);
+static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e);
+static EXPR parse_compound_literal(PARSER *p, BOOLEAN waits);
 
 /* primary-expression:
        identifier
@@ -358,6 +360,8 @@ static EXPR parse_cast(PARSER *p, BOOLEAN waits, BOOLEAN *is_unary)
     NESTING nest(p);
     TYPE type = parse_type_name(p);
     expect(p, ')');
+    if (peek(p) == '{')
+        return parse_compound_literal(p, waits);
     if (is_unary != NULL)
         *is_unary = FALSE;
     return make_cast_expr(type, parse_cast(p, waits));
@@ -915,14 +919,67 @@ static TYPE parse_type_name(PARSER *p)
     return make_type_name(bucket_of(specs), d);
 }
 
+/* designation:
+       designator-list =
+   designator:
+       [ constant-expression ]
+       . identifier
+   Read and refused, and so is the item after it, which fills nothing. */
+static void parse_designation(PARSER *p)
+{
+    if (peek(p) != '[' && peek(p) != '.')
+        return;
+    error("designated initializers are not supported yet");
+    do {
+        if (peek(p) == '[') {
+            take(p);
+            parse_constant_expression(p);
+            expect(p, ']');
+        } else {
+            take(p);
+            parse_identifier(p);
+        }
+    } while (peek(p) == '[' || peek(p) == '.');
+    expect(p, '=');
+}
+
+/* An initializer that fills nothing: read, its values discarded. */
+static void parse_discarded_initializer(PARSER *p, BOOLEAN waits)
+{
+    NESTING nest(p);
+    if (peek(p) != '{') {
+        parse_assignment(p, waits);
+        return;
+    }
+    take(p);
+    while (peek(p) != '}') {
+        parse_designation(p);
+        parse_discarded_initializer(p, waits);
+        if (peek(p) != ',')
+            break;
+        take(p);
+    }
+    expect(p, '}');
+}
+
+/* postfix-expression: ( type-name ) { initializer-list ,? }
+   The type name is read; the literal is refused and stands as an
+   erroneous operand. */
+static EXPR parse_compound_literal(PARSER *p, BOOLEAN waits)
+{
+    error("compound literals are not supported yet");
+    parse_discarded_initializer(p, waits);
+    return parse_postfix(p, waits, make_error_expr(make_int_const_expr(0)));
+}
+
 /* initializer:
        assignment-expression
        { initializer-list ,? }
    initializer-list:
-       initializer
-       initializer-list , initializer
+       designation? initializer
+       initializer-list , designation? initializer
    target is the type the initializer fills: each value is written out
-   as soon as it is read. */
+   as soon as it is read.  n counts the items that fill a place. */
 static void parse_initializer(PARSER *p, TYPE target)
 {
     NESTING nest(p);
@@ -933,14 +990,21 @@ static void parse_initializer(PARSER *p, TYPE target)
     take(p);
     unsigned int dim = brace_dimension_of(target);
     TYPE element = brace_element_of(target, dim);
-    parse_initializer(p, element);
-    unsigned int n = 1;
-    while (peek(p) == ',') {
+    unsigned int n = 0;
+    for (;;) {
+        if (peek(p) == '[' || peek(p) == '.') {
+            parse_designation(p);
+            parse_discarded_initializer(p, FALSE);
+        } else {
+            parse_initializer(p, n == 0 ? element
+                                        : next_item_type(&p->init, target, element, n));
+            n++;
+        }
+        if (peek(p) != ',')
+            break;
         take(p);
         if (peek(p) == '}')
             break;
-        parse_initializer(p, next_item_type(&p->init, target, element, n));
-        n++;
     }
     expect(p, '}');
     end_brace_list(&p->init, target, dim, element, n);
@@ -1005,7 +1069,8 @@ static void parse_statement(PARSER *p);
        { declaration-list statement-list }
        { statement-list }
    The locals declared at the head are installed together once the token
-   after them is read. */
+   after them is read.  A declaration among the statements is read as one
+   at the head would be, and refused. */
 static void parse_compound(PARSER *p)
 {
     expect(p, '{');
@@ -1015,8 +1080,14 @@ static void parse_compound(PARSER *p)
             locals = dl_append(locals, parse_declaration(p));
         install_block_locals(locals);
     }
-    while (peek(p) != '}')
-        parse_statement(p);
+    while (peek(p) != '}') {
+        if (starts_declaration(peek(p))) {
+            error("declarations after statements are not supported yet");
+            parse_declaration(p);
+        } else {
+            parse_statement(p);
+        }
+    }
     take(p);
 }
 
@@ -1078,14 +1149,24 @@ static void parse_do(PARSER *p)
 }
 
 /* iteration-statement:
+       for ( declaration expression? ; expression? ) statement
        for ( expression? ; expression? ; expression? ) statement
-   The second and third clauses run every time round. */
+   The second and third clauses run every time round.  A declaration as
+   the first clause is read in a block of its own, and refused. */
 static void parse_for(PARSER *p)
 {
     take(p);
     expect(p, '(');
-    EXPR init = parse_expression_opt(p, FALSE);
-    expect(p, ';');
+    EXPR init = NULL;
+    BOOLEAN declares = starts_declaration(peek(p));
+    if (declares) {
+        error("declarations in for loops are not supported yet");
+        st_enter_block();
+        parse_declaration(p);
+    } else {
+        init = parse_expression_opt(p, FALSE);
+        expect(p, ';');
+    }
     EXPR test = parse_expression_opt(p, TRUE);
     expect(p, ';');
     EXPR step = parse_expression_opt(p, TRUE);
@@ -1093,6 +1174,8 @@ static void parse_for(PARSER *p)
     char *label = start_for_loop(init, test);
     parse_statement(p);
     end_for_loop(step, label);
+    if (declares)
+        st_exit_block();
 }
 
 /* jump-statement:

@@ -278,8 +278,6 @@ const Case statements[] = {
      "int f() { int a; { int b; { int c; c = 1; } b = 2; } a = 3; return a; }\n", ""},
     {"an empty block, empty statements",
      "int f() { { } ; ; return 0; }\n", ""},
-    {"a declaration after a statement is a syntax error",
-     "int f() { int a; a = 1; int b; }\n", "line 1: ERROR -- syntax error (column 27)\n"},
     {"a label needs a statement",
      "int f() { a: }\n", "line 1: ERROR -- syntax error (column 14)\n"},
     {"a case outside a switch and a misplaced else",
@@ -309,6 +307,66 @@ const Case syntax_errors[] = {
      "int f(a) int a; { return a; }\n", "line 1: ERROR -- syntax error (column 7)\n"},
 };
 INSTANTIATE_TEST_SUITE_P(SyntaxErrors, SameAsGrammar, ::testing::ValuesIn(syntax_errors));
+
+// Constructs of later C that the grammar does not read: the parser reads
+// them and refuses each where it stands, and goes on.
+struct Refusal {
+    const char *what;
+    const char *source;
+    const char *err;
+};
+
+void PrintTo(const Refusal &r, std::ostream *os) { *os << r.what; }
+
+class LaterConstructs : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(LaterConstructs, AreRefusedWhereTheyStand)
+{
+    const Refusal &r = GetParam();
+    Compilation theirs = compile(r.source, yyparse);
+    Compilation mine = compile(r.source, parse_translation_unit);
+    EXPECT_EQ(theirs.status, 1) << r.source;
+    EXPECT_NE(theirs.err.find("syntax error"), std::string::npos) << r.source;
+    EXPECT_EQ(mine.status, 0) << r.source;
+    EXPECT_EQ(mine.err, r.err) << r.source;
+}
+
+const Refusal later_constructs[] = {
+    {"a declaration after a statement, with and without initializer",
+     "int f() { int a; a = 1;\nint b = a; char c; return b + c; }\n",
+     "line 2: ERROR -- declarations after statements are not supported yet\n"
+     "line 2: ERROR -- declarations after statements are not supported yet\n"},
+    {"a typedef, a tag and a static local after a statement",
+     "int f() { f(); typedef int T; T t; static int s; struct S { int m; } v; return t + s + v.m; }\n",
+     "line 1: ERROR -- declarations after statements are not supported yet\n"
+     "line 1: ERROR -- declarations after statements are not supported yet\n"
+     "line 1: ERROR -- declarations after statements are not supported yet\n"
+     "line 1: ERROR -- declarations after statements are not supported yet\n"},
+    {"a declaration as a for loop's first clause has a block of its own",
+     "int f(int n) { int s = 0; for (int i = 0; i < n; i++) s += i;"
+     " for (int i = 0, j; i < j; ) ; return s; }\n",
+     "line 1: ERROR -- declarations in for loops are not supported yet\n"
+     "line 1: ERROR -- declarations in for loops are not supported yet\n"},
+    {"designators of members and elements",
+     "struct P { int x, y; } p = { .y = 1, 2 }; int a[3] = { [1] = 4, [2] = 5 };"
+     " int m[2][2] = { [0][1] = 1 };\n",
+     "line 1: ERROR -- designated initializers are not supported yet\n"
+     "line 1: ERROR -- designated initializers are not supported yet\n"
+     "line 1: ERROR -- designated initializers are not supported yet\n"
+     "line 1: ERROR -- designated initializers are not supported yet\n"},
+    {"compound literals as operands, indexed and with members",
+     "struct P { int x; }; int f() { return ((struct P){ 1 }).x + (int []){ 1, 2, }[1]"
+     " + (int){ 3 }; }\n",
+     "line 1: ERROR -- compound literals are not supported yet\n"
+     "line 1: ERROR -- compound literals are not supported yet\n"
+     "line 1: ERROR -- compound literals are not supported yet\n"},
+    {"lists of designated items only",
+     "struct P { int x, y; } p = { .x = 1 }; int a[] = { [4] = 1 }; int f() { struct P q = { .y = 2 }; return q.x; }\n",
+     "line 1: ERROR -- designated initializers are not supported yet\n"
+     "line 1: ERROR -- designated initializers are not supported yet\n"
+     "line 1: ERROR -- designated initializers are not supported yet\n"},
+};
+INSTANTIATE_TEST_SUITE_P(Parser, LaterConstructs, ::testing::ValuesIn(later_constructs));
 
 // Where the grammar's stack of 10000 entries stops, the parser goes on to
 // its own limit, and then stops with a fatal error.
