@@ -1,7 +1,9 @@
 %{
-/* The grammar of the accepted C subset.  The parser drives the whole
-   compilation: each action runs when its production is reduced, so the
-   assembly is written in reduction order.  Rule order fixes the
+/* The grammar of the accepted C subset, which compiler and compiler-dump
+   parse with (compiler-ext has a parser of its own, parse.cpp, that calls
+   the same operations).  The parser drives the whole compilation: each
+   action runs when its production is reduced, so the assembly is written
+   in reduction order.  Rule order fixes the
    production numbers, and the tables rely on bison's default reductions:
    a state with a single reduction performs it without a look-ahead. */
 #include <cstdio>
