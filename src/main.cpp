@@ -1,7 +1,8 @@
 /* The driver: initialise the modules, parse standard input once (all code
    is generated during the parse), make sure the whole assembly was
    written, and return the parser's status.  compiler-ext compiles the
-   full language, and dumps the symbol table when given --dump. */
+   full language with its own parser, and dumps the symbol table when
+   given --dump. */
 #include <cstdio>
 #include <cstring>
 
@@ -10,6 +11,7 @@
 #include "fdecl.h"
 #include "language.h"
 #include "message.h"
+#include "parse.h"
 #include "symtab.h"
 #include "tree.h"
 #include "types.h"
@@ -52,7 +54,11 @@ int main(int argc, char **argv)
     st_establish_data_free_func(stdr_free);
     st_establish_tdata_free_func(stdr_free);
     fd_establish_close_func(release_function);
+#ifdef COMPILER_EXT
+    int status = parse_translation_unit();
+#else
     int status = yyparse();
+#endif
     b_finish_output();
     if (dump && status == 0)
         st_dump();

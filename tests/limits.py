@@ -205,6 +205,29 @@ FULL_CASES = [
      "int f(int x) { while (%s) x--; return (%s) ? 1 : 2; }\n"
      % (terms(" && ", "x", 200000), terms(" || ", "!x", 200000)),
      0, "", ("# b_cond_jump (signed int", 400000)),
+
+    # The full language's parser has no stack of fixed size: constructs
+    # nest up to its limit of 100000, each level one construct, and one
+    # more is a fatal error.
+    ("parentheses_nested_99990", nested_parentheses(99990),
+     0, "", ("\t.long\t1\n", 1)),
+    ("parentheses_nested_100000", nested_parentheses(100000),
+     1, "[fatal error] line 1: nesting too deep\n", None),
+    ("unary_operators_nested_99990",
+     "int x; int f() { return %sx; }\n" % ("-~" * 49995),
+     0, "", ("# b_negate (signed int)", 49995)),
+    ("blocks_and_statements_nested_99990",
+     "int x; int f() { %sx = 1; }\n" % ("while (x) if (x) " * 49995),
+     0, "", ("# b_assign (signed int)", 1)),
+    ("declarators_nested_99990", "int %sy%s;\n" % ("(" * 99990, ")" * 99990),
+     0, "", (".globl y\n", 1)),
+    # (each brace inside the first is one too many for its target)
+    ("initializer_braces_nested_100000",
+     "int y[1] = %s1%s;\n" % ("{" * 100000, "}" * 100000),
+     1, "line 1: ERROR -- initializer list for non-array type\n" * 99999
+        + "[fatal error] line 1: nesting too deep\n", None),
+    ("casts_nested_100000", "int x = %s1;\n" % ("(int)" * 100000),
+     1, "[fatal error] line 1: nesting too deep\n", None),
 ]
 
 

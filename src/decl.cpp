@@ -1,0 +1,409 @@
+/* Declarations as both parsers read them: specifiers, declarators in
+   file scope and in blocks, tags, members, parameters and function
+   definitions. */
+#include <cstdlib>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "decl.h"
+#include "encode.h"
+#include "fdecl.h"
+#include "message.h"
+
+/* A file-scope declarator: its storage is emitted and it is installed.  An
+   extern declaration without initializer only declares the name, so that
+   the object can be defined later or in another translation unit. */
+void declare_global(BUCKET_PTR bucket, DLIST dl, BOOLEAN init_flag)
+{
+    if (get_class(bucket) == EXTERN_SC && !init_flag) {
+        make_extern_declaration(dl->id, dl->type);
+        return;
+    }
+    if (!init_flag && is_open_array(dl->type)) {
+        error("array size missing in `%s'", st_get_id_str(dl->id));
+        return;
+    }
+    make_global_declaration(dl->id, dl->type, init_flag, get_class(bucket));
+}
+
+/* The names of the locals declared at the head of the current block and
+   not installed yet: the installation waits for the whole list, but such
+   a name already hides a typedef name of an outer block. */
+static std::vector<ST_ID> block_names;
+
+void forget_block_names(void)
+{
+    block_names.clear();
+}
+
+/* In the full language each local is reserved and installed as soon as
+   it is declared.  A function declared in a block is declared extern. */
+static void declare_local(DLIST dl)
+{
+    TYPETAG t = ty_query(dl->type);
+    const char *name = st_get_id_str(dl->id);
+    if (t == TYFUNC)
+        install_decl(dl->id, dl->type, GDECL, EXTERN_SC, 0, FALSE, 0);
+    else if (dl->is_ref)
+        error("reference `%s' is not a parameter", name);
+    else if (t == TYVOID)
+        error("`%s' has void type", name);
+    else if (is_open_array(dl->type))
+        error("array size missing in `%s'", name);
+    else
+        make_local(dl->id, dl->type);
+}
+
+/* TRUE in the full language when the declared object itself is const:
+   for a pointer the specifiers' const is the pointed-to object's. */
+BOOLEAN declares_const(BUCKET_PTR bucket, DLIST dl)
+{
+    TYPETAG t = ty_query(dl->type);
+    return full_language() && (get_qual(bucket) & CONST_QUAL) && t != TYPTR
+        && t != TYFUNC;
+}
+
+/* A declarator without initializer.  At file scope the global is emitted
+   and installed at once; a typedef name, a static local and an extern
+   declaration in a block too; an ordinary local goes up in the list of
+   the block.  Null when nothing is left for the list. */
+DLIST declare(BUCKET_PTR bucket, DLIST dl)
+{
+    if (dl == NULL)
+        return NULL;
+    STORAGE_CLASS sc = get_class(bucket);
+    if (sc == TYPEDEF_SC) {
+        make_typedef(dl->id, dl->type);
+        return NULL;
+    }
+    if (st_get_cur_block() == 0) {
+        declare_global(bucket, dl, FALSE);
+        if (declares_const(bucket, dl))
+            mark_const_object(dl->id);
+        return dl;
+    }
+    if (sc == STATIC_SC) {
+        make_static_local(dl->id, dl->type);
+        return NULL;
+    }
+    if (full_language()) {
+        declare_local(dl);
+        if (declares_const(bucket, dl))
+            mark_const_object(dl->id);
+        return NULL;
+    }
+    block_names.push_back(dl->id);
+    return dl;
+}
+
+/* A declaration without declarators declares a tag, or nothing. */
+DLIST declare_no_declarators(BUCKET_PTR bucket)
+{
+    if (!declares_tag(bucket))
+        error("no declarator in declaration");
+    return NULL;
+}
+
+/* The locals at the head of a block are laid out together; from here on
+   their names are installed. */
+void install_block_locals(DLIST dl)
+{
+    forget_block_names();
+    install_alloc_local_decls(dl);
+}
+
+/* The specifiers of a type name or a pointer's qualifier list, first to
+   last. */
+SPEC_LIST add_spec(TYPE_SPECIFIER spec, TYPE type, SPEC_LIST rest)
+{
+    SPEC_LIST cell = (SPEC_LIST) malloc(sizeof(SPEC_CELL));
+    if (cell == NULL)
+        bug("Ran out of mem in add_spec");
+    cell->spec = spec;
+    cell->type = type;
+    cell->next = rest;
+    return cell;
+}
+
+/* The bucket of a type name's specifiers, each checked as a declaration's
+   would be. */
+BUCKET_PTR bucket_of(SPEC_LIST list)
+{
+    if (list == NULL)
+        return NULL;
+    BUCKET_PTR bucket = bucket_of(list->next);
+    return update_bucket(bucket, list->spec, list->type);
+}
+
+/* A tag of the current block for type; FALSE if it has one already. */
+static BOOLEAN install_tag(ST_ID id, TYPE type)
+{
+    ST_DR dr = stdr_alloc();
+    dr->tag = TAG;
+    dr->u.stag.type = type;
+    return st_tag_install(id, dr);
+}
+
+/* The enumerations whose list has been read. */
+static std::vector<TYPE> defined_enums;
+
+static BOOLEAN is_defined_enum(TYPE type)
+{
+    for (TYPE t : defined_enums)
+        if (t == type)
+            return TRUE;
+    return FALSE;
+}
+
+/* The type of an enumeration: a new one for a list, tagged or not, and
+   the tag's for a reference (a tag not seen before is declared, and its
+   list may follow later in the same block). */
+TYPE enum_type(ST_ID tag, BOOLEAN defines)
+{
+    int block;
+    if (tag != NULL && defines) {
+        ST_DR dr = st_tag_lookup(tag, &block);
+        if (dr != NULL && block == st_get_cur_block()
+            && ty_query(dr->u.stag.type) == TYENUM
+            && !is_defined_enum(dr->u.stag.type)) {
+            defined_enums.push_back(dr->u.stag.type);
+            return dr->u.stag.type;
+        }
+    }
+    if (tag != NULL && !defines) {
+        ST_DR dr = st_tag_lookup(tag, &block);
+        if (dr != NULL && ty_query(dr->u.stag.type) == TYENUM)
+            return dr->u.stag.type;
+        if (dr != NULL) {
+            error("`%s' is not an enumeration tag", st_get_id_str(tag));
+            return ty_build_basic(TYSIGNEDINT);
+        }
+    }
+    TYPE type = ty_build_enum(tag);
+    if (defines)
+        defined_enums.push_back(type);
+    if (tag != NULL && !install_tag(tag, type))
+        error("duplicate enumeration tag `%s'", st_get_id_str(tag));
+    return type;
+}
+
+/* The names in each member list being built, by the list's first node
+   (which stays first), so that a duplicate is found in constant time. */
+static std::unordered_map<MEMBER_LIST, std::unordered_set<ST_ID>> member_names;
+
+/* A structure or union type.  A list defines one: it completes the
+   incomplete type of a tag declared earlier in the same block, or makes
+   a new one (and installs its tag).  A reference takes the visible tag's
+   type, or declares the tag with an incomplete type. */
+TYPE record_type(TYPETAG tag, ST_ID id, MEMBER_LIST members,
+                        BOOLEAN defines)
+{
+    const char *kind = tag == TYSTRUCT ? "structure" : "union";
+    int block;
+    ST_DR dr = id ? st_tag_lookup(id, &block) : NULL;
+    if (dr != NULL && ty_query(dr->u.stag.type) != tag
+        && (!defines || block == st_get_cur_block())) {
+        error("`%s' is not a %s tag", st_get_id_str(id), kind);
+        return ty_build_basic(TYSIGNEDINT);
+    }
+    if (dr != NULL && !defines)
+        return dr->u.stag.type;
+    if (defines) {
+        member_names.erase(members);
+        members = fit_members(members, tag == TYUNION);
+    }
+    if (dr != NULL && block == st_get_cur_block()) {
+        if (ty_retrieve_members(dr->u.stag.type) != NULL) {
+            error("duplicate %s tag `%s'", kind, st_get_id_str(id));
+            return dr->u.stag.type;
+        }
+        return ty_assign_members(dr->u.stag.type, members);
+    }
+    TYPE type = tag == TYSTRUCT ? ty_build_struct(id, members)
+                                : ty_build_union(id, members);
+    if (id != NULL && !install_tag(id, type))
+        bug("record_type: tag already installed");
+    return type;
+}
+
+/* Appends the members in more to list, in constant time through the
+   first node's prev; a name already in list is reported and dropped. */
+MEMBER_LIST append_members(MEMBER_LIST list, MEMBER_LIST more)
+{
+    std::unordered_set<ST_ID> names;
+    member_names.erase(more);
+    auto known = member_names.find(list);
+    if (list != NULL && known != member_names.end()) {
+        names = std::move(known->second);
+        member_names.erase(known);
+    }
+    while (more != NULL) {
+        MEMBER_LIST m = more;
+        more = more->next;
+        if (!names.insert(m->id).second) {
+            error("duplicate member `%s'", st_get_id_str(m->id));
+            continue;
+        }
+        m->next = NULL;
+        if (list == NULL) {
+            list = m;
+        } else {
+            list->prev->next = m;
+        }
+        list->prev = m;
+    }
+    if (list != NULL)
+        member_names[list] = std::move(names);
+    return list;
+}
+
+/* The members of one declaration in a structure or union: objects of a
+   complete type. */
+MEMBER_LIST make_members(BUCKET_PTR bucket, std::vector<DECL> *decls)
+{
+    MEMBER_LIST list = NULL;
+    for (DECL d : *decls) {
+        DLIST dl = d && bucket ? insert_decl(bucket, d) : NULL;
+        if (dl == NULL)
+            continue;
+        TYPETAG t = ty_query(dl->type);
+        const char *name = st_get_id_str(dl->id);
+        if (dl->is_ref) {
+            error("member `%s' is a reference", name);
+            continue;
+        }
+        if (t == TYFUNC || t == TYVOID) {
+            error("member `%s' has %s type", name, t == TYFUNC ? "function" : "void");
+            continue;
+        }
+        if (is_record(dl->type) && ty_retrieve_members(dl->type) == NULL) {
+            error("member `%s' has an incomplete type", name);
+            continue;
+        }
+        if (is_open_array(dl->type)) {
+            error("array size missing in `%s'", name);
+            continue;
+        }
+        MEMBER_LIST m = (MEMBER_LIST) calloc(1, sizeof(MEMBER));
+        if (m == NULL)
+            bug("Ran out of mem in make_members");
+        m->id = dl->id;
+        m->type = dl->type;
+        m->sc = NO_SC;
+        m->qu = NO_QUAL;
+        m->prev = m;
+        list = append_members(list, m);
+    }
+    delete decls;
+    return list;
+}
+
+/* The type that a typedef name visible here stands for, or null: a name
+   declared in the current block's list hides it already. */
+TYPE typedef_type(const char *name)
+{
+    ST_ID id = st_lookup_id(name);
+    if (id == NULL)
+        return NULL;
+    for (ST_ID pending : block_names)
+        if (pending == id)
+            return NULL;
+    int block;
+    ST_DR dr = st_lookup(id, &block);
+    return dr != NULL && dr->tag == TYPENAME ? dr->u.type_name.type : NULL;
+}
+
+/* One parameter node from a one-node declaration list (null stays null). */
+PARAM_LIST make_param(DLIST dl)
+{
+    if (dl == NULL)
+        return NULL;
+    if (is_record(dl->type)) {
+        error("passing a structure by value is not supported");
+        return NULL;
+    }
+    PARAM_LIST p = plist_alloc();
+    p->id = dl->id;
+    p->type = dl->type;
+    /* a function parameter is a pointer to the function (full language) */
+    if (ty_query(dl->type) == TYFUNC && full_language())
+        p->type = ty_build_ptr(dl->type, NO_QUAL);
+    /* an array parameter is a pointer to its first element */
+    if (ty_query(dl->type) == TYARRAY) {
+        DIMFLAG dimflag;
+        unsigned int dim;
+        p->type = ty_build_ptr(ty_query_array(dl->type, &dimflag, &dim), NO_QUAL);
+    }
+    p->sc = NO_SC;
+    p->qu = NO_QUAL;
+    p->err = FALSE;
+    p->is_ref = dl->is_ref;
+    p->next = NULL;
+    p->prev = p;
+    return p;
+}
+
+/* A parameter without a name: refused in the specified language; in the
+   full language a parameter of a declaration (a definition's need their
+   names), and a lone void, the empty list of a prototype. */
+PARAM_LIST unnamed_param(BUCKET_PTR bucket, DECL decl)
+{
+    if (!full_language()) {
+        error("no id in parameter list");
+        return NULL;
+    }
+    if (is_error_decl(bucket))
+        return NULL;
+    if (decl == NULL && ty_query(build_base(bucket)) == TYVOID)
+        return void_param_list();
+    DLIST dl = decl ? insert_decl(bucket, decl) : NULL;
+    if (decl != NULL && dl == NULL)
+        return NULL;
+    if (dl == NULL) {
+        dl = dl_alloc();
+        dl->type = build_base(bucket);
+        dl->is_ref = FALSE;
+        dl->offset = 0;
+        dl->next = NULL;
+    }
+    dl->id = NULL;
+    return make_param(dl);
+}
+
+/* Appends a parameter in constant time through the first node's prev; a
+   missing parameter makes the whole list null, and so does a void beside
+   other parameters. */
+PARAM_LIST plist_append(PARAM_LIST list, PARAM_LIST param)
+{
+    if (list == NULL || param == NULL)
+        return NULL;
+    if (is_void_param_list(list) || is_void_param_list(param)) {
+        error("void must be the only parameter");
+        return NULL;
+    }
+    list->prev->next = param;
+    list->prev = param;
+    return list;
+}
+
+/* The place of the missing name at the bottom of an abstract declarator. */
+DECL abstract_leaf(void)
+{
+    return build_decl(ID, NULL, FALSE, NULL, NULL, NULL);
+}
+
+TYPE_SPECIFIER record_specifier(TYPE type)
+{
+    return ty_query(type) == TYUNION ? UNION_SPEC : STRUCT_SPEC;
+}
+
+/* A definition's header is declared as a one-node list; the body sees the
+   parameter names that the declarator gives. */
+void open_function_definition(BUCKET_PTR bucket, DECL d)
+{
+    if (bucket == NULL)
+        open_fcn(insert_decl(update_bucket(NULL, INT_SPEC, NULL), d), d);
+    else
+        open_fcn(insert_decl(bucket, d), d, get_class(bucket));
+}

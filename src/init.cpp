@@ -1,0 +1,295 @@
+/* Initializers: the values of a declarator with an initializer, as data
+   or as stores into an automatic local. */
+#include <climits>
+#include <string>
+
+#include "backend-x86.h"
+#include "decl.h"
+#include "encode.h"
+#include "init.h"
+#include "message.h"
+
+/* A declarator with an initializer: at file scope, and in the full
+   language in a block.  A global's label is emitted here; the data comes
+   from the initializer. */
+DLIST declare_with_initializer(INIT_STATE *init, BUCKET_PTR bucket, DLIST dl)
+{
+    init->sink = INIT_DATA;
+    init->is_const = dl != NULL && declares_const(bucket, dl);
+    if (dl == NULL)
+        return NULL;
+    if (get_class(bucket) == TYPEDEF_SC) {
+        error("typedef `%s' is initialized", st_get_id_str(dl->id));
+        return NULL;
+    }
+    if (st_get_cur_block() != 0 && !full_language())
+        bug("local declarations currently unimplemented");
+    if (st_get_cur_block() == 0) {
+        declare_global(bucket, dl, TRUE);
+    } else if (get_class(bucket) == STATIC_SC) {
+        make_static_local(dl->id, dl->type, TRUE);
+        init->sink = INIT_STATIC_LOCAL;
+    } else {
+        init->sink = INIT_LOCAL;
+        init->cursor = 0;
+        init->stores.clear();
+    }
+    return dl;
+}
+
+/* bytes of zeros among the initial values. */
+static void init_skip(INIT_STATE *init, unsigned int bytes)
+{
+    if (init->sink == INIT_LOCAL)
+        init->cursor += bytes;
+    else
+        b_skip(bytes);
+}
+
+/* An automatic local with its initial values: reserved and installed,
+   cleared when it is an aggregate, then each value stored in order. */
+static void initialize_local(const INIT_STATE *init, DLIST dl)
+{
+    TYPE type = dl->type;
+    if (is_open_array(type))
+        type = completed_array(type, init->open_array_items);
+    TYPETAG t = ty_query(type);
+    if (t == TYFUNC || t == TYVOID || dl->is_ref) {
+        error("`%s' cannot be initialized", st_get_id_str(dl->id));
+        return;
+    }
+    int offset = make_local(dl->id, type);
+    if (t == TYARRAY || is_record(type)) {
+        encode_expr(make_frame_designator(offset, type));
+        encode_clear(ty_sizeof(type));
+    }
+    for (const LOCAL_STORE &s : init->stores) {
+        EXPR target = make_frame_designator(offset + (int) s.offset, s.type);
+        encode_expr_statement(make_bin_expr(target, s.value, ASSIGN_EOP));
+    }
+}
+
+/* The installed record of a static local whose open dimension its
+   initial values gave. */
+static void complete_static_local(const INIT_STATE *init, DLIST dl)
+{
+    int block;
+    ST_DR dr = st_lookup(dl->id, &block);
+    if (dr != NULL && dr->tag == LDECL && dr->u.decl.sc == STATIC_SC)
+        dr->u.decl.type = completed_array(dl->type, init->open_array_items);
+}
+
+/* After the initial values: an array sized by them is completed.  A
+   local is installed already, so nothing is left for the block's list. */
+DLIST end_initialized_declaration(INIT_STATE *init, DLIST dl)
+{
+    INIT_SINK sink = init->sink;
+    init->sink = INIT_DATA;
+    if (sink == INIT_STATIC_LOCAL)
+        encode_static_local_end();
+    if (dl == NULL)
+        return NULL;
+    if (sink == INIT_LOCAL)
+        initialize_local(init, dl);
+    if (init->is_const)
+        mark_const_object(dl->id);
+    else if (sink == INIT_STATIC_LOCAL && is_open_array(dl->type))
+        complete_static_local(init, dl);
+    else if (sink == INIT_DATA && is_open_array(dl->type))
+        complete_global_array(dl->id, init->open_array_items);
+    return sink == INIT_DATA ? dl : NULL;
+}
+
+/* TRUE for an array of characters. */
+static BOOLEAN is_char_array(TYPE type)
+{
+    DIMFLAG dimflag;
+    unsigned int dim;
+    if (ty_query(type) != TYARRAY)
+        return FALSE;
+    TYPETAG e = ty_query(ty_query_array(type, &dimflag, &dim));
+    return e == TYSIGNEDCHAR || e == TYUNSIGNEDCHAR;
+}
+
+/* A character array filled from a string literal (full language): its
+   bytes and the terminating zero, as far as the dimension allows (the
+   literal's length for an open one), then zeros. */
+static void init_from_string(INIT_STATE *init, TYPE target, const char *literal)
+{
+    std::string bytes = string_literal_bytes(literal);
+    DIMFLAG dimflag;
+    unsigned int dim;
+    TYPE element = ty_query_array(target, &dimflag, &dim);
+    if (dimflag == NO_DIM) {
+        dim = (unsigned int) bytes.size() + 1;
+        init->open_array_items = dim;
+    }
+    if (bytes.size() > dim) {
+        error("initializer string too long");
+        return;
+    }
+    unsigned int n = 0;
+    for (; n < dim && n <= bytes.size(); n++) {
+        int c = n < bytes.size() ? (signed char) bytes[n] : 0;
+        if (init->sink == INIT_LOCAL)
+            init->stores.push_back({ init->cursor + n, element,
+                                          make_int_const_expr(c) });
+        else
+            b_alloc_char(c);
+    }
+    if (init->sink == INIT_LOCAL)
+        init->cursor += dim;
+    else if (dim > n)
+        b_skip(dim - n);
+}
+
+/* A pointer initialized with an address constant (full language). */
+static void init_address(TYPE target, EXPR expr)
+{
+    EXPR value = make_assign_conversion(rvalue(expr), target);
+    if (value->tag == ERROR)
+        return;
+    std::string text = address_constant(value);
+    if (text.empty())
+        error("initializer is not an address constant");
+    else
+        b_alloc_ptr(text.c_str());
+}
+
+/* Writes one scalar initial value for an object of the target type. */
+void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
+{
+    TYPETAG tag = ty_query(target);
+    if (expr == NULL)
+        bug("null expression for initializer constant");
+    if (full_language() && expr->tag == STRINGCONST && is_char_array(target)) {
+        init_from_string(init, target, expr->u.stringconst.val);
+        return;
+    }
+    if (init->sink == INIT_LOCAL) {
+        if (tag != TYERROR) {
+            init->stores.push_back({ init->cursor, target, expr });
+            init->cursor += ty_query(target) == TYFUNC ? 0 : ty_sizeof(target);
+        }
+        return;
+    }
+    if (expr->tag == INTCONST)
+        encode_simple_init_int(tag, expr->u.intconst.val);
+    else if (expr->tag == REALCONST)
+        encode_simple_init_double(tag, expr->u.realconst.val);
+    else if (full_language() && tag == TYPTR && expr->tag != ERROR)
+        init_address(target, expr);
+    else
+        error("nonnumerical constant in initializer");
+}
+
+/* The number of items a brace list may hold, or 0 for a target that
+   takes none: the dimension of an array (UINT_MAX for an array whose
+   list gives its dimension), the members of a structure, the first
+   member of a union. */
+unsigned int brace_dimension_of(TYPE target)
+{
+    DIMFLAG dimflag;
+    unsigned int dim;
+    TYPETAG tag = ty_query(target);
+    if (is_record(target)) {
+        unsigned int n = 0;
+        for (MEMBER_LIST m = ty_retrieve_members(target); m; m = m->next)
+            n++;
+        if (n == 0)
+            error("initializer for an incomplete structure or union");
+        return tag == TYUNION && n > 0 ? 1 : n;
+    }
+    if (ty_query(target) != TYARRAY) {
+        error("initializer list for non-array type");
+        return 0;
+    }
+    ty_query_array(target, &dimflag, &dim);
+    return dimflag == NO_DIM ? UINT_MAX : dim;
+}
+
+/* The target type of the first item of a brace list; for an array, of
+   every item. */
+TYPE brace_element_of(TYPE target, unsigned int dim)
+{
+    DIMFLAG dimflag;
+    unsigned int d;
+    if (dim == 0)
+        return ty_build_basic(TYERROR);
+    if (is_record(target))
+        return ty_retrieve_members(target)->type;
+    return ty_query_array(target, &dimflag, &d);
+}
+
+/* The member of a structure that follows n members, or null. */
+static MEMBER_LIST member_after(TYPE record, unsigned int n)
+{
+    unsigned int offset;
+    return record_member(record, n, &offset);
+}
+
+static void skip_padding(INIT_STATE *init, unsigned int bytes)
+{
+    if (bytes > 0)
+        init_skip(init, bytes);
+}
+
+static unsigned int member_offset(TYPE record, MEMBER_LIST m)
+{
+    int offset = 0;
+    TYPE type = NULL;
+    record_layout(record, m->id, &offset, &type);
+    return (unsigned int) offset;
+}
+
+/* The end of member m of a structure: its offset and its size. */
+static unsigned int member_end(TYPE record, MEMBER_LIST m)
+{
+    return member_offset(record, m) + ty_sizeof(m->type);
+}
+
+/* The target of the item after n items of a brace list: the element of
+   an array; for a structure the next member, after the padding that
+   comes before it; an error type past the end of the members. */
+TYPE next_item_type(INIT_STATE *init, TYPE target, TYPE element, unsigned int n)
+{
+    if (!is_record(target))
+        return element;
+    MEMBER_LIST m = member_after(target, n);
+    if (ty_query(target) == TYUNION || m == NULL)
+        return ty_build_basic(TYERROR);
+    MEMBER_LIST prev = member_after(target, n - 1);
+    skip_padding(init, member_offset(target, m) - member_end(target, prev));
+    return m->type;
+}
+
+/* At the closing brace: too many items is an error, missing trailing
+   elements are zero-filled (all of them after a list that filled none). */
+void end_brace_list(INIT_STATE *init, TYPE target, unsigned int dim,
+                    TYPE element, unsigned int n)
+{
+    if (dim == 0)
+        return;
+    if (dim == UINT_MAX) {
+        init->open_array_items = n;
+        return;
+    }
+    if (is_record(target)) {
+        if (n > dim) {
+            error("too many items in initializer");
+            return;
+        }
+        unsigned int filled = n == 0 ? 0 : member_end(target, member_after(target, n - 1));
+        skip_padding(init, ty_sizeof(target) - filled);
+        return;
+    }
+    if (n > dim)
+        error("too many items in initializer");
+    else if (n < dim)
+        init_skip(init, ty_sizeof(element) * (dim - n));
+}
+
+TYPE init_target_type(DLIST dl)
+{
+    return dl ? dl->type : ty_build_basic(TYERROR);
+}

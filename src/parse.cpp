@@ -1,0 +1,1371 @@
+/* The full language's parser.  Each function reads one construct, its
+   rule in the comment above it, and calls the semantic operation of the
+   construct where the grammar's action runs: when the construct's last
+   token has been read, and before the token after it is read unless the
+   construct's end can only be known from that token.  The next token is
+   read only when a function asks for it (peek), so that diagnostics,
+   line comments and code come out in the same order as with the grammar.
+
+   The scanner returns IDENTIFIER for every name; a visible typedef name
+   becomes TYPE_NAME as it is read, except where only a declarator's name
+   can stand.  A statement label is placed when the token after its colon
+   is read. */
+#include <pthread.h>
+
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "bucket.h"
+#include "control.h"
+#include "decl.h"
+#include "encode.h"
+#include "fdecl.h"
+#include "gram.h"
+#include "init.h"
+#include "message.h"
+#include "parse.h"
+#include "stmt.h"
+#include "symtab.h"
+#include "tree.h"
+#include "types.h"
+
+int yylex(void);
+extern int column;
+extern TYPETAG int_const_type;
+
+/* No token has been read since the last one was taken. */
+const int NO_TOKEN = -1;
+
+typedef struct {
+    int token;            /* the token read and not taken yet, or NO_TOKEN */
+    YYSTYPE value;        /* its value */
+    BOOLEAN read_as_name; /* the next token is read where a typedef name
+                             is a declarator's name */
+    BOOLEAN token_as_name;/* read_as_name when token was read */
+    ST_ID label;          /* a label to place before the next token */
+    int depth;            /* constructs open around the current one */
+    INIT_STATE init;      /* the initializer being read */
+} PARSER;
+
+/* Thrown after a syntax error is reported: the parse stops there. */
+struct SYNTAX_STOP : std::exception {};
+
+[[noreturn]] static void syntax_error(void)
+{
+    error("syntax error (column %d)", column);
+    throw SYNTAX_STOP();
+}
+
+/* One more construct open around the current one, for as long as the
+   guard lives. */
+struct NESTING {
+    PARSER *p;
+    explicit NESTING(PARSER *parser) : p(parser)
+    {
+        if (++p->depth > MAX_NESTING)
+            fatal("nesting too deep");
+    }
+    ~NESTING() { p->depth--; }
+};
+
+/* The next token, read now if it has not been. */
+static int peek(PARSER *p)
+{
+    if (p->token != NO_TOKEN)
+        return p->token;
+    if (p->label != NULL) {
+        define_label(p->label);
+        p->label = NULL;
+    }
+    int token = yylex();
+    if (token == IDENTIFIER) {
+        TYPE type = typedef_type(yylval.y_string);
+        if (type != NULL && !p->read_as_name) {
+            yylval.y_type = type;
+            token = TYPE_NAME;
+        }
+    }
+    p->token = token;
+    p->value = yylval;
+    p->token_as_name = p->read_as_name;
+    return token;
+}
+
+/* Takes the token that peek returned; as_name tells how the token after
+   it reads a typedef name. */
+static void take(PARSER *p, BOOLEAN as_name = FALSE)
+{
+    p->token = NO_TOKEN;
+    p->read_as_name = as_name;
+}
+
+static void expect(PARSER *p, int token, BOOLEAN as_name = FALSE)
+{
+    if (peek(p) != token)
+        syntax_error();
+    take(p, as_name);
+}
+
+/* identifier: IDENTIFIER
+   The name is entered while its text is still the scanner's. */
+static ST_ID parse_identifier(PARSER *p)
+{
+    if (peek(p) != IDENTIFIER)
+        syntax_error();
+    ST_ID id = st_enter_id(p->value.y_string);
+    take(p);
+    return id;
+}
+
+/* ---- Classes of tokens ---- */
+
+static BOOLEAN is_storage_class(int token)
+{
+    return token == TYPEDEF || token == EXTERN || token == STATIC
+        || token == AUTO || token == REGISTER;
+}
+
+static BOOLEAN is_qualifier(int token)
+{
+    return token == CONST || token == VOLATILE;
+}
+
+/* The specifiers and qualifiers that a type name may hold. */
+static BOOLEAN starts_type_name(int token)
+{
+    switch (token) {
+    case VOID: case CHAR: case SHORT: case INT: case LONG: case FLOAT:
+    case DOUBLE: case SIGNED: case UNSIGNED: case STRUCT: case UNION:
+    case ENUM: case TYPE_NAME: case CONST: case VOLATILE:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+static BOOLEAN starts_declaration(int token)
+{
+    return starts_type_name(token) || is_storage_class(token);
+}
+
+static BOOLEAN starts_expression(int token)
+{
+    switch (token) {
+    case IDENTIFIER: case INT_CONSTANT: case DOUBLE_CONSTANT:
+    case STRING_LITERAL: case '(': case INCREMENT: case DECREMENT:
+    case SIZEOF: case '&': case '*': case '+': case '-': case '~': case '!':
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+/* ---- Expressions ----
+   Every expression function takes waits: TRUE where a comma inside the
+   expression must not run its left operand at once (see
+   comma_expression): in a clause that runs every time round a loop, in a
+   branch of a conditional operator, in the right operand of a comma, &&
+   or ||, and in the operand of sizeof.  Brackets, calls and the other
+   operators pass it on; a declarator's dimension starts afresh. */
+
+static EXPR parse_expression(PARSER *p, BOOLEAN waits, EXPR first = NULL);
+static EXPR parse_assignment(PARSER *p, BOOLEAN waits, EXPR first = NULL);
+static EXPR parse_conditional(PARSER *p, BOOLEAN waits, EXPR first = NULL,
+                              BOOLEAN *is_unary = NULL);
+static EXPR parse_cast(PARSER *p, BOOLEAN waits, BOOLEAN *is_unary = NULL);
+static EXPR parse_unary(PARSER *p, BOOLEAN waits);
+static TYPE parse_type_name(PARSER *p);
+static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e);
+static EXPR parse_compound_literal(PARSER *p, BOOLEAN waits);
+
+/* primary-expression:
+       identifier
+       INT_CONSTANT
+       DOUBLE_CONSTANT
+       STRING_LITERAL
+       ( expression )
+   A constant's type is the one the scanner gave it, read before the next
+   token. */
+static EXPR parse_primary(PARSER *p, BOOLEAN waits)
+{
+    EXPR e;
+    switch (peek(p)) {
+    case IDENTIFIER:
+        e = make_var_expr(parse_identifier(p));
+        lookup_var(e);
+        return e;
+    case INT_CONSTANT:
+        take(p);
+        return make_typed_int_const(p->value.y_int, int_const_type);
+    case DOUBLE_CONSTANT:
+        take(p);
+        return make_scanned_double(p->value.y_double);
+    case STRING_LITERAL:
+        take(p);
+        return make_string_const_expr(p->value.y_string);
+    case '(':
+        take(p);
+        e = parse_expression(p, waits);
+        expect(p, ')');
+        return e;
+    default:
+        syntax_error();
+    }
+}
+
+/* argument-expression-list:
+       assignment-expression
+       argument-expression-list , assignment-expression */
+static ARGLIST parse_arguments(PARSER *p, BOOLEAN waits)
+{
+    ARGLIST args = insert_actual_arg(parse_assignment(p, waits), NULL);
+    while (peek(p) == ',') {
+        take(p);
+        args = insert_actual_arg(parse_assignment(p, waits), args);
+    }
+    return args;
+}
+
+/* postfix-expression:
+       primary-expression
+       postfix-expression [ expression ]
+       postfix-expression ( argument-expression-list? )
+       postfix-expression . identifier
+       postfix-expression -> identifier
+       postfix-expression ++
+       postfix-expression --
+   e is the primary expression, read already. */
+static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e)
+{
+    for (;;) {
+        switch (peek(p)) {
+        case '[': {
+            take(p);
+            EXPR index = parse_expression(p, waits);
+            expect(p, ']');
+            e = make_bin_expr(e, index, INDEX_EOP);
+            break;
+        }
+        case '(': {
+            take(p);
+            ARGLIST args = peek(p) == ')' ? NULL : parse_arguments(p, waits);
+            expect(p, ')');
+            e = make_fcall_expr(e, args);
+            break;
+        }
+        case '.':
+        case ARROW: {
+            BOOLEAN arrow = peek(p) == ARROW;
+            take(p);
+            e = make_member_expr(e, parse_identifier(p), arrow);
+            break;
+        }
+        case INCREMENT:
+            take(p);
+            e = make_un_expr(e, POSTINC_EOP);
+            break;
+        case DECREMENT:
+            take(p);
+            e = make_un_expr(e, POSTDEC_EOP);
+            break;
+        default:
+            return e;
+        }
+    }
+}
+
+/* The operator of a unary-operator token, or CONVERT_EOP for none. */
+static EXPR_OP unary_operator(int token)
+{
+    switch (token) {
+    case '&': return ADDRESS_EOP;
+    case '*': return INDIRECTION_EOP;
+    case '+': return UPLUS_EOP;
+    case '-': return UMINUS_EOP;
+    case '~': return COMPL_EOP;
+    case '!': return NOT_EOP;
+    default: return CONVERT_EOP;
+    }
+}
+
+/* unary-expression:
+       sizeof unary-expression
+       sizeof ( type-name )
+   After sizeof a parenthesis opens a type name or a primary expression,
+   the operand's first part. */
+static EXPR parse_sizeof(PARSER *p)
+{
+    take(p);
+    if (peek(p) != '(')
+        return make_sizeof_expr(parse_unary(p, TRUE));
+    take(p);
+    if (starts_type_name(peek(p))) {
+        TYPE type = parse_type_name(p);
+        expect(p, ')');
+        return make_sizeof_type(type);
+    }
+    EXPR e = parse_expression(p, TRUE);
+    expect(p, ')');
+    return make_sizeof_expr(parse_postfix(p, TRUE, e));
+}
+
+/* unary-expression:
+       postfix-expression
+       ++ unary-expression
+       -- unary-expression
+       unary-operator cast-expression
+       sizeof unary-expression
+       sizeof ( type-name )
+   unary-operator: one of & * + - ~ ! */
+static EXPR parse_unary(PARSER *p, BOOLEAN waits)
+{
+    int token = peek(p);
+    if (token == INCREMENT || token == DECREMENT) {
+        NESTING nest(p);
+        take(p);
+        return make_un_expr(parse_unary(p, waits),
+                            token == INCREMENT ? PREINC_EOP : PREDEC_EOP);
+    }
+    if (unary_operator(token) != CONVERT_EOP) {
+        NESTING nest(p);
+        take(p);
+        return make_un_expr(parse_cast(p, waits), unary_operator(token));
+    }
+    if (token == SIZEOF) {
+        NESTING nest(p);
+        return parse_sizeof(p);
+    }
+    return parse_postfix(p, waits, parse_primary(p, waits));
+}
+
+/* cast-expression:
+       unary-expression
+       ( type-name ) cast-expression
+   A parenthesis opens a cast when a type name follows, else a primary
+   expression.  is_unary tells whether the expression was a
+   unary-expression (which may be assigned to). */
+static EXPR parse_cast(PARSER *p, BOOLEAN waits, BOOLEAN *is_unary)
+{
+    if (is_unary != NULL)
+        *is_unary = TRUE;
+    if (peek(p) != '(')
+        return parse_unary(p, waits);
+    take(p);
+    if (!starts_type_name(peek(p))) {
+        EXPR e = parse_expression(p, waits);
+        expect(p, ')');
+        return parse_postfix(p, waits, e);
+    }
+    NESTING nest(p);
+    TYPE type = parse_type_name(p);
+    expect(p, ')');
+    if (peek(p) == '{')
+        return parse_compound_literal(p, waits);
+    if (is_unary != NULL)
+        *is_unary = FALSE;
+    return make_cast_expr(type, parse_cast(p, waits));
+}
+
+/* The binary operators by precedence, lowest first: each level is a rule
+   of the form
+       level-expression:
+           next-level-expression
+           level-expression op next-level-expression
+   from logical-or-expression (||) down to multiplicative-expression. */
+static int precedence(int token)
+{
+    switch (token) {
+    case OR_OR: return 1;
+    case AND_AND: return 2;
+    case '|': return 3;
+    case '^': return 4;
+    case '&': return 5;
+    case EQUAL_EQUAL: case NOT_EQUAL: return 6;
+    case '<': case '>': case LESS_EQUAL: case GREATER_EQUAL: return 7;
+    case SHIFT_LEFT: case SHIFT_RIGHT: return 8;
+    case '+': case '-': return 9;
+    case '*': case '/': case '%': return 10;
+    default: return 0;
+    }
+}
+
+const int MULTIPLICATIVE = 10;
+
+static EXPR_OP binary_operator(int token)
+{
+    switch (token) {
+    case OR_OR: return OR_EOP;
+    case AND_AND: return AND_EOP;
+    case '|': return BITOR_EOP;
+    case '^': return BITXOR_EOP;
+    case '&': return BITAND_EOP;
+    case EQUAL_EQUAL: return EQUAL_EOP;
+    case NOT_EQUAL: return UNEQUAL_EOP;
+    case '<': return LESS_EOP;
+    case '>': return GREATER_EOP;
+    case LESS_EQUAL: return LESSEQ_EOP;
+    case GREATER_EQUAL: return GREATEREQ_EOP;
+    case SHIFT_LEFT: return LSHIFT_EOP;
+    case SHIFT_RIGHT: return RSHIFT_EOP;
+    case '+': return PLUS_EOP;
+    case '-': return MINUS_EOP;
+    case '*': return MULT_EOP;
+    case '/': return DIV_EOP;
+    default: return MOD_EOP;
+    }
+}
+
+/* The operators of precedence level or higher after left, left to right.
+   A multiplicative operator's right operand is a cast-expression, and
+   the operation is built as soon as it is read; at the other levels the
+   token after the right operand decides first whether a tighter operator
+   takes it.  The right operand of && and || may not run, so a comma in it
+   waits.  A '*' here is a multiplication: a typedef name after it reads
+   as a name. */
+static EXPR parse_binary_rest(PARSER *p, BOOLEAN waits, int level, EXPR left,
+                              BOOLEAN *is_unary)
+{
+    for (;;) {
+        int token = peek(p);
+        int prec = precedence(token);
+        if (prec == 0 || prec < level)
+            return left;
+        *is_unary = FALSE;
+        take(p, token == '*');
+        BOOLEAN right_waits = waits || token == AND_AND || token == OR_OR;
+        BOOLEAN unary;
+        EXPR right = parse_cast(p, right_waits, &unary);
+        if (prec < MULTIPLICATIVE)
+            right = parse_binary_rest(p, right_waits, prec + 1, right, &unary);
+        left = make_bin_expr(left, right, binary_operator(token));
+    }
+}
+
+/* conditional-expression:
+       logical-or-expression
+       logical-or-expression ? expression : conditional-expression
+   first, when given, is the expression's leading primary expression, read
+   already.  is_unary tells whether the whole was a unary-expression. */
+static EXPR parse_conditional(PARSER *p, BOOLEAN waits, EXPR first,
+                              BOOLEAN *is_unary)
+{
+    BOOLEAN unary = TRUE;
+    EXPR cond = first != NULL ? parse_postfix(p, waits, first)
+                              : parse_cast(p, waits, &unary);
+    cond = parse_binary_rest(p, waits, 1, cond, &unary);
+    if (peek(p) == '?') {
+        NESTING nest(p);
+        unary = FALSE;
+        take(p);
+        EXPR then = parse_expression(p, TRUE);
+        expect(p, ':');
+        EXPR otherwise = parse_conditional(p, TRUE);
+        cond = make_cond_expr(cond, then, otherwise);
+    }
+    if (is_unary != NULL)
+        *is_unary = unary;
+    return cond;
+}
+
+/* The operator of an assignment-operator token: ASSIGN_EOP for `=',
+   the binary operator of a compound assignment, or CONVERT_EOP for
+   none. */
+static EXPR_OP assignment_operator(int token)
+{
+    switch (token) {
+    case '=': return ASSIGN_EOP;
+    case STAR_ASSIGN: return MULT_EOP;
+    case SLASH_ASSIGN: return DIV_EOP;
+    case PERCENT_ASSIGN: return MOD_EOP;
+    case PLUS_ASSIGN: return PLUS_EOP;
+    case MINUS_ASSIGN: return MINUS_EOP;
+    case SHIFT_LEFT_ASSIGN: return LSHIFT_EOP;
+    case SHIFT_RIGHT_ASSIGN: return RSHIFT_EOP;
+    case AMP_ASSIGN: return BITAND_EOP;
+    case CARET_ASSIGN: return BITXOR_EOP;
+    case BAR_ASSIGN: return BITOR_EOP;
+    default: return CONVERT_EOP;
+    }
+}
+
+/* assignment-expression:
+       conditional-expression
+       unary-expression assignment-operator assignment-expression
+   Only a unary-expression is assigned to: after any other expression an
+   assignment operator is a syntax error where the expression ends. */
+static EXPR parse_assignment(PARSER *p, BOOLEAN waits, EXPR first)
+{
+    NESTING nest(p);
+    BOOLEAN is_unary;
+    EXPR left = parse_conditional(p, waits, first, &is_unary);
+    EXPR_OP op = assignment_operator(peek(p));
+    if (!is_unary || op == CONVERT_EOP)
+        return left;
+    take(p);
+    return make_assignment(left, parse_assignment(p, waits), op);
+}
+
+/* expression:
+       assignment-expression
+       expression , assignment-expression */
+static EXPR parse_expression(PARSER *p, BOOLEAN waits, EXPR first)
+{
+    EXPR left = parse_assignment(p, waits, first);
+    while (peek(p) == ',') {
+        take(p);
+        EXPR right = parse_assignment(p, TRUE);
+        left = comma_expression(left, right, in_function() && waits);
+    }
+    return left;
+}
+
+/* expression-opt: expression? (the expression ends at a semicolon or a
+   parenthesis, which the caller takes) */
+static EXPR parse_expression_opt(PARSER *p, BOOLEAN waits)
+{
+    return starts_expression(peek(p)) ? parse_expression(p, waits) : NULL;
+}
+
+/* constant-expression: conditional-expression */
+static EXPR parse_constant_expression(PARSER *p)
+{
+    return parse_conditional(p, FALSE);
+}
+
+/* ---- Declarations ---- */
+
+/* One specifier as read, with its type for a tag or a typedef name. */
+typedef std::vector<std::pair<TYPE_SPECIFIER, TYPE>> SPECIFIERS;
+
+static SPECIFIERS parse_specifiers(PARSER *p, BOOLEAN storage_classes);
+static DECL parse_declarator(PARSER *p, int kind, BOOLEAN *named);
+
+/* The kinds of declarator a context allows: one with a name, one without
+   (abstract), or either (a parameter's). */
+enum { NAMED_DECLARATOR = 1, ABSTRACT_DECLARATOR = 2, ANY_DECLARATOR = 3 };
+
+/* The bucket of specifiers read in order: the last one makes it and the
+   others are added from right to left, as they nest in the grammar. */
+static BUCKET_PTR bucket_of_specifiers(const SPECIFIERS &specs)
+{
+    BUCKET_PTR bucket = NULL;
+    for (auto s = specs.rbegin(); s != specs.rend(); ++s)
+        bucket = update_bucket(bucket, s->first, s->second);
+    return bucket;
+}
+
+/* The specifier list of a type name or a member, first to last. */
+static SPEC_LIST spec_list_of(const SPECIFIERS &specs)
+{
+    SPEC_LIST list = NULL;
+    for (auto s = specs.rbegin(); s != specs.rend(); ++s)
+        list = add_spec(s->first, s->second, list);
+    return list;
+}
+
+/* specifier-qualifier-list:
+       type-specifier specifier-qualifier-list?
+       type-qualifier specifier-qualifier-list?
+   (at least one) */
+static SPECIFIERS parse_specifier_qualifier_list(PARSER *p)
+{
+    SPECIFIERS specs = parse_specifiers(p, FALSE);
+    if (specs.empty())
+        syntax_error();
+    return specs;
+}
+
+/* struct-declarator:
+       declarator
+       : constant-expression
+       declarator : constant-expression
+   Null for a bit-field, which is refused. */
+static DECL parse_struct_declarator(PARSER *p)
+{
+    DECL d = NULL;
+    if (peek(p) != ':') {
+        BOOLEAN named;
+        d = parse_declarator(p, NAMED_DECLARATOR, &named);
+        if (peek(p) != ':')
+            return d;
+    }
+    take(p);
+    parse_constant_expression(p);
+    error("bit-fields are not supported");
+    return NULL;
+}
+
+/* struct-declaration:
+       specifier-qualifier-list struct-declarator-list ;
+   struct-declarator-list:
+       struct-declarator
+       struct-declarator-list , struct-declarator */
+static MEMBER_LIST parse_struct_declaration(PARSER *p)
+{
+    SPEC_LIST specs = spec_list_of(parse_specifier_qualifier_list(p));
+    std::vector<DECL> *decls = new std::vector<DECL>(1, parse_struct_declarator(p));
+    while (peek(p) == ',') {
+        take(p);
+        decls->push_back(parse_struct_declarator(p));
+    }
+    expect(p, ';');
+    return make_members(bucket_of(specs), decls);
+}
+
+/* { struct-declaration-list }
+   struct-declaration-list:
+       struct-declaration
+       struct-declaration-list struct-declaration
+   After the brace the specifier is complete: a typedef name after it is a
+   declarator's name. */
+static MEMBER_LIST parse_struct_body(PARSER *p)
+{
+    expect(p, '{');
+    MEMBER_LIST members = parse_struct_declaration(p);
+    while (peek(p) != '}')
+        members = append_members(members, parse_struct_declaration(p));
+    take(p, TRUE);
+    return members;
+}
+
+/* struct-or-union-specifier:
+       struct-or-union { struct-declaration-list }
+       struct-or-union identifier { struct-declaration-list }
+       struct-or-union identifier
+   struct-or-union: struct | union */
+static TYPE parse_struct_or_union(PARSER *p)
+{
+    NESTING nest(p);
+    TYPETAG tag = peek(p) == STRUCT ? TYSTRUCT : TYUNION;
+    take(p);
+    ST_ID id = NULL;
+    if (peek(p) != '{') {
+        id = parse_identifier(p);
+        if (peek(p) != '{')
+            return record_type(tag, id, NULL, FALSE);
+    }
+    MEMBER_LIST members = parse_struct_body(p);
+    return record_type(tag, id, members, TRUE);
+}
+
+/* enumerator-list:
+       enumerator
+       enumerator-list , enumerator
+   enumerator:
+       identifier
+       identifier = constant-expression
+   Each enumerator is installed once the token after it is read. */
+static void parse_enumerator_list(PARSER *p)
+{
+    int next = 0;
+    for (;;) {
+        ST_ID id = parse_identifier(p);
+        EXPR value = NULL;
+        if (peek(p) == '=') {
+            take(p);
+            value = parse_constant_expression(p);
+        }
+        next = make_enum_const(id, value, next);
+        if (peek(p) != ',')
+            return;
+        take(p);
+    }
+}
+
+/* enum-specifier:
+       enum { enumerator-list }
+       enum identifier { enumerator-list }
+       enum identifier */
+static TYPE parse_enum(PARSER *p)
+{
+    NESTING nest(p);
+    take(p);
+    ST_ID tag = NULL;
+    if (peek(p) != '{') {
+        tag = parse_identifier(p);
+        if (peek(p) != '{')
+            return enum_type(tag, FALSE);
+    }
+    take(p);
+    parse_enumerator_list(p);
+    expect(p, '}', TRUE);
+    return enum_type(tag, TRUE);
+}
+
+/* The specifier of a keyword that is one. */
+static TYPE_SPECIFIER keyword_specifier(int token)
+{
+    switch (token) {
+    case TYPEDEF: return TYPEDEF_SPEC;
+    case EXTERN: return EXTERN_SPEC;
+    case STATIC: return STATIC_SPEC;
+    case AUTO: return AUTO_SPEC;
+    case REGISTER: return REGISTER_SPEC;
+    case CONST: return CONST_SPEC;
+    case VOLATILE: return VOLATILE_SPEC;
+    case VOID: return VOID_SPEC;
+    case CHAR: return CHAR_SPEC;
+    case SHORT: return SHORT_SPEC;
+    case INT: return INT_SPEC;
+    case LONG: return LONG_SPEC;
+    case FLOAT: return FLOAT_SPEC;
+    case DOUBLE: return DOUBLE_SPEC;
+    case SIGNED: return SIGNED_SPEC;
+    default: return UNSIGNED_SPEC;
+    }
+}
+
+/* declaration-specifiers:
+       storage-class-specifier declaration-specifiers?
+       type-specifier declaration-specifiers?
+       type-qualifier declaration-specifiers?
+   type-specifier: void char short int long float double signed unsigned
+       struct-or-union-specifier enum-specifier TYPE_NAME
+   (storage classes only where storage_classes; none at all is an empty
+   list).  After a type specifier a typedef name is a declarator's name;
+   a qualifier or storage class leaves that as it was. */
+static SPECIFIERS parse_specifiers(PARSER *p, BOOLEAN storage_classes)
+{
+    SPECIFIERS specs;
+    for (;;) {
+        int token = peek(p);
+        if (token == STRUCT || token == UNION) {
+            TYPE type = parse_struct_or_union(p);
+            specs.push_back({ record_specifier(type), type });
+        } else if (token == ENUM) {
+            specs.push_back({ ENUM_SPEC, parse_enum(p) });
+        } else if (token == TYPE_NAME) {
+            specs.push_back({ TYPENAME_SPEC, p->value.y_type });
+            take(p, TRUE);
+        } else if (is_qualifier(token) || (storage_classes && is_storage_class(token))) {
+            specs.push_back({ keyword_specifier(token), NULL });
+            take(p, p->token_as_name);
+        } else if (starts_type_name(token)) {
+            specs.push_back({ keyword_specifier(token), NULL });
+            take(p, TRUE);
+        } else {
+            return specs;
+        }
+    }
+}
+
+/* parameter-declaration:
+       declaration-specifiers declarator
+       declaration-specifiers abstract-declarator?
+   A token that can open a declarator decides whether one follows. */
+static PARAM_LIST parse_parameter(PARSER *p)
+{
+    SPECIFIERS specs = parse_specifiers(p, TRUE);
+    if (specs.empty())
+        syntax_error();
+    BUCKET_PTR bucket = bucket_of_specifiers(specs);
+    int token = peek(p);
+    if (token != IDENTIFIER && token != '*' && token != '&' && token != '('
+        && token != '[')
+        return unnamed_param(bucket, NULL);
+    BOOLEAN named;
+    DECL d = parse_declarator(p, ANY_DECLARATOR, &named);
+    return named ? make_param(insert_decl(bucket, d)) : unnamed_param(bucket, d);
+}
+
+/* parameter-type-list:
+       parameter-list
+       parameter-list , ...
+   parameter-list:
+       parameter-declaration
+       parameter-list , parameter-declaration */
+static PARAM_LIST parse_parameter_type_list(PARSER *p)
+{
+    NESTING nest(p);
+    PARAM_LIST params = parse_parameter(p);
+    while (peek(p) == ',') {
+        take(p);
+        if (peek(p) == ELLIPSIS) {
+            take(p);
+            return mark_variadic(params);
+        }
+        params = plist_append(params, parse_parameter(p));
+    }
+    return params;
+}
+
+/* pointer:
+       * specifier-qualifier-list?
+       &
+   TRUE for a reference mark.  The specifiers after a '*' are read (a
+   tag in them is declared) and ignored; a typedef name right after it is
+   a declarator's name. */
+static BOOLEAN parse_pointer(PARSER *p)
+{
+    if (peek(p) == '&') {
+        take(p);
+        return TRUE;
+    }
+    take(p, TRUE);
+    parse_specifiers(p, FALSE);
+    return FALSE;
+}
+
+/* The suffixes of a direct declarator d:
+       direct-declarator [ constant-expression? ]
+       direct-declarator ( parameter-type-list? )
+   and the same for a direct abstract declarator. */
+static DECL parse_declarator_suffixes(PARSER *p, DECL d)
+{
+    for (;;) {
+        if (peek(p) == '[') {
+            take(p);
+            EXPR dim = peek(p) == ']' ? NULL : parse_constant_expression(p);
+            expect(p, ']');
+            d = build_decl(ARRAY, dim, FALSE, d, NULL, NULL);
+        } else if (peek(p) == '(') {
+            take(p);
+            PARAM_LIST params = peek(p) == ')' ? NULL : parse_parameter_type_list(p);
+            expect(p, ')');
+            d = build_decl(FUNCTION, NULL, FALSE, d, params, NULL);
+        } else {
+            return d;
+        }
+    }
+}
+
+/* TRUE when token can open the declarator of a context of kind after a
+   pointer, where an abstract one may end. */
+static BOOLEAN opens_declarator(int token, int kind)
+{
+    if (token == '*' || token == '&' || token == '(')
+        return TRUE;
+    if (token == IDENTIFIER)
+        return kind != ABSTRACT_DECLARATOR;
+    return token == '[' && kind != NAMED_DECLARATOR;
+}
+
+/* direct-declarator:
+       identifier
+       ( declarator )
+       direct-declarator [ constant-expression? ]
+       direct-declarator ( parameter-type-list? )
+   direct-abstract-declarator:
+       ( abstract-declarator )
+       direct-abstract-declarator? [ constant-expression? ]
+       direct-abstract-declarator? ( parameter-type-list? )
+   In an abstract declarator a parenthesis opens a parameter list when it
+   is empty or a declaration's specifiers follow, else a nested
+   declarator. */
+static DECL parse_direct_declarator(PARSER *p, int kind, BOOLEAN *named)
+{
+    DECL d;
+    int token = peek(p);
+    if (token == IDENTIFIER && kind != ABSTRACT_DECLARATOR) {
+        d = build_decl(ID, NULL, FALSE, NULL, NULL, parse_identifier(p));
+        *named = TRUE;
+    } else if (token == '(') {
+        take(p);
+        int next = peek(p);
+        if (kind != NAMED_DECLARATOR && (next == ')' || starts_declaration(next))) {
+            PARAM_LIST params = next == ')' ? NULL : parse_parameter_type_list(p);
+            expect(p, ')');
+            d = build_decl(FUNCTION, NULL, FALSE, abstract_leaf(), params, NULL);
+        } else {
+            d = parse_declarator(p, kind, named);
+            expect(p, ')');
+        }
+    } else if (token == '[' && kind != NAMED_DECLARATOR) {
+        take(p);
+        EXPR dim = peek(p) == ']' ? NULL : parse_constant_expression(p);
+        expect(p, ']');
+        d = build_decl(ARRAY, dim, FALSE, abstract_leaf(), NULL, NULL);
+    } else {
+        syntax_error();
+    }
+    return parse_declarator_suffixes(p, d);
+}
+
+/* declarator:
+       pointer declarator
+       direct-declarator
+   abstract-declarator:
+       pointer
+       pointer abstract-declarator
+       direct-abstract-declarator
+   kind says which the context allows; named tells which was read.  Trees
+   grow outward from the name: a pointer is built over what follows it. */
+static DECL parse_declarator(PARSER *p, int kind, BOOLEAN *named)
+{
+    NESTING nest(p);
+    *named = FALSE;
+    int token = peek(p);
+    if (token != '*' && token != '&')
+        return parse_direct_declarator(p, kind, named);
+    BOOLEAN is_ref = parse_pointer(p);
+    DECL inner;
+    if (kind == NAMED_DECLARATOR || opens_declarator(peek(p), kind))
+        inner = parse_declarator(p, kind, named);
+    else
+        inner = abstract_leaf();
+    return build_decl(POINTER, NULL, is_ref, inner, NULL, NULL);
+}
+
+/* type-name:
+       specifier-qualifier-list abstract-declarator? */
+static TYPE parse_type_name(PARSER *p)
+{
+    SPEC_LIST specs = spec_list_of(parse_specifier_qualifier_list(p));
+    if (!opens_declarator(peek(p), ABSTRACT_DECLARATOR))
+        return make_type_name(bucket_of(specs), NULL);
+    BOOLEAN named;
+    DECL d = parse_declarator(p, ABSTRACT_DECLARATOR, &named);
+    return make_type_name(bucket_of(specs), d);
+}
+
+/* designation:
+       designator-list =
+   designator:
+       [ constant-expression ]
+       . identifier
+   Read and refused, and so is the item after it, which fills nothing. */
+static void parse_designation(PARSER *p)
+{
+    if (peek(p) != '[' && peek(p) != '.')
+        return;
+    error("designated initializers are not supported yet");
+    do {
+        if (peek(p) == '[') {
+            take(p);
+            parse_constant_expression(p);
+            expect(p, ']');
+        } else {
+            take(p);
+            parse_identifier(p);
+        }
+    } while (peek(p) == '[' || peek(p) == '.');
+    expect(p, '=');
+}
+
+/* An initializer that fills nothing: read, its values discarded. */
+static void parse_discarded_initializer(PARSER *p, BOOLEAN waits)
+{
+    NESTING nest(p);
+    if (peek(p) != '{') {
+        parse_assignment(p, waits);
+        return;
+    }
+    take(p);
+    while (peek(p) != '}') {
+        parse_designation(p);
+        parse_discarded_initializer(p, waits);
+        if (peek(p) != ',')
+            break;
+        take(p);
+    }
+    expect(p, '}');
+}
+
+/* postfix-expression: ( type-name ) { initializer-list ,? }
+   The type name is read; the literal is refused and stands as an
+   erroneous operand. */
+static EXPR parse_compound_literal(PARSER *p, BOOLEAN waits)
+{
+    error("compound literals are not supported yet");
+    parse_discarded_initializer(p, waits);
+    return parse_postfix(p, waits, make_error_expr(make_int_const_expr(0)));
+}
+
+/* initializer:
+       assignment-expression
+       { initializer-list ,? }
+   initializer-list:
+       designation? initializer
+       initializer-list , designation? initializer
+   target is the type the initializer fills: each value is written out
+   as soon as it is read.  n counts the items that fill a place. */
+static void parse_initializer(PARSER *p, TYPE target)
+{
+    NESTING nest(p);
+    if (peek(p) != '{') {
+        init_scalar(&p->init, target, parse_assignment(p, FALSE));
+        return;
+    }
+    take(p);
+    unsigned int dim = brace_dimension_of(target);
+    TYPE element = brace_element_of(target, dim);
+    unsigned int n = 0;
+    for (;;) {
+        if (peek(p) == '[' || peek(p) == '.') {
+            parse_designation(p);
+            parse_discarded_initializer(p, FALSE);
+        } else {
+            parse_initializer(p, n == 0 ? element
+                                        : next_item_type(&p->init, target, element, n));
+            n++;
+        }
+        if (peek(p) != ',')
+            break;
+        take(p);
+        if (peek(p) == '}')
+            break;
+    }
+    expect(p, '}');
+    end_brace_list(&p->init, target, dim, element, n);
+}
+
+/* init-declarator:
+       declarator
+       declarator = initializer
+   d is the declarator, read already; the token after it decides.  The
+   declaration is made before the initializer is read. */
+static DLIST parse_init_declarator(PARSER *p, BUCKET_PTR bucket, DECL d)
+{
+    if (peek(p) != '=')
+        return declare(bucket, insert_decl(bucket, d));
+    take(p);
+    DLIST dl = declare_with_initializer(&p->init, bucket, insert_decl(bucket, d));
+    parse_initializer(p, init_target_type(dl));
+    return end_initialized_declaration(&p->init, dl);
+}
+
+/* The rest of a declaration after its first declarator d:
+       init-declarator-list:
+           init-declarator
+           init-declarator-list , init-declarator
+       ;
+   After a comma a typedef name is a declarator's name. */
+static DLIST parse_init_declarators(PARSER *p, BUCKET_PTR bucket, DECL d)
+{
+    DLIST list = dl_append(NULL, parse_init_declarator(p, bucket, d));
+    while (peek(p) == ',') {
+        take(p, TRUE);
+        BOOLEAN named;
+        d = parse_declarator(p, NAMED_DECLARATOR, &named);
+        list = dl_append(list, parse_init_declarator(p, bucket, d));
+    }
+    expect(p, ';');
+    return list;
+}
+
+/* declaration:
+       declaration-specifiers ;
+       declaration-specifiers init-declarator-list ; */
+static DLIST parse_declaration(PARSER *p)
+{
+    BUCKET_PTR bucket = bucket_of_specifiers(parse_specifiers(p, TRUE));
+    if (peek(p) == ';') {
+        take(p);
+        return declare_no_declarators(bucket);
+    }
+    BOOLEAN named;
+    DECL d = parse_declarator(p, NAMED_DECLARATOR, &named);
+    return parse_init_declarators(p, bucket, d);
+}
+
+/* ---- Statements ---- */
+
+static void parse_statement(PARSER *p);
+
+/* compound-statement:
+       { }
+       { declaration-list }
+       { declaration-list statement-list }
+       { statement-list }
+   The locals declared at the head are installed together once the token
+   after them is read.  A declaration among the statements is read as one
+   at the head would be, and refused. */
+static void parse_compound(PARSER *p)
+{
+    expect(p, '{');
+    if (starts_declaration(peek(p))) {
+        DLIST locals = NULL;
+        while (starts_declaration(peek(p)))
+            locals = dl_append(locals, parse_declaration(p));
+        install_block_locals(locals);
+    }
+    while (peek(p) != '}') {
+        if (starts_declaration(peek(p))) {
+            error("declarations after statements are not supported yet");
+            parse_declaration(p);
+        } else {
+            parse_statement(p);
+        }
+    }
+    take(p);
+}
+
+/* selection-statement:
+       if ( expression ) statement
+       if ( expression ) statement else statement */
+static void parse_if(PARSER *p)
+{
+    take(p);
+    expect(p, '(');
+    EXPR test = parse_expression(p, FALSE);
+    expect(p, ')');
+    char *label = start_if_statement(test);
+    parse_statement(p);
+    if (peek(p) == ELSE) {
+        take(p);
+        label = start_else_part(label);
+        parse_statement(p);
+    }
+    end_if_statement(label);
+}
+
+/* selection-statement: switch ( expression ) statement */
+static void parse_switch(PARSER *p)
+{
+    take(p);
+    expect(p, '(');
+    EXPR value = parse_expression(p, FALSE);
+    expect(p, ')');
+    char *label = start_switch(value);
+    parse_statement(p);
+    end_switch(label);
+}
+
+/* iteration-statement: while ( expression ) statement */
+static void parse_while(PARSER *p)
+{
+    take(p);
+    expect(p, '(');
+    EXPR test = parse_expression(p, TRUE);
+    expect(p, ')');
+    start_while_loop(test);
+    parse_statement(p);
+    end_while_loop();
+}
+
+/* iteration-statement: do statement while ( expression ) ; */
+static void parse_do(PARSER *p)
+{
+    take(p);
+    char *top = start_do_loop();
+    parse_statement(p);
+    expect(p, WHILE);
+    expect(p, '(');
+    EXPR test = parse_expression(p, TRUE);
+    expect(p, ')');
+    expect(p, ';');
+    end_do_loop(test, top);
+}
+
+/* iteration-statement:
+       for ( declaration expression? ; expression? ) statement
+       for ( expression? ; expression? ; expression? ) statement
+   The second and third clauses run every time round.  A declaration as
+   the first clause is read in a block of its own, and refused. */
+static void parse_for(PARSER *p)
+{
+    take(p);
+    expect(p, '(');
+    EXPR init = NULL;
+    BOOLEAN declares = starts_declaration(peek(p));
+    if (declares) {
+        error("declarations in for loops are not supported yet");
+        st_enter_block();
+        parse_declaration(p);
+    } else {
+        init = parse_expression_opt(p, FALSE);
+        expect(p, ';');
+    }
+    EXPR test = parse_expression_opt(p, TRUE);
+    expect(p, ';');
+    EXPR step = parse_expression_opt(p, TRUE);
+    expect(p, ')');
+    char *label = start_for_loop(init, test);
+    parse_statement(p);
+    end_for_loop(step, label);
+    if (declares)
+        st_exit_block();
+}
+
+/* jump-statement:
+       goto identifier ;
+       continue ;
+       break ;
+       return expression? ; */
+static void parse_jump(PARSER *p)
+{
+    int token = peek(p);
+    take(p);
+    if (token == GOTO) {
+        ST_ID id = parse_identifier(p);
+        expect(p, ';');
+        goto_statement(id);
+        return;
+    }
+    EXPR value = token == RETURN ? parse_expression_opt(p, FALSE) : NULL;
+    expect(p, ';');
+    if (token == CONTINUE)
+        continue_statement();
+    else if (token == BREAK)
+        break_statement();
+    else
+        return_statement(value);
+}
+
+/* labeled-statement:
+       case constant-expression : statement
+       default : statement */
+static void parse_case(PARSER *p)
+{
+    if (peek(p) == DEFAULT) {
+        take(p);
+        expect(p, ':');
+        place_default_label();
+    } else {
+        take(p);
+        EXPR value = parse_constant_expression(p);
+        expect(p, ':');
+        place_case_label(value);
+    }
+    parse_statement(p);
+}
+
+/* labeled-statement: identifier : statement
+   expression-statement: expression? ;
+   A name opens either; the token after it decides.  The label is placed
+   before the token after the colon is read. */
+static void parse_name_statement(PARSER *p)
+{
+    ST_ID id = parse_identifier(p);
+    if (peek(p) == ':') {
+        take(p);
+        p->label = id;
+        parse_statement(p);
+        return;
+    }
+    EXPR first = make_var_expr(id);
+    lookup_var(first);
+    EXPR e = parse_expression(p, FALSE, first);
+    expect(p, ';');
+    encode_expr_statement(e);
+}
+
+/* statement:
+       labeled-statement
+       compound-statement
+       expression-statement
+       selection-statement
+       iteration-statement
+       jump-statement */
+static void parse_statement(PARSER *p)
+{
+    NESTING nest(p);
+    switch (peek(p)) {
+    case '{':
+        st_enter_block();
+        parse_compound(p);
+        st_exit_block();
+        return;
+    case IF: parse_if(p); return;
+    case SWITCH: parse_switch(p); return;
+    case WHILE: parse_while(p); return;
+    case DO: parse_do(p); return;
+    case FOR: parse_for(p); return;
+    case GOTO: case CONTINUE: case BREAK: case RETURN: parse_jump(p); return;
+    case CASE: case DEFAULT: parse_case(p); return;
+    case IDENTIFIER: parse_name_statement(p); return;
+    default: {
+        EXPR e = parse_expression_opt(p, FALSE);
+        expect(p, ';');
+        encode_expr_statement(e);
+        return;
+    }
+    }
+}
+
+/* ---- External definitions ---- */
+
+/* function-definition: declaration-specifiers? declarator compound-statement
+   bucket is null for a definition without specifiers, which returns int. */
+static void parse_function_body(PARSER *p, BUCKET_PTR bucket, DECL d)
+{
+    open_function_definition(bucket, d);
+    parse_compound(p);
+    close_fcn();
+}
+
+/* external-declaration:
+       function-definition
+       declaration
+   A definition without specifiers opens with its declarator; after the
+   first declarator of a declaration a brace opens a definition. */
+static void parse_external_declaration(PARSER *p)
+{
+    BOOLEAN named;
+    if (!starts_declaration(peek(p))) {
+        int token = peek(p);
+        if (token != IDENTIFIER && token != '*' && token != '&' && token != '(')
+            syntax_error();
+        DECL d = parse_declarator(p, NAMED_DECLARATOR, &named);
+        parse_function_body(p, NULL, d);
+        return;
+    }
+    BUCKET_PTR bucket = bucket_of_specifiers(parse_specifiers(p, TRUE));
+    if (peek(p) == ';') {
+        take(p);
+        declare_no_declarators(bucket);
+        return;
+    }
+    DECL d = parse_declarator(p, NAMED_DECLARATOR, &named);
+    if (peek(p) == '{')
+        parse_function_body(p, bucket, d);
+    else
+        parse_init_declarators(p, bucket, d);
+}
+
+/* translation-unit:
+       external-declaration
+       translation-unit external-declaration */
+static int parse_unit(PARSER *p)
+{
+    try {
+        do
+            parse_external_declaration(p);
+        while (peek(p) != 0);
+    } catch (const SYNTAX_STOP &) {
+        return 1;
+    }
+    return 0;
+}
+
+/* The stack of the thread that parses: deep enough for MAX_NESTING
+   constructs, each a few calls of the parser, and for the trees they
+   build, which the code generator walks recursively. */
+const size_t PARSER_STACK_SIZE = (size_t) 1 << 30;
+
+struct PARSE_RUN {
+    PARSER parser;
+    int status;
+};
+
+static void *run_parser(void *arg)
+{
+    PARSE_RUN *run = (PARSE_RUN *) arg;
+    run->status = parse_unit(&run->parser);
+    return NULL;
+}
+
+int parse_translation_unit(void)
+{
+    PARSE_RUN run;
+    run.parser.token = NO_TOKEN;
+    run.parser.read_as_name = FALSE;
+    run.parser.token_as_name = FALSE;
+    run.parser.label = NULL;
+    run.parser.depth = 0;
+    run.parser.init.sink = INIT_DATA;
+    run.parser.init.cursor = 0;
+    run.parser.init.is_const = FALSE;
+    run.parser.init.open_array_items = 0;
+    run.status = 1;
+    pthread_attr_t attr;
+    pthread_t thread;
+    if (pthread_attr_init(&attr) != 0
+        || pthread_attr_setstacksize(&attr, PARSER_STACK_SIZE) != 0
+        || pthread_create(&thread, &attr, run_parser, &run) != 0)
+        fatal("cannot start the parser");
+    pthread_join(thread, NULL);
+    pthread_attr_destroy(&attr);
+    return run.status;
+}
