@@ -9,6 +9,7 @@
 #include "decl.h"
 #include "encode.h"
 #include "fdecl.h"
+#include "language.h"
 #include "message.h"
 
 /* A file-scope declarator: its storage is emitted and it is installed.  An
@@ -60,7 +61,7 @@ static void declare_local(DLIST dl)
 BOOLEAN declares_const(BUCKET_PTR bucket, DLIST dl)
 {
     TYPETAG t = ty_query(dl->type);
-    return full_language() && (get_qual(bucket) & CONST_QUAL) && t != TYPTR
+    return features.const_objects && (get_qual(bucket) & CONST_QUAL) && t != TYPTR
         && t != TYFUNC;
 }
 
@@ -87,7 +88,7 @@ DLIST declare(BUCKET_PTR bucket, DLIST dl)
         make_static_local(dl->id, dl->type);
         return NULL;
     }
-    if (full_language()) {
+    if (features.block_initializers) {
         declare_local(dl);
         if (declares_const(bucket, dl))
             mark_const_object(dl->id);
@@ -327,7 +328,7 @@ PARAM_LIST make_param(DLIST dl)
     p->id = dl->id;
     p->type = dl->type;
     /* a function parameter is a pointer to the function (full language) */
-    if (ty_query(dl->type) == TYFUNC && full_language())
+    if (ty_query(dl->type) == TYFUNC && features.prototypes)
         p->type = ty_build_ptr(dl->type, NO_QUAL);
     /* an array parameter is a pointer to its first element */
     if (ty_query(dl->type) == TYARRAY) {
@@ -349,7 +350,7 @@ PARAM_LIST make_param(DLIST dl)
    names), and a lone void, the empty list of a prototype. */
 PARAM_LIST unnamed_param(BUCKET_PTR bucket, DECL decl)
 {
-    if (!full_language()) {
+    if (!features.unnamed_parameters) {
         error("no id in parameter list");
         return NULL;
     }

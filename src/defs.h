@@ -13,15 +13,4 @@ typedef int BOOLEAN;
 /* Handle of an interned identifier (the address of its bucket record). */
 typedef void *ST_ID;
 
-/* The language being compiled, chosen at start-up: the specified subset
-   (compiler, compiler-dump), or the fuller C of compiler-ext.  Every
-   construct on which the two differ asks full_language() in one place. */
-typedef enum : int { LANG_SPECIFIED = 0, LANG_FULL = 1 } LANGUAGE;
-extern LANGUAGE language;
-
-inline BOOLEAN full_language(void)
-{
-    return language == LANG_FULL;
-}
-
 #endif

@@ -15,6 +15,7 @@
 #include "encode.h"
 #include "fdecl.h"
 #include "init.h"
+#include "language.h"
 #include "message.h"
 #include "stmt.h"
 #include "symtab.h"
@@ -145,7 +146,7 @@ static BOOLEAN quiet_abstract(const STATE *bottom, const STATE *top);
 %%
 /* Productions without an action pass their first symbol's value up (bison
    copies $1 into $$ before an action runs).  Where the two languages
-   differ, the actions' functions ask full_language(). */
+   differ, the actions' functions ask the language record (language.h). */
 
 /* ---- Expressions ---- */
 
@@ -849,7 +850,7 @@ static BOOLEAN comma_waits(const STATE *bottom, const STATE *below)
         if (sym == YYSYMBOL_SIZEOF)
             return TRUE;
         /* the right operand of && and || may not run */
-        if (full_language() && (sym == YYSYMBOL_AND_AND || sym == YYSYMBOL_OR_OR))
+        if (features.short_circuit && (sym == YYSYMBOL_AND_AND || sym == YYSYMBOL_OR_OR))
             return TRUE;
         if (sym == YYTRANSLATE(';'))
             return under == YYSYMBOL_expression_opt;
@@ -873,7 +874,7 @@ static BOOLEAN comma_waits(const STATE *bottom, const STATE *below)
 template <typename STATE>
 static BOOLEAN quiet_abstract(const STATE *bottom, const STATE *top)
 {
-    if (full_language())
+    if (features.unnamed_parameters)
         return FALSE;
     for (const STATE *p = top; p > bottom; p--) {
         int sym = YY_ACCESSING_SYMBOL(*p);

@@ -7,6 +7,7 @@
 #include "decl.h"
 #include "encode.h"
 #include "init.h"
+#include "language.h"
 #include "message.h"
 
 /* A declarator with an initializer: at file scope, and in the full
@@ -22,7 +23,7 @@ DLIST declare_with_initializer(INIT_STATE *init, BUCKET_PTR bucket, DLIST dl)
         error("typedef `%s' is initialized", st_get_id_str(dl->id));
         return NULL;
     }
-    if (st_get_cur_block() != 0 && !full_language())
+    if (st_get_cur_block() != 0 && !features.block_initializers)
         bug("local declarations currently unimplemented");
     if (st_get_cur_block() == 0) {
         declare_global(bucket, dl, TRUE);
@@ -162,7 +163,7 @@ void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
     TYPETAG tag = ty_query(target);
     if (expr == NULL)
         bug("null expression for initializer constant");
-    if (full_language() && expr->tag == STRINGCONST && is_char_array(target)) {
+    if (features.string_initializers && expr->tag == STRINGCONST && is_char_array(target)) {
         init_from_string(init, target, expr->u.stringconst.val);
         return;
     }
@@ -177,7 +178,7 @@ void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
         encode_simple_init_int(tag, expr->u.intconst.val);
     else if (expr->tag == REALCONST)
         encode_simple_init_double(tag, expr->u.realconst.val);
-    else if (full_language() && tag == TYPTR && expr->tag != ERROR)
+    else if (features.address_initializers && tag == TYPTR && expr->tag != ERROR)
         init_address(target, expr);
     else
         error("nonnumerical constant in initializer");

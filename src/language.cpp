@@ -3,6 +3,10 @@
 
 #include <climits>
 
+#include "backend-x86.h"
+#include "symtab.h"
+#include "types.h"
+
 const LANGUAGE_FEATURES specified_features = {
     /* wide_integers */ false,
     /* prototypes */ false,
@@ -49,3 +53,11 @@ const LANGUAGE_FEATURES full_features = {
 };
 
 LANGUAGE_FEATURES features = specified_features;
+
+void set_language(const LANGUAGE_FEATURES &record)
+{
+    features = record;
+    b_set_capabilities({ record.wide_integers, record.wide_integers, record.max_arglists });
+    st_set_max_block(record.max_block_depth);
+    ty_set_storage_limit(record.max_storage_entries);
+}

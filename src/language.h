@@ -40,4 +40,9 @@ extern const LANGUAGE_FEATURES full_features;
 /* The rules of this run. */
 extern LANGUAGE_FEATURES features;
 
+/* Makes RECORD the rules of this run and hands its capacities to the
+   symbol table, the type module and the back end; main calls it once,
+   before anything is compiled. */
+void set_language(const LANGUAGE_FEATURES &record);
+
 #endif

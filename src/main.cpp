@@ -35,16 +35,12 @@ int main(int argc, char **argv)
     dump = true;
 #endif
 #ifdef COMPILER_EXT
-    language = LANG_FULL;
-    features = full_features;
+    set_language(full_features);
     dump = argc > 1 && strcmp(argv[1], "--dump") == 0;
 #endif
     (void) argc;
     (void) argv;
     errfp = stderr;
-    b_set_capabilities({ features.wide_integers, features.wide_integers, features.max_arglists });
-    st_set_max_block(features.max_block_depth);
-    ty_set_storage_limit(features.max_storage_entries);
     b_start_output();
     ty_types_init();
     st_init_symtab();

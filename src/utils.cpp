@@ -9,8 +9,6 @@
 
 extern int yylineno;
 
-LANGUAGE language = LANG_SPECIFIED;
-
 /* The line the scanner has reached (the most recently scanned token). */
 int sc_line(void)
 {

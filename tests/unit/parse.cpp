@@ -14,6 +14,7 @@
 #include "backend-x86.h"
 #include "bucket.h"
 #include "fdecl.h"
+#include "language.h"
 #include "message.h"
 #include "parse.h"
 #include "support.h"
@@ -57,7 +58,7 @@ Compilation compile(const std::string &source, int (*parser)(void))
         std::string copy = source;
         FILE *input = fmemopen(&copy[0], copy.size(), "r");
         yyrestart(input);
-        language = LANG_FULL;
+        set_language(full_features);
         b_start_output();
         ty_types_init();
         st_init_symtab();
