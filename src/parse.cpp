@@ -12,6 +12,7 @@
    is read. */
 #include <pthread.h>
 
+#include <cstring>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -69,6 +70,40 @@ struct NESTING {
     ~NESTING() { p->depth--; }
 };
 
+/* The keywords of later C, which the scanner reads as identifiers: the
+   parser takes them by their spelling, GNU's alternative spellings too.
+   inline, restrict and _Noreturn promise what a one-pass compiler need
+   not use, so they are read and have no effect; the ones that would need
+   a meaning of their own are refused where they stand. */
+enum {
+    KW_IGNORED = 1000,      /* inline, restrict, _Noreturn */
+    KW_STATIC_ASSERT = 1001,
+    KW_ALIGNOF = 1002,
+    KW_REFUSED = 1003       /* _Bool, _Complex, _Alignas, _Atomic, ... */
+};
+
+static const struct {
+    const char *text;
+    int token;
+} later_keywords[] = {
+    { "inline", KW_IGNORED }, { "__inline", KW_IGNORED }, { "__inline__", KW_IGNORED },
+    { "restrict", KW_IGNORED }, { "__restrict", KW_IGNORED },
+    { "__restrict__", KW_IGNORED }, { "_Noreturn", KW_IGNORED },
+    { "_Static_assert", KW_STATIC_ASSERT }, { "_Alignof", KW_ALIGNOF },
+    { "__alignof__", KW_ALIGNOF },
+    { "_Bool", KW_REFUSED }, { "_Complex", KW_REFUSED }, { "_Imaginary", KW_REFUSED },
+    { "_Alignas", KW_REFUSED }, { "_Atomic", KW_REFUSED },
+    { "_Thread_local", KW_REFUSED }, { "_Generic", KW_REFUSED },
+};
+
+static int later_keyword(const char *text)
+{
+    for (const auto &k : later_keywords)
+        if (strcmp(text, k.text) == 0)
+            return k.token;
+    return IDENTIFIER;
+}
+
 /* The next token, read now if it has not been. */
 static int peek(PARSER *p)
 {
@@ -79,6 +114,8 @@ static int peek(PARSER *p)
         p->label = NULL;
     }
     int token = yylex();
+    if (token == IDENTIFIER && later_keyword(yylval.y_string) != IDENTIFIER)
+        token = later_keyword(yylval.y_string);
     if (token == IDENTIFIER) {
         TYPE type = typedef_type(yylval.y_string);
         if (type != NULL && !p->read_as_name) {
@@ -138,6 +175,7 @@ static BOOLEAN starts_type_name(int token)
     case VOID: case CHAR: case SHORT: case INT: case LONG: case FLOAT:
     case DOUBLE: case SIGNED: case UNSIGNED: case STRUCT: case UNION:
     case ENUM: case TYPE_NAME: case CONST: case VOLATILE:
+    case KW_IGNORED: case KW_REFUSED:
         return TRUE;
     default:
         return FALSE;
@@ -146,7 +184,7 @@ static BOOLEAN starts_type_name(int token)
 
 static BOOLEAN starts_declaration(int token)
 {
-    return starts_type_name(token) || is_storage_class(token);
+    return starts_type_name(token) || is_storage_class(token) || token == KW_STATIC_ASSERT;
 }
 
 static BOOLEAN starts_expression(int token)
@@ -155,6 +193,7 @@ static BOOLEAN starts_expression(int token)
     case IDENTIFIER: case INT_CONSTANT: case DOUBLE_CONSTANT:
     case STRING_LITERAL: case '(': case INCREMENT: case DECREMENT:
     case SIZEOF: case '&': case '*': case '+': case '-': case '~': case '!':
+    case KW_ALIGNOF: case KW_REFUSED:
         return TRUE;
     default:
         return FALSE;
@@ -178,6 +217,7 @@ static EXPR parse_unary(PARSER *p, BOOLEAN waits);
 static TYPE parse_type_name(PARSER *p);
 static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e);
 static EXPR parse_compound_literal(PARSER *p, BOOLEAN waits);
+static void refuse_later_keyword(PARSER *p);
 
 /* primary-expression:
        identifier
@@ -209,6 +249,9 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
         e = parse_expression(p, waits);
         expect(p, ')');
         return e;
+    case KW_REFUSED:
+        refuse_later_keyword(p);
+        return make_error_expr(make_int_const_expr(0));
     default:
         syntax_error();
     }
@@ -311,6 +354,20 @@ static EXPR parse_sizeof(PARSER *p)
 }
 
 /* unary-expression:
+       _Alignof ( type-name )
+   The alignment as the type module has it, an int constant like sizeof's. */
+static EXPR parse_alignof(PARSER *p)
+{
+    take(p);
+    expect(p, '(');
+    TYPE type = parse_type_name(p);
+    expect(p, ')');
+    if (type == NULL)
+        return make_error_expr(make_int_const_expr(0));
+    return make_int_const_expr((int) ty_alignof(type));
+}
+
+/* unary-expression:
        postfix-expression
        ++ unary-expression
        -- unary-expression
@@ -336,6 +393,8 @@ static EXPR parse_unary(PARSER *p, BOOLEAN waits)
         NESTING nest(p);
         return parse_sizeof(p);
     }
+    if (token == KW_ALIGNOF)
+        return parse_alignof(p);
     return parse_postfix(p, waits, parse_primary(p, waits));
 }
 
@@ -535,6 +594,24 @@ static EXPR parse_constant_expression(PARSER *p)
 
 /* ---- Declarations ---- */
 
+/* A keyword of later C that has no meaning here yet: refused, and read
+   with its parenthesized operand if it has one. */
+static void refuse_later_keyword(PARSER *p)
+{
+    error("`%s' is not supported yet", p->value.y_string);
+    take(p, p->token_as_name);
+    if (peek(p) != '(')
+        return;
+    int depth = 0;
+    do {
+        int token = peek(p);
+        if (token == 0)
+            syntax_error();
+        depth += token == '(' ? 1 : token == ')' ? -1 : 0;
+        take(p);
+    } while (depth > 0);
+}
+
 /* One specifier as read, with its type for a tag or a typedef name. */
 typedef std::vector<std::pair<TYPE_SPECIFIER, TYPE>> SPECIFIERS;
 
@@ -728,6 +805,7 @@ static TYPE_SPECIFIER keyword_specifier(int token)
 static SPECIFIERS parse_specifiers(PARSER *p, BOOLEAN storage_classes)
 {
     SPECIFIERS specs;
+    BOOLEAN refused = FALSE;  /* a refused type (_Bool) declares an int */
     for (;;) {
         int token = peek(p);
         if (token == STRUCT || token == UNION) {
@@ -738,6 +816,11 @@ static SPECIFIERS parse_specifiers(PARSER *p, BOOLEAN storage_classes)
         } else if (token == TYPE_NAME) {
             specs.push_back({ TYPENAME_SPEC, p->value.y_type });
             take(p, TRUE);
+        } else if (token == KW_IGNORED) {
+            take(p, p->token_as_name);
+        } else if (token == KW_REFUSED) {
+            refuse_later_keyword(p);
+            refused = TRUE;
         } else if (is_qualifier(token) || (storage_classes && is_storage_class(token))) {
             specs.push_back({ keyword_specifier(token), NULL });
             take(p, p->token_as_name);
@@ -745,6 +828,8 @@ static SPECIFIERS parse_specifiers(PARSER *p, BOOLEAN storage_classes)
             specs.push_back({ keyword_specifier(token), NULL });
             take(p, TRUE);
         } else {
+            if (specs.empty() && refused)
+                specs.push_back({ INT_SPEC, NULL });
             return specs;
         }
     }
@@ -1044,11 +1129,36 @@ static DLIST parse_init_declarators(PARSER *p, BUCKET_PTR bucket, DECL d)
     return list;
 }
 
+/* static_assert-declaration:
+       _Static_assert ( constant-expression , string-literal ) ; */
+static void parse_static_assert(PARSER *p)
+{
+    take(p);
+    expect(p, '(');
+    EXPR e = parse_constant_expression(p);
+    expect(p, ',');
+    if (peek(p) != STRING_LITERAL)
+        syntax_error();
+    const char *message = p->value.y_string;
+    take(p);
+    expect(p, ')');
+    if (e->tag == INTCONST && e->u.intconst.val == 0)
+        error("static assertion failed: \"%s\"", message);
+    else if (e->tag != INTCONST && e->tag != ERROR)
+        error("expression in static assertion is not an integer constant expression");
+    expect(p, ';');
+}
+
 /* declaration:
        declaration-specifiers ;
-       declaration-specifiers init-declarator-list ; */
+       declaration-specifiers init-declarator-list ;
+       static_assert-declaration */
 static DLIST parse_declaration(PARSER *p)
 {
+    if (peek(p) == KW_STATIC_ASSERT) {
+        parse_static_assert(p);
+        return NULL;
+    }
     BUCKET_PTR bucket = bucket_of_specifiers(parse_specifiers(p, TRUE));
     if (peek(p) == ';') {
         take(p);
@@ -1293,6 +1403,10 @@ static void parse_function_body(PARSER *p, BUCKET_PTR bucket, DECL d)
 static void parse_external_declaration(PARSER *p)
 {
     BOOLEAN named;
+    if (peek(p) == KW_STATIC_ASSERT) {
+        parse_static_assert(p);
+        return;
+    }
     if (!starts_declaration(peek(p))) {
         int token = peek(p);
         if (token != IDENTIFIER && token != '*' && token != '&' && token != '(')
