@@ -13,6 +13,7 @@
 #include <pthread.h>
 
 #include <exception>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,7 @@
 int yylex(void);
 extern int column;
 extern TYPETAG int_const_type;
+std::string closed_string_spelling(const char *spelling);
 
 /* No token has been read since the last one was taken. */
 const int NO_TOKEN = -1;
@@ -179,11 +181,30 @@ static TYPE parse_type_name(PARSER *p);
 static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e);
 static EXPR parse_compound_literal(PARSER *p, BOOLEAN waits);
 
+/* STRING_LITERAL STRING_LITERAL ...
+   Adjacent literals are one: their spellings joined, each escape kept
+   to its own literal. */
+static EXPR parse_string_literals(PARSER *p)
+{
+    char *last = p->value.y_string;
+    take(p);
+    if (peek(p) != STRING_LITERAL)
+        return make_string_const_expr(last);
+    std::string joined;
+    while (peek(p) == STRING_LITERAL) {
+        joined += closed_string_spelling(last);
+        last = p->value.y_string;
+        take(p);
+    }
+    joined += last;
+    return make_string_const_expr(st_save_string(joined.c_str()));
+}
+
 /* primary-expression:
        identifier
        INT_CONSTANT
        DOUBLE_CONSTANT
-       STRING_LITERAL
+       STRING_LITERAL+
        ( expression )
    A constant's type is the one the scanner gave it, read before the next
    token. */
@@ -202,8 +223,7 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
         take(p);
         return make_scanned_double(p->value.y_double);
     case STRING_LITERAL:
-        take(p);
-        return make_string_const_expr(p->value.y_string);
+        return parse_string_literals(p);
     case '(':
         take(p);
         e = parse_expression(p, waits);
