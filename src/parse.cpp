@@ -35,6 +35,7 @@ int yylex(void);
 extern int column;
 extern TYPETAG int_const_type;
 std::string closed_string_spelling(const char *spelling);
+extern BOOLEAN string_is_wide;
 
 /* No token has been read since the last one was taken. */
 const int NO_TOKEN = -1;
@@ -183,21 +184,25 @@ static EXPR parse_compound_literal(PARSER *p, BOOLEAN waits);
 
 /* STRING_LITERAL STRING_LITERAL ...
    Adjacent literals are one: their spellings joined, each escape kept
-   to its own literal. */
+   to its own literal.  A wide literal among them is refused. */
 static EXPR parse_string_literals(PARSER *p)
 {
     char *last = p->value.y_string;
+    BOOLEAN wide = string_is_wide;
     take(p);
-    if (peek(p) != STRING_LITERAL)
-        return make_string_const_expr(last);
     std::string joined;
     while (peek(p) == STRING_LITERAL) {
+        wide = wide || string_is_wide;
         joined += closed_string_spelling(last);
         last = p->value.y_string;
         take(p);
     }
-    joined += last;
-    return make_string_const_expr(st_save_string(joined.c_str()));
+    EXPR e = make_string_const_expr(joined.empty() ? last
+                                    : st_save_string((joined + last).c_str()));
+    if (!wide)
+        return e;
+    error("wide string literals are not supported yet");
+    return make_error_expr(e);
 }
 
 /* primary-expression:
