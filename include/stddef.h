@@ -2,8 +2,8 @@
 
    size_t and ptrdiff_t are int, which has their size on i386 and which
    the compiler computes with (size_t is unsigned in the C library; values
-   past INT_MAX do not arise in programs of this language).  offsetof
-   waits for struct. */
+   past INT_MAX do not arise in programs of this language).  wchar_t is
+   long, the type of L'x', as on i386.  offsetof waits for struct. */
 #ifndef C32_STDDEF_H
 #define C32_STDDEF_H
 
@@ -13,6 +13,10 @@
 #ifndef C32_SIZE_T
 #define C32_SIZE_T
 typedef int size_t;
+#endif
+#ifndef C32_WCHAR_T
+#define C32_WCHAR_T
+typedef long wchar_t;
 #endif
 typedef int ptrdiff_t;
 

@@ -13,6 +13,10 @@
 #define C32_SIZE_T
 typedef int size_t;
 #endif
+#ifndef C32_WCHAR_T
+#define C32_WCHAR_T
+typedef long wchar_t;
+#endif
 enum { EXIT_SUCCESS = 0, EXIT_FAILURE = 1 };
 #define RAND_MAX 2147483647
 

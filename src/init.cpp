@@ -144,6 +144,36 @@ static void init_from_string(INIT_STATE *init, TYPE target, const char *literal)
         b_skip(dim - n);
 }
 
+/* TRUE for an array, a structure or a union: the types whose places an
+   initializer's items fill one by one. */
+BOOLEAN is_aggregate(TYPE type)
+{
+    return ty_query(type) == TYARRAY || is_record(type);
+}
+
+/* TRUE when expr is the whole value of an object of the target type
+   rather than the value of its first place: a scalar's value, a string
+   for a character array, a structure of the same type; an erroneous
+   expression stands for the whole, so that it gives no second message. */
+BOOLEAN initializes_whole(TYPE target, EXPR expr)
+{
+    if (!is_aggregate(target) || expr->tag == ERROR)
+        return TRUE;
+    if (is_record(target))
+        return ty_test_equality(expr->type, target);
+    return expr->tag == STRINGCONST && is_char_array(target);
+}
+
+/* An initializer without braces: an array takes only a string, and only
+   when it is an array of characters. */
+void init_expression(INIT_STATE *init, TYPE target, EXPR expr)
+{
+    if (ty_query(target) == TYARRAY && !initializes_whole(target, expr))
+        error("invalid initializer");
+    else
+        init_scalar(init, target, expr);
+}
+
 /* A pointer initialized with an address constant (full language). */
 static void init_address(TYPE target, EXPR expr)
 {

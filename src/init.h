@@ -47,6 +47,16 @@ DLIST end_initialized_declaration(INIT_STATE *init, DLIST dl);
 
 /* One scalar initial value (or a string for a character array). */
 void init_scalar(INIT_STATE *init, TYPE target, EXPR expr);
+/* TRUE for an array, a structure or a union. */
+BOOLEAN is_aggregate(TYPE type);
+/* TRUE when expr is the whole value of an object of type target (a
+   scalar, a string for a character array, a structure of that type),
+   FALSE when it is the value of the target's first place, the braces
+   around the target's items left out. */
+BOOLEAN initializes_whole(TYPE target, EXPR expr);
+/* An initializer without braces for a whole object (full language): an
+   array other than a character array from a string is refused. */
+void init_expression(INIT_STATE *init, TYPE target, EXPR expr);
 /* The number of items a brace list for target may hold: UINT_MAX for an
    open array, 0 (after a message) for a target that takes none. */
 unsigned int brace_dimension_of(TYPE target);

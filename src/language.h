@@ -28,6 +28,7 @@ struct LANGUAGE_FEATURES {
     bool unnamed_parameters;  /* in declarations, and (void) */
     bool string_initializers; /* character arrays from string literals */
     bool address_initializers;  /* address constants for static pointers */
+    bool wide_characters;     /* L'x' constants, of wchar_t (long) */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

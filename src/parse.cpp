@@ -14,6 +14,7 @@
 
 #include <cstring>
 #include <exception>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,8 @@
 int yylex(void);
 extern int column;
 extern TYPETAG int_const_type;
+std::string closed_string_spelling(const char *spelling);
+extern BOOLEAN string_is_wide;
 
 /* No token has been read since the last one was taken. */
 const int NO_TOKEN = -1;
@@ -219,11 +222,34 @@ static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e);
 static EXPR parse_compound_literal(PARSER *p, BOOLEAN waits);
 static void refuse_later_keyword(PARSER *p);
 
+/* STRING_LITERAL STRING_LITERAL ...
+   Adjacent literals are one: their spellings joined, each escape kept
+   to its own literal.  A wide literal among them is refused. */
+static EXPR parse_string_literals(PARSER *p)
+{
+    char *last = p->value.y_string;
+    BOOLEAN wide = string_is_wide;
+    take(p);
+    std::string joined;
+    while (peek(p) == STRING_LITERAL) {
+        wide = wide || string_is_wide;
+        joined += closed_string_spelling(last);
+        last = p->value.y_string;
+        take(p);
+    }
+    EXPR e = make_string_const_expr(joined.empty() ? last
+                                    : st_save_string((joined + last).c_str()));
+    if (!wide)
+        return e;
+    error("wide string literals are not supported yet");
+    return make_error_expr(e);
+}
+
 /* primary-expression:
        identifier
        INT_CONSTANT
        DOUBLE_CONSTANT
-       STRING_LITERAL
+       STRING_LITERAL+
        ( expression )
    A constant's type is the one the scanner gave it, read before the next
    token. */
@@ -242,8 +268,7 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
         take(p);
         return make_scanned_double(p->value.y_double);
     case STRING_LITERAL:
-        take(p);
-        return make_string_const_expr(p->value.y_string);
+        return parse_string_literals(p);
     case '(':
         take(p);
         e = parse_expression(p, waits);
@@ -747,12 +772,14 @@ static void parse_enumerator_list(PARSER *p)
         if (peek(p) != ',')
             return;
         take(p);
+        if (peek(p) == '}')
+            return;
     }
 }
 
 /* enum-specifier:
-       enum { enumerator-list }
-       enum identifier { enumerator-list }
+       enum { enumerator-list ,? }
+       enum identifier { enumerator-list ,? }
        enum identifier */
 static TYPE parse_enum(PARSER *p)
 {
@@ -1057,6 +1084,118 @@ static EXPR parse_compound_literal(PARSER *p, BOOLEAN waits)
     return parse_postfix(p, waits, make_error_expr(make_int_const_expr(0)));
 }
 
+static void parse_initializer(PARSER *p, TYPE target);
+static void parse_elided_list(PARSER *p, TYPE target, EXPR first);
+
+/* An item's expression, read already, for a place of type target: the
+   whole value of the place, or else the value of its first scalar, the
+   braces around the place's items left out. */
+static void fill_item(PARSER *p, TYPE target, EXPR e)
+{
+    if (initializes_whole(target, e))
+        init_scalar(&p->init, target, e);
+    else
+        parse_elided_list(p, target, e);
+}
+
+/* initializer (an item of a brace list, for a place of type target):
+       assignment-expression
+       { initializer-list ,? } */
+static void parse_item(PARSER *p, TYPE target)
+{
+    if (peek(p) == '{')
+        parse_initializer(p, target);
+    else
+        fill_item(p, target, parse_assignment(p, FALSE));
+}
+
+/* initializer-list without its braces, for an aggregate place whose first
+   item first is read already: the items fill its places in order, up to
+   its last place or up to the closing brace of the list around them,
+   whose comma before the brace is taken here. */
+static void parse_elided_list(PARSER *p, TYPE target, EXPR first)
+{
+    unsigned int dim = brace_dimension_of(target);
+    TYPE element = brace_element_of(target, dim);
+    fill_item(p, element, first);
+    unsigned int n = 1;
+    while (n < dim && peek(p) == ',') {
+        take(p);
+        if (peek(p) == '}')
+            break;
+        if (peek(p) == '[' || peek(p) == '.') {
+            parse_designation(p);
+            parse_discarded_initializer(p, FALSE);
+            continue;
+        }
+        parse_item(p, next_item_type(&p->init, target, element, n));
+        n++;
+    }
+    end_brace_list(&p->init, target, dim, element, n);
+}
+
+/* The rest of a brace list after the one item that fills its whole
+   target: ,? and the closing brace; further items are discarded after
+   message. */
+static void parse_excess_items(PARSER *p, const char *message)
+{
+    if (peek(p) == ',')
+        take(p);
+    if (peek(p) != '}') {
+        error("%s", message);
+        for (;;) {
+            parse_discarded_initializer(p, FALSE);
+            if (peek(p) != ',')
+                break;
+            take(p);
+            if (peek(p) == '}')
+                break;
+        }
+    }
+    expect(p, '}');
+}
+
+/* { initializer-list ,? } for an aggregate target, after its brace: a
+   character array takes a string as its one item.  n counts the items
+   that fill a place. */
+static void parse_brace_list(PARSER *p, TYPE target)
+{
+    unsigned int dim = brace_dimension_of(target);
+    TYPE element = brace_element_of(target, dim);
+    unsigned int n = 0;
+    BOOLEAN first = TRUE;
+    if (ty_query(target) == TYARRAY && peek(p) == STRING_LITERAL) {
+        EXPR e = parse_assignment(p, FALSE);
+        if (initializes_whole(target, e)) {
+            init_scalar(&p->init, target, e);
+            parse_excess_items(p, "excess elements in char array initializer");
+            return;
+        }
+        fill_item(p, element, e);
+        n = 1;
+        first = FALSE;
+    }
+    for (;;) {
+        if (!first) {
+            if (peek(p) != ',')
+                break;
+            take(p);
+            if (peek(p) == '}')
+                break;
+        }
+        first = FALSE;
+        if (peek(p) == '[' || peek(p) == '.') {
+            parse_designation(p);
+            parse_discarded_initializer(p, FALSE);
+        } else {
+            parse_item(p, n == 0 ? element : next_item_type(&p->init, target, element, n));
+            n++;
+        }
+    }
+    expect(p, '}');
+    end_brace_list(&p->init, target, dim, element, n);
+}
+
 /* initializer:
        assignment-expression
        { initializer-list ,? }
@@ -1064,35 +1203,21 @@ static EXPR parse_compound_literal(PARSER *p, BOOLEAN waits)
        designation? initializer
        initializer-list , designation? initializer
    target is the type the initializer fills: each value is written out
-   as soon as it is read.  n counts the items that fill a place. */
+   as soon as it is read.  A scalar takes its value in braces too. */
 static void parse_initializer(PARSER *p, TYPE target)
 {
     NESTING nest(p);
     if (peek(p) != '{') {
-        init_scalar(&p->init, target, parse_assignment(p, FALSE));
+        init_expression(&p->init, target, parse_assignment(p, FALSE));
         return;
     }
     take(p);
-    unsigned int dim = brace_dimension_of(target);
-    TYPE element = brace_element_of(target, dim);
-    unsigned int n = 0;
-    for (;;) {
-        if (peek(p) == '[' || peek(p) == '.') {
-            parse_designation(p);
-            parse_discarded_initializer(p, FALSE);
-        } else {
-            parse_initializer(p, n == 0 ? element
-                                        : next_item_type(&p->init, target, element, n));
-            n++;
-        }
-        if (peek(p) != ',')
-            break;
-        take(p);
-        if (peek(p) == '}')
-            break;
+    if (is_aggregate(target) || ty_query(target) == TYERROR) {
+        parse_brace_list(p, target);
+        return;
     }
-    expect(p, '}');
-    end_brace_list(&p->init, target, dim, element, n);
+    parse_initializer(p, target);
+    parse_excess_items(p, "excess elements in scalar initializer");
 }
 
 /* init-declarator:

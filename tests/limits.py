@@ -221,11 +221,13 @@ FULL_CASES = [
      0, "", ("# b_assign (signed int)", 1)),
     ("declarators_nested_99990", "int %sy%s;\n" % ("(" * 99990, ")" * 99990),
      0, "", (".globl y\n", 1)),
-    # (each brace inside the first is one too many for its target)
+    # (braces inside the first hold the element, a scalar, as its one item)
+    ("initializer_braces_nested_99990",
+     "int y[1] = %s1%s;\n" % ("{" * 99990, "}" * 99990),
+     0, "", ("\t.long\t1\n", 1)),
     ("initializer_braces_nested_100000",
      "int y[1] = %s1%s;\n" % ("{" * 100000, "}" * 100000),
-     1, "line 1: ERROR -- initializer list for non-array type\n" * 99999
-        + "[fatal error] line 1: nesting too deep\n", None),
+     1, "[fatal error] line 1: nesting too deep\n", None),
     ("casts_nested_100000", "int x = %s1;\n" % ("(int)" * 100000),
      1, "[fatal error] line 1: nesting too deep\n", None),
 ]
