@@ -24,7 +24,7 @@
    then (the modules used as a library, by the unit tests) each emit hands
    its text to stdio's standard output at once. */
 enum { OUT_BUFFER_SIZE = 1 << 18 };
-static B_CAPABILITIES capabilities = { false, false, 128 };
+static B_CAPABILITIES capabilities = { false, false, false, 128 };
 
 void b_set_capabilities(const B_CAPABILITIES &caps)
 {
@@ -1506,19 +1506,33 @@ void b_func_epilogue(const char *f_name)
     in_main = FALSE;
 }
 
-/* Integer-like parameters are used in place in the caller's argument
-   words.  The caller passes a floating argument as a double in two
+/* The offset of a parameter used in place in the caller's argument
+   words: integer-like ones, and floating ones when the caller passes a
+   float in one word (a double then takes two); -1 for any other. */
+static int param_in_place(TYPETAG type)
+{
+    int size;
+    if (is_word_type(type) || is_char_type(type)
+        || (is_short_type(type) && capabilities.short_values))
+        size = 4;
+    else if (is_floating_type(type) && capabilities.float_arguments)
+        size = type == TYFLOAT ? 4 : 8;
+    else
+        return -1;
+    int offset = caller_offset;
+    caller_offset += size;
+    return offset;
+}
+
+/* Otherwise the caller passes a floating argument as a double in two
    words: it is copied into a home pushed right below the frame pointer
    (narrowed there for a float), which is never popped. */
 int b_store_formal_param(TYPETAG type)
 {
     comment_with_type("b_store_formal_param", type);
-    if (is_word_type(type) || is_char_type(type)
-        || (is_short_type(type) && capabilities.short_values)) {
-        int offset = caller_offset;
-        caller_offset += 4;
+    int offset = param_in_place(type);
+    if (offset >= 0)
         return offset;
-    }
     if (!is_floating_type(type))
         bug("unknown type in b_store_formal_param");
     emit("\tmovl\t%d(%%ebp), %%eax", caller_offset);
@@ -1542,12 +1556,9 @@ int b_store_formal_param(TYPETAG type)
 int b_get_formal_param_offset(TYPETAG type)
 {
     comment_with_type("b_get_formal_param_offset", type);
-    if (is_word_type(type) || is_char_type(type)
-        || (is_short_type(type) && capabilities.short_values)) {
-        int offset = caller_offset;
-        caller_offset += 4;
+    int offset = param_in_place(type);
+    if (offset >= 0)
         return offset;
-    }
     if (!is_floating_type(type))
         bug("unknown type in b_get_formal_param_offset");
     caller_offset += 8;
@@ -1720,14 +1731,15 @@ void b_alloc_arglist(int total_size)
 }
 
 /* The argument was evaluated in a slot just below the area, so once it
-   is popped %esp is the area's start again. */
+   is popped %esp is the area's start again.  A float argument, where it
+   takes one word, is the single its slot holds. */
 void b_load_arg(TYPETAG type)
 {
     comment_with_type("b_load_arg", type);
     int words;
     if (type == TYDOUBLE)
         words = 2;
-    else if (is_word_type(type))
+    else if (is_word_type(type) || (type == TYFLOAT && capabilities.float_arguments))
         words = 1;
     else
         bug("unpromoted function argument in b_load_arg");

@@ -32,10 +32,13 @@ typedef enum {
 /* What the back end handles beyond the operations every compilation
    needs, given once at start-up: short values (converted, stepped,
    returned, and taken back from calls), unsigned words converted to int,
-   and how many argument lists may be open at once. */
+   float arguments in one word with floating parameters used where the
+   caller put them (no homes), and how many argument lists may be open at
+   once. */
 typedef struct {
     bool short_values;
     bool unsigned_to_int;
+    bool float_arguments;
     int max_arglists;
 } B_CAPABILITIES;
 
@@ -166,7 +169,8 @@ void b_func_prologue(const char *f_name);
 void b_static_func_prologue(const char *f_name);
 void b_func_epilogue(const char *f_name);
 /* Frame offset of the next parameter; floating ones get a home below
-   %ebp (a float home holds a single). */
+   %ebp (a float home holds a single) unless float_arguments leaves them
+   in the caller's words. */
 int b_store_formal_param(TYPETAG type);
 /* The same offset bookkeeping without any code. */
 int b_get_formal_param_offset(TYPETAG type);

@@ -384,7 +384,7 @@ static void encode_fcall_expr(EXPR expr, WALK_STACK &pending)
 static void push_args(EXPR call, ARGLIST arg, WALK_STACK &pending)
 {
     if (arg) {
-        if (tag_of(arg->arg) == TYFLOAT)
+        if (tag_of(arg->arg) == TYFLOAT && !features.float_arguments)
             bug("push_args: unconverted float argument");
         pending.push_back({ LOAD_ARG, call, arg });
         pending.push_back({ ENCODE_NODE, arg->arg, nullptr });

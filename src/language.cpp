@@ -23,6 +23,7 @@ const LANGUAGE_FEATURES specified_features = {
     /* unnamed_parameters */ false,
     /* string_initializers */ false,
     /* address_initializers */ false,
+    /* float_arguments */ false,
     /* max_block_depth */ 10,
     /* max_storage_entries */ 500,
     /* max_arglists */ 128,
@@ -46,6 +47,7 @@ const LANGUAGE_FEATURES full_features = {
     /* unnamed_parameters */ true,
     /* string_initializers */ true,
     /* address_initializers */ true,
+    /* float_arguments */ true,
     /* max_block_depth */ INT_MAX,
     /* max_storage_entries */ INT_MAX,
     /* max_arglists */ INT_MAX,
@@ -57,7 +59,8 @@ LANGUAGE_FEATURES features = specified_features;
 void set_language(const LANGUAGE_FEATURES &record)
 {
     features = record;
-    b_set_capabilities({ record.wide_integers, record.wide_integers, record.max_arglists });
+    b_set_capabilities({ record.wide_integers, record.wide_integers,
+                         record.float_arguments, record.max_arglists });
     st_set_max_block(record.max_block_depth);
     ty_set_storage_limit(record.max_storage_entries);
 }

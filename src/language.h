@@ -28,6 +28,10 @@ struct LANGUAGE_FEATURES {
     bool unnamed_parameters;  /* in declarations, and (void) */
     bool string_initializers; /* character arrays from string literals */
     bool address_initializers;  /* address constants for static pointers */
+    bool float_arguments;     /* a prototyped float argument takes one
+                                 word, and floating parameters are used
+                                 in the caller's words, as the i386
+                                 System V ABI has them */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

@@ -216,7 +216,8 @@ void lookup_var(EXPR var)
    is converted to its parameter's type as assignment converts (a pointer
    to another pointer type as a cast would) and promoted again; arguments
    past the named parameters of a variadic prototype keep their default
-   promotions.  FALSE after reporting a wrong count. */
+   promotions.  A float parameter takes a float where the language passes
+   floats as they are.  FALSE after reporting a wrong count. */
 static BOOLEAN convert_args(ARGLIST args, PARAM_LIST params, BOOLEAN variadic)
 {
     ARGLIST first = args ? args->next : NULL;
@@ -233,7 +234,9 @@ static BOOLEAN convert_args(ARGLIST args, PARAM_LIST params, BOOLEAN variadic)
             arg = make_assign_conversion(arg, p->type);
         if (arg->tag == ERROR)
             return FALSE;
-        a->arg = make_unary_conversion(arg);
+        if (!(features.float_arguments && !p->is_ref && ty_query(p->type) == TYFLOAT))
+            arg = make_unary_conversion(arg);
+        a->arg = arg;
         a = a->next == first ? NULL : a->next;
     }
     if (p != NULL) {

@@ -148,6 +148,32 @@ TEST_F(BackendFrame, ParameterOffsetsWithoutCode)
               "\t\t\t\t# b_get_formal_param_offset (float)\n");
 }
 
+// With float_arguments, floating parameters stay in the caller's words (a
+// float in one) and a float argument fills one word of the area.
+TEST_F(BackendFrame, FloatArgumentsInTheCallersWords)
+{
+    b_set_capabilities({ true, true, true, 128 });
+    std::vector<int> offsets;
+    std::string params = output_of([&] {
+        b_init_formal_param_offset();
+        for (TYPETAG t : {TYFLOAT, TYDOUBLE, TYSIGNEDCHAR, TYFLOAT})
+            offsets.push_back(b_store_formal_param(t));
+    });
+    std::string call = output_of([] {
+        b_alloc_arglist(8);
+        b_push_const_int(7);
+        b_load_arg(TYFLOAT);
+        b_load_arg(TYSIGNEDINT);
+    });
+    b_set_capabilities({ false, false, false, 128 });
+    EXPECT_EQ(offsets, (std::vector<int>{8, 12, 20, 24}));
+    EXPECT_EQ(b_get_local_var_offset(), 0);
+    EXPECT_EQ(params.find("movl"), std::string::npos) << params;
+    EXPECT_NE(call.find("\tmovl\t%eax, 0(%esp)\n"), std::string::npos) << call;
+    EXPECT_NE(call.find("\tmovl\t%eax, 4(%esp)\n"), std::string::npos) << call;
+    EXPECT_EQ(call.find("%edx"), std::string::npos) << call;
+}
+
 TEST_F(BackendFrame, LocalBlocksRoundToWholeSlots)
 {
     struct Step { int size; bool alloc; int offset; const char *text; };
