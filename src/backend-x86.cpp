@@ -24,7 +24,7 @@
    then (the modules used as a library, by the unit tests) each emit hands
    its text to stdio's standard output at once. */
 enum { OUT_BUFFER_SIZE = 1 << 18 };
-static B_CAPABILITIES capabilities = { false, false, false, 128 };
+static B_CAPABILITIES capabilities = { false, false, false, false, 128 };
 
 void b_set_capabilities(const B_CAPABILITIES &caps)
 {
@@ -1449,6 +1449,8 @@ static int double_base_offset = 0;
 static int loc_var_offset = 1;
 static int return_value_offset = 0;
 static BOOLEAN in_main = FALSE;
+/* The function returns a structure or union through a hidden pointer. */
+static bool result_through_pointer = false;
 
 /* The open argument lists, innermost at aaa_top: calls nested in the
    arguments of a call open further lists. */
@@ -1460,6 +1462,7 @@ static int aaa_top = -1;
 static void func_prologue(const char *f_name, bool exported)
 {
     in_main = strcmp(f_name, "main") == 0;
+    result_through_pointer = false;
     double_base_offset = 0;
     loc_var_offset = 0;
     caller_offset = 8;
@@ -1490,10 +1493,14 @@ void b_static_func_prologue(const char *f_name)
     func_prologue(f_name, false);
 }
 
+/* A function with a hidden result pointer pops it as it returns. */
 static void b_void_return(void)
 {
     emit("\tleave");
-    emit("\tret");
+    if (result_through_pointer)
+        emit("\tret\t$4");
+    else
+        emit("\tret");
 }
 
 void b_func_epilogue(const char *f_name)
@@ -1504,6 +1511,7 @@ void b_func_epilogue(const char *f_name)
     emit("\t.size\t%s, .-%s", f_name, f_name);
     loc_var_offset = 1;
     in_main = FALSE;
+    result_through_pointer = false;
 }
 
 /* The offset of a parameter used in place in the caller's argument
@@ -1551,6 +1559,24 @@ int b_store_formal_param(TYPETAG type)
     double_base_offset -= 8;
     loc_var_offset = double_base_offset;
     return double_base_offset;
+}
+
+int b_store_formal_block(unsigned int size)
+{
+    emit("\t\t\t\t# b_store_formal_block (size = %u)", size);
+    int offset = caller_offset;
+    caller_offset += next_multiple((int) size, 4);
+    return offset;
+}
+
+int b_store_result_pointer(void)
+{
+    emit("\t\t\t\t# b_store_result_pointer ()");
+    if (caller_offset != 8)
+        bug("b_store_result_pointer: not the first parameter");
+    result_through_pointer = true;
+    caller_offset += 4;
+    return 8;
 }
 
 int b_get_formal_param_offset(TYPETAG type)
@@ -1654,6 +1680,8 @@ void b_encode_return(TYPETAG return_type)
     } else if (is_short_type(return_type) && capabilities.short_values) {
         emit("\tmov%s\t(%%esp), %%eax",
              return_type == TYUNSIGNEDSHORTINT ? "zwl" : "swl");
+    } else if ((return_type == TYSTRUCT || return_type == TYUNION) && result_through_pointer) {
+        emit("\tmovl\t(%%esp), %%eax");
     } else {
         bug("b_encode_return: illegal return type");
     }
@@ -1758,6 +1786,32 @@ void b_load_arg(TYPETAG type)
     actual_arg_word_count[aaa_top] += words;
 }
 
+/* The bytes are copied with the string instructions, whose %esi and %edi
+   the caller keeps: the destination is taken before they are saved. */
+void b_load_arg_block(unsigned int size)
+{
+    emit("\t\t\t\t# b_load_arg_block (size = %u)", size);
+    if (aaa_top < 0)
+        bug("b_load_arg_block: no argument list is open");
+    int w = actual_arg_word_count[aaa_top];
+    int words = next_multiple((int) size, 4) / 4;
+    if (words > actual_arg_space[aaa_top] / 4 - w)
+        bug("b_load_arg_block: argument list overflow");
+    emit("\tmovl\t(%%esp), %%edx");
+    b_internal_pop(FALSE);
+    emit("\tleal\t%d(%%esp), %%eax", 4 * w);
+    emit("\tpushl\t%%esi");
+    emit("\tpushl\t%%edi");
+    emit("\tmovl\t%%edx, %%esi");
+    emit("\tmovl\t%%eax, %%edi");
+    emit("\tmovl\t$%u, %%ecx", size);
+    emit("\tcld");
+    emit("\trep movsb");
+    emit("\tpopl\t%%edi");
+    emit("\tpopl\t%%esi");
+    actual_arg_word_count[aaa_top] += words;
+}
+
 /* Close the innermost argument area, restore the stack pointer saved by
    b_alloc_arglist, and push the result from %eax or the x87 top. */
 static void post_call_clean_up(TYPETAG return_type, BOOLEAN is_name)
@@ -1767,7 +1821,10 @@ static void post_call_clean_up(TYPETAG return_type, BOOLEAN is_name)
         bug("b_funcall_by_%s: no argument list is open", how);
     int space = actual_arg_space[aaa_top];
     aaa_top--;
-    emit("\taddl\t$%d, %%esp", space);
+    bool record = (return_type == TYSTRUCT || return_type == TYUNION)
+        && capabilities.record_results;
+    /* the callee has popped the result pointer */
+    emit("\taddl\t$%d, %%esp", record ? space - 4 : space);
     emit("\tmovl\t(%%esp), %%ecx");
     emit("\tmovl\t%%ecx, %%esp");
     if (return_type == TYVOID)
@@ -1775,7 +1832,7 @@ static void post_call_clean_up(TYPETAG return_type, BOOLEAN is_name)
     b_push();
     if (is_floating_type(return_type)) {
         emit("\tfstp%s\t(%%esp)", fp_size(return_type));
-    } else if (is_word_type(return_type)) {
+    } else if (is_word_type(return_type) || record) {
         emit("\tmovl\t%%eax, (%%esp)");
     } else if (is_char_type(return_type)) {
         emit("\tmov%sbl\t%%al, %%eax", return_type == TYUNSIGNEDCHAR ? "z" : "s");

@@ -127,6 +127,8 @@ void open_fcn(DLIST header, DECL declarator, STORAGE_CLASS sc)
 
     st_enter_block();
     encode_fcn_entry(st_get_id_str(id), is_static);
+    if (is_record(result))
+        store_result_pointer();
     install_store_params(declarator ? definition_params(declarator, params)
                                     : params);
     start_function(result);

@@ -24,6 +24,7 @@ const LANGUAGE_FEATURES specified_features = {
     /* string_initializers */ false,
     /* address_initializers */ false,
     /* float_arguments */ false,
+    /* records_by_value */ false,
     /* max_block_depth */ 10,
     /* max_storage_entries */ 500,
     /* max_arglists */ 128,
@@ -48,6 +49,7 @@ const LANGUAGE_FEATURES full_features = {
     /* string_initializers */ true,
     /* address_initializers */ true,
     /* float_arguments */ true,
+    /* records_by_value */ true,
     /* max_block_depth */ INT_MAX,
     /* max_storage_entries */ INT_MAX,
     /* max_arglists */ INT_MAX,
@@ -60,7 +62,8 @@ void set_language(const LANGUAGE_FEATURES &record)
 {
     features = record;
     b_set_capabilities({ record.wide_integers, record.wide_integers,
-                         record.float_arguments, record.max_arglists });
+                         record.float_arguments, record.records_by_value,
+                         record.max_arglists });
     st_set_max_block(record.max_block_depth);
     ty_set_storage_limit(record.max_storage_entries);
 }

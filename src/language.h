@@ -32,6 +32,8 @@ struct LANGUAGE_FEATURES {
                                  word, and floating parameters are used
                                  in the caller's words, as the i386
                                  System V ABI has them */
+    bool records_by_value;    /* structures and unions passed and
+                                 returned by value */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

@@ -439,6 +439,59 @@ void gcc_calls(void)
 }
 """
 
+# Structures by value both ways between the two builds: copies in the
+# argument area, results through a hidden pointer that the callee pops.
+ABI_RECORDS_C = r"""#include <stdio.h>
+
+struct point { int x, y; };
+struct odd { char c[3]; };
+struct mixed { double d; char tag; };
+
+struct point gcc_swap(struct point p);
+struct odd gcc_mark(struct odd o, int k);
+double gcc_weigh(struct mixed m, struct odd o);
+void gcc_calls(void);
+
+struct point c32_make(int x, int y) { struct point p; p.x = x; p.y = y; return p; }
+struct mixed c32_scale(struct mixed m, float f) { m.d *= f; m.tag++; return m; }
+int c32_sum(struct odd o, struct point p) { return o.c[0] + o.c[2] + p.x + p.y; }
+
+int main(void)
+{
+    struct odd o = {"ab"};
+    struct mixed m = {2.5, 'x'};
+    printf("%d %d\n", gcc_swap(c32_make(1, 2)).x, gcc_swap(c32_make(3, 4)).y);
+    o = gcc_mark(o, 2);
+    printf("%c%c%c %g\n", o.c[0], o.c[1], o.c[2], gcc_weigh(m, o));
+    gcc_calls();
+    return 0;
+}
+"""
+
+GCC_RECORDS_C = r"""#include <stdio.h>
+
+struct point { int x, y; };
+struct odd { char c[3]; };
+struct mixed { double d; char tag; };
+
+struct point c32_make(int x, int y);
+struct mixed c32_scale(struct mixed m, float f);
+int c32_sum(struct odd o, struct point p);
+
+struct point gcc_swap(struct point p) { struct point q = { p.y, p.x }; return q; }
+struct odd gcc_mark(struct odd o, int k) { o.c[k] = 'Z'; return o; }
+double gcc_weigh(struct mixed m, struct odd o) { return m.d + m.tag + o.c[1]; }
+
+void gcc_calls(void)
+{
+    struct mixed m = { 1.25, 'a' };
+    struct odd o = { { 1, 2, 3 } };
+    struct point p = c32_make(10, 20);
+    m = c32_scale(m, 4.0f);
+    printf("%d %d %g %c %d\n", p.x, p.y, m.d, m.tag, c32_sum(o, p));
+}
+"""
+
 USAGE_HINT = r"Try 'c32 --help' for more information\.$"
 
 # name, fixtures, arguments, expectations.  Expectation keys: rc, out
@@ -673,6 +726,10 @@ CASES = [
      {"main.c": ABI_SCALARS_C}, ["main.c", "g.o", "-lm", "-o", "prog"],
      dict(gcc_object={"g.o": GCC_SCALARS_C}, made=["prog"], err=[],
           then=[(["./prog"], 0, "2 1.41421 1.5 1024\n-103 44 255 4464\n1.5 65787.8 127\n")])),
+    ("structures passed and returned by value between c32's and gcc's builds",
+     {"main.c": ABI_RECORDS_C}, ["main.c", "g.o", "-o", "prog"],
+     dict(gcc_object={"g.o": GCC_RECORDS_C}, made=["prog"], err=[],
+          then=[(["./prog"], 0, "2 3\nabZ 220.5\n10 20 5 b 34\n")])),
     ("assert stops the program with the expression, file and line",
      {"assert.c": ASSERT_C}, ["--run", "assert.c"],
      dict(rc=134, err=[r"\S+: assert\.c:9: Assertion `k == 3' failed\.$",
