@@ -302,10 +302,12 @@ static void encode_node(EXPR expr, WALK_STACK &pending)
 static std::unordered_map<EXPR, int> result_temps;
 
 /* The calls returning a structure or union in expr, each once (the left
-   of a TARGET_EOP is reached through its assignment). */
-static std::vector<EXPR> record_calls(EXPR expr)
+   of a TARGET_EOP is reached through its assignment), into calls.  The
+   walk keeps its stack between expressions, so that it allocates once. */
+static void record_calls(EXPR expr, std::vector<EXPR> &calls)
 {
-    std::vector<EXPR> calls, pending{ expr };
+    static std::vector<EXPR> pending;
+    pending.assign(1, expr);
     while (!pending.empty()) {
         EXPR e = pending.back();
         pending.pop_back();
@@ -338,7 +340,6 @@ static std::vector<EXPR> record_calls(EXPR expr)
             break;
         }
     }
-    return calls;
 }
 
 /* Before any code of expr runs, and while nothing is on the evaluation
@@ -350,7 +351,9 @@ static void reserve_result_temps(EXPR expr)
 {
     if (!result_temps.empty())
         result_temps.clear();
-    std::vector<EXPR> calls = record_calls(expr);
+    static std::vector<EXPR> calls;
+    calls.clear();
+    record_calls(expr, calls);
     if (calls.empty())
         return;
     unsigned long long total = 0;
