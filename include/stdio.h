@@ -22,6 +22,11 @@ int printf(char *format, ...);
 int fprintf(FILE *stream, char *format, ...);
 int sprintf(char *str, char *format, ...);
 int snprintf(char *str, int size, char *format, ...);
+/* The lists of arguments of <stdarg.h>: a va_list is a char pointer. */
+int vprintf(char *format, char *ap);
+int vfprintf(FILE *stream, char *format, char *ap);
+int vsprintf(char *str, char *format, char *ap);
+int vsnprintf(char *str, int size, char *format, char *ap);
 int scanf(char *format, ...);
 int sscanf(char *str, char *format, ...);
 

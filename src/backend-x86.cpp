@@ -24,7 +24,7 @@
    then (the modules used as a library, by the unit tests) each emit hands
    its text to stdio's standard output at once. */
 enum { OUT_BUFFER_SIZE = 1 << 18 };
-static B_CAPABILITIES capabilities = { false, false, 128 };
+static B_CAPABILITIES capabilities = { false, false, false, false, 128 };
 
 void b_set_capabilities(const B_CAPABILITIES &caps)
 {
@@ -1449,6 +1449,8 @@ static int double_base_offset = 0;
 static int loc_var_offset = 1;
 static int return_value_offset = 0;
 static BOOLEAN in_main = FALSE;
+/* The function returns a structure or union through a hidden pointer. */
+static bool result_through_pointer = false;
 
 /* The open argument lists, innermost at aaa_top: calls nested in the
    arguments of a call open further lists. */
@@ -1460,6 +1462,7 @@ static int aaa_top = -1;
 static void func_prologue(const char *f_name, bool exported)
 {
     in_main = strcmp(f_name, "main") == 0;
+    result_through_pointer = false;
     double_base_offset = 0;
     loc_var_offset = 0;
     caller_offset = 8;
@@ -1490,10 +1493,14 @@ void b_static_func_prologue(const char *f_name)
     func_prologue(f_name, false);
 }
 
+/* A function with a hidden result pointer pops it as it returns. */
 static void b_void_return(void)
 {
     emit("\tleave");
-    emit("\tret");
+    if (result_through_pointer)
+        emit("\tret\t$4");
+    else
+        emit("\tret");
 }
 
 void b_func_epilogue(const char *f_name)
@@ -1504,21 +1511,36 @@ void b_func_epilogue(const char *f_name)
     emit("\t.size\t%s, .-%s", f_name, f_name);
     loc_var_offset = 1;
     in_main = FALSE;
+    result_through_pointer = false;
 }
 
-/* Integer-like parameters are used in place in the caller's argument
-   words.  The caller passes a floating argument as a double in two
+/* The offset of a parameter used in place in the caller's argument
+   words: integer-like ones, and floating ones when the caller passes a
+   float in one word (a double then takes two); -1 for any other. */
+static int param_in_place(TYPETAG type)
+{
+    int size;
+    if (is_word_type(type) || is_char_type(type)
+        || (is_short_type(type) && capabilities.short_values))
+        size = 4;
+    else if (is_floating_type(type) && capabilities.float_arguments)
+        size = type == TYFLOAT ? 4 : 8;
+    else
+        return -1;
+    int offset = caller_offset;
+    caller_offset += size;
+    return offset;
+}
+
+/* Otherwise the caller passes a floating argument as a double in two
    words: it is copied into a home pushed right below the frame pointer
    (narrowed there for a float), which is never popped. */
 int b_store_formal_param(TYPETAG type)
 {
     comment_with_type("b_store_formal_param", type);
-    if (is_word_type(type) || is_char_type(type)
-        || (is_short_type(type) && capabilities.short_values)) {
-        int offset = caller_offset;
-        caller_offset += 4;
+    int offset = param_in_place(type);
+    if (offset >= 0)
         return offset;
-    }
     if (!is_floating_type(type))
         bug("unknown type in b_store_formal_param");
     emit("\tmovl\t%d(%%ebp), %%eax", caller_offset);
@@ -1539,15 +1561,30 @@ int b_store_formal_param(TYPETAG type)
     return double_base_offset;
 }
 
+int b_store_formal_block(unsigned int size)
+{
+    emit("\t\t\t\t# b_store_formal_block (size = %u)", size);
+    int offset = caller_offset;
+    caller_offset += next_multiple((int) size, 4);
+    return offset;
+}
+
+int b_store_result_pointer(void)
+{
+    emit("\t\t\t\t# b_store_result_pointer ()");
+    if (caller_offset != 8)
+        bug("b_store_result_pointer: not the first parameter");
+    result_through_pointer = true;
+    caller_offset += 4;
+    return 8;
+}
+
 int b_get_formal_param_offset(TYPETAG type)
 {
     comment_with_type("b_get_formal_param_offset", type);
-    if (is_word_type(type) || is_char_type(type)
-        || (is_short_type(type) && capabilities.short_values)) {
-        int offset = caller_offset;
-        caller_offset += 4;
+    int offset = param_in_place(type);
+    if (offset >= 0)
         return offset;
-    }
     if (!is_floating_type(type))
         bug("unknown type in b_get_formal_param_offset");
     caller_offset += 8;
@@ -1643,6 +1680,8 @@ void b_encode_return(TYPETAG return_type)
     } else if (is_short_type(return_type) && capabilities.short_values) {
         emit("\tmov%s\t(%%esp), %%eax",
              return_type == TYUNSIGNEDSHORTINT ? "zwl" : "swl");
+    } else if ((return_type == TYSTRUCT || return_type == TYUNION) && result_through_pointer) {
+        emit("\tmovl\t(%%esp), %%eax");
     } else {
         bug("b_encode_return: illegal return type");
     }
@@ -1720,14 +1759,15 @@ void b_alloc_arglist(int total_size)
 }
 
 /* The argument was evaluated in a slot just below the area, so once it
-   is popped %esp is the area's start again. */
+   is popped %esp is the area's start again.  A float argument, where it
+   takes one word, is the single its slot holds. */
 void b_load_arg(TYPETAG type)
 {
     comment_with_type("b_load_arg", type);
     int words;
     if (type == TYDOUBLE)
         words = 2;
-    else if (is_word_type(type))
+    else if (is_word_type(type) || (type == TYFLOAT && capabilities.float_arguments))
         words = 1;
     else
         bug("unpromoted function argument in b_load_arg");
@@ -1746,6 +1786,32 @@ void b_load_arg(TYPETAG type)
     actual_arg_word_count[aaa_top] += words;
 }
 
+/* The bytes are copied with the string instructions, whose %esi and %edi
+   the caller keeps: the destination is taken before they are saved. */
+void b_load_arg_block(unsigned int size)
+{
+    emit("\t\t\t\t# b_load_arg_block (size = %u)", size);
+    if (aaa_top < 0)
+        bug("b_load_arg_block: no argument list is open");
+    int w = actual_arg_word_count[aaa_top];
+    int words = next_multiple((int) size, 4) / 4;
+    if (words > actual_arg_space[aaa_top] / 4 - w)
+        bug("b_load_arg_block: argument list overflow");
+    emit("\tmovl\t(%%esp), %%edx");
+    b_internal_pop(FALSE);
+    emit("\tleal\t%d(%%esp), %%eax", 4 * w);
+    emit("\tpushl\t%%esi");
+    emit("\tpushl\t%%edi");
+    emit("\tmovl\t%%edx, %%esi");
+    emit("\tmovl\t%%eax, %%edi");
+    emit("\tmovl\t$%u, %%ecx", size);
+    emit("\tcld");
+    emit("\trep movsb");
+    emit("\tpopl\t%%edi");
+    emit("\tpopl\t%%esi");
+    actual_arg_word_count[aaa_top] += words;
+}
+
 /* Close the innermost argument area, restore the stack pointer saved by
    b_alloc_arglist, and push the result from %eax or the x87 top. */
 static void post_call_clean_up(TYPETAG return_type, BOOLEAN is_name)
@@ -1755,7 +1821,10 @@ static void post_call_clean_up(TYPETAG return_type, BOOLEAN is_name)
         bug("b_funcall_by_%s: no argument list is open", how);
     int space = actual_arg_space[aaa_top];
     aaa_top--;
-    emit("\taddl\t$%d, %%esp", space);
+    bool record = (return_type == TYSTRUCT || return_type == TYUNION)
+        && capabilities.record_results;
+    /* the callee has popped the result pointer */
+    emit("\taddl\t$%d, %%esp", record ? space - 4 : space);
     emit("\tmovl\t(%%esp), %%ecx");
     emit("\tmovl\t%%ecx, %%esp");
     if (return_type == TYVOID)
@@ -1763,7 +1832,7 @@ static void post_call_clean_up(TYPETAG return_type, BOOLEAN is_name)
     b_push();
     if (is_floating_type(return_type)) {
         emit("\tfstp%s\t(%%esp)", fp_size(return_type));
-    } else if (is_word_type(return_type)) {
+    } else if (is_word_type(return_type) || record) {
         emit("\tmovl\t%%eax, (%%esp)");
     } else if (is_char_type(return_type)) {
         emit("\tmov%sbl\t%%al, %%eax", return_type == TYUNSIGNEDCHAR ? "z" : "s");

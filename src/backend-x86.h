@@ -32,10 +32,14 @@ typedef enum {
 /* What the back end handles beyond the operations every compilation
    needs, given once at start-up: short values (converted, stepped,
    returned, and taken back from calls), unsigned words converted to int,
-   and how many argument lists may be open at once. */
+   float arguments in one word with floating parameters used where the
+   caller put them (no homes), structure and union results taken back
+   from calls, and how many argument lists may be open at once. */
 typedef struct {
     bool short_values;
     bool unsigned_to_int;
+    bool float_arguments;
+    bool record_results;
     int max_arglists;
 } B_CAPABILITIES;
 
@@ -166,8 +170,15 @@ void b_func_prologue(const char *f_name);
 void b_static_func_prologue(const char *f_name);
 void b_func_epilogue(const char *f_name);
 /* Frame offset of the next parameter; floating ones get a home below
-   %ebp (a float home holds a single). */
+   %ebp (a float home holds a single) unless float_arguments leaves them
+   in the caller's words. */
 int b_store_formal_param(TYPETAG type);
+/* A structure or union parameter of size bytes, in the caller's words. */
+int b_store_formal_block(unsigned int size);
+/* The hidden first parameter of a function whose result is a structure
+   or union: the address to fill, which the function returns in %eax and
+   pops on return ("ret $4"), as gcc -m32 does.  Its frame offset. */
+int b_store_result_pointer(void);
 /* The same offset bookkeeping without any code. */
 int b_get_formal_param_offset(TYPETAG type);
 /* Reset the parameter offsets as the prologue does. */
@@ -190,7 +201,8 @@ void b_keep_top_below(int offset);
 void b_set_stack_pointer(void);
 /* Release a block of locals. */
 void b_dealloc_local_vars(int size);
-/* return statement: load the result register from the top, leave, ret. */
+/* return statement: load the result register from the top, leave, ret.
+   For a structure or union the top is the address of the result. */
 void b_encode_return(TYPETAG return_type);
 /* A frame slot for the result, filled by b_set_return and loaded into
    the result register by b_prepare_return. */
@@ -201,7 +213,12 @@ void b_prepare_return(TYPETAG return_type);
 void b_alloc_arglist(int total_size);
 /* Move the argument on top into the next word(s) of the innermost area. */
 void b_load_arg(TYPETAG type);
-/* Call, close the innermost argument area, push the result if any. */
+/* [a] -> []: the size bytes at address a into the next words of the
+   innermost area, rounded up to whole words (a structure or union). */
+void b_load_arg_block(unsigned int size);
+/* Call, close the innermost argument area, push the result if any.  A
+   structure or union result (its address in the first argument word,
+   popped by the callee) pushes that address. */
 void b_funcall_by_name(const char *f_name, TYPETAG return_type);
 /* The same through the function address on top of the stack. */
 void b_funcall_by_ptr(TYPETAG return_type);

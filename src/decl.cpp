@@ -320,7 +320,7 @@ PARAM_LIST make_param(DLIST dl)
 {
     if (dl == NULL)
         return NULL;
-    if (is_record(dl->type)) {
+    if (is_record(dl->type) && !features.records_by_value) {
         error("passing a structure by value is not supported");
         return NULL;
     }

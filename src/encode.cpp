@@ -168,10 +168,22 @@ void encode_fcn_entry(char *f_name, BOOLEAN is_static)
         b_func_prologue(f_name);
 }
 
-/* A reference parameter holds an address, so its slot is a pointer's. */
+/* A reference parameter holds an address, so its slot is a pointer's; a
+   structure or union lies in the caller's words. */
 int store_formal_param(TYPE type, BOOLEAN is_ref)
 {
+    if (!is_ref && is_record(type))
+        return b_store_formal_block(ty_sizeof(type));
     return b_store_formal_param(is_ref ? TYPTR : ty_query(type));
+}
+
+/* The frame offset of the hidden result pointer of the function being
+   compiled, when its result is a structure or union. */
+static int result_pointer_offset = 0;
+
+void store_result_pointer(void)
+{
+    result_pointer_offset = b_store_result_pointer();
 }
 
 /* A body opened without prologue (an erroneous header) starts from here,
@@ -285,10 +297,85 @@ static void encode_node(EXPR expr, WALK_STACK &pending)
     }
 }
 
+/* The frame temporary that each call returning a structure or union in
+   the expression being encoded fills, by the call's node. */
+static std::unordered_map<EXPR, int> result_temps;
+
+/* The calls returning a structure or union in expr, each once (the left
+   of a TARGET_EOP is reached through its assignment), into calls.  The
+   walk keeps its stack between expressions, so that it allocates once. */
+static void record_calls(EXPR expr, std::vector<EXPR> &calls)
+{
+    static std::vector<EXPR> pending;
+    pending.assign(1, expr);
+    while (!pending.empty()) {
+        EXPR e = pending.back();
+        pending.pop_back();
+        switch (e->tag) {
+        case FCALL:
+            if (is_record(e->type))
+                calls.push_back(e);
+            pending.push_back(e->u.fcall.fcn);
+            if (ARGLIST last = e->u.fcall.args)
+                for (ARGLIST a = last->next;; a = a->next) {
+                    pending.push_back(a->arg);
+                    if (a == last)
+                        break;
+                }
+            break;
+        case BINOP:
+            pending.push_back(e->u.binop.left);
+            pending.push_back(e->u.binop.right);
+            break;
+        case UNOP:
+            if (e->u.unop.op != TARGET_EOP)
+                pending.push_back(e->u.unop.left);
+            break;
+        case CONDOP:
+            pending.push_back(e->u.condop.cond);
+            pending.push_back(e->u.condop.left);
+            pending.push_back(e->u.condop.right);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+/* Before any code of expr runs, and while nothing is on the evaluation
+   stack, a frame temporary is reserved for the result of each call in it
+   that returns a structure or union: the result lives until the function
+   returns, so it may be read after later calls.  The reservation may be
+   skipped by a jump, so later ones set the stack pointer afresh. */
+static void reserve_result_temps(EXPR expr)
+{
+    if (!result_temps.empty())
+        result_temps.clear();
+    static std::vector<EXPR> calls;
+    calls.clear();
+    record_calls(expr, calls);
+    if (calls.empty())
+        return;
+    unsigned long long total = 0;
+    for (EXPR call : calls)
+        total += (ty_sizeof(call->type) + 7ULL) / 8 * 8;
+    if (!frame_has_room(total))
+        return;
+    int offset = b_set_local_vars((int) total);
+    frame.unsettled = TRUE;
+    note_switch_head_locals(offset);
+    for (EXPR call : calls) {
+        result_temps[call] = offset;
+        offset += (int) ((ty_sizeof(call->type) + 7ULL) / 8 * 8);
+    }
+}
+
 /* Post-order: the operands of every operator are encoded left before
    right, then the operator itself. */
 void encode_expr(EXPR expr)
 {
+    if (features.records_by_value)
+        reserve_result_temps(expr);
     WALK_STACK pending;
     pending.reserve(32);  /* one allocation for all but the deepest trees */
     pending.push_back({ ENCODE_NODE, expr, nullptr });
@@ -309,7 +396,10 @@ void encode_expr(EXPR expr)
             push_args(item.expr, item.arg, pending);
             break;
         case LOAD_ARG:
-            b_load_arg(tag_of(item.arg->arg));
+            if (is_record(item.arg->arg->type))
+                b_load_arg_block(ty_sizeof(item.arg->arg->type));
+            else
+                b_load_arg(tag_of(item.arg->arg));
             pending.push_back({ NEXT_ARG, item.expr, item.arg->next });
             break;
         case CALL_BY_PTR:
@@ -357,7 +447,9 @@ static void encode_var_expr(EXPR expr)
 }
 
 /* The argument area is reserved before any argument is evaluated, so its
-   total size is summed first; then the arguments go in left to right. */
+   total size is summed first (a structure or union in whole words); then
+   the arguments go in left to right, after the address of the frame
+   temporary that a structure or union result is to fill. */
 static void encode_fcall_expr(EXPR expr, WALK_STACK &pending)
 {
     ARGLIST first = nullptr;
@@ -367,8 +459,13 @@ static void encode_fcall_expr(EXPR expr, WALK_STACK &pending)
         handle->next = nullptr;
     }
 
-    int total = 0;
+    bool record = is_record(expr->type);
+    int total = record ? 4 : 0;
     for (ARGLIST a = first; a; a = a->next) {
+        if (is_record(a->arg->type)) {
+            total += (int) ((ty_sizeof(a->arg->type) + 3ULL) / 4 * 4);
+            continue;
+        }
         unsigned int size = get_size_basic(tag_of(a->arg));
         if (size != get_size_basic(TYSIGNEDINT) &&
             size != get_size_basic(TYDOUBLE) && size != get_size_basic(TYPTR))
@@ -376,6 +473,13 @@ static void encode_fcall_expr(EXPR expr, WALK_STACK &pending)
         total += size;
     }
     b_alloc_arglist(total);
+    if (record) {
+        auto temp = result_temps.find(expr);
+        if (temp == result_temps.end())
+            bug("encode_fcall_expr: no temporary for the result");
+        b_push_loc_addr(temp->second);
+        b_load_arg(TYPTR);
+    }
     pending.push_back({ NEXT_ARG, expr, first });
 }
 
@@ -384,7 +488,7 @@ static void encode_fcall_expr(EXPR expr, WALK_STACK &pending)
 static void push_args(EXPR call, ARGLIST arg, WALK_STACK &pending)
 {
     if (arg) {
-        if (tag_of(arg->arg) == TYFLOAT)
+        if (tag_of(arg->arg) == TYFLOAT && !features.float_arguments)
             bug("push_args: unconverted float argument");
         pending.push_back({ LOAD_ARG, call, arg });
         pending.push_back({ ENCODE_NODE, arg->arg, nullptr });
@@ -517,6 +621,15 @@ void encode_expr_statement(EXPR expr)
         b_internal_pop(TRUE);
 }
 
+/* A structure or union result is copied to where the hidden pointer
+   points, and that address is returned: *result_pointer = expr. */
+static EXPR record_result(EXPR expr, TYPE result)
+{
+    EXPR pointer = make_frame_designator(result_pointer_offset,
+                                         ty_build_ptr(result, NO_QUAL));
+    return make_bin_expr(make_un_expr(rvalue(pointer), INDIRECTION_EOP), expr, ASSIGN_EOP);
+}
+
 /* The return sequence is emitted in place; the value is converted to the
    function's result type first. */
 void encode_return(EXPR expr, TYPE result)
@@ -529,7 +642,9 @@ void encode_return(EXPR expr, TYPE result)
     }
     if (ty_query(result) == TYVOID)
         warning("value returned in function returning void");
-    else
+    else if (is_record(result) && (expr = record_result(expr, result))->tag == ERROR)
+        return;
+    else if (!is_record(result))
         expr = make_assign_conversion(rvalue(expr), result);
     encode_expr(expr);
     b_encode_return(tag_of(expr));

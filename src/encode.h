@@ -16,6 +16,9 @@ extern char *global_static_fname;
    start the function's frame record afresh. */
 void encode_fcn_entry(char *f_name, BOOLEAN is_static = FALSE);
 int store_formal_param(TYPE type, BOOLEAN is_ref);
+/* The hidden first parameter of a function returning a structure or
+   union: where its return statements copy the result. */
+void store_result_pointer(void);
 void encode_fcn_exit(void);
 /* Reserve size bytes of locals; the frame offset of the lowest address.
    The frame record decides how: with a relative "subl" where the code

@@ -93,7 +93,8 @@ static void replace_earlier_decl(ST_ID id, TYPE type, TYPE result, ST_DR dr,
 }
 
 /* A function is private to the file when its definition or an earlier
-   declaration says static. */
+   declaration says static.  The function keeps a "..." of its own
+   parameter list, so later calls may pass more arguments. */
 void open_fcn(DLIST header, DECL declarator, STORAGE_CLASS sc)
 {
     if (!header) {
@@ -109,7 +110,8 @@ void open_fcn(DLIST header, DECL declarator, STORAGE_CLASS sc)
     PARAMSTYLE style;
     PARAM_LIST params;
     TYPE result = ty_query_func(header->type, &style, &params);
-    TYPE type = ty_build_func(result, PROTOTYPE, params);
+    TYPE type = ty_build_func(result, style == DOT_DOT_DOT ? DOT_DOT_DOT : PROTOTYPE,
+                              params);
     ST_ID id = header->id;
 
     int block;
@@ -125,6 +127,8 @@ void open_fcn(DLIST header, DECL declarator, STORAGE_CLASS sc)
 
     st_enter_block();
     encode_fcn_entry(st_get_id_str(id), is_static);
+    if (is_record(result))
+        store_result_pointer();
     install_store_params(declarator ? definition_params(declarator, params)
                                     : params);
     start_function(result);

@@ -24,6 +24,8 @@ const LANGUAGE_FEATURES specified_features = {
     /* string_initializers */ false,
     /* address_initializers */ false,
     /* wide_characters */ false,
+    /* float_arguments */ false,
+    /* records_by_value */ false,
     /* max_block_depth */ 10,
     /* max_storage_entries */ 500,
     /* max_arglists */ 128,
@@ -48,6 +50,8 @@ const LANGUAGE_FEATURES full_features = {
     /* string_initializers */ true,
     /* address_initializers */ true,
     /* wide_characters */ true,
+    /* float_arguments */ true,
+    /* records_by_value */ true,
     /* max_block_depth */ INT_MAX,
     /* max_storage_entries */ INT_MAX,
     /* max_arglists */ INT_MAX,
@@ -59,7 +63,9 @@ LANGUAGE_FEATURES features = specified_features;
 void set_language(const LANGUAGE_FEATURES &record)
 {
     features = record;
-    b_set_capabilities({ record.wide_integers, record.wide_integers, record.max_arglists });
+    b_set_capabilities({ record.wide_integers, record.wide_integers,
+                         record.float_arguments, record.records_by_value,
+                         record.max_arglists });
     st_set_max_block(record.max_block_depth);
     ty_set_storage_limit(record.max_storage_entries);
 }

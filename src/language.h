@@ -29,6 +29,12 @@ struct LANGUAGE_FEATURES {
     bool string_initializers; /* character arrays from string literals */
     bool address_initializers;  /* address constants for static pointers */
     bool wide_characters;     /* L'x' constants, of wchar_t (long) */
+    bool float_arguments;     /* a prototyped float argument takes one
+                                 word, and floating parameters are used
+                                 in the caller's words, as the i386
+                                 System V ABI has them */
+    bool records_by_value;    /* structures and unions passed and
+                                 returned by value */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

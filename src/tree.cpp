@@ -53,12 +53,31 @@ void mark_const_object(ST_ID id)
         dr->u.decl.read_only = TRUE;
 }
 
+/* TRUE for a structure or union that is a value, not an object: a call's
+   result or a conditional's (full language). */
+static BOOLEAN is_record_value(EXPR expr)
+{
+    return is_record(expr->type) && (expr->tag == FCALL || expr->tag == CONDOP);
+}
+
+/* TRUE for a member (of a member ...) of such a value, no l-value. */
+static BOOLEAN member_of_call(EXPR expr)
+{
+    while (expr->tag == BINOP && expr->u.binop.op == MEMBER_EOP)
+        expr = expr->u.binop.left;
+    return is_record_value(expr);
+}
+
 /* TRUE, after an error, when the designator names a const object or a
-   member of one. */
+   member of one, or a member of a call's result, which is no l-value. */
 static BOOLEAN modifies_const(EXPR target)
 {
     if (!features.const_objects)
         return FALSE;
+    if (member_of_call(target)) {
+        error("lvalue required as left operand of assignment");
+        return TRUE;
+    }
     while (target->tag == BINOP && target->u.binop.op == MEMBER_EOP)
         target = target->u.binop.left;
     if (target->tag != VAR || target->u.var.id == NULL)
@@ -216,7 +235,8 @@ void lookup_var(EXPR var)
    is converted to its parameter's type as assignment converts (a pointer
    to another pointer type as a cast would) and promoted again; arguments
    past the named parameters of a variadic prototype keep their default
-   promotions.  FALSE after reporting a wrong count. */
+   promotions.  A float parameter takes a float where the language passes
+   floats as they are.  FALSE after reporting a wrong count. */
 static BOOLEAN convert_args(ARGLIST args, PARAM_LIST params, BOOLEAN variadic)
 {
     ARGLIST first = args ? args->next : NULL;
@@ -225,7 +245,10 @@ static BOOLEAN convert_args(ARGLIST args, PARAM_LIST params, BOOLEAN variadic)
     for (; a != NULL && p != NULL; p = p->next) {
         EXPR arg = a->arg;
         /* a reference parameter takes the address the caller passes */
-        if (p->is_ref)
+        if (p->is_ref && is_record(arg->type)) {
+            error("passing a structure by value is not supported");
+            return FALSE;
+        } else if (p->is_ref)
             ;
         else if (is_pointer(arg) && ty_query(p->type) == TYPTR)
             arg = ty_test_equality(arg->type, p->type) ? arg : make_convert_expr(arg, p->type);
@@ -233,7 +256,10 @@ static BOOLEAN convert_args(ARGLIST args, PARAM_LIST params, BOOLEAN variadic)
             arg = make_assign_conversion(arg, p->type);
         if (arg->tag == ERROR)
             return FALSE;
-        a->arg = make_unary_conversion(arg);
+        if (!(features.float_arguments && !p->is_ref && ty_query(p->type) == TYFLOAT)
+            && !is_record(arg->type))
+            arg = make_unary_conversion(arg);
+        a->arg = arg;
         a = a->next == first ? NULL : a->next;
     }
     if (p != NULL) {
@@ -290,18 +316,19 @@ EXPR make_fcall_expr(EXPR function, ARGLIST args)
     return e;
 }
 
-/* Arguments are promoted like unary operands; an erroneous argument is
-   left out of the call. */
+/* Arguments are promoted like unary operands, a structure or union (in
+   the full language) passed as it is; an erroneous argument is left out
+   of the call. */
 ARGLIST insert_actual_arg(EXPR expr, ARGLIST arglist)
 {
     if (expr->tag == ERROR)
         return arglist;
-    if (is_record(expr->type)) {
+    if (is_record(expr->type) && !features.records_by_value) {
         error("passing a structure by value is not supported");
         return arglist;
     }
     ARGLIST a = a_alloc();
-    a->arg = make_unary_conversion(rvalue(expr));
+    a->arg = is_record(expr->type) ? expr : make_unary_conversion(rvalue(expr));
     if (arglist == NULL) {
         a->next = a;
     } else {
@@ -517,6 +544,16 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype)
         expr->tag = ERROR;
         return expr;
     }
+    case TYSTRUCT:
+    case TYUNION:
+        /* a structure or union argument, result or initial value */
+        if (!features.records_by_value)
+            bug("unexpected type on left of assignment");
+        if (!ty_test_equality(expr->type, ltype)) {
+            error("type mismatch in assignment");
+            expr->tag = ERROR;
+        }
+        return expr;
     default:
         bug("unexpected type on left of assignment");
     }
@@ -811,6 +848,11 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
             error("operator requires function designator or l-value");
             return make_error(e);
         }
+        if (member_of_call(subexpr)) {
+            error("lvalue required as %s operand",
+                  op == POSTINC_EOP || op == PREINC_EOP ? "increment" : "decrement");
+            return make_error(e);
+        }
         if (modifies_const(subexpr))
             return make_error(e);
         if (is_pointer(subexpr) && is_incomplete(pointed_type(subexpr))) {
@@ -854,6 +896,9 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
         t = ty_query(subexpr->type);
         if (t == TYARRAY) {
             warning("`&' before array ignored");
+        } else if (t != TYFUNC && is_designator(subexpr) && member_of_call(subexpr)) {
+            error("lvalue required as unary `&' operand");
+            return make_error(e);
         } else if (t != TYFUNC && !is_designator(subexpr)) {
             error("address operator requires function designator or l-value");
             return make_error(e);
@@ -1104,7 +1149,7 @@ EXPR make_member_expr(EXPR expr, ST_ID id, BOOLEAN arrow)
         expr = make_un_expr(p, INDIRECTION_EOP);
         if (expr->tag == ERROR)
             return expr;
-    } else if (!is_record(expr->type) || !is_designator(expr)) {
+    } else if (!is_record(expr->type) || !(is_designator(expr) || is_record_value(expr))) {
         error("`.' on something not a structure or union");
         return make_error(expr);
     }
@@ -1182,6 +1227,13 @@ static TYPE cond_branch_type(EXPR *left, EXPR *right)
     TYPETAG lt = ty_query((*left)->type), rt = ty_query((*right)->type);
     if (lt == TYVOID || rt == TYVOID) {
         if (lt == rt)
+            return (*left)->type;
+        error("type mismatch in conditional expression");
+        return NULL;
+    }
+    /* structures or unions of one type: the address of the chosen one */
+    if (features.records_by_value && (is_record((*left)->type) || is_record((*right)->type))) {
+        if (ty_test_equality((*left)->type, (*right)->type))
             return (*left)->type;
         error("type mismatch in conditional expression");
         return NULL;
@@ -1796,7 +1848,7 @@ DLIST insert_decl(BUCKET_PTR bucket, DECL decl)
             d = d->u.pointer.subdecl;
             break;
         case FUNCTION:
-            if (is_record(t)) {
+            if (is_record(t) && !features.records_by_value) {
                 error("returning a structure by value is not supported");
                 return NULL;
             }

@@ -391,6 +391,107 @@ STATICS = {
 }
 RUN_TWO_FILES = [(["./prog"], 3, "30\n")]
 
+# Calls both ways between c32's build and gcc's, with the C library's
+# float functions: float, char and short parameters and results.
+ABI_SCALARS_C = r"""#include <stdio.h>
+#include <math.h>
+
+float gcc_scale(float x, char c, unsigned char u, short s);
+char gcc_char(int v);
+unsigned char gcc_uchar(int v);
+short gcc_short(int v);
+void gcc_calls(void);
+
+float c32_scale(float x, int k) { return x * k; }
+
+double c32_mix(char c, unsigned char u, short s, unsigned short us, float f, double d)
+{
+    return c + u + s + us + f + d;
+}
+
+signed char c32_char(signed char c) { return c - 1; }
+
+int main(void)
+{
+    printf("%g %g %g %g\n", floorf(2.75f), sqrtf(2), fabsf(-1.5f), powf(2, 10));
+    printf("%g %d %d %d\n", gcc_scale(1.5f, -2, 200, -300), gcc_char(300), gcc_uchar(-1),
+           gcc_short(70000));
+    gcc_calls();
+    return 0;
+}
+"""
+
+GCC_SCALARS_C = r"""#include <stdio.h>
+
+float c32_scale(float x, int k);
+double c32_mix(char c, unsigned char u, short s, unsigned short us, float f, double d);
+signed char c32_char(signed char c);
+
+float gcc_scale(float x, char c, unsigned char u, short s) { return x * c + u + s; }
+char gcc_char(int v) { return v; }
+unsigned char gcc_uchar(int v) { return v; }
+short gcc_short(int v) { return v; }
+
+void gcc_calls(void)
+{
+    printf("%g %g %d\n", c32_scale(0.25f, 6), c32_mix(-1, 255, -2, 65535, 0.5f, 0.25),
+           c32_char(-128));
+}
+"""
+
+# Structures by value both ways between the two builds: copies in the
+# argument area, results through a hidden pointer that the callee pops.
+ABI_RECORDS_C = r"""#include <stdio.h>
+
+struct point { int x, y; };
+struct odd { char c[3]; };
+struct mixed { double d; char tag; };
+
+struct point gcc_swap(struct point p);
+struct odd gcc_mark(struct odd o, int k);
+double gcc_weigh(struct mixed m, struct odd o);
+void gcc_calls(void);
+
+struct point c32_make(int x, int y) { struct point p; p.x = x; p.y = y; return p; }
+struct mixed c32_scale(struct mixed m, float f) { m.d *= f; m.tag++; return m; }
+int c32_sum(struct odd o, struct point p) { return o.c[0] + o.c[2] + p.x + p.y; }
+
+int main(void)
+{
+    struct odd o = {"ab"};
+    struct mixed m = {2.5, 'x'};
+    printf("%d %d\n", gcc_swap(c32_make(1, 2)).x, gcc_swap(c32_make(3, 4)).y);
+    o = gcc_mark(o, 2);
+    printf("%c%c%c %g\n", o.c[0], o.c[1], o.c[2], gcc_weigh(m, o));
+    gcc_calls();
+    return 0;
+}
+"""
+
+GCC_RECORDS_C = r"""#include <stdio.h>
+
+struct point { int x, y; };
+struct odd { char c[3]; };
+struct mixed { double d; char tag; };
+
+struct point c32_make(int x, int y);
+struct mixed c32_scale(struct mixed m, float f);
+int c32_sum(struct odd o, struct point p);
+
+struct point gcc_swap(struct point p) { struct point q = { p.y, p.x }; return q; }
+struct odd gcc_mark(struct odd o, int k) { o.c[k] = 'Z'; return o; }
+double gcc_weigh(struct mixed m, struct odd o) { return m.d + m.tag + o.c[1]; }
+
+void gcc_calls(void)
+{
+    struct mixed m = { 1.25, 'a' };
+    struct odd o = { { 1, 2, 3 } };
+    struct point p = c32_make(10, 20);
+    m = c32_scale(m, 4.0f);
+    printf("%d %d %g %c %d\n", p.x, p.y, m.d, m.tag, c32_sum(o, p));
+}
+"""
+
 USAGE_HINT = r"Try 'c32 --help' for more information\.$"
 
 # name, fixtures, arguments, expectations.  Expectation keys: rc, out
@@ -411,7 +512,9 @@ USAGE_HINT = r"Try 'c32 --help' for more information\.$"
 # program built runs as gcc -m32's build of the source does), comments
 # (file: the line numbers of its line comments), archive (name: C source
 # compiled into a one-member library at that name, or an object for a name
-# ending in .o), stdout_file (a file opened for c32's standard output
+# ending in .o), gcc_object (name: C source compiled by gcc -m32 -c into
+# that object, for calls between the two builds), stdout_file (a file
+# opened for c32's standard output
 # instead of a pipe), limit (seconds that c32 may take, in place of
 # TIMEOUT).
 CASES = [
@@ -619,6 +722,14 @@ CASES = [
     ("c32's headers: the C library runs as in gcc's build", {"lib.c": LIBRARY_C},
      ["lib.c", "-lm", "-o", "prog"],
      dict(made=["prog"], err=[], like_gcc=("lib.c", ["-lm"], "prog"))),
+    ("float, char and short arguments and results between c32's and gcc's builds",
+     {"main.c": ABI_SCALARS_C}, ["main.c", "g.o", "-lm", "-o", "prog"],
+     dict(gcc_object={"g.o": GCC_SCALARS_C}, made=["prog"], err=[],
+          then=[(["./prog"], 0, "2 1.41421 1.5 1024\n-103 44 255 4464\n1.5 65787.8 127\n")])),
+    ("structures passed and returned by value between c32's and gcc's builds",
+     {"main.c": ABI_RECORDS_C}, ["main.c", "g.o", "-o", "prog"],
+     dict(gcc_object={"g.o": GCC_RECORDS_C}, made=["prog"], err=[],
+          then=[(["./prog"], 0, "2 3\nabZ 220.5\n10 20 5 b 34\n")])),
     ("assert stops the program with the expression, file and line",
      {"assert.c": ASSERT_C}, ["--run", "assert.c"],
      dict(rc=134, err=[r"\S+: assert\.c:9: Assertion `k == 3' failed\.$",
@@ -973,6 +1084,17 @@ def make_archives(c32, work, archives, env):
                                check=True)
 
 
+def make_gcc_objects(work, objects):
+    """Compiles each C source in OBJECTS (path: source) with gcc -m32 -c
+    to that object, outside the listing's expectations."""
+    for path, source in objects.items():
+        with tempfile.TemporaryDirectory() as build:
+            with open(os.path.join(build, "g.c"), "w") as f:
+                f.write(source)
+            subprocess.run(["gcc", "-m32", "-w", "-c", "g.c", "-o", os.path.join(work, path)],
+                           cwd=build, check=True)
+
+
 def check_like_gcc(root, work, spec, problems):
     """The program built runs as gcc -m32's build of the same source."""
     source, options, program = spec
@@ -1033,7 +1155,9 @@ def check_case_in(c32, root, fixtures, args, expect):
         env.update(expect.get("env", {}))
         archives = expect.get("archive", {})
         make_archives(c32, work, archives, dict(os.environ, TMPDIR=tmp))
-        fixtures = dict(fixtures, **{p: "" for p in archives})
+        gcc_objects = expect.get("gcc_object", {})
+        make_gcc_objects(work, gcc_objects)
+        fixtures = dict(fixtures, **{p: "" for p in list(archives) + list(gcc_objects)})
         before = {n: open(os.path.join(work, n), "rb").read()
                   for n in fixtures if isinstance(fixtures[n], (str, tuple))}
         rc, out, err = run_c32([c32] + args, work, env, expect, problems)

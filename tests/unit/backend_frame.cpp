@@ -148,6 +148,32 @@ TEST_F(BackendFrame, ParameterOffsetsWithoutCode)
               "\t\t\t\t# b_get_formal_param_offset (float)\n");
 }
 
+// With float_arguments, floating parameters stay in the caller's words (a
+// float in one) and a float argument fills one word of the area.
+TEST_F(BackendFrame, FloatArgumentsInTheCallersWords)
+{
+    b_set_capabilities({ true, true, true, true, 128 });
+    std::vector<int> offsets;
+    std::string params = output_of([&] {
+        b_init_formal_param_offset();
+        for (TYPETAG t : {TYFLOAT, TYDOUBLE, TYSIGNEDCHAR, TYFLOAT})
+            offsets.push_back(b_store_formal_param(t));
+    });
+    std::string call = output_of([] {
+        b_alloc_arglist(8);
+        b_push_const_int(7);
+        b_load_arg(TYFLOAT);
+        b_load_arg(TYSIGNEDINT);
+    });
+    b_set_capabilities({ false, false, false, false, 128 });
+    EXPECT_EQ(offsets, (std::vector<int>{8, 12, 20, 24}));
+    EXPECT_EQ(b_get_local_var_offset(), 0);
+    EXPECT_EQ(params.find("movl"), std::string::npos) << params;
+    EXPECT_NE(call.find("\tmovl\t%eax, 0(%esp)\n"), std::string::npos) << call;
+    EXPECT_NE(call.find("\tmovl\t%eax, 4(%esp)\n"), std::string::npos) << call;
+    EXPECT_EQ(call.find("%edx"), std::string::npos) << call;
+}
+
 TEST_F(BackendFrame, LocalBlocksRoundToWholeSlots)
 {
     struct Step { int size; bool alloc; int offset; const char *text; };
@@ -342,6 +368,43 @@ TEST_F(BackendFrame, ReturnSlotTypeErrors)
                   },
                   "b_prepare_return: illegal return type")),
               "");
+}
+
+// A structure argument is copied into its words of the area; a structure
+// result's callee returns the address in %eax and pops it, and the caller
+// closes an area that is four bytes smaller by then.
+TEST_F(BackendFrame, RecordArgumentsAndResults)
+{
+    b_set_capabilities({ true, true, true, true, 128 });
+    std::string call = output_of([] {
+        b_alloc_arglist(12);
+        b_push_loc_addr(-16);
+        b_load_arg(TYPTR);
+        b_push_loc_addr(-8);
+        b_load_arg_block(6);
+        b_funcall_by_name("f", TYSTRUCT);
+    });
+    std::string callee = output_of([] {
+        b_func_prologue("g");
+        EXPECT_EQ(b_store_result_pointer(), 8);
+        EXPECT_EQ(b_store_formal_block(3), 12);
+        EXPECT_EQ(b_store_formal_param(TYSIGNEDINT), 16);
+        b_push_loc_addr(8);
+        b_deref(TYPTR);
+        b_encode_return(TYSTRUCT);
+        b_func_epilogue("g");
+    });
+    b_set_capabilities({ false, false, false, false, 128 });
+    EXPECT_NE(call.find("\tleal\t4(%esp), %eax\n\tpushl\t%esi\n\tpushl\t%edi\n"
+                        "\tmovl\t%edx, %esi\n\tmovl\t%eax, %edi\n\tmovl\t$6, %ecx\n"),
+              std::string::npos) << call;
+    EXPECT_NE(call.find(std::string("\tcall\tf\n\taddl\t$12, %esp\n") + restore_stack
+                        + "\tsubl\t$8, %esp\n\tmovl\t%eax, (%esp)\n"),
+              std::string::npos) << call;
+    EXPECT_NE(callee.find("\tmovl\t(%esp), %eax\n\tleave\n\tret\t$4\n"), std::string::npos)
+        << callee;
+    EXPECT_EQ(callee.substr(callee.rfind("\tleave\n")), "\tleave\n\tret\t$4\n\t.size\tg, .-g\n")
+        << "the epilogue pops it too";
 }
 
 TEST_F(BackendFrame, CallErrors)
