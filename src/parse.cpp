@@ -118,6 +118,19 @@ static ST_ID parse_identifier(PARSER *p)
     return id;
 }
 
+/* A tag after struct, union or enum: tags are a name space of their own,
+   so the keyword reads a typedef name as a plain identifier, and the
+   specifier is complete unless a list follows, so the token after the tag
+   reads one as a declarator's name. */
+static ST_ID parse_tag(PARSER *p)
+{
+    if (peek(p) != IDENTIFIER)
+        syntax_error();
+    ST_ID id = st_enter_id(p->value.y_string);
+    take(p, TRUE);
+    return id;
+}
+
 /* ---- Classes of tokens ---- */
 
 static BOOLEAN is_storage_class(int token)
@@ -235,6 +248,7 @@ static ARGLIST parse_arguments(PARSER *p, BOOLEAN waits)
        postfix-expression -> identifier
        postfix-expression ++
        postfix-expression --
+   A member name after . or -> is one even where it names a typedef.
    e is the primary expression, read already. */
 static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e)
 {
@@ -257,7 +271,7 @@ static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e)
         case '.':
         case ARROW: {
             BOOLEAN arrow = peek(p) == ARROW;
-            take(p);
+            take(p, TRUE);
             e = make_member_expr(e, parse_identifier(p), arrow);
             break;
         }
@@ -638,10 +652,10 @@ static TYPE parse_struct_or_union(PARSER *p)
 {
     NESTING nest(p);
     TYPETAG tag = peek(p) == STRUCT ? TYSTRUCT : TYUNION;
-    take(p);
+    take(p, TRUE);
     ST_ID id = NULL;
     if (peek(p) != '{') {
-        id = parse_identifier(p);
+        id = parse_tag(p);
         if (peek(p) != '{')
             return record_type(tag, id, NULL, FALSE);
     }
@@ -680,10 +694,10 @@ static void parse_enumerator_list(PARSER *p)
 static TYPE parse_enum(PARSER *p)
 {
     NESTING nest(p);
-    take(p);
+    take(p, TRUE);
     ST_ID tag = NULL;
     if (peek(p) != '{') {
-        tag = parse_identifier(p);
+        tag = parse_tag(p);
         if (peek(p) != '{')
             return enum_type(tag, FALSE);
     }

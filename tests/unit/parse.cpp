@@ -198,8 +198,6 @@ const Case typedef_names[] = {
      "typedef int T; int *T; int a, T;\n", nullptr},
     {"after a qualifier the word before decides",
      "typedef int T; const T a; int const T;\n", nullptr},
-    {"after a structure reference it is a type name",
-     "typedef int T; struct S T;\n", nullptr},
     {"after a structure definition it is a declarator's name",
      "typedef int T; struct S { int a; } T;\n", nullptr},
     {"as a parameter type and as a parameter's name",
@@ -210,10 +208,6 @@ const Case typedef_names[] = {
      "typedef int T; struct S { T a; T *b; } s; int f() { return (T) 1 + sizeof(T *) + s.a; }\n", nullptr},
     {"a typedef name after a binary '*' is a name",
      "typedef int T; int f(int x) { return x * T; }\n", nullptr},
-    {"a typedef name as a member, a label, a tag or an enumerator is a syntax error",
-     "typedef int T; struct S { int a; } s; int f() { return s.T; }\n", nullptr},
-    {"a typedef name as a tag",
-     "typedef int T; struct T { int a; };\n", nullptr},
     {"a typedef name as a goto target",
      "typedef int T; int f() { goto T; }\n", nullptr},
     {"a typedef name as an enumerator",
@@ -368,6 +362,37 @@ const Refusal later_constructs[] = {
      "line 1: ERROR -- designated initializers are not supported yet\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Parser, LaterConstructs, ::testing::ValuesIn(later_constructs));
+
+// Tags and members are name spaces apart from typedef names, where the
+// grammar reads a typedef name as a type specifier: the parser gives its
+// status and diagnostics.
+class NameSpaces : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(NameSpaces, KeepTagsAndMembersApartFromTypedefNames)
+{
+    const Refusal &r = GetParam();
+    Compilation mine = compile(r.source, parse_translation_unit);
+    EXPECT_EQ(mine.status, 0) << r.source;
+    EXPECT_EQ(mine.err, r.err) << r.source;
+}
+
+const Refusal name_spaces[] = {
+    {"a tag and a member named as a typedef",
+     "typedef struct T T; struct T { T *T; int a; } s; union T2 { int T; } u;"
+     " int f() { T *p = &s; return p->T->a + s.T->a + u.T; }\n", ""},
+    {"an enumeration's tag named as a typedef",
+     "typedef enum E { A, B } E; enum E e = B; E g = A;\n", ""},
+    {"after a structure reference a typedef name is a declarator's name",
+     "typedef int T; int f() { struct S *T; return T != 0; }\n", ""},
+    {"and declares it again",
+     "typedef int T; struct S { int a; }; struct S T;\n",
+     "line 1: ERROR -- duplicate declaration for T\n"
+     "line 1: ERROR -- duplicate definition of `T'\n"},
+    {"a member that does not exist",
+     "typedef int T; struct S { int a; } s; int f() { return s.T; }\n",
+     "line 1: ERROR -- no member `T'\n"},
+};
+INSTANTIATE_TEST_SUITE_P(Parser, NameSpaces, ::testing::ValuesIn(name_spaces));
 
 // Where the grammar's stack of 10000 entries stops, the parser goes on to
 // its own limit, and then stops with a fatal error.
