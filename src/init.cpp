@@ -113,7 +113,7 @@ DLIST end_initialized_declaration(INIT_STATE *init, DLIST dl)
         initialize_local(init, dl);
     if (init->is_const)
         mark_const_object(dl->id);
-    else if (sink == INIT_STATIC_LOCAL && is_open_array(dl->type))
+    if (sink == INIT_STATIC_LOCAL && is_open_array(dl->type))
         complete_static_local(init, dl);
     else if (sink == INIT_DATA && is_open_array(dl->type))
         complete_global_array(dl->id, init->open_array_items);
