@@ -76,6 +76,10 @@ PARAM_LIST plist_append(PARAM_LIST list, PARAM_LIST param);
 /* The place of the missing name at the bottom of an abstract declarator. */
 DECL abstract_leaf(void);
 
+/* At the end of the unit: the storage of the tentative definitions that
+   no definition with initial values followed. */
+void end_translation_unit(void);
+
 /* Opens the definition of the function that declarator d declares over
    bucket; a null bucket is a definition without specifiers (int). */
 void open_function_definition(BUCKET_PTR bucket, DECL d);

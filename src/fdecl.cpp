@@ -71,14 +71,17 @@ static PARAM_LIST definition_params(DECL declarator, PARAM_LIST type_params)
 }
 
 /* Reports a conflict with the visible declaration of id, then replaces
-   it: a definition always ends up as an FDECL record. */
+   it: a definition always ends up as an FDECL record.  Where names are
+   declared again, the definition's declaration has been checked. */
 static void replace_earlier_decl(ST_ID id, TYPE type, TYPE result, ST_DR dr,
                                  int block, STORAGE_CLASS sc)
 {
     if (block != 0)
         bug("open_fcn: cannot declare function inside local block #%d",
             block);
-    if (dr->tag == GDECL && ty_query(dr->u.decl.type) == TYFUNC) {
+    if (features.redeclarations) {
+        /* checked by the declaration */
+    } else if (dr->tag == GDECL && ty_query(dr->u.decl.type) == TYFUNC) {
         PARAMSTYLE style;
         PARAM_LIST params;
         TYPE old_result = ty_query_func(dr->u.decl.type, &style, &params);

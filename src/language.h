@@ -28,6 +28,11 @@ struct LANGUAGE_FEATURES {
     bool unnamed_parameters;  /* in declarations, and (void) */
     bool string_initializers; /* character arrays from string literals */
     bool address_initializers;  /* address constants for static pointers */
+    bool redeclarations;      /* a name declared again with a compatible
+                                 type, of the composite type; tentative
+                                 definitions get their storage at the end
+                                 of the unit; extern in a block refers to
+                                 the file-scope object */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

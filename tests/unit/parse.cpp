@@ -13,6 +13,7 @@
 
 #include "backend-x86.h"
 #include "bucket.h"
+#include "decl.h"
 #include "fdecl.h"
 #include "language.h"
 #include "message.h"
@@ -67,6 +68,7 @@ Compilation compile(const std::string &source, int (*parser)(void))
         st_establish_tdata_free_func(stdr_free);
         fd_establish_close_func(release_function);
         int status = parser();
+        end_translation_unit();
         b_finish_output();
         fflush(stdout);
         fclose(errfp);
@@ -386,8 +388,7 @@ const Refusal name_spaces[] = {
      "typedef int T; int f() { struct S *T; return T != 0; }\n", ""},
     {"and declares it again",
      "typedef int T; struct S { int a; }; struct S T;\n",
-     "line 1: ERROR -- duplicate declaration for T\n"
-     "line 1: ERROR -- duplicate definition of `T'\n"},
+     "line 1: ERROR -- `T' redeclared as different kind of symbol\n"},
     {"a member that does not exist",
      "typedef int T; struct S { int a; } s; int f() { return s.T; }\n",
      "line 1: ERROR -- no member `T'\n"},
