@@ -621,3 +621,114 @@ void open_function_definition(BUCKET_PTR bucket, DECL d)
         check_earlier_declaration(header, sc);
     open_fcn(header, d, sc);
 }
+
+/* TRUE when the identifier list names id. */
+static BOOLEAN names_parameter(const OLD_STYLE_PARAMS *params, ST_ID id)
+{
+    for (ST_ID name : params->names)
+        if (name == id)
+            return TRUE;
+    return FALSE;
+}
+
+void declare_old_style_param(OLD_STYLE_PARAMS *params, BUCKET_PTR bucket, DLIST dl)
+{
+    if (dl == NULL)
+        return;
+    const char *name = st_get_id_str(dl->id);
+    STORAGE_CLASS sc = get_class(bucket);
+    if (sc != NO_SC && sc != REGISTER_SC) {
+        error("storage class specified for parameter `%s'", name);
+        return;
+    }
+    if (!names_parameter(params, dl->id)) {
+        error("declaration for parameter `%s' but no such parameter", name);
+        return;
+    }
+    for (DLIST d : params->declared)
+        if (d->id == dl->id) {
+            error("redefinition of parameter `%s'", name);
+            return;
+        }
+    params->declared.push_back(dl);
+}
+
+/* The declaration of one parameter of an old-style definition: its own,
+   or int. */
+static DLIST old_style_param(const OLD_STYLE_PARAMS *params, ST_ID id)
+{
+    for (DLIST d : params->declared)
+        if (d->id == id)
+            return d;
+    return insert_decl(update_bucket(NULL, INT_SPEC, NULL),
+                       build_decl(ID, NULL, FALSE, NULL, NULL, id));
+}
+
+/* The type a call without prototype passes for a parameter of type. */
+static TYPE promoted_type(TYPE type)
+{
+    if (ty_query(type) == TYFLOAT)
+        return ty_build_basic(TYDOUBLE);
+    return is_promoted(type) ? ty_build_basic(TYSIGNEDINT) : type;
+}
+
+/* The prototype of an earlier declaration of the function that header
+   defines in the old style, or null for none. */
+static ST_DR earlier_prototype(DLIST header, PARAM_LIST *proto, PARAMSTYLE *style)
+{
+    int block;
+    ST_DR dr = st_lookup(header->id, &block);
+    if (dr == NULL || block != 0 || dr->tag != GDECL || ty_query(dr->u.decl.type) != TYFUNC)
+        return NULL;
+    ty_query_func(dr->u.decl.type, style, proto);
+    return *proto != NULL ? dr : NULL;
+}
+
+/* TRUE when an old-style definition's parameters list agree with a
+   prototype: each of the prototype's type, promoted or as declared. */
+static BOOLEAN matches_prototype(PARAM_LIST proto, PARAMSTYLE style, PARAM_LIST list)
+{
+    PARAM_LIST p = list;
+    for (; proto != NULL && p != NULL; proto = proto->next, p = p->next)
+        if (!ty_test_equality(proto->type, promoted_type(p->type))
+            && !ty_test_equality(proto->type, p->type))
+            return FALSE;
+    return style != DOT_DOT_DOT && proto == NULL && p == NULL;
+}
+
+/* An old-style definition is checked against an earlier declaration: one
+   with a prototype must agree with the parameters, and then stands for
+   the definition's type in the checks of any declaration again. */
+static void check_old_style_definition(DLIST header, PARAM_LIST list, STORAGE_CLASS sc)
+{
+    PARAM_LIST proto;
+    PARAMSTYLE style;
+    ST_DR dr = earlier_prototype(header, &proto, &style);
+    if (dr == NULL) {
+        check_earlier_declaration(header, sc);
+    } else if (!matches_prototype(proto, style, list)) {
+        error("conflicting types for `%s' (declared at line %d)",
+              st_get_id_str(header->id), dr->u.decl.line);
+    } else {
+        TYPE written = header->type;
+        header->type = dr->u.decl.type;
+        check_earlier_declaration(header, sc);
+        header->type = written;
+    }
+}
+
+void open_old_style_definition(BUCKET_PTR bucket, DECL d, OLD_STYLE_PARAMS *params)
+{
+    PARAM_LIST list = NULL;
+    for (size_t i = 0; i < params->names.size(); i++) {
+        PARAM_LIST param = make_param(old_style_param(params, params->names[i]));
+        list = i == 0 ? param : plist_append(list, param);
+    }
+    if (list != NULL)
+        duplicate_param(list);
+    STORAGE_CLASS sc = bucket == NULL ? NO_SC : get_class(bucket);
+    DLIST header = insert_decl(bucket == NULL ? update_bucket(NULL, INT_SPEC, NULL) : bucket, d);
+    if (header != NULL && ty_query(header->type) == TYFUNC)
+        check_old_style_definition(header, list, sc);
+    open_fcn(header, d, sc, list);
+}

@@ -97,7 +97,8 @@ static void replace_earlier_decl(ST_ID id, TYPE type, TYPE result, ST_DR dr,
 
 /* A function is private to the file when its definition or an earlier
    declaration says static. */
-void open_fcn(DLIST header, DECL declarator, STORAGE_CLASS sc)
+void open_fcn(DLIST header, DECL declarator, STORAGE_CLASS sc,
+              PARAM_LIST old_style)
 {
     if (!header) {
         open_headless_fcn();
@@ -128,8 +129,11 @@ void open_fcn(DLIST header, DECL declarator, STORAGE_CLASS sc)
 
     st_enter_block();
     encode_fcn_entry(st_get_id_str(id), is_static);
-    install_store_params(declarator ? definition_params(declarator, params)
-                                    : params);
+    if (old_style != NULL)
+        install_store_params(old_style);
+    else
+        install_store_params(declarator ? definition_params(declarator, params)
+                                        : params);
     start_function(result);
 }
 

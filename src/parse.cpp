@@ -46,6 +46,8 @@ typedef struct {
     ST_ID label;          /* a label to place before the next token */
     int depth;            /* constructs open around the current one */
     INIT_STATE init;      /* the initializer being read */
+    BOOLEAN names_read;   /* a declarator's identifier list was read */
+    std::vector<ST_ID> names;  /* the names of that list */
 } PARSER;
 
 /* Thrown after a syntax error is reported: the parse stops there. */
@@ -821,9 +823,27 @@ static BOOLEAN parse_pointer(PARSER *p)
     return FALSE;
 }
 
+/* identifier-list:
+       identifier
+       identifier-list , identifier
+   The names of an old-style definition's parameters, kept for the
+   declarations that follow the declarator; the function has no
+   prototype. */
+static void parse_identifier_list(PARSER *p)
+{
+    p->names_read = TRUE;
+    p->names.clear();
+    p->names.push_back(parse_identifier(p));
+    while (peek(p) == ',') {
+        take(p, TRUE);
+        p->names.push_back(parse_identifier(p));
+    }
+}
+
 /* The suffixes of a direct declarator d:
        direct-declarator [ constant-expression? ]
        direct-declarator ( parameter-type-list? )
+       direct-declarator ( identifier-list )
    and the same for a direct abstract declarator. */
 static DECL parse_declarator_suffixes(PARSER *p, DECL d)
 {
@@ -835,7 +855,13 @@ static DECL parse_declarator_suffixes(PARSER *p, DECL d)
             d = build_decl(ARRAY, dim, FALSE, d, NULL, NULL);
         } else if (peek(p) == '(') {
             take(p);
-            PARAM_LIST params = peek(p) == ')' ? NULL : parse_parameter_type_list(p);
+            PARAM_LIST params = NULL;
+            if (peek(p) == IDENTIFIER)
+                parse_identifier_list(p);
+            else if (peek(p) != ')')
+                params = parse_parameter_type_list(p);
+            if (params != NULL)
+                p->names_read = FALSE;   /* a parameter's own, not this one's */
             expect(p, ')');
             d = build_decl(FUNCTION, NULL, FALSE, d, params, NULL);
         } else {
@@ -1031,6 +1057,9 @@ static void parse_initializer(PARSER *p, TYPE target)
    declaration is made before the initializer is read. */
 static DLIST parse_init_declarator(PARSER *p, BUCKET_PTR bucket, DECL d)
 {
+    if (p->names_read)
+        warning("parameter names (without types) in function declaration");
+    p->names_read = FALSE;
     if (peek(p) != '=')
         return declare(bucket, insert_decl(bucket, d));
     take(p);
@@ -1299,6 +1328,48 @@ static void parse_function_body(PARSER *p, BUCKET_PTR bucket, DECL d)
     close_fcn();
 }
 
+/* function-definition (old style):
+       declaration-specifiers? declarator declaration-list? compound-statement
+   declaration-list:
+       declaration
+       declaration-list declaration
+   The declarator's identifier list names the parameters; the declarations
+   give some of them types, and the others are int. */
+static void parse_old_style_definition(PARSER *p, BUCKET_PTR bucket, DECL d)
+{
+    OLD_STYLE_PARAMS params;
+    params.names = std::move(p->names);
+    p->names_read = FALSE;
+    while (peek(p) != '{') {
+        SPECIFIERS specs = parse_specifiers(p, TRUE);
+        if (specs.empty())
+            syntax_error();
+        BUCKET_PTR param_bucket = bucket_of_specifiers(specs);
+        for (;;) {
+            BOOLEAN named;
+            DECL pd = parse_declarator(p, NAMED_DECLARATOR, &named);
+            declare_old_style_param(&params, param_bucket, insert_decl(param_bucket, pd));
+            if (peek(p) != ',')
+                break;
+            take(p, TRUE);
+        }
+        expect(p, ';');
+    }
+    open_old_style_definition(bucket, d, &params);
+    parse_compound(p);
+    close_fcn();
+}
+
+/* A definition's declarator d has been read: an identifier list makes it
+   an old-style one. */
+static void parse_definition(PARSER *p, BUCKET_PTR bucket, DECL d)
+{
+    if (p->names_read)
+        parse_old_style_definition(p, bucket, d);
+    else
+        parse_function_body(p, bucket, d);
+}
+
 /* external-declaration:
        function-definition
        declaration
@@ -1307,12 +1378,13 @@ static void parse_function_body(PARSER *p, BUCKET_PTR bucket, DECL d)
 static void parse_external_declaration(PARSER *p)
 {
     BOOLEAN named;
+    p->names_read = FALSE;
     if (!starts_declaration(peek(p))) {
         int token = peek(p);
         if (token != IDENTIFIER && token != '*' && token != '&' && token != '(')
             syntax_error();
         DECL d = parse_declarator(p, NAMED_DECLARATOR, &named);
-        parse_function_body(p, NULL, d);
+        parse_definition(p, NULL, d);
         return;
     }
     BUCKET_PTR bucket = bucket_of_specifiers(parse_specifiers(p, TRUE));
@@ -1322,8 +1394,8 @@ static void parse_external_declaration(PARSER *p)
         return;
     }
     DECL d = parse_declarator(p, NAMED_DECLARATOR, &named);
-    if (peek(p) == '{')
-        parse_function_body(p, bucket, d);
+    if (peek(p) == '{' || (p->names_read && starts_declaration(peek(p))))
+        parse_definition(p, bucket, d);
     else
         parse_init_declarators(p, bucket, d);
 }
@@ -1372,6 +1444,7 @@ int parse_translation_unit(void)
     run.parser.init.cursor = 0;
     run.parser.init.is_const = FALSE;
     run.parser.init.open_array_items = 0;
+    run.parser.names_read = FALSE;
     run.status = 1;
     pthread_attr_t attr;
     pthread_t thread;

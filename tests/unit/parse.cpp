@@ -300,8 +300,6 @@ const Case syntax_errors[] = {
      "int x = sizeof(int y);\n", "line 1: ERROR -- syntax error (column 20)\n"},
     {"a named declarator without its name",
      "int *;\n", "line 1: ERROR -- syntax error (column 6)\n"},
-    {"K&R parameter lists are not read",
-     "int f(a) int a; { return a; }\n", "line 1: ERROR -- syntax error (column 7)\n"},
 };
 INSTANTIATE_TEST_SUITE_P(SyntaxErrors, SameAsGrammar, ::testing::ValuesIn(syntax_errors));
 
@@ -365,12 +363,12 @@ const Refusal later_constructs[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Parser, LaterConstructs, ::testing::ValuesIn(later_constructs));
 
-// Tags and members are name spaces apart from typedef names, where the
-// grammar reads a typedef name as a type specifier: the parser gives its
-// status and diagnostics.
-class NameSpaces : public ::testing::TestWithParam<Refusal> {};
+// Where the grammar reads a typedef name as a type specifier (tags and
+// members are name spaces of their own) or stops at a syntax error (an
+// old-style definition), the parser gives its own status and diagnostics.
+class BeyondTheGrammar : public ::testing::TestWithParam<Refusal> {};
 
-TEST_P(NameSpaces, KeepTagsAndMembersApartFromTypedefNames)
+TEST_P(BeyondTheGrammar, StatusAndDiagnostics)
 {
     const Refusal &r = GetParam();
     Compilation mine = compile(r.source, parse_translation_unit);
@@ -393,7 +391,19 @@ const Refusal name_spaces[] = {
      "typedef int T; struct S { int a; } s; int f() { return s.T; }\n",
      "line 1: ERROR -- no member `T'\n"},
 };
-INSTANTIATE_TEST_SUITE_P(Parser, NameSpaces, ::testing::ValuesIn(name_spaces));
+INSTANTIATE_TEST_SUITE_P(NameSpaces, BeyondTheGrammar, ::testing::ValuesIn(name_spaces));
+
+const Refusal old_style[] = {
+    {"old-style definitions, with and without specifiers and declarations",
+     "int f(a, b) int a; char *b; { return a + *b; } g(x, y) register x; { return x + y; }"
+     " int h(c, d) char c, d[]; { return c + d[0]; }\n", ""},
+    {"an identifier list in a declaration declares no prototype",
+     "int f(a, b);\nint g() { return f(1) + f(1, 2, 3); }\n",
+     "line 1: WARNING -- parameter names (without types) in function declaration\n"},
+    {"a parameter's own parameter list is not the definition's",
+     "int f(int (*g)(x)) { return g(1); }\n", ""},
+};
+INSTANTIATE_TEST_SUITE_P(OldStyle, BeyondTheGrammar, ::testing::ValuesIn(old_style));
 
 // Where the grammar's stack of 10000 entries stops, the parser goes on to
 // its own limit, and then stops with a fatal error.
