@@ -1532,6 +1532,8 @@ static int param_in_place(TYPETAG type)
     return offset;
 }
 
+static int copy_into_home(TYPETAG type);
+
 /* Otherwise the caller passes a floating argument as a double in two
    words: it is copied into a home pushed right below the frame pointer
    (narrowed there for a float), which is never popped. */
@@ -1543,6 +1545,21 @@ int b_store_formal_param(TYPETAG type)
         return offset;
     if (!is_floating_type(type))
         bug("unknown type in b_store_formal_param");
+    return copy_into_home(type);
+}
+
+/* A float whose caller promoted it (an old-style definition's) arrives
+   as a double in two words whatever the calls pass for prototypes. */
+int b_store_promoted_param(TYPETAG type)
+{
+    if (type != TYFLOAT)
+        return b_store_formal_param(type);
+    comment_with_type("b_store_promoted_param", type);
+    return copy_into_home(type);
+}
+
+static int copy_into_home(TYPETAG type)
+{
     emit("\tmovl\t%d(%%ebp), %%eax", caller_offset);
     caller_offset += 4;
     emit("\tmovl\t%d(%%ebp), %%edx", caller_offset);

@@ -173,6 +173,8 @@ void b_func_epilogue(const char *f_name);
    %ebp (a float home holds a single) unless float_arguments leaves them
    in the caller's words. */
 int b_store_formal_param(TYPETAG type);
+/* The same for a parameter its caller promoted: a float comes as a double. */
+int b_store_promoted_param(TYPETAG type);
 /* A structure or union parameter of size bytes, in the caller's words. */
 int b_store_formal_block(unsigned int size);
 /* The hidden first parameter of a function whose result is a structure

@@ -12,11 +12,188 @@
 #include "language.h"
 #include "message.h"
 
+/* The file-scope objects declared without initial values, in order: their
+   zero-filled storage waits for the end of the unit. */
+static std::vector<ST_ID> tentative_objects;
+
+/* TRUE for a type whose value a call without prototype cannot pass as
+   it is: the default promotions widen it. */
+static BOOLEAN is_promoted(TYPE type)
+{
+    switch (ty_query(type)) {
+    case TYSIGNEDCHAR: case TYUNSIGNEDCHAR: case TYSIGNEDSHORTINT:
+    case TYUNSIGNEDSHORTINT: case TYFLOAT:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+/* The composite of the types of two declarations of one name, or null
+   when they conflict: a prototype completes a function declared without
+   one (whose parameters must then be of promoted types), a dimension an
+   array declared without one. */
+static TYPE composite_type(TYPE old, TYPE now)
+{
+    if (ty_test_equality(old, now))
+        return now;
+    if (compatible_functions(old, now)) {
+        PARAMSTYLE style;
+        PARAM_LIST params;
+        ty_query_func(old, &style, &params);
+        TYPE prototyped = params != NULL ? old : now;
+        ty_query_func(prototyped, &style, &params);
+        for (PARAM_LIST p = params; p != NULL; p = p->next)
+            if (is_promoted(p->type))
+                return NULL;
+        return prototyped;
+    }
+    if (ty_query(old) != TYARRAY || ty_query(now) != TYARRAY)
+        return NULL;
+    DIMFLAG f1, f2;
+    unsigned int d1, d2;
+    TYPE e1 = ty_query_array(old, &f1, &d1);
+    TYPE e2 = ty_query_array(now, &f2, &d2);
+    if (!ty_test_equality(e1, e2) || (f1 == DIM_PRESENT && f2 == DIM_PRESENT))
+        return NULL;
+    return f1 == DIM_PRESENT ? old : now;
+}
+
+/* The file-scope record that a declaration of id at file scope meets:
+   null for none, after a message for one that is not an object or a
+   function. */
+static ST_DR earlier_file_scope_record(ST_ID id, BOOLEAN *other_kind)
+{
+    int block;
+    ST_DR dr = st_lookup(id, &block);
+    *other_kind = FALSE;
+    if (dr == NULL || block != 0)
+        return NULL;
+    if (dr->tag == GDECL || dr->tag == FDECL)
+        return dr;
+    error("`%s' redeclared as different kind of symbol", st_get_id_str(id));
+    *other_kind = TRUE;
+    return NULL;
+}
+
+/* The type of a declaration of a name declared before as old, with class
+   sc: the composite type, or null after a message for a conflict of types
+   or of linkage.  A static name stays static when declared again extern,
+   and a function also without class. */
+static TYPE redeclared_type(ST_ID id, ST_DR old, TYPE type, STORAGE_CLASS sc)
+{
+    const char *name = st_get_id_str(id);
+    TYPE composite = composite_type(old->u.decl.type, type);
+    if (composite == NULL) {
+        error("conflicting types for `%s' (declared at line %d)", name, old->u.decl.line);
+        return NULL;
+    }
+    BOOLEAN was_static = old->u.decl.sc == STATIC_SC;
+    if (sc == STATIC_SC && !was_static) {
+        error("static declaration of `%s' follows non-static declaration", name);
+        return NULL;
+    }
+    if (sc == NO_SC && was_static && ty_query(type) != TYFUNC) {
+        error("non-static declaration of `%s' follows static declaration", name);
+        return NULL;
+    }
+    return composite;
+}
+
+/* A new file-scope record of id, without storage yet. */
+static void install_global(ST_ID id, TYPE type, STORAGE_CLASS sc)
+{
+    install_decl(id, type, GDECL, sc, 0, FALSE, 0);
+}
+
+/* The storage of a file-scope object with its initial values to come:
+   emitted now, once. */
+static void define_global(ST_ID id, ST_DR dr)
+{
+    if (dr->u.decl.defined) {
+        error("redefinition of `%s'", st_get_id_str(id));
+        return;
+    }
+    if (dr->u.decl.sc == EXTERN_SC)
+        dr->u.decl.sc = NO_SC;
+    dr->u.decl.defined = TRUE;
+    encode_global_decl(st_get_id_str(id), dr->u.decl.type, TRUE,
+                       dr->u.decl.sc == STATIC_SC);
+}
+
+/* A tentative definition: the object's zero-filled storage goes out at
+   the end of the unit unless a definition with initial values comes. */
+static void define_tentatively(ST_ID id, ST_DR dr)
+{
+    if (dr->u.decl.sc == EXTERN_SC)
+        dr->u.decl.sc = NO_SC;
+    TYPE type = dr->u.decl.type;
+    if (is_record(type) && ty_retrieve_members(type) == NULL) {
+        error("storage size of `%s' isn't known", st_get_id_str(id));
+        return;
+    }
+    if (!dr->u.decl.defined && !dr->u.decl.tentative) {
+        dr->u.decl.tentative = TRUE;
+        tentative_objects.push_back(id);
+    }
+}
+
+/* A file-scope declarator of the full language.  A name declared again
+   with a compatible type is the same object or function, of the
+   composite type (which the initializer fills); an object is defined once
+   with initial values, and declared without them (and not extern) it is a
+   tentative definition. */
+static void declare_file_scope(BUCKET_PTR bucket, DLIST dl, BOOLEAN init_flag)
+{
+    STORAGE_CLASS sc = get_class(bucket);
+    BOOLEAN other_kind;
+    ST_DR dr = earlier_file_scope_record(dl->id, &other_kind);
+    if (other_kind)
+        return;
+    if (dr != NULL) {
+        TYPE type = redeclared_type(dl->id, dr, dl->type, sc);
+        if (type == NULL)
+            return;
+        dr->u.decl.type = dl->type = type;
+        dr->u.decl.line = sc_line();
+    } else {
+        install_global(dl->id, dl->type, sc);
+        int block;
+        dr = st_lookup(dl->id, &block);
+    }
+    if (ty_query(dl->type) == TYFUNC)
+        return;
+    if (init_flag)
+        define_global(dl->id, dr);
+    else if (sc != EXTERN_SC && is_open_array(dl->type))
+        error("array size missing in `%s'", st_get_id_str(dl->id));
+    else if (sc != EXTERN_SC)
+        define_tentatively(dl->id, dr);
+}
+
+/* At the end of the unit, the storage of each tentative definition that
+   no definition with initial values followed, zero-filled. */
+void end_translation_unit(void)
+{
+    for (ST_ID id : tentative_objects) {
+        int block;
+        ST_DR dr = st_lookup(id, &block);
+        if (dr != NULL && dr->tag == GDECL && !dr->u.decl.defined)
+            encode_global_decl(st_get_id_str(id), dr->u.decl.type, FALSE,
+                               dr->u.decl.sc == STATIC_SC);
+    }
+    tentative_objects.clear();
+}
+
 /* A file-scope declarator: its storage is emitted and it is installed.  An
    extern declaration without initializer only declares the name, so that
    the object can be defined later or in another translation unit. */
 void declare_global(BUCKET_PTR bucket, DLIST dl, BOOLEAN init_flag)
 {
+    if (features.redeclarations) {
+        declare_file_scope(bucket, dl, init_flag);
+        return;
+    }
     if (get_class(bucket) == EXTERN_SC && !init_flag) {
         make_extern_declaration(dl->id, dl->type);
         return;
@@ -56,6 +233,25 @@ static void declare_local(DLIST dl)
         make_local(dl->id, dl->type);
 }
 
+/* An extern declaration or a function declaration in a block names the
+   object or function of file scope: of the composite type with a visible
+   file-scope declaration, which it must agree with. */
+static void declare_block_extern(DLIST dl)
+{
+    int block;
+    ST_DR dr = st_lookup(dl->id, &block);
+    TYPE type = dl->type;
+    STORAGE_CLASS sc = EXTERN_SC;
+    if (dr != NULL && block == 0 && (dr->tag == GDECL || dr->tag == FDECL)) {
+        type = redeclared_type(dl->id, dr, dl->type, EXTERN_SC);
+        if (type == NULL)
+            return;
+        if (dr->u.decl.sc == STATIC_SC)
+            sc = STATIC_SC;
+    }
+    install_decl(dl->id, type, GDECL, sc, 0, FALSE, 0);
+}
+
 /* TRUE in the full language when the declared object itself is const:
    for a pointer the specifiers' const is the pointed-to object's. */
 BOOLEAN declares_const(BUCKET_PTR bucket, DLIST dl)
@@ -86,6 +282,10 @@ DLIST declare(BUCKET_PTR bucket, DLIST dl)
     }
     if (sc == STATIC_SC) {
         make_static_local(dl->id, dl->type);
+        return NULL;
+    }
+    if (features.redeclarations && (sc == EXTERN_SC || ty_query(dl->type) == TYFUNC)) {
+        declare_block_extern(dl);
         return NULL;
     }
     if (features.block_initializers) {
@@ -399,12 +599,136 @@ TYPE_SPECIFIER record_specifier(TYPE type)
     return ty_query(type) == TYUNION ? UNION_SPEC : STRUCT_SPEC;
 }
 
+/* A function defined after a declaration of its name: the declaration
+   must be of a compatible function, not a definition. */
+static void check_earlier_declaration(DLIST header, STORAGE_CLASS sc)
+{
+    BOOLEAN other_kind;
+    ST_DR dr = earlier_file_scope_record(header->id, &other_kind);
+    if (dr != NULL && dr->tag == FDECL)
+        error("redefinition of `%s'", st_get_id_str(header->id));
+    else if (dr != NULL)
+        redeclared_type(header->id, dr, header->type, sc);
+}
+
 /* A definition's header is declared as a one-node list; the body sees the
    parameter names that the declarator gives. */
 void open_function_definition(BUCKET_PTR bucket, DECL d)
 {
-    if (bucket == NULL)
-        open_fcn(insert_decl(update_bucket(NULL, INT_SPEC, NULL), d), d);
-    else
-        open_fcn(insert_decl(bucket, d), d, get_class(bucket));
+    STORAGE_CLASS sc = bucket == NULL ? NO_SC : get_class(bucket);
+    DLIST header = insert_decl(bucket == NULL ? update_bucket(NULL, INT_SPEC, NULL) : bucket, d);
+    if (features.redeclarations && header != NULL && ty_query(header->type) == TYFUNC)
+        check_earlier_declaration(header, sc);
+    open_fcn(header, d, sc);
+}
+
+/* TRUE when the identifier list names id. */
+static BOOLEAN names_parameter(const OLD_STYLE_PARAMS *params, ST_ID id)
+{
+    for (ST_ID name : params->names)
+        if (name == id)
+            return TRUE;
+    return FALSE;
+}
+
+void declare_old_style_param(OLD_STYLE_PARAMS *params, BUCKET_PTR bucket, DLIST dl)
+{
+    if (dl == NULL)
+        return;
+    const char *name = st_get_id_str(dl->id);
+    STORAGE_CLASS sc = get_class(bucket);
+    if (sc != NO_SC && sc != REGISTER_SC) {
+        error("storage class specified for parameter `%s'", name);
+        return;
+    }
+    if (!names_parameter(params, dl->id)) {
+        error("declaration for parameter `%s' but no such parameter", name);
+        return;
+    }
+    for (DLIST d : params->declared)
+        if (d->id == dl->id) {
+            error("redefinition of parameter `%s'", name);
+            return;
+        }
+    params->declared.push_back(dl);
+}
+
+/* The declaration of one parameter of an old-style definition: its own,
+   or int. */
+static DLIST old_style_param(const OLD_STYLE_PARAMS *params, ST_ID id)
+{
+    for (DLIST d : params->declared)
+        if (d->id == id)
+            return d;
+    return insert_decl(update_bucket(NULL, INT_SPEC, NULL),
+                       build_decl(ID, NULL, FALSE, NULL, NULL, id));
+}
+
+/* The type a call without prototype passes for a parameter of type. */
+static TYPE promoted_type(TYPE type)
+{
+    if (ty_query(type) == TYFLOAT)
+        return ty_build_basic(TYDOUBLE);
+    return is_promoted(type) ? ty_build_basic(TYSIGNEDINT) : type;
+}
+
+/* The prototype of an earlier declaration of the function that header
+   defines in the old style, or null for none. */
+static ST_DR earlier_prototype(DLIST header, PARAM_LIST *proto, PARAMSTYLE *style)
+{
+    int block;
+    ST_DR dr = st_lookup(header->id, &block);
+    if (dr == NULL || block != 0 || dr->tag != GDECL || ty_query(dr->u.decl.type) != TYFUNC)
+        return NULL;
+    ty_query_func(dr->u.decl.type, style, proto);
+    return *proto != NULL ? dr : NULL;
+}
+
+/* TRUE when an old-style definition's parameters list agree with a
+   prototype: each of the prototype's type, promoted or as declared. */
+static BOOLEAN matches_prototype(PARAM_LIST proto, PARAMSTYLE style, PARAM_LIST list)
+{
+    PARAM_LIST p = list;
+    for (; proto != NULL && p != NULL; proto = proto->next, p = p->next)
+        if (!ty_test_equality(proto->type, promoted_type(p->type))
+            && !ty_test_equality(proto->type, p->type))
+            return FALSE;
+    return style != DOT_DOT_DOT && proto == NULL && p == NULL;
+}
+
+/* An old-style definition is checked against an earlier declaration: one
+   with a prototype must agree with the parameters, and then stands for
+   the definition's type in the checks of any declaration again. */
+static void check_old_style_definition(DLIST header, PARAM_LIST list, STORAGE_CLASS sc)
+{
+    PARAM_LIST proto;
+    PARAMSTYLE style;
+    ST_DR dr = earlier_prototype(header, &proto, &style);
+    if (dr == NULL) {
+        check_earlier_declaration(header, sc);
+    } else if (!matches_prototype(proto, style, list)) {
+        error("conflicting types for `%s' (declared at line %d)",
+              st_get_id_str(header->id), dr->u.decl.line);
+    } else {
+        TYPE written = header->type;
+        header->type = dr->u.decl.type;
+        check_earlier_declaration(header, sc);
+        header->type = written;
+    }
+}
+
+void open_old_style_definition(BUCKET_PTR bucket, DECL d, OLD_STYLE_PARAMS *params)
+{
+    PARAM_LIST list = NULL;
+    for (size_t i = 0; i < params->names.size(); i++) {
+        PARAM_LIST param = make_param(old_style_param(params, params->names[i]));
+        list = i == 0 ? param : plist_append(list, param);
+    }
+    if (list != NULL)
+        duplicate_param(list);
+    STORAGE_CLASS sc = bucket == NULL ? NO_SC : get_class(bucket);
+    DLIST header = insert_decl(bucket == NULL ? update_bucket(NULL, INT_SPEC, NULL) : bucket, d);
+    if (header != NULL && ty_query(header->type) == TYFUNC)
+        check_old_style_definition(header, list, sc);
+    open_fcn(header, d, sc, list);
 }

@@ -76,6 +76,25 @@ PARAM_LIST plist_append(PARAM_LIST list, PARAM_LIST param);
 /* The place of the missing name at the bottom of an abstract declarator. */
 DECL abstract_leaf(void);
 
+/* The parameters of an old-style definition: the names of its identifier
+   list in order, and the declarations that give some of them types. */
+typedef struct {
+    std::vector<ST_ID> names;
+    std::vector<DLIST> declared;
+} OLD_STYLE_PARAMS;
+
+/* One declarator of an old-style definition's declaration list, over
+   bucket: it must name a parameter, once. */
+void declare_old_style_param(OLD_STYLE_PARAMS *params, BUCKET_PTR bucket, DLIST dl);
+/* Opens an old-style definition of the function that declarator d
+   declares over bucket (null: int): it has no prototype, callers promote
+   the arguments, and each parameter undeclared in the list is an int. */
+void open_old_style_definition(BUCKET_PTR bucket, DECL d, OLD_STYLE_PARAMS *params);
+
+/* At the end of the unit: the storage of the tentative definitions that
+   no definition with initial values followed. */
+void end_translation_unit(void);
+
 /* Opens the definition of the function that declarator d declares over
    bucket; a null bucket is a definition without specifiers (int). */
 void open_function_definition(BUCKET_PTR bucket, DECL d);

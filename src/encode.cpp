@@ -177,6 +177,13 @@ int store_formal_param(TYPE type, BOOLEAN is_ref)
     return b_store_formal_param(is_ref ? TYPTR : ty_query(type));
 }
 
+int store_promoted_param(TYPE type, BOOLEAN is_ref)
+{
+    if (!is_ref && ty_query(type) == TYFLOAT)
+        return b_store_promoted_param(TYFLOAT);
+    return store_formal_param(type, is_ref);
+}
+
 /* The frame offset of the hidden result pointer of the function being
    compiled, when its result is a structure or union. */
 static int result_pointer_offset = 0;

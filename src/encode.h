@@ -16,6 +16,8 @@ extern char *global_static_fname;
    start the function's frame record afresh. */
 void encode_fcn_entry(char *f_name, BOOLEAN is_static = FALSE);
 int store_formal_param(TYPE type, BOOLEAN is_ref);
+/* A parameter of an old-style definition, which callers pass promoted. */
+int store_promoted_param(TYPE type, BOOLEAN is_ref);
 /* The hidden first parameter of a function returning a structure or
    union: where its return statements copy the result. */
 void store_result_pointer(void);

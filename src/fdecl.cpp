@@ -71,14 +71,17 @@ static PARAM_LIST definition_params(DECL declarator, PARAM_LIST type_params)
 }
 
 /* Reports a conflict with the visible declaration of id, then replaces
-   it: a definition always ends up as an FDECL record. */
+   it: a definition always ends up as an FDECL record.  Where names are
+   declared again, the definition's declaration has been checked. */
 static void replace_earlier_decl(ST_ID id, TYPE type, TYPE result, ST_DR dr,
                                  int block, STORAGE_CLASS sc)
 {
     if (block != 0)
         bug("open_fcn: cannot declare function inside local block #%d",
             block);
-    if (dr->tag == GDECL && ty_query(dr->u.decl.type) == TYFUNC) {
+    if (features.redeclarations) {
+        /* checked by the declaration */
+    } else if (dr->tag == GDECL && ty_query(dr->u.decl.type) == TYFUNC) {
         PARAMSTYLE style;
         PARAM_LIST params;
         TYPE old_result = ty_query_func(dr->u.decl.type, &style, &params);
@@ -92,10 +95,13 @@ static void replace_earlier_decl(ST_ID id, TYPE type, TYPE result, ST_DR dr,
         bug("open_fcn: no data record to replace");
 }
 
+static void install_params(PARAM_LIST params, int (*store)(TYPE, BOOLEAN));
+
 /* A function is private to the file when its definition or an earlier
    declaration says static.  The function keeps a "..." of its own
    parameter list, so later calls may pass more arguments. */
-void open_fcn(DLIST header, DECL declarator, STORAGE_CLASS sc)
+void open_fcn(DLIST header, DECL declarator, STORAGE_CLASS sc,
+              PARAM_LIST old_style)
 {
     if (!header) {
         open_headless_fcn();
@@ -129,14 +135,23 @@ void open_fcn(DLIST header, DECL declarator, STORAGE_CLASS sc)
     encode_fcn_entry(st_get_id_str(id), is_static);
     if (is_record(result))
         store_result_pointer();
-    install_store_params(declarator ? definition_params(declarator, params)
-                                    : params);
+    if (old_style != NULL)
+        install_params(old_style, store_promoted_param);
+    else
+        install_store_params(declarator ? definition_params(declarator, params)
+                                        : params);
     start_function(result);
 }
 
-/* Parameters in source order; a reference parameter keeps its declared
-   type and its flag, so its uses go through the address it holds. */
 void install_store_params(PARAM_LIST params)
+{
+    install_params(params, store_formal_param);
+}
+
+/* Parameters in source order, each given its slot by STORE; a reference
+   parameter keeps its declared type and its flag, so its uses go through
+   the address it holds. */
+static void install_params(PARAM_LIST params, int (*store)(TYPE, BOOLEAN))
 {
     if (is_void_param_list(params))
         return;
@@ -145,7 +160,7 @@ void install_store_params(PARAM_LIST params)
             error("parameter name omitted in function definition");
             continue;
         }
-        int binding = store_formal_param(p->type, p->is_ref);
+        int binding = store(p->type, p->is_ref);
         if (!install_decl(p->id, p->type, PDECL, AUTO_SC, binding, p->is_ref,
                           0))
             bug("install_params: duplicate parameter declaration");

@@ -12,9 +12,11 @@ typedef struct tree_rec *DECL;
    declaration was erroneous).  When the declarator that the header was
    made from is passed too, the body sees the parameter names written in
    the definition, even if an earlier prototype of the same type named
-   them otherwise; without it, the names stored in the function type. */
+   them otherwise; without it, the names stored in the function type.  An
+   old-style definition's parameters come as old_style, the function's
+   type having none. */
 void open_fcn(DLIST header, DECL declarator = nullptr,
-              STORAGE_CLASS sc = NO_SC);
+              STORAGE_CLASS sc = NO_SC, PARAM_LIST old_style = nullptr);
 /* Install the parameters of the function being opened, with their frame
    offsets. */
 void install_store_params(PARAM_LIST params);

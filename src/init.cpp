@@ -10,6 +10,23 @@
 #include "language.h"
 #include "message.h"
 
+/* TRUE for an automatic local of a type that holds initial values. */
+static BOOLEAN is_initializable_local(TYPE type, DLIST dl)
+{
+    TYPETAG t = ty_query(type);
+    return t != TYFUNC && t != TYVOID && !dl->is_ref;
+}
+
+/* An automatic local whose size its type gives is reserved and installed
+   before its initializer is read: the initializer is in its scope
+   (int n = sizeof n;).  An open array waits for its values. */
+static void reserve_initialized_local(INIT_STATE *init, DLIST dl)
+{
+    init->reserved = !is_open_array(dl->type) && is_initializable_local(dl->type, dl);
+    if (init->reserved)
+        init->local_offset = make_local(dl->id, dl->type);
+}
+
 /* A declarator with an initializer: at file scope, and in the full
    language in a block.  A global's label is emitted here; the data comes
    from the initializer. */
@@ -34,6 +51,7 @@ DLIST declare_with_initializer(INIT_STATE *init, BUCKET_PTR bucket, DLIST dl)
         init->sink = INIT_LOCAL;
         init->cursor = 0;
         init->stores.clear();
+        reserve_initialized_local(init, dl);
     }
     return dl;
 }
@@ -47,19 +65,20 @@ static void init_skip(INIT_STATE *init, unsigned int bytes)
         b_skip(bytes);
 }
 
-/* An automatic local with its initial values: reserved and installed,
-   cleared when it is an aggregate, then each value stored in order. */
+/* An automatic local with its initial values: reserved and installed
+   unless it was before them, cleared when it is an aggregate, then each
+   value stored in order. */
 static void initialize_local(const INIT_STATE *init, DLIST dl)
 {
     TYPE type = dl->type;
     if (is_open_array(type))
         type = completed_array(type, init->open_array_items);
     TYPETAG t = ty_query(type);
-    if (t == TYFUNC || t == TYVOID || dl->is_ref) {
+    if (!is_initializable_local(type, dl)) {
         error("`%s' cannot be initialized", st_get_id_str(dl->id));
         return;
     }
-    int offset = make_local(dl->id, type);
+    int offset = init->reserved ? init->local_offset : make_local(dl->id, type);
     if (t == TYARRAY || is_record(type)) {
         encode_expr(make_frame_designator(offset, type));
         encode_clear(ty_sizeof(type));
@@ -94,7 +113,7 @@ DLIST end_initialized_declaration(INIT_STATE *init, DLIST dl)
         initialize_local(init, dl);
     if (init->is_const)
         mark_const_object(dl->id);
-    else if (sink == INIT_STATIC_LOCAL && is_open_array(dl->type))
+    if (sink == INIT_STATIC_LOCAL && is_open_array(dl->type))
         complete_static_local(init, dl);
     else if (sink == INIT_DATA && is_open_array(dl->type))
         complete_global_array(dl->id, init->open_array_items);

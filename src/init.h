@@ -26,11 +26,15 @@ typedef struct {
 
 /* The state of one declarator's initializer, from its '=' to its end:
    the stores of a local gather at the byte offset cursor; open_array_items
-   is the number of items that gave an open array its dimension. */
+   is the number of items that gave an open array its dimension.  A local
+   of a complete type is reserved and installed before its initializer
+   (reserved, at local_offset), so that the initializer sees it. */
 typedef struct {
     INIT_SINK sink;
     unsigned int cursor;
     std::vector<LOCAL_STORE> stores;
+    BOOLEAN reserved;
+    int local_offset;
     BOOLEAN is_const;
     unsigned int open_array_items;
 } INIT_STATE;

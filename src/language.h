@@ -35,6 +35,11 @@ struct LANGUAGE_FEATURES {
                                  System V ABI has them */
     bool records_by_value;    /* structures and unions passed and
                                  returned by value */
+    bool redeclarations;      /* a name declared again with a compatible
+                                 type, of the composite type; tentative
+                                 definitions get their storage at the end
+                                 of the unit; extern in a block refers to
+                                 the file-scope object */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

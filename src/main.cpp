@@ -8,6 +8,7 @@
 
 #include "backend-x86.h"
 #include "bucket.h"
+#include "decl.h"
 #include "fdecl.h"
 #include "language.h"
 #include "message.h"
@@ -55,6 +56,7 @@ int main(int argc, char **argv)
 #else
     int status = yyparse();
 #endif
+    end_translation_unit();
     b_finish_output();
     if (dump && status == 0)
         st_dump();

@@ -50,6 +50,8 @@ typedef struct {
     ST_ID label;          /* a label to place before the next token */
     int depth;            /* constructs open around the current one */
     INIT_STATE init;      /* the initializer being read */
+    BOOLEAN names_read;   /* a declarator's identifier list was read */
+    std::vector<ST_ID> names;  /* the names of that list */
 } PARSER;
 
 /* Thrown after a syntax error is reported: the parse stops there. */
@@ -155,6 +157,19 @@ static ST_ID parse_identifier(PARSER *p)
         syntax_error();
     ST_ID id = st_enter_id(p->value.y_string);
     take(p);
+    return id;
+}
+
+/* A tag after struct, union or enum: tags are a name space of their own,
+   so the keyword reads a typedef name as a plain identifier, and the
+   specifier is complete unless a list follows, so the token after the tag
+   reads one as a declarator's name. */
+static ST_ID parse_tag(PARSER *p)
+{
+    if (peek(p) != IDENTIFIER)
+        syntax_error();
+    ST_ID id = st_enter_id(p->value.y_string);
+    take(p, TRUE);
     return id;
 }
 
@@ -303,6 +318,7 @@ static ARGLIST parse_arguments(PARSER *p, BOOLEAN waits)
        postfix-expression -> identifier
        postfix-expression ++
        postfix-expression --
+   A member name after . or -> is one even where it names a typedef.
    e is the primary expression, read already. */
 static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e)
 {
@@ -325,7 +341,7 @@ static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e)
         case '.':
         case ARROW: {
             BOOLEAN arrow = peek(p) == ARROW;
-            take(p);
+            take(p, TRUE);
             e = make_member_expr(e, parse_identifier(p), arrow);
             break;
         }
@@ -740,10 +756,10 @@ static TYPE parse_struct_or_union(PARSER *p)
 {
     NESTING nest(p);
     TYPETAG tag = peek(p) == STRUCT ? TYSTRUCT : TYUNION;
-    take(p);
+    take(p, TRUE);
     ST_ID id = NULL;
     if (peek(p) != '{') {
-        id = parse_identifier(p);
+        id = parse_tag(p);
         if (peek(p) != '{')
             return record_type(tag, id, NULL, FALSE);
     }
@@ -784,10 +800,10 @@ static void parse_enumerator_list(PARSER *p)
 static TYPE parse_enum(PARSER *p)
 {
     NESTING nest(p);
-    take(p);
+    take(p, TRUE);
     ST_ID tag = NULL;
     if (peek(p) != '{') {
-        tag = parse_identifier(p);
+        tag = parse_tag(p);
         if (peek(p) != '{')
             return enum_type(tag, FALSE);
     }
@@ -919,9 +935,27 @@ static BOOLEAN parse_pointer(PARSER *p)
     return FALSE;
 }
 
+/* identifier-list:
+       identifier
+       identifier-list , identifier
+   The names of an old-style definition's parameters, kept for the
+   declarations that follow the declarator; the function has no
+   prototype. */
+static void parse_identifier_list(PARSER *p)
+{
+    p->names_read = TRUE;
+    p->names.clear();
+    p->names.push_back(parse_identifier(p));
+    while (peek(p) == ',') {
+        take(p, TRUE);
+        p->names.push_back(parse_identifier(p));
+    }
+}
+
 /* The suffixes of a direct declarator d:
        direct-declarator [ constant-expression? ]
        direct-declarator ( parameter-type-list? )
+       direct-declarator ( identifier-list )
    and the same for a direct abstract declarator. */
 static DECL parse_declarator_suffixes(PARSER *p, DECL d)
 {
@@ -933,7 +967,13 @@ static DECL parse_declarator_suffixes(PARSER *p, DECL d)
             d = build_decl(ARRAY, dim, FALSE, d, NULL, NULL);
         } else if (peek(p) == '(') {
             take(p);
-            PARAM_LIST params = peek(p) == ')' ? NULL : parse_parameter_type_list(p);
+            PARAM_LIST params = NULL;
+            if (peek(p) == IDENTIFIER)
+                parse_identifier_list(p);
+            else if (peek(p) != ')')
+                params = parse_parameter_type_list(p);
+            if (params != NULL)
+                p->names_read = FALSE;   /* a parameter's own, not this one's */
             expect(p, ')');
             d = build_decl(FUNCTION, NULL, FALSE, d, params, NULL);
         } else {
@@ -1227,6 +1267,9 @@ static void parse_initializer(PARSER *p, TYPE target)
    declaration is made before the initializer is read. */
 static DLIST parse_init_declarator(PARSER *p, BUCKET_PTR bucket, DECL d)
 {
+    if (p->names_read)
+        warning("parameter names (without types) in function declaration");
+    p->names_read = FALSE;
     if (peek(p) != '=')
         return declare(bucket, insert_decl(bucket, d));
     take(p);
@@ -1520,6 +1563,48 @@ static void parse_function_body(PARSER *p, BUCKET_PTR bucket, DECL d)
     close_fcn();
 }
 
+/* function-definition (old style):
+       declaration-specifiers? declarator declaration-list? compound-statement
+   declaration-list:
+       declaration
+       declaration-list declaration
+   The declarator's identifier list names the parameters; the declarations
+   give some of them types, and the others are int. */
+static void parse_old_style_definition(PARSER *p, BUCKET_PTR bucket, DECL d)
+{
+    OLD_STYLE_PARAMS params;
+    params.names = std::move(p->names);
+    p->names_read = FALSE;
+    while (peek(p) != '{') {
+        SPECIFIERS specs = parse_specifiers(p, TRUE);
+        if (specs.empty())
+            syntax_error();
+        BUCKET_PTR param_bucket = bucket_of_specifiers(specs);
+        for (;;) {
+            BOOLEAN named;
+            DECL pd = parse_declarator(p, NAMED_DECLARATOR, &named);
+            declare_old_style_param(&params, param_bucket, insert_decl(param_bucket, pd));
+            if (peek(p) != ',')
+                break;
+            take(p, TRUE);
+        }
+        expect(p, ';');
+    }
+    open_old_style_definition(bucket, d, &params);
+    parse_compound(p);
+    close_fcn();
+}
+
+/* A definition's declarator d has been read: an identifier list makes it
+   an old-style one. */
+static void parse_definition(PARSER *p, BUCKET_PTR bucket, DECL d)
+{
+    if (p->names_read)
+        parse_old_style_definition(p, bucket, d);
+    else
+        parse_function_body(p, bucket, d);
+}
+
 /* external-declaration:
        function-definition
        declaration
@@ -1528,6 +1613,7 @@ static void parse_function_body(PARSER *p, BUCKET_PTR bucket, DECL d)
 static void parse_external_declaration(PARSER *p)
 {
     BOOLEAN named;
+    p->names_read = FALSE;
     if (peek(p) == KW_STATIC_ASSERT) {
         parse_static_assert(p);
         return;
@@ -1537,7 +1623,7 @@ static void parse_external_declaration(PARSER *p)
         if (token != IDENTIFIER && token != '*' && token != '&' && token != '(')
             syntax_error();
         DECL d = parse_declarator(p, NAMED_DECLARATOR, &named);
-        parse_function_body(p, NULL, d);
+        parse_definition(p, NULL, d);
         return;
     }
     BUCKET_PTR bucket = bucket_of_specifiers(parse_specifiers(p, TRUE));
@@ -1547,8 +1633,8 @@ static void parse_external_declaration(PARSER *p)
         return;
     }
     DECL d = parse_declarator(p, NAMED_DECLARATOR, &named);
-    if (peek(p) == '{')
-        parse_function_body(p, bucket, d);
+    if (peek(p) == '{' || (p->names_read && starts_declaration(peek(p))))
+        parse_definition(p, bucket, d);
     else
         parse_init_declarators(p, bucket, d);
 }
@@ -1597,6 +1683,7 @@ int parse_translation_unit(void)
     run.parser.init.cursor = 0;
     run.parser.init.is_const = FALSE;
     run.parser.init.open_array_items = 0;
+    run.parser.names_read = FALSE;
     run.status = 1;
     pthread_attr_t attr;
     pthread_t thread;

@@ -27,6 +27,11 @@ typedef struct st_dr {
             union { int offset; char *global_func_name; } v;
             BOOLEAN err;
             BOOLEAN read_only;   /* a const object (full language) */
+            int line;            /* where it was last declared */
+            BOOLEAN defined;     /* a file-scope object with its storage
+                                    and initial values (full language) */
+            BOOLEAN tentative;   /* its zero-filled storage waits for the
+                                    end of the unit (full language) */
         } decl;
         struct { TYPE type; } stag;
         struct { TYPE type; } type_name;   /* the TYPENAME variant */

@@ -1922,6 +1922,7 @@ BOOLEAN install_decl(ST_ID id, TYPE type, STDR_TAG tag, STORAGE_CLASS sc,
     dr->u.decl.binding = binding;
     dr->u.decl.is_ref = is_ref;
     dr->u.decl.err = FALSE;
+    dr->u.decl.line = sc_line();
     BOOLEAN ok;
     switch (mode) {
     case 0:

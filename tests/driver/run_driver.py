@@ -492,6 +492,19 @@ void gcc_calls(void)
 }
 """
 
+# The declarations a header would give both files, repeated in each: one
+# file holds the tentative definitions of the objects, the other the
+# functions and the initialized table.
+REDECLARED = {
+    "data.c": "extern int counter; extern int table[]; int bump(int);\n"
+              "int counter; int counter; int steps;\n",
+    "code.c": "int printf(const char *, ...);\n"
+              "extern int counter; extern int table[]; int bump(int);\nextern int steps;\n"
+              "int table[] = { 1, 2, 3 }; int bump(int by) { steps++; return counter += by; }\n"
+              "int main(void) { bump(table[1]); bump(table[2]);"
+              " printf(\"%d %d\\n\", counter, steps); return 0; }\n",
+}
+
 USAGE_HINT = r"Try 'c32 --help' for more information\.$"
 
 # name, fixtures, arguments, expectations.  Expectation keys: rc, out
@@ -527,6 +540,9 @@ CASES = [
     ("static functions and objects of the same name in two files link",
      STATICS, ["one.c", "two.c", "-o", "prog"],
      dict(made=["prog"], err=[], then=[(["./prog"], 0, "2 10\n")])),
+    ("declarations repeated in two files name one object each", REDECLARED,
+     ["data.c", "code.c", "-o", "prog"],
+     dict(made=["prog"], err=[], then=[(["./prog"], 0, "5 2\n")])),
     ("two files linked into one executable", TWO_FILES,
      ["main.c", "lib.c", "-o", "prog"],
      dict(made=["prog"], err=[], then=RUN_TWO_FILES)),

@@ -13,6 +13,7 @@
 
 #include "backend-x86.h"
 #include "bucket.h"
+#include "decl.h"
 #include "fdecl.h"
 #include "language.h"
 #include "message.h"
@@ -67,6 +68,7 @@ Compilation compile(const std::string &source, int (*parser)(void))
         st_establish_tdata_free_func(stdr_free);
         fd_establish_close_func(release_function);
         int status = parser();
+        end_translation_unit();
         b_finish_output();
         fflush(stdout);
         fclose(errfp);
@@ -198,8 +200,6 @@ const Case typedef_names[] = {
      "typedef int T; int *T; int a, T;\n", nullptr},
     {"after a qualifier the word before decides",
      "typedef int T; const T a; int const T;\n", nullptr},
-    {"after a structure reference it is a type name",
-     "typedef int T; struct S T;\n", nullptr},
     {"after a structure definition it is a declarator's name",
      "typedef int T; struct S { int a; } T;\n", nullptr},
     {"as a parameter type and as a parameter's name",
@@ -210,10 +210,6 @@ const Case typedef_names[] = {
      "typedef int T; struct S { T a; T *b; } s; int f() { return (T) 1 + sizeof(T *) + s.a; }\n", nullptr},
     {"a typedef name after a binary '*' is a name",
      "typedef int T; int f(int x) { return x * T; }\n", nullptr},
-    {"a typedef name as a member, a label, a tag or an enumerator is a syntax error",
-     "typedef int T; struct S { int a; } s; int f() { return s.T; }\n", nullptr},
-    {"a typedef name as a tag",
-     "typedef int T; struct T { int a; };\n", nullptr},
     {"a typedef name as a goto target",
      "typedef int T; int f() { goto T; }\n", nullptr},
     {"a typedef name as an enumerator",
@@ -302,8 +298,6 @@ const Case syntax_errors[] = {
      "int x = sizeof(int y);\n", "line 1: ERROR -- syntax error (column 20)\n"},
     {"a named declarator without its name",
      "int *;\n", "line 1: ERROR -- syntax error (column 6)\n"},
-    {"K&R parameter lists are not read",
-     "int f(a) int a; { return a; }\n", "line 1: ERROR -- syntax error (column 7)\n"},
 };
 INSTANTIATE_TEST_SUITE_P(SyntaxErrors, SameAsGrammar, ::testing::ValuesIn(syntax_errors));
 
@@ -366,6 +360,48 @@ const Refusal later_constructs[] = {
      "line 1: ERROR -- designated initializers are not supported yet\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Parser, LaterConstructs, ::testing::ValuesIn(later_constructs));
+
+// Where the grammar reads a typedef name as a type specifier (tags and
+// members are name spaces of their own) or stops at a syntax error (an
+// old-style definition), the parser gives its own status and diagnostics.
+class BeyondTheGrammar : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(BeyondTheGrammar, StatusAndDiagnostics)
+{
+    const Refusal &r = GetParam();
+    Compilation mine = compile(r.source, parse_translation_unit);
+    EXPECT_EQ(mine.status, 0) << r.source;
+    EXPECT_EQ(mine.err, r.err) << r.source;
+}
+
+const Refusal name_spaces[] = {
+    {"a tag and a member named as a typedef",
+     "typedef struct T T; struct T { T *T; int a; } s; union T2 { int T; } u;"
+     " int f() { T *p = &s; return p->T->a + s.T->a + u.T; }\n", ""},
+    {"an enumeration's tag named as a typedef",
+     "typedef enum E { A, B } E; enum E e = B; E g = A;\n", ""},
+    {"after a structure reference a typedef name is a declarator's name",
+     "typedef int T; int f() { struct S *T; return T != 0; }\n", ""},
+    {"and declares it again",
+     "typedef int T; struct S { int a; }; struct S T;\n",
+     "line 1: ERROR -- `T' redeclared as different kind of symbol\n"},
+    {"a member that does not exist",
+     "typedef int T; struct S { int a; } s; int f() { return s.T; }\n",
+     "line 1: ERROR -- no member `T'\n"},
+};
+INSTANTIATE_TEST_SUITE_P(NameSpaces, BeyondTheGrammar, ::testing::ValuesIn(name_spaces));
+
+const Refusal old_style[] = {
+    {"old-style definitions, with and without specifiers and declarations",
+     "int f(a, b) int a; char *b; { return a + *b; } g(x, y) register x; { return x + y; }"
+     " int h(c, d) char c, d[]; { return c + d[0]; }\n", ""},
+    {"an identifier list in a declaration declares no prototype",
+     "int f(a, b);\nint g() { return f(1) + f(1, 2, 3); }\n",
+     "line 1: WARNING -- parameter names (without types) in function declaration\n"},
+    {"a parameter's own parameter list is not the definition's",
+     "int f(int (*g)(x)) { return g(1); }\n", ""},
+};
+INSTANTIATE_TEST_SUITE_P(OldStyle, BeyondTheGrammar, ::testing::ValuesIn(old_style));
 
 // Where the grammar's stack of 10000 entries stops, the parser goes on to
 // its own limit, and then stops with a fatal error.
