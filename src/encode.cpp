@@ -530,7 +530,9 @@ void encode_return(EXPR expr, TYPE result)
     if (ty_query(result) == TYVOID)
         warning("value returned in function returning void");
     else
-        expr = make_assign_conversion(rvalue(expr), result);
+        expr = make_assign_conversion(rvalue(expr), result, "return");
+    if (features.skip_erroneous_code && expr->tag == ERROR)
+        return;
     encode_expr(expr);
     b_encode_return(tag_of(expr));
 }

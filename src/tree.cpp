@@ -230,7 +230,7 @@ static BOOLEAN convert_args(ARGLIST args, PARAM_LIST params, BOOLEAN variadic)
         else if (is_pointer(arg) && ty_query(p->type) == TYPTR)
             arg = ty_test_equality(arg->type, p->type) ? arg : make_convert_expr(arg, p->type);
         else
-            arg = make_assign_conversion(arg, p->type);
+            arg = make_assign_conversion(arg, p->type, "passing argument");
         if (arg->tag == ERROR)
             return FALSE;
         a->arg = make_unary_conversion(arg);
@@ -257,12 +257,26 @@ PARAM_LIST mark_variadic(PARAM_LIST pl)
     return pl;
 }
 
+/* TRUE when an argument of the circular list was kept erroneous. */
+static BOOLEAN has_erroneous_arg(ARGLIST args)
+{
+    if (args == NULL)
+        return FALSE;
+    ARGLIST a = args;
+    do {
+        if (a->arg->tag == ERROR)
+            return TRUE;
+        a = a->next;
+    } while (a != args);
+    return FALSE;
+}
+
 /* The called expression keeps its designator form: a function name stays
    a VAR of function type, a pointer variable is fetched. */
 EXPR make_fcall_expr(EXPR function, ARGLIST args)
 {
-    if (function->tag == ERROR)
-        return function;
+    if (function->tag == ERROR || has_erroneous_arg(args))
+        return make_error(function);
     EXPR e = e_alloc();
     function = rvalue(function);
     TYPE ft = function->type;
@@ -291,17 +305,18 @@ EXPR make_fcall_expr(EXPR function, ARGLIST args)
 }
 
 /* Arguments are promoted like unary operands; an erroneous argument is
-   left out of the call. */
+   left out of the call, or where erroneous code generates nothing, kept
+   so that the call becomes erroneous without a count of its own. */
 ARGLIST insert_actual_arg(EXPR expr, ARGLIST arglist)
 {
-    if (expr->tag == ERROR)
-        return arglist;
-    if (is_record(expr->type)) {
+    if (expr->tag != ERROR && is_record(expr->type)) {
         error("passing a structure by value is not supported");
-        return arglist;
+        make_error(expr);
     }
+    if (expr->tag == ERROR && !features.skip_erroneous_code)
+        return arglist;
     ARGLIST a = a_alloc();
-    a->arg = make_unary_conversion(rvalue(expr));
+    a->arg = expr->tag == ERROR ? expr : make_unary_conversion(rvalue(expr));
     if (arglist == NULL) {
         a->next = a;
     } else {
@@ -474,9 +489,54 @@ BOOLEAN compatible_functions(TYPE a, TYPE b)
     return ty_test_equality(ra, rb) && (pa == NULL || pb == NULL);
 }
 
+/* A pointer to void. */
+static BOOLEAN is_void_pointer(TYPE type)
+{
+    return ty_query(type) == TYPTR && ty_query(pointee(type)) == TYVOID;
+}
+
+/* In the full language a pointer to void meets any pointer without a
+   cast (a function pointer too, as gcc allows). */
+static BOOLEAN void_pointer_pair(TYPE a, TYPE b)
+{
+    return features.void_pointers && (is_void_pointer(a) || is_void_pointer(b));
+}
+
+/* The integer constant 0, and in the full language (void *) 0. */
+static BOOLEAN is_null_pointer(EXPR e)
+{
+    if (is_null_constant(e))
+        return TRUE;
+    return features.void_pointers && e->tag == UNOP && e->u.unop.op == CONVERT_EOP
+        && is_void_pointer(e->type) && is_null_constant(e->u.unop.left);
+}
+
+/* A pointer of another type, or an integer, assigned to a pointer: in
+   the full language a warning, and the bits are kept as a cast keeps
+   them; FALSE when the conversion is refused. */
+static BOOLEAN warns_pointer_mismatch(EXPR *expr, TYPE ltype, const char *context)
+{
+    if (!features.pointer_mismatch_warns)
+        return FALSE;
+    if (is_pointer(*expr)) {
+        warning("%s from incompatible pointer type", context);
+    } else {
+        TYPETAG t = ty_query((*expr)->type);
+        if (!ty_is_integer_tag(t) && t != TYENUM)
+            return FALSE;
+        *expr = make_unary_conversion(*expr);
+        if ((*expr)->tag == ERROR)
+            return FALSE;
+        warning("%s makes pointer from integer without a cast", context);
+    }
+    *expr = make_convert_expr(*expr, ltype);
+    return TRUE;
+}
+
 /* Converts a value to the type of an assignment target; also used for
-   return values and for comparisons with a pointer. */
-EXPR make_assign_conversion(EXPR expr, TYPE ltype)
+   return values, initializers and arguments, which name themselves in
+   context for the warnings. */
+EXPR make_assign_conversion(EXPR expr, TYPE ltype, const char *context)
 {
     if (expr->tag == ERROR)
         return expr;
@@ -495,6 +555,11 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype)
     case TYUNSIGNEDINT:
     case TYUNSIGNEDCHAR:
     case TYSIGNEDCHAR:
+        if (is_pointer(expr) && features.pointer_mismatch_warns
+            && !ty_is_floating_tag(ty_query(ltype))) {
+            warning("%s makes integer from pointer without a cast", context);
+            return make_convert_expr(expr, ltype);
+        }
         if (!is_scalar(expr->type) || ty_query(expr->type) == TYPTR) {
             error("type mismatch in assignment");
             expr->tag = ERROR;
@@ -511,8 +576,14 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype)
             return expr;
         if (is_pointer(expr) && compatible_functions(pointed_type(expr), pointee(ltype)))
             return make_convert_expr(expr, ltype);
+        if (is_pointer(expr) && void_pointer_pair(expr->type, ltype))
+            return make_convert_expr(expr, ltype);
         if (expr->tag == INTCONST && expr->u.intconst.val == 0)
             return make_convert_expr(expr, ltype);
+        if (warns_pointer_mismatch(&expr, ltype, context))
+            return expr;
+        if (expr->tag == ERROR)
+            return expr;
         error("type mismatch in pointer conversion");
         expr->tag = ERROR;
         return expr;
@@ -887,6 +958,26 @@ static void convert_operands(EXPR *left, EXPR *right, EXPR_OP op)
     }
 }
 
+/* The operand that == or != compares with a pointer, brought to the
+   pointer's type; in the full language a pointer of another type or an
+   integer other than 0 warns, as gcc does, and is compared bit for bit. */
+static EXPR compared_with_pointer(EXPR other, TYPE ptype)
+{
+    if (features.pointer_mismatch_warns && !is_null_pointer(other)) {
+        if (is_pointer(other) && !ty_test_equality(other->type, ptype)
+            && !void_pointer_pair(other->type, ptype)
+            && !compatible_functions(pointed_type(other), pointee(ptype))) {
+            warning("comparison of distinct pointer types lacks a cast");
+            return make_convert_expr(other, ptype);
+        }
+        if (!is_pointer(other) && is_integer_type(other->type)) {
+            warning("comparison between pointer and integer");
+            return make_convert_expr(other, ptype);
+        }
+    }
+    return make_assign_conversion(other, ptype);
+}
+
 /* Type rules of the binary operators on prepared operands.  Returns the
    type of the node, or null after reporting an error.  May exchange or
    convert the operands. */
@@ -964,9 +1055,9 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
     case EQUAL_EOP:
     case UNEQUAL_EOP:
         if (lptr)
-            *right = make_assign_conversion(*right, (*left)->type);
+            *right = compared_with_pointer(*right, (*left)->type);
         else if (rptr)
-            *left = make_assign_conversion(*left, (*right)->type);
+            *left = compared_with_pointer(*left, (*right)->type);
         return ty_build_basic(TYSIGNEDINT);
     case LSHIFT_EOP:
     case RSHIFT_EOP:
@@ -1173,6 +1264,21 @@ BOOLEAN is_null_constant(EXPR e)
     return e->tag == INTCONST && e->u.intconst.val == 0;
 }
 
+/* Pointer branches of which one points to void: (void *) 0 takes the
+   other's type, as a null pointer does; otherwise both are void *. */
+static TYPE void_pointer_branches(EXPR *left, EXPR *right)
+{
+    EXPR *null = is_null_pointer(*left) ? left : is_null_pointer(*right) ? right : NULL;
+    EXPR *other = null == left ? right : left;
+    TYPE type = null != NULL ? (*other)->type
+              : is_void_pointer((*left)->type) ? (*left)->type : (*right)->type;
+    if (!ty_test_equality((*left)->type, type))
+        *left = make_convert_expr(*left, type);
+    if (!ty_test_equality((*right)->type, type))
+        *right = make_convert_expr(*right, type);
+    return type;
+}
+
 /* The type of the branches' values, with both converted to it; null after
    reporting a mismatch.  Arithmetic branches meet in the usual arithmetic
    conversion; pointers must have the same type, or one branch be a null
@@ -1198,6 +1304,8 @@ static TYPE cond_branch_type(EXPR *left, EXPR *right)
     }
     if (lptr && rptr && ty_test_equality((*left)->type, (*right)->type))
         return (*left)->type;
+    if (lptr && rptr && void_pointer_pair((*left)->type, (*right)->type))
+        return void_pointer_branches(left, right);
     if (lptr && is_null_constant(*right)) {
         *right = make_convert_expr(*right, (*left)->type);
         return (*left)->type;

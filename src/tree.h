@@ -276,7 +276,11 @@ BOOLEAN compatible_functions(TYPE a, TYPE b);
 /* Conversions. */
 EXPR rvalue(EXPR expr);                     /* fetch the value of an l-value */
 EXPR make_unary_conversion(EXPR expr);      /* promote to int, double, ptr */
-EXPR make_assign_conversion(EXPR expr, TYPE ltype);  /* convert to ltype */
+/* Converts to ltype as assignment does; context names the conversion in
+   the full language's warnings ("assignment", "initialization",
+   "return", "passing argument"). */
+EXPR make_assign_conversion(EXPR expr, TYPE ltype,
+                            const char *context = "assignment");
 EXPR make_binary_conversion(EXPR expr, TYPETAG other);
 EXPR make_convert_expr(EXPR expr, TYPE type);
 BOOLEAN is_scalar(TYPE type);
