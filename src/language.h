@@ -35,6 +35,7 @@ struct LANGUAGE_FEATURES {
     bool pointer_mismatch_warns;  /* assigning another pointer type, or
                                      a pointer and an integer, warns and
                                      keeps the bits as a cast does */
+    bool unsigned_sizeof;     /* sizeof is an unsigned int constant */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

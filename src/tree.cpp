@@ -1604,6 +1604,14 @@ static unsigned int literal_size(const char *s)
     return (unsigned int) string_literal_bytes(s).size() + 1;
 }
 
+/* A size in bytes: an int constant, or in the full language an unsigned
+   int as C's size_t. */
+static EXPR size_constant(unsigned int size)
+{
+    return make_typed_int_const((int) size,
+                                features.unsigned_sizeof ? TYUNSIGNEDINT : TYSIGNEDINT);
+}
+
 EXPR make_sizeof_type(TYPE type)
 {
     if (type == NULL || ty_query(type) == TYERROR)
@@ -1622,7 +1630,7 @@ EXPR make_sizeof_type(TYPE type)
             return make_error(e_alloc());
         }
     }
-    return make_int_const_expr((int) ty_sizeof(type));
+    return size_constant(ty_sizeof(type));
 }
 
 /* The operand is typed but never encoded: its calls and side effects do
@@ -1632,7 +1640,7 @@ EXPR make_sizeof_expr(EXPR expr)
     if (expr->tag == ERROR)
         return expr;
     if (expr->tag == STRINGCONST)
-        return make_int_const_expr((int) literal_size(expr->u.stringconst.val));
+        return size_constant(literal_size(expr->u.stringconst.val));
     return make_sizeof_type(expr->type);
 }
 

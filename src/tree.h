@@ -288,7 +288,8 @@ BOOLEAN is_scalar(TYPE type);
 /* (type) expr: a value converted to type, or void; folded when expr is
    a constant and type arithmetic. */
 EXPR make_cast_expr(TYPE type, EXPR expr);
-/* sizeof expr (expr is not evaluated) and sizeof (type): int constants,
+/* sizeof expr (expr is not evaluated) and sizeof (type): int constants
+   (unsigned int in the full language),
    or an ERROR node after a message. */
 EXPR make_sizeof_expr(EXPR expr);
 EXPR make_sizeof_type(TYPE type);
