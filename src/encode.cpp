@@ -168,10 +168,15 @@ void encode_fcn_entry(char *f_name, BOOLEAN is_static)
         b_func_prologue(f_name);
 }
 
-/* A reference parameter holds an address, so its slot is a pointer's. */
+/* A reference parameter holds an address, so its slot is a pointer's.
+   A refused long double was reported at its declaration, and the file is
+   not assembled: it keeps a double's slot so that the frame stays whole. */
 int store_formal_param(TYPE type, BOOLEAN is_ref)
 {
-    return b_store_formal_param(is_ref ? TYPTR : ty_query(type));
+    TYPETAG t = ty_query(type);
+    if (t == TYLONGDOUBLE && features.long_double_refused)
+        t = TYDOUBLE;
+    return b_store_formal_param(is_ref ? TYPTR : t);
 }
 
 /* A body opened without prologue (an erroneous header) starts from here,

@@ -36,6 +36,9 @@ struct LANGUAGE_FEATURES {
                                      a pointer and an integer, warns and
                                      keeps the bits as a cast does */
     bool unsigned_sizeof;     /* sizeof is an unsigned int constant */
+    bool long_double_refused; /* long double in declarations and type
+                                 names is an error, as is a value
+                                 converted to it */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

@@ -292,6 +292,10 @@ EXPR make_fcall_expr(EXPR function, ARGLIST args)
     PARAM_LIST params;
     e->tag = FCALL;
     e->type = ty_query_func(ft, &style, &params);
+    if (features.long_double_refused && ty_query(e->type) == TYLONGDOUBLE) {
+        error("long double operands are not supported");
+        return make_error(e);
+    }
     if (args != NULL && is_void_param_list(params)) {
         error("too many arguments to function");
         return make_error(e);
@@ -341,11 +345,16 @@ static EXPR add_deref(EXPR expr)
     return new_unop(DEREF_EOP, expr->type, expr);
 }
 
-/* A structure or union is never fetched: its address stands for it. */
+/* A structure or union is never fetched: its address stands for it.
+   Where long double is refused, fetching one is the error. */
 EXPR rvalue(EXPR expr)
 {
     if (!is_lvalue(expr) || is_record(expr->type))
         return expr;
+    if (features.long_double_refused && ty_query(expr->type) == TYLONGDOUBLE) {
+        error("long double operands are not supported");
+        return make_error(expr);
+    }
     return add_deref(expr);
 }
 
@@ -568,6 +577,12 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype, const char *context)
         if (ty_test_equality(expr->type, ltype))
             return expr;
         return make_convert_expr(expr, ltype);
+    case TYLONGDOUBLE:
+        if (!features.long_double_refused)
+            bug("unexpected type on left of assignment");
+        error("long double operands are not supported");
+        expr->tag = ERROR;
+        return expr;
     case TYPTR: {
         TYPETAG rt = ty_query(expr->type);
         if (rt == TYARRAY || rt == TYFUNC)
@@ -874,6 +889,10 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
     case POSTDEC_EOP:
     case PREINC_EOP:
     case PREDEC_EOP:
+        if (features.long_double_refused && ty_query(subexpr->type) == TYLONGDOUBLE) {
+            error("long double operands are not supported");
+            return make_error(e);
+        }
         if (!is_scalar(subexpr->type)) {
             error("cannot increment or decrement nonscalar type");
             return make_error(e);
@@ -1528,6 +1547,8 @@ EXPR make_cast_expr(TYPE type, EXPR expr)
         error("cast to array or function type");
         return make_error(expr);
     }
+    if (to == TYLONGDOUBLE && features.long_double_refused)
+        return make_error(expr);   /* the type name was reported */
     if (!is_arithmetic_tag(to) && to != TYENUM && to != TYPTR) {
         error("illegal type in cast");
         return make_error(expr);
