@@ -263,6 +263,12 @@ static void encode_node(EXPR expr, WALK_STACK &pending)
             pending.push_back({ ENCODE_NODE, expr->u.binop.left, nullptr });
             break;
         }
+        /* the right operand of a compound assignment that runs first */
+        if (expr->u.binop.op == EARLY_EOP) {
+            pending.push_back({ ENCODE_NODE, expr->u.binop.right, nullptr });
+            pending.push_back({ ENCODE_NODE, expr->u.binop.left, nullptr });
+            break;
+        }
         if (expr->u.binop.op == COMMA_EOP) {
             pending.push_back({ ENCODE_NODE, expr->u.binop.right, nullptr });
             pending.push_back({ DISCARD, expr->u.binop.left, nullptr });
@@ -277,6 +283,11 @@ static void encode_node(EXPR expr, WALK_STACK &pending)
         /* The target of a compound assignment: its address is on top. */
         if (expr->u.unop.op == TARGET_EOP) {
             b_duplicate(TYPTR);
+            break;
+        }
+        /* under that address and the target's value */
+        if (expr->u.unop.op == RAISED_EOP) {
+            b_raise_third();
             break;
         }
         pending.push_back({ FINISH_NODE, expr, nullptr });

@@ -36,6 +36,8 @@ struct LANGUAGE_FEATURES {
                                      a pointer and an integer, warns and
                                      keeps the bits as a cast does */
     bool unsigned_sizeof;     /* sizeof is an unsigned int constant */
+    bool calls_before_compound_target;  /* x op= f(): f runs before the
+                                           target is read */
     bool long_double_refused; /* long double in declarations and type
                                  names is an error, as is a value
                                  converted to it */

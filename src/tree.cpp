@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "backend-x86.h"
 #include "encode.h"
@@ -1363,6 +1364,68 @@ EXPR make_cond_expr(EXPR cond, EXPR left, EXPR right)
     return e;
 }
 
+/* TRUE when a call is part of e (walked without recursion, as operands
+   nest deeply). */
+static BOOLEAN has_call(EXPR e)
+{
+    std::vector<EXPR> pending{e};
+    while (!pending.empty()) {
+        EXPR n = pending.back();
+        pending.pop_back();
+        switch (n->tag) {
+        case FCALL:
+            return TRUE;
+        case BINOP:
+            pending.push_back(n->u.binop.left);
+            pending.push_back(n->u.binop.right);
+            break;
+        case UNOP:
+            pending.push_back(n->u.unop.left);
+            break;
+        case CONDOP:
+            pending.push_back(n->u.condop.cond);
+            pending.push_back(n->u.condop.left);
+            pending.push_back(n->u.condop.right);
+            break;
+        default:
+            break;
+        }
+    }
+    return FALSE;
+}
+
+/* The right operand, promoted, runs first and its value waits on the
+   stack; the target's address and value are pushed over it, and a
+   RAISED_EOP node stands for the right operand in op, bringing its value
+   up.  A pointer on the right is an operand that op moves to the left,
+   so that form keeps the usual order. */
+static EXPR make_call_first_assign(EXPR left, EXPR right, EXPR_OP op)
+{
+    right = make_unary_conversion(rvalue(right));
+    if (right->tag == ERROR)
+        return right;
+    if (is_pointer(right)) {
+        EXPR target = new_unop(TARGET_EOP, left->type, left);
+        EXPR value = make_bin_expr(add_deref(target), right, op);
+        return value->tag == ERROR ? value : make_bin_expr(left, value, ASSIGN_EOP);
+    }
+    EXPR raised = new_unop(RAISED_EOP, right->type, NULL);
+    EXPR target = new_unop(TARGET_EOP, left->type, left);
+    EXPR value = make_bin_expr(add_deref(target), raised, op);
+    if (value->tag == ERROR)
+        return value;
+    EXPR assign = make_bin_expr(left, value, ASSIGN_EOP);
+    if (assign->tag == ERROR)
+        return assign;
+    EXPR e = e_alloc();
+    e->tag = BINOP;
+    e->type = assign->type;
+    e->u.binop.op = EARLY_EOP;
+    e->u.binop.left = right;
+    e->u.binop.right = assign;
+    return e;
+}
+
 /* The target's value is fetched through a TARGET_EOP node, which
    duplicates the address that the assignment pushed: the operation is
    built on it as on any operand, so that it gets the conversions, type
@@ -1379,6 +1442,8 @@ EXPR make_compound_assign(EXPR left, EXPR right, EXPR_OP op)
     }
     if (modifies_const(left))
         return make_error(left);
+    if (features.calls_before_compound_target && has_call(right))
+        return make_call_first_assign(left, right, op);
     EXPR target = new_unop(TARGET_EOP, left->type, left);
     EXPR value = make_bin_expr(add_deref(target), right, op);
     if (value->tag == ERROR)
