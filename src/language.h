@@ -38,6 +38,8 @@ struct LANGUAGE_FEATURES {
     bool unsigned_sizeof;     /* sizeof is an unsigned int constant */
     bool calls_before_compound_target;  /* x op= f(): f runs before the
                                            target is read */
+    bool open_array_arithmetic_refused;  /* stepping a pointer to an
+                                            array without dimension */
     bool long_double_refused; /* long double in declarations and type
                                  names is an error, as is a value
                                  converted to it */

@@ -92,6 +92,14 @@ static BOOLEAN is_incomplete(TYPE type)
     return is_record(type) && ty_retrieve_members(type) == NULL;
 }
 
+/* A pointee that pointer arithmetic cannot step over: an incomplete
+   structure or union, and in the full language an array without its
+   dimension. */
+static BOOLEAN is_sizeless_pointee(TYPE type)
+{
+    return is_incomplete(type) || (features.open_array_arithmetic_refused && is_open_array(type));
+}
+
 static BOOLEAN is_lvalue(EXPR expr)
 {
     if (!is_designator(expr))
@@ -904,7 +912,7 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
         }
         if (modifies_const(subexpr))
             return make_error(e);
-        if (is_pointer(subexpr) && is_incomplete(pointed_type(subexpr))) {
+        if (is_pointer(subexpr) && is_sizeless_pointee(pointed_type(subexpr))) {
             error("arithmetic on a pointer to an incomplete type");
             return make_error(e);
         }
@@ -1024,7 +1032,7 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
                 error("arithmetic on function pointers not allowed");
                 return NULL;
             }
-            if (is_incomplete(pointed_type(*left))) {
+            if (is_sizeless_pointee(pointed_type(*left))) {
                 error("arithmetic on a pointer to an incomplete type");
                 return NULL;
             }
@@ -1041,7 +1049,9 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
             error("arithmetic on function pointers not allowed");
             return NULL;
         }
-        if (is_incomplete(pointed_type(*left))) {
+        if (is_sizeless_pointee(pointed_type(*left))
+            || (rptr && features.open_array_arithmetic_refused
+                && is_sizeless_pointee(pointed_type(*right)))) {
             error("arithmetic on a pointer to an incomplete type");
             return NULL;
         }
