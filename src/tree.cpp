@@ -1006,6 +1006,26 @@ static EXPR compared_with_pointer(EXPR other, TYPE ptype)
     return make_assign_conversion(other, ptype);
 }
 
+/* <, >, <= and >= with a pointer and an operand of another type: in the
+   full language, as gcc does, a pointer of another type or an integer
+   other than 0 warns, and the other operand is compared as the pointer's
+   type.  FALSE when the comparison is refused. */
+static BOOLEAN ordered_as_pointers(EXPR *left, EXPR *right, BOOLEAN lptr)
+{
+    EXPR *other = lptr ? right : left;
+    TYPE ptype = (lptr ? *left : *right)->type;
+    if (!features.pointer_mismatch_warns)
+        return FALSE;
+    if (is_pointer(*other))
+        warning("comparison of distinct pointer types lacks a cast");
+    else if (!is_integer_type((*other)->type))
+        return FALSE;
+    else if (!is_null_constant(*other))
+        warning("comparison between pointer and integer");
+    *other = make_convert_expr(*other, ptype);
+    return TRUE;
+}
+
 /* Type rules of the binary operators on prepared operands.  Returns the
    type of the node, or null after reporting an error.  May exchange or
    convert the operands. */
@@ -1077,7 +1097,8 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
     case GREATER_EOP:
     case LESSEQ_EOP:
     case GREATEREQ_EOP:
-        if ((lptr || rptr) && !ty_test_equality((*left)->type, (*right)->type)) {
+        if ((lptr || rptr) && !ty_test_equality((*left)->type, (*right)->type)
+            && !ordered_as_pointers(left, right, lptr)) {
             error("type mismatch in pointer operation");
             return NULL;
         }

@@ -84,6 +84,8 @@ int main(void)
     printf("%d %d\n", none == 0, first_or_null(d, 1) == d);
     same = n ? a : (void *) 0;
     printf("%d\n", same[1]);
+    v = a + 2;
+    printf("%d %d %d\n", v > (void *) a, a < v, a + 3 <= v);
     if (s == (void *) 0 && (void *) 0 == s)
         printf("null\n");
 

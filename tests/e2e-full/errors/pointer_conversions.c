@@ -23,6 +23,8 @@ int main(void)
         i = 1;
     if (p == 0 || p == (void *) 0 || p != (char *) 0)
         i = 2;
+    if (p < c || p >= (void *) c || p > 0 || p < 1 || p < d)
+        i = 3;
     i = f(undefined, 2);
     i = f(sv, 2);
     i = f(1, undefined) + f(2);
