@@ -223,7 +223,8 @@ void lookup_var(EXPR var)
 
 /* The full language checks a call against the prototype: each argument
    is converted to its parameter's type as assignment converts (a pointer
-   to another pointer type as a cast would) and promoted again; arguments
+   to another pointer type warns, and is passed as a cast would pass it)
+   and promoted again; arguments
    past the named parameters of a variadic prototype keep their default
    promotions.  FALSE after reporting a wrong count. */
 static BOOLEAN convert_args(ARGLIST args, PARAM_LIST params, BOOLEAN variadic)
@@ -236,8 +237,6 @@ static BOOLEAN convert_args(ARGLIST args, PARAM_LIST params, BOOLEAN variadic)
         /* a reference parameter takes the address the caller passes */
         if (p->is_ref)
             ;
-        else if (is_pointer(arg) && ty_query(p->type) == TYPTR)
-            arg = ty_test_equality(arg->type, p->type) ? arg : make_convert_expr(arg, p->type);
         else
             arg = make_assign_conversion(arg, p->type, "passing argument");
         if (arg->tag == ERROR)

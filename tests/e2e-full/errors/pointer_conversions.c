@@ -1,5 +1,6 @@
 struct s { int a; } sv;
 int f(int a, int b);
+int takes(int *q, void *v);
 char *c;
 double d;
 int *to_int(char *p) { return p; }
@@ -28,5 +29,6 @@ int main(void)
     i = f(undefined, 2);
     i = f(sv, 2);
     i = f(1, undefined) + f(2);
+    i = takes(c, c) + takes((void *) c, &i) + takes(0, 0) + takes(1, p);
     return 0;
 }
