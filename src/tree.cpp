@@ -1402,6 +1402,8 @@ static BOOLEAN has_call(EXPR e)
     while (!pending.empty()) {
         EXPR n = pending.back();
         pending.pop_back();
+        if (n == NULL)   /* a RAISED_EOP node's missing operand */
+            continue;
         switch (n->tag) {
         case FCALL:
             return TRUE;

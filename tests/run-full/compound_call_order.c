@@ -22,6 +22,9 @@ int set_fl(void) { fl = 2.5f; return 3; }
 int move_p(void) { p = arr + 3; return 1; }
 int set_idx(void) { idx = 4; return 10; }
 int set_s(void) { s.a = 40; s.b = 8.0; return 2; }
+int add_x(void) { x += 100; return 1; }
+int id(int v) { return v; }
+int in_return(void) { return x *= add_x(); }
 
 int main(void)
 {
@@ -52,5 +55,24 @@ int main(void)
     idx = 0; arr[idx] -= set_idx(); printf("%d %d\n", arr[0], arr[4]);
     s.a = 1; s.b = 1; s.a += set_s(); ps->b *= set_s(); printf("%d %g\n", s.a, s.b);
     x = 2; x += 3; printf("%d\n", x);
+
+    /* as a test, a for step, an operand of another compound assignment,
+       an argument, a branch and a result */
+    {
+        int i, n = 0;
+        x = 1;
+        if (x += add_x())
+            n++;
+        printf("%d %d\n", x, n);
+        for (i = 0; i < 3; i += id(1), x -= add_x())
+            n += id(i);
+        printf("%d %d %d\n", i, n, x);
+        y = 0; x = 1; y += (x += add_x()); printf("%d %d\n", x, y);
+        x = 1; printf("%d\n", id(x += add_x()));
+        x = 1; n = x ? (x += add_x()) : (x -= add_x()); printf("%d %d\n", x, n);
+        x = 1; n = in_return(); printf("%d %d\n", n, x);
+        x = 1; x += add_x(), x += add_x(); printf("%d\n", x);
+        x = 3; x += add_x() ? add_x() : 0; printf("%d\n", x);
+    }
     return 0;
 }
