@@ -16,15 +16,16 @@
    user's options, and $include for "-isystem DIR" with c32's headers, or
    nothing when they were not found.  The preprocessor searches only c32's
    headers and the user's directories (-nostdinc), and predefines none of
-   the C compiler's own macros (-undef), only the standard ones and
-   __c32__. */
+   the C compiler's own macros (-undef), only the standard ones,
+   __c32__, and for the full language $language's __c32_full__ (the
+   headers declare the C library's void * and unsigned size_t there). */
 static const char *const commands[] = {
     /* TC_COMPILE */   "$compiler $mode",
     /* TC_ASSEMBLE */  "$cc -m32 -c -Wa,--noexecstack -o $out $in",
     /* TC_LINK */      "$cc -m32 -no-pie -o $out $in $support",
     /* TC_VERSION */   "$cc --version",
     /* TC_FIND_FILE */ "$cc -m32 -print-file-name=$in",
-    /* TC_PREPROCESS */ "$cc -E -nostdinc -undef -D__c32__=1 $include $flags -x c $in",
+    /* TC_PREPROCESS */ "$cc -E -nostdinc -undef -D__c32__=1 $language $include $flags -x c $in",
     /* TC_ASSEMBLE_STDIN */ "$cc -m32 -c -Wa,--noexecstack -o $out -x assembler -",
 };
 
@@ -41,6 +42,10 @@ static void expand_word(std::vector<std::string> &argv, const std::string &word,
         argv.insert(argv.end(), {"-isystem", tools.include});
     else if (word == "$include")
         return;
+    else if (word == "$language") {
+        if (tools.full_language)
+            argv.push_back("-D__c32_full__=1");
+    }
     else if (word == "$flags")
         argv.insert(argv.end(), flags.begin(), flags.end());
     else if (word == "$cc")
@@ -122,6 +127,7 @@ bool tc_find_tools(TOOLS &tools, bool dump, bool strict, bool need_compiler,
     bool ok = true;
     const char *cc = getenv("C32_CC");
     tools.cc = cc != nullptr && *cc != '\0' ? cc : "gcc";
+    tools.full_language = !strict;
     if (need_compiler) {
         const char *name = !strict ? "compiler-ext" : dump ? "compiler-dump" : "compiler";
         tools.mode = !strict && dump ? "--dump" : "";

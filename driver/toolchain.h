@@ -10,6 +10,7 @@
 struct TOOLS {
     std::string compiler;  /* compiler-ext, compiler or compiler-dump */
     std::string mode;      /* compiler-ext's --dump, or "" */
+    bool full_language = false;  /* compiler-ext compiles */
     std::string support;   /* libtestsupport.a */
     std::string cc;        /* the C compiler driving cpp, as and ld */
     std::string include;   /* c32's headers, or "" when not found */

@@ -10,7 +10,11 @@
 enum { EOF = -1 };
 #ifndef C32_SIZE_T
 #define C32_SIZE_T
+#ifdef __c32_full__
+typedef unsigned int size_t;
+#else
 typedef int size_t;
+#endif
 #endif
 typedef struct c32_file FILE;
 

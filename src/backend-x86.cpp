@@ -824,6 +824,21 @@ void b_duplicate(TYPETAG type)
     emit("%s", store);
 }
 
+/* Every value has an 8-byte slot, so the three slots are moved whole:
+   the lowest two up by one slot, the third into the top one. */
+void b_raise_third(void)
+{
+    emit("\t\t\t\t# b_raise_third ()");
+    emit("\tmovl\t16(%%esp), %%eax");
+    emit("\tmovl\t20(%%esp), %%edx");
+    for (int from = 12; from >= 0; from -= 4) {
+        emit("\tmovl\t%d(%%esp), %%ecx", from);
+        emit("\tmovl\t%%ecx, %d(%%esp)", from + 8);
+    }
+    emit("\tmovl\t%%eax, (%%esp)");
+    emit("\tmovl\t%%edx, 4(%%esp)");
+}
+
 void b_push_ext_addr(const char *id)
 {
     emit("\t\t\t\t# b_push_ext_addr (%s)", id);

@@ -123,6 +123,8 @@ void b_dispatch(B_ARITH_REL_OP op, TYPETAG type, int cmp_value,
                 const char *label, BOOLEAN pop_on_jump);
 /* [v] -> [v, v] */
 void b_duplicate(TYPETAG type);
+/* [a, b, c] -> [b, c, a]: the value under the top two comes up. */
+void b_raise_third(void);
 /* Push the address of a global object or function. */
 void b_push_ext_addr(const char *id);
 /* Push %ebp + offset. */

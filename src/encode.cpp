@@ -169,12 +169,17 @@ void encode_fcn_entry(char *f_name, BOOLEAN is_static)
 }
 
 /* A reference parameter holds an address, so its slot is a pointer's; a
-   structure or union lies in the caller's words. */
+   structure or union lies in the caller's words.  A refused long double
+   was reported at its declaration, and the file is not assembled: it
+   keeps a double's slot so that the frame stays whole. */
 int store_formal_param(TYPE type, BOOLEAN is_ref)
 {
     if (!is_ref && is_record(type))
         return b_store_formal_block(ty_sizeof(type));
-    return b_store_formal_param(is_ref ? TYPTR : ty_query(type));
+    TYPETAG t = ty_query(type);
+    if (t == TYLONGDOUBLE && features.long_double_refused)
+        t = TYDOUBLE;
+    return b_store_formal_param(is_ref ? TYPTR : t);
 }
 
 int store_promoted_param(TYPE type, BOOLEAN is_ref)
@@ -277,6 +282,12 @@ static void encode_node(EXPR expr, WALK_STACK &pending)
             pending.push_back({ ENCODE_NODE, expr->u.binop.left, nullptr });
             break;
         }
+        /* the right operand of a compound assignment that runs first */
+        if (expr->u.binop.op == EARLY_EOP) {
+            pending.push_back({ ENCODE_NODE, expr->u.binop.right, nullptr });
+            pending.push_back({ ENCODE_NODE, expr->u.binop.left, nullptr });
+            break;
+        }
         if (expr->u.binop.op == COMMA_EOP) {
             pending.push_back({ ENCODE_NODE, expr->u.binop.right, nullptr });
             pending.push_back({ DISCARD, expr->u.binop.left, nullptr });
@@ -291,6 +302,11 @@ static void encode_node(EXPR expr, WALK_STACK &pending)
         /* The target of a compound assignment: its address is on top. */
         if (expr->u.unop.op == TARGET_EOP) {
             b_duplicate(TYPTR);
+            break;
+        }
+        /* under that address and the target's value */
+        if (expr->u.unop.op == RAISED_EOP) {
+            b_raise_third();
             break;
         }
         pending.push_back({ FINISH_NODE, expr, nullptr });
@@ -309,7 +325,8 @@ static void encode_node(EXPR expr, WALK_STACK &pending)
 static std::unordered_map<EXPR, int> result_temps;
 
 /* The calls returning a structure or union in expr, each once (the left
-   of a TARGET_EOP is reached through its assignment), into calls.  The
+   of a TARGET_EOP is reached through its assignment; a RAISED_EOP stands
+   for a value already computed), into calls.  The
    walk keeps its stack between expressions, so that it allocates once. */
 static void record_calls(EXPR expr, std::vector<EXPR> &calls)
 {
@@ -335,7 +352,8 @@ static void record_calls(EXPR expr, std::vector<EXPR> &calls)
             pending.push_back(e->u.binop.right);
             break;
         case UNOP:
-            if (e->u.unop.op != TARGET_EOP)
+            /* neither is encoded through its operand (a RAISED_EOP has none) */
+            if (e->u.unop.op != TARGET_EOP && e->u.unop.op != RAISED_EOP)
                 pending.push_back(e->u.unop.left);
             break;
         case CONDOP:
@@ -652,7 +670,9 @@ void encode_return(EXPR expr, TYPE result)
     else if (is_record(result) && (expr = record_result(expr, result))->tag == ERROR)
         return;
     else if (!is_record(result))
-        expr = make_assign_conversion(rvalue(expr), result);
+        expr = make_assign_conversion(rvalue(expr), result, "return");
+    if (features.skip_erroneous_code && expr->tag == ERROR)
+        return;
     encode_expr(expr);
     b_encode_return(tag_of(expr));
 }

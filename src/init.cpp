@@ -196,7 +196,7 @@ void init_expression(INIT_STATE *init, TYPE target, EXPR expr)
 /* A pointer initialized with an address constant (full language). */
 static void init_address(TYPE target, EXPR expr)
 {
-    EXPR value = make_assign_conversion(rvalue(expr), target);
+    EXPR value = make_assign_conversion(rvalue(expr), target, "initialization");
     if (value->tag == ERROR)
         return;
     std::string text = address_constant(value);

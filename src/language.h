@@ -17,8 +17,10 @@ struct LANGUAGE_FEATURES {
     bool division_by_zero_runs;  /* a constant division by zero warns and
                                     is compiled, as it may never run */
     bool scalar_tests;        /* tests promoted, structures refused */
-    bool skip_erroneous_code; /* an erroneous test or result generates
-                                 nothing (the file is not assembled) */
+    bool skip_erroneous_code; /* an erroneous test, result or argument
+                                 generates nothing (the file is not
+                                 assembled): a call with an erroneous
+                                 argument is erroneous */
     bool main_returns_zero;   /* main's body ending without a return */
     bool block_initializers;  /* locals installed, and initialized, as
                                  they are declared */
@@ -40,6 +42,19 @@ struct LANGUAGE_FEATURES {
                                  definitions get their storage at the end
                                  of the unit; extern in a block refers to
                                  the file-scope object */
+    bool void_pointers;       /* void * to and from any object pointer
+                                 without a cast; (void *) 0 is null */
+    bool pointer_mismatch_warns;  /* assigning another pointer type, or
+                                     a pointer and an integer, warns and
+                                     keeps the bits as a cast does */
+    bool unsigned_sizeof;     /* sizeof is an unsigned int constant */
+    bool calls_before_compound_target;  /* x op= f(): f runs before the
+                                           target is read */
+    bool open_array_arithmetic_refused;  /* stepping a pointer to an
+                                            array without dimension */
+    bool long_double_refused; /* long double in declarations and type
+                                 names is an error, as is a value
+                                 converted to it */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

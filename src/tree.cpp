@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "backend-x86.h"
 #include "encode.h"
@@ -108,6 +109,14 @@ BOOLEAN is_record(TYPE type)
 static BOOLEAN is_incomplete(TYPE type)
 {
     return is_record(type) && ty_retrieve_members(type) == NULL;
+}
+
+/* A pointee that pointer arithmetic cannot step over: an incomplete
+   structure or union, and in the full language an array without its
+   dimension. */
+static BOOLEAN is_sizeless_pointee(TYPE type)
+{
+    return is_incomplete(type) || (features.open_array_arithmetic_refused && is_open_array(type));
 }
 
 static BOOLEAN is_lvalue(EXPR expr)
@@ -233,7 +242,8 @@ void lookup_var(EXPR var)
 
 /* The full language checks a call against the prototype: each argument
    is converted to its parameter's type as assignment converts (a pointer
-   to another pointer type as a cast would) and promoted again; arguments
+   to another pointer type warns, and is passed as a cast would pass it)
+   and promoted again; arguments
    past the named parameters of a variadic prototype keep their default
    promotions.  A float parameter takes a float where the language passes
    floats as they are.  FALSE after reporting a wrong count. */
@@ -250,10 +260,8 @@ static BOOLEAN convert_args(ARGLIST args, PARAM_LIST params, BOOLEAN variadic)
             return FALSE;
         } else if (p->is_ref)
             ;
-        else if (is_pointer(arg) && ty_query(p->type) == TYPTR)
-            arg = ty_test_equality(arg->type, p->type) ? arg : make_convert_expr(arg, p->type);
         else
-            arg = make_assign_conversion(arg, p->type);
+            arg = make_assign_conversion(arg, p->type, "passing argument");
         if (arg->tag == ERROR)
             return FALSE;
         if (!(features.float_arguments && !p->is_ref && ty_query(p->type) == TYFLOAT)
@@ -283,12 +291,26 @@ PARAM_LIST mark_variadic(PARAM_LIST pl)
     return pl;
 }
 
+/* TRUE when an argument of the circular list was kept erroneous. */
+static BOOLEAN has_erroneous_arg(ARGLIST args)
+{
+    if (args == NULL)
+        return FALSE;
+    ARGLIST a = args;
+    do {
+        if (a->arg->tag == ERROR)
+            return TRUE;
+        a = a->next;
+    } while (a != args);
+    return FALSE;
+}
+
 /* The called expression keeps its designator form: a function name stays
    a VAR of function type, a pointer variable is fetched. */
 EXPR make_fcall_expr(EXPR function, ARGLIST args)
 {
-    if (function->tag == ERROR)
-        return function;
+    if (function->tag == ERROR || has_erroneous_arg(args))
+        return make_error(function);
     EXPR e = e_alloc();
     function = rvalue(function);
     TYPE ft = function->type;
@@ -304,6 +326,10 @@ EXPR make_fcall_expr(EXPR function, ARGLIST args)
     PARAM_LIST params;
     e->tag = FCALL;
     e->type = ty_query_func(ft, &style, &params);
+    if (features.long_double_refused && ty_query(e->type) == TYLONGDOUBLE) {
+        error("long double operands are not supported");
+        return make_error(e);
+    }
     if (args != NULL && is_void_param_list(params)) {
         error("too many arguments to function");
         return make_error(e);
@@ -318,17 +344,19 @@ EXPR make_fcall_expr(EXPR function, ARGLIST args)
 
 /* Arguments are promoted like unary operands, a structure or union (in
    the full language) passed as it is; an erroneous argument is left out
-   of the call. */
+   of the call, or where erroneous code generates nothing, kept so that
+   the call becomes erroneous without a count of its own. */
 ARGLIST insert_actual_arg(EXPR expr, ARGLIST arglist)
 {
-    if (expr->tag == ERROR)
-        return arglist;
-    if (is_record(expr->type) && !features.records_by_value) {
+    if (expr->tag != ERROR && is_record(expr->type) && !features.records_by_value) {
         error("passing a structure by value is not supported");
-        return arglist;
+        make_error(expr);
     }
+    if (expr->tag == ERROR && !features.skip_erroneous_code)
+        return arglist;
     ARGLIST a = a_alloc();
-    a->arg = is_record(expr->type) ? expr : make_unary_conversion(rvalue(expr));
+    a->arg = expr->tag == ERROR || is_record(expr->type) ? expr
+                                                        : make_unary_conversion(rvalue(expr));
     if (arglist == NULL) {
         a->next = a;
     } else {
@@ -353,11 +381,16 @@ static EXPR add_deref(EXPR expr)
     return new_unop(DEREF_EOP, expr->type, expr);
 }
 
-/* A structure or union is never fetched: its address stands for it. */
+/* A structure or union is never fetched: its address stands for it.
+   Where long double is refused, fetching one is the error. */
 EXPR rvalue(EXPR expr)
 {
     if (!is_lvalue(expr) || is_record(expr->type))
         return expr;
+    if (features.long_double_refused && ty_query(expr->type) == TYLONGDOUBLE) {
+        error("long double operands are not supported");
+        return make_error(expr);
+    }
     return add_deref(expr);
 }
 
@@ -501,9 +534,54 @@ BOOLEAN compatible_functions(TYPE a, TYPE b)
     return ty_test_equality(ra, rb) && (pa == NULL || pb == NULL);
 }
 
+/* A pointer to void. */
+static BOOLEAN is_void_pointer(TYPE type)
+{
+    return ty_query(type) == TYPTR && ty_query(pointee(type)) == TYVOID;
+}
+
+/* In the full language a pointer to void meets any pointer without a
+   cast (a function pointer too, as gcc allows). */
+static BOOLEAN void_pointer_pair(TYPE a, TYPE b)
+{
+    return features.void_pointers && (is_void_pointer(a) || is_void_pointer(b));
+}
+
+/* The integer constant 0, and in the full language (void *) 0. */
+static BOOLEAN is_null_pointer(EXPR e)
+{
+    if (is_null_constant(e))
+        return TRUE;
+    return features.void_pointers && e->tag == UNOP && e->u.unop.op == CONVERT_EOP
+        && is_void_pointer(e->type) && is_null_constant(e->u.unop.left);
+}
+
+/* A pointer of another type, or an integer, assigned to a pointer: in
+   the full language a warning, and the bits are kept as a cast keeps
+   them; FALSE when the conversion is refused. */
+static BOOLEAN warns_pointer_mismatch(EXPR *expr, TYPE ltype, const char *context)
+{
+    if (!features.pointer_mismatch_warns)
+        return FALSE;
+    if (is_pointer(*expr)) {
+        warning("%s from incompatible pointer type", context);
+    } else {
+        TYPETAG t = ty_query((*expr)->type);
+        if (!ty_is_integer_tag(t) && t != TYENUM)
+            return FALSE;
+        *expr = make_unary_conversion(*expr);
+        if ((*expr)->tag == ERROR)
+            return FALSE;
+        warning("%s makes pointer from integer without a cast", context);
+    }
+    *expr = make_convert_expr(*expr, ltype);
+    return TRUE;
+}
+
 /* Converts a value to the type of an assignment target; also used for
-   return values and for comparisons with a pointer. */
-EXPR make_assign_conversion(EXPR expr, TYPE ltype)
+   return values, initializers and arguments, which name themselves in
+   context for the warnings. */
+EXPR make_assign_conversion(EXPR expr, TYPE ltype, const char *context)
 {
     if (expr->tag == ERROR)
         return expr;
@@ -522,6 +600,11 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype)
     case TYUNSIGNEDINT:
     case TYUNSIGNEDCHAR:
     case TYSIGNEDCHAR:
+        if (is_pointer(expr) && features.pointer_mismatch_warns
+            && !ty_is_floating_tag(ty_query(ltype))) {
+            warning("%s makes integer from pointer without a cast", context);
+            return make_convert_expr(expr, ltype);
+        }
         if (!is_scalar(expr->type) || ty_query(expr->type) == TYPTR) {
             error("type mismatch in assignment");
             expr->tag = ERROR;
@@ -530,6 +613,12 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype)
         if (ty_test_equality(expr->type, ltype))
             return expr;
         return make_convert_expr(expr, ltype);
+    case TYLONGDOUBLE:
+        if (!features.long_double_refused)
+            bug("unexpected type on left of assignment");
+        error("long double operands are not supported");
+        expr->tag = ERROR;
+        return expr;
     case TYPTR: {
         TYPETAG rt = ty_query(expr->type);
         if (rt == TYARRAY || rt == TYFUNC)
@@ -538,8 +627,14 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype)
             return expr;
         if (is_pointer(expr) && compatible_functions(pointed_type(expr), pointee(ltype)))
             return make_convert_expr(expr, ltype);
+        if (is_pointer(expr) && void_pointer_pair(expr->type, ltype))
+            return make_convert_expr(expr, ltype);
         if (expr->tag == INTCONST && expr->u.intconst.val == 0)
             return make_convert_expr(expr, ltype);
+        if (warns_pointer_mismatch(&expr, ltype, context))
+            return expr;
+        if (expr->tag == ERROR)
+            return expr;
         error("type mismatch in pointer conversion");
         expr->tag = ERROR;
         return expr;
@@ -840,6 +935,10 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
     case POSTDEC_EOP:
     case PREINC_EOP:
     case PREDEC_EOP:
+        if (features.long_double_refused && ty_query(subexpr->type) == TYLONGDOUBLE) {
+            error("long double operands are not supported");
+            return make_error(e);
+        }
         if (!is_scalar(subexpr->type)) {
             error("cannot increment or decrement nonscalar type");
             return make_error(e);
@@ -855,7 +954,7 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
         }
         if (modifies_const(subexpr))
             return make_error(e);
-        if (is_pointer(subexpr) && is_incomplete(pointed_type(subexpr))) {
+        if (is_pointer(subexpr) && is_sizeless_pointee(pointed_type(subexpr))) {
             error("arithmetic on a pointer to an incomplete type");
             return make_error(e);
         }
@@ -932,6 +1031,46 @@ static void convert_operands(EXPR *left, EXPR *right, EXPR_OP op)
     }
 }
 
+/* The operand that == or != compares with a pointer, brought to the
+   pointer's type; in the full language a pointer of another type or an
+   integer other than 0 warns, as gcc does, and is compared bit for bit. */
+static EXPR compared_with_pointer(EXPR other, TYPE ptype)
+{
+    if (features.pointer_mismatch_warns && !is_null_pointer(other)) {
+        if (is_pointer(other) && !ty_test_equality(other->type, ptype)
+            && !void_pointer_pair(other->type, ptype)
+            && !compatible_functions(pointed_type(other), pointee(ptype))) {
+            warning("comparison of distinct pointer types lacks a cast");
+            return make_convert_expr(other, ptype);
+        }
+        if (!is_pointer(other) && is_integer_type(other->type)) {
+            warning("comparison between pointer and integer");
+            return make_convert_expr(other, ptype);
+        }
+    }
+    return make_assign_conversion(other, ptype);
+}
+
+/* <, >, <= and >= with a pointer and an operand of another type: in the
+   full language, as gcc does, a pointer of another type or an integer
+   other than 0 warns, and the other operand is compared as the pointer's
+   type.  FALSE when the comparison is refused. */
+static BOOLEAN ordered_as_pointers(EXPR *left, EXPR *right, BOOLEAN lptr)
+{
+    EXPR *other = lptr ? right : left;
+    TYPE ptype = (lptr ? *left : *right)->type;
+    if (!features.pointer_mismatch_warns)
+        return FALSE;
+    if (is_pointer(*other))
+        warning("comparison of distinct pointer types lacks a cast");
+    else if (!is_integer_type((*other)->type))
+        return FALSE;
+    else if (!is_null_constant(*other))
+        warning("comparison between pointer and integer");
+    *other = make_convert_expr(*other, ptype);
+    return TRUE;
+}
+
 /* Type rules of the binary operators on prepared operands.  Returns the
    type of the node, or null after reporting an error.  May exchange or
    convert the operands. */
@@ -958,7 +1097,7 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
                 error("arithmetic on function pointers not allowed");
                 return NULL;
             }
-            if (is_incomplete(pointed_type(*left))) {
+            if (is_sizeless_pointee(pointed_type(*left))) {
                 error("arithmetic on a pointer to an incomplete type");
                 return NULL;
             }
@@ -975,7 +1114,9 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
             error("arithmetic on function pointers not allowed");
             return NULL;
         }
-        if (is_incomplete(pointed_type(*left))) {
+        if (is_sizeless_pointee(pointed_type(*left))
+            || (rptr && features.open_array_arithmetic_refused
+                && is_sizeless_pointee(pointed_type(*right)))) {
             error("arithmetic on a pointer to an incomplete type");
             return NULL;
         }
@@ -1001,7 +1142,8 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
     case GREATER_EOP:
     case LESSEQ_EOP:
     case GREATEREQ_EOP:
-        if ((lptr || rptr) && !ty_test_equality((*left)->type, (*right)->type)) {
+        if ((lptr || rptr) && !ty_test_equality((*left)->type, (*right)->type)
+            && !ordered_as_pointers(left, right, lptr)) {
             error("type mismatch in pointer operation");
             return NULL;
         }
@@ -1009,9 +1151,9 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
     case EQUAL_EOP:
     case UNEQUAL_EOP:
         if (lptr)
-            *right = make_assign_conversion(*right, (*left)->type);
+            *right = compared_with_pointer(*right, (*left)->type);
         else if (rptr)
-            *left = make_assign_conversion(*left, (*right)->type);
+            *left = compared_with_pointer(*left, (*right)->type);
         return ty_build_basic(TYSIGNEDINT);
     case LSHIFT_EOP:
     case RSHIFT_EOP:
@@ -1218,6 +1360,21 @@ BOOLEAN is_null_constant(EXPR e)
     return e->tag == INTCONST && e->u.intconst.val == 0;
 }
 
+/* Pointer branches of which one points to void: (void *) 0 takes the
+   other's type, as a null pointer does; otherwise both are void *. */
+static TYPE void_pointer_branches(EXPR *left, EXPR *right)
+{
+    EXPR *null = is_null_pointer(*left) ? left : is_null_pointer(*right) ? right : NULL;
+    EXPR *other = null == left ? right : left;
+    TYPE type = null != NULL ? (*other)->type
+              : is_void_pointer((*left)->type) ? (*left)->type : (*right)->type;
+    if (!ty_test_equality((*left)->type, type))
+        *left = make_convert_expr(*left, type);
+    if (!ty_test_equality((*right)->type, type))
+        *right = make_convert_expr(*right, type);
+    return type;
+}
+
 /* The type of the branches' values, with both converted to it; null after
    reporting a mismatch.  Arithmetic branches meet in the usual arithmetic
    conversion; pointers must have the same type, or one branch be a null
@@ -1250,6 +1407,8 @@ static TYPE cond_branch_type(EXPR *left, EXPR *right)
     }
     if (lptr && rptr && ty_test_equality((*left)->type, (*right)->type))
         return (*left)->type;
+    if (lptr && rptr && void_pointer_pair((*left)->type, (*right)->type))
+        return void_pointer_branches(left, right);
     if (lptr && is_null_constant(*right)) {
         *right = make_convert_expr(*right, (*left)->type);
         return (*left)->type;
@@ -1288,6 +1447,70 @@ EXPR make_cond_expr(EXPR cond, EXPR left, EXPR right)
     return e;
 }
 
+/* TRUE when a call is part of e (walked without recursion, as operands
+   nest deeply). */
+static BOOLEAN has_call(EXPR e)
+{
+    std::vector<EXPR> pending{e};
+    while (!pending.empty()) {
+        EXPR n = pending.back();
+        pending.pop_back();
+        if (n == NULL)   /* a RAISED_EOP node's missing operand */
+            continue;
+        switch (n->tag) {
+        case FCALL:
+            return TRUE;
+        case BINOP:
+            pending.push_back(n->u.binop.left);
+            pending.push_back(n->u.binop.right);
+            break;
+        case UNOP:
+            pending.push_back(n->u.unop.left);
+            break;
+        case CONDOP:
+            pending.push_back(n->u.condop.cond);
+            pending.push_back(n->u.condop.left);
+            pending.push_back(n->u.condop.right);
+            break;
+        default:
+            break;
+        }
+    }
+    return FALSE;
+}
+
+/* The right operand, promoted, runs first and its value waits on the
+   stack; the target's address and value are pushed over it, and a
+   RAISED_EOP node stands for the right operand in op, bringing its value
+   up.  A pointer on the right is an operand that op moves to the left,
+   so that form keeps the usual order. */
+static EXPR make_call_first_assign(EXPR left, EXPR right, EXPR_OP op)
+{
+    right = make_unary_conversion(rvalue(right));
+    if (right->tag == ERROR)
+        return right;
+    if (is_pointer(right)) {
+        EXPR target = new_unop(TARGET_EOP, left->type, left);
+        EXPR value = make_bin_expr(add_deref(target), right, op);
+        return value->tag == ERROR ? value : make_bin_expr(left, value, ASSIGN_EOP);
+    }
+    EXPR raised = new_unop(RAISED_EOP, right->type, NULL);
+    EXPR target = new_unop(TARGET_EOP, left->type, left);
+    EXPR value = make_bin_expr(add_deref(target), raised, op);
+    if (value->tag == ERROR)
+        return value;
+    EXPR assign = make_bin_expr(left, value, ASSIGN_EOP);
+    if (assign->tag == ERROR)
+        return assign;
+    EXPR e = e_alloc();
+    e->tag = BINOP;
+    e->type = assign->type;
+    e->u.binop.op = EARLY_EOP;
+    e->u.binop.left = right;
+    e->u.binop.right = assign;
+    return e;
+}
+
 /* The target's value is fetched through a TARGET_EOP node, which
    duplicates the address that the assignment pushed: the operation is
    built on it as on any operand, so that it gets the conversions, type
@@ -1304,6 +1527,8 @@ EXPR make_compound_assign(EXPR left, EXPR right, EXPR_OP op)
     }
     if (modifies_const(left))
         return make_error(left);
+    if (features.calls_before_compound_target && has_call(right))
+        return make_call_first_assign(left, right, op);
     EXPR target = new_unop(TARGET_EOP, left->type, left);
     EXPR value = make_bin_expr(add_deref(target), right, op);
     if (value->tag == ERROR)
@@ -1472,6 +1697,8 @@ EXPR make_cast_expr(TYPE type, EXPR expr)
         error("cast to array or function type");
         return make_error(expr);
     }
+    if (to == TYLONGDOUBLE && features.long_double_refused)
+        return make_error(expr);   /* the type name was reported */
     if (!is_arithmetic_tag(to) && to != TYENUM && to != TYPTR) {
         error("illegal type in cast");
         return make_error(expr);
@@ -1548,6 +1775,14 @@ static unsigned int literal_size(const char *s)
     return (unsigned int) string_literal_bytes(s).size() + 1;
 }
 
+/* A size in bytes: an int constant, or in the full language an unsigned
+   int as C's size_t. */
+static EXPR size_constant(unsigned int size)
+{
+    return make_typed_int_const((int) size,
+                                features.unsigned_sizeof ? TYUNSIGNEDINT : TYSIGNEDINT);
+}
+
 EXPR make_sizeof_type(TYPE type)
 {
     if (type == NULL || ty_query(type) == TYERROR)
@@ -1566,7 +1801,7 @@ EXPR make_sizeof_type(TYPE type)
             return make_error(e_alloc());
         }
     }
-    return make_int_const_expr((int) ty_sizeof(type));
+    return size_constant(ty_sizeof(type));
 }
 
 /* The operand is typed but never encoded: its calls and side effects do
@@ -1576,7 +1811,7 @@ EXPR make_sizeof_expr(EXPR expr)
     if (expr->tag == ERROR)
         return expr;
     if (expr->tag == STRINGCONST)
-        return make_int_const_expr((int) literal_size(expr->u.stringconst.val));
+        return size_constant(literal_size(expr->u.stringconst.val));
     return make_sizeof_type(expr->type);
 }
 

@@ -163,7 +163,11 @@ typedef enum {
    its left operand, at the offset that its right (an INTCONST) holds.
    A TARGET_EOP node stands for the target of a compound assignment,
    whose address the assignment has pushed already: its left is that
-   designator, which is not encoded again. */
+   designator, which is not encoded again.  An EARLY_EOP node runs its
+   left operand and leaves the value under its right, a compound
+   assignment whose RAISED_EOP node (without operand) brings that value
+   up to the top when the target's address and value have been pushed
+   over it. */
 typedef enum {
     CONVERT_EOP = 0, DEREF_EOP = 1, ASSIGN_EOP = 2,
     POSTINC_EOP = 3, POSTDEC_EOP = 4, PREINC_EOP = 5, PREDEC_EOP = 6,
@@ -175,7 +179,7 @@ typedef enum {
     AND_EOP = 23, OR_EOP = 24, COMMA_EOP = 25,
     COMPL_EOP = 26, NOT_EOP = 27, LSHIFT_EOP = 28, RSHIFT_EOP = 29,
     BITAND_EOP = 30, BITXOR_EOP = 31, BITOR_EOP = 32, TARGET_EOP = 33,
-    MEMBER_EOP = 34
+    MEMBER_EOP = 34, EARLY_EOP = 35, RAISED_EOP = 36
 } EXPR_OP;
 
 typedef struct expr_data *EXPR;
@@ -255,7 +259,9 @@ EXPR make_member_expr(EXPR expr, ST_ID id, BOOLEAN arrow);
    the chosen branch when all three are constants. */
 EXPR make_cond_expr(EXPR cond, EXPR left, EXPR right);
 /* left op= right for a binary operator op: the target's address is
-   computed once, and the result is converted back as `=' converts. */
+   computed once, and the result is converted back as `=' converts.  In
+   the full language a right operand with a call runs first, and the
+   target's address and value are taken after it, as gcc orders them. */
 EXPR make_compound_assign(EXPR left, EXPR right, EXPR_OP op);
 
 /* In the full language, an object declared const: it is marked once its
@@ -276,7 +282,11 @@ BOOLEAN compatible_functions(TYPE a, TYPE b);
 /* Conversions. */
 EXPR rvalue(EXPR expr);                     /* fetch the value of an l-value */
 EXPR make_unary_conversion(EXPR expr);      /* promote to int, double, ptr */
-EXPR make_assign_conversion(EXPR expr, TYPE ltype);  /* convert to ltype */
+/* Converts to ltype as assignment does; context names the conversion in
+   the full language's warnings ("assignment", "initialization",
+   "return", "passing argument"). */
+EXPR make_assign_conversion(EXPR expr, TYPE ltype,
+                            const char *context = "assignment");
 EXPR make_binary_conversion(EXPR expr, TYPETAG other);
 EXPR make_convert_expr(EXPR expr, TYPE type);
 BOOLEAN is_scalar(TYPE type);
@@ -284,7 +294,8 @@ BOOLEAN is_scalar(TYPE type);
 /* (type) expr: a value converted to type, or void; folded when expr is
    a constant and type arithmetic. */
 EXPR make_cast_expr(TYPE type, EXPR expr);
-/* sizeof expr (expr is not evaluated) and sizeof (type): int constants,
+/* sizeof expr (expr is not evaluated) and sizeof (type): int constants
+   (unsigned int in the full language),
    or an ERROR node after a message. */
 EXPR make_sizeof_expr(EXPR expr);
 EXPR make_sizeof_type(TYPE type);

@@ -51,7 +51,8 @@ const char *op_str(EXPR_OP op)
         "PREDEC", "INDIRECTION", "ADDRESS", "INDEX", "UPLUS", "UMINUS",
         "MULT", "DIV", "MOD", "PLUS", "MINUS", "LESS", "GREATER", "LESSEQ",
         "GREATEREQ", "EQUAL", "UNEQUAL", "AND", "OR", "COMMA",
-        "COMPL", "NOT", "LSHIFT", "RSHIFT", "BITAND", "BITXOR", "BITOR", "TARGET"};
+        "COMPL", "NOT", "LSHIFT", "RSHIFT", "BITAND", "BITXOR", "BITOR", "TARGET",
+        "MEMBER", "EARLY", "RAISED"};
     return names[op];
 }
 
@@ -72,6 +73,8 @@ std::string tree_str(EXPR e)
         if (e->u.unop.op == CONVERT_EOP)
             return "CONVERT<" + type_str(e->type) + ">(" +
                    tree_str(e->u.unop.left) + ")";
+        if (e->u.unop.left == NULL)
+            return op_str(e->u.unop.op);
         return std::string(op_str(e->u.unop.op)) + "(" +
                tree_str(e->u.unop.left) + ")";
     case BINOP:
@@ -136,6 +139,7 @@ void init_globals()
     install_global("p", ty_build_ptr(int_t, NO_QUAL));
     install_global("q", ty_build_ptr(int_t, NO_QUAL));
     install_global("cp", ty_build_ptr(char_t, NO_QUAL));
+    install_global("vp", ty_build_ptr(ty_build_basic(TYVOID), NO_QUAL));
     install_global("f", fn_t);
     install_global("fp", ty_build_ptr(fn_t, NO_QUAL));
 }
@@ -697,6 +701,48 @@ TEST_F(TreeExprFull, FeaturesChangeWhatIsRefused)
         // wide_integers
         {"u + 1", [] { return bin(v("u"), PLUS_EOP, ic(1)); }, "PLUS(DEREF(u), 1)", "uint", ""},
         {"l = 1", [] { return bin(v("l"), ASSIGN_EOP, ic(1)); }, "ASSIGN(l, CONVERT<long>(1))", "long", ""},
+        // void_pointers
+        {"p = vp", [] { return bin(v("p"), ASSIGN_EOP, v("vp")); },
+         "ASSIGN(p, CONVERT<ptr(int)>(DEREF(vp)))", "ptr(int)", ""},
+        {"vp = cp", [] { return bin(v("vp"), ASSIGN_EOP, v("cp")); },
+         "ASSIGN(vp, CONVERT<ptr(void)>(DEREF(cp)))", "ptr(void)", ""},
+        {"p == vp", [] { return bin(v("p"), EQUAL_EOP, v("vp")); },
+         "EQUAL(DEREF(p), CONVERT<ptr(int)>(DEREF(vp)))", "int", ""},
+        {"x ? p : vp", [] { return make_cond_expr(v("x"), v("p"), v("vp")); },
+         "COND(DEREF(x), CONVERT<ptr(void)>(DEREF(p)), DEREF(vp))", "ptr(void)", ""},
+        {"x ? (void *) 0 : p", [] {
+             return make_cond_expr(v("x"), make_cast_expr(ty_build_ptr(ty_build_basic(TYVOID), NO_QUAL), ic(0)), v("p"));
+         }, "COND(DEREF(x), CONVERT<ptr(int)>(CONVERT<ptr(void)>(0)), DEREF(p))", "ptr(int)", ""},
+        // pointer_mismatch_warns
+        {"p = cp", [] { return bin(v("p"), ASSIGN_EOP, v("cp")); },
+         "ASSIGN(p, CONVERT<ptr(int)>(DEREF(cp)))", "ptr(int)",
+         "WARNING -- assignment from incompatible pointer type\n"},
+        {"p = c", [] { return bin(v("p"), ASSIGN_EOP, v("c")); },
+         "ASSIGN(p, CONVERT<ptr(int)>(CONVERT<int>(DEREF(c))))", "ptr(int)",
+         "WARNING -- assignment makes pointer from integer without a cast\n"},
+        {"x = p", [] { return bin(v("x"), ASSIGN_EOP, v("p")); },
+         "ASSIGN(x, CONVERT<int>(DEREF(p)))", "int",
+         "WARNING -- assignment makes integer from pointer without a cast\n"},
+        {"p = d", [] { return bin(v("p"), ASSIGN_EOP, v("d")); }, "ERROR", "",
+         "ERROR -- type mismatch in pointer conversion\n"},
+        {"p != cp", [] { return bin(v("p"), UNEQUAL_EOP, v("cp")); },
+         "UNEQUAL(DEREF(p), CONVERT<ptr(int)>(DEREF(cp)))", "int",
+         "WARNING -- comparison of distinct pointer types lacks a cast\n"},
+        {"p == 3", [] { return bin(v("p"), EQUAL_EOP, ic(3)); },
+         "EQUAL(DEREF(p), CONVERT<ptr(int)>(3))", "int",
+         "WARNING -- comparison between pointer and integer\n"},
+        // unsigned_sizeof
+        {"sizeof (int)", [] { return make_sizeof_type(ty_build_basic(TYSIGNEDINT)); }, "4", "uint", ""},
+        {"sizeof a / sizeof a[0] > -1", [] {
+             return bin(bin(make_sizeof_expr(v("a")), DIV_EOP,
+                            make_sizeof_expr(bin(v("a"), INDEX_EOP, ic(0)))),
+                        GREATER_EOP, ic(-1));
+         }, "0", "", ""},
+        // calls_before_compound_target
+        {"x += f()", [] { return make_compound_assign(v("x"), call(v("f"), {}), PLUS_EOP); },
+         "EARLY(CALL(f), ASSIGN(x, PLUS(DEREF(TARGET(x)), RAISED)))", "int", ""},
+        {"x -= 1", [] { return make_compound_assign(v("x"), ic(1), MINUS_EOP); },
+         "ASSIGN(x, MINUS(DEREF(TARGET(x)), 1))", "int", ""},
     };
     check_cases(cases, [this] { return diags(); });
 }
