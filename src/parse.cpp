@@ -1464,7 +1464,8 @@ static void parse_for(PARSER *p)
 static void parse_jump(PARSER *p)
 {
     int token = peek(p);
-    take(p);
+    /* labels are a name space of their own: a typedef's name is one too */
+    take(p, token == GOTO);
     if (token == GOTO) {
         ST_ID id = parse_identifier(p);
         expect(p, ';');

@@ -15,6 +15,20 @@ typedef union u u;
 
 int length(node *n) { int k = 0; for (; n; n = n->next) k++; return k; }
 
+/* Labels are a name space too: a goto names one where a typedef of its
+   spelling is visible. */
+int skips(int n)
+{
+    {
+        typedef int done;
+        if (n > 0)
+            goto done;
+    }
+    n = -n;
+done:
+    return n;
+}
+
 int main(void)
 {
     struct node a, b;
@@ -34,5 +48,6 @@ int main(void)
         printf("%d %d\n", q.T, (int)sizeof(T));
     }
     printf("%d %d %d %d %d %c\n", length(&a), l.v, e, f, s.T, w.c);
+    printf("%d %d\n", skips(4), skips(-5));
     return 0;
 }

@@ -210,8 +210,6 @@ const Case typedef_names[] = {
      "typedef int T; struct S { T a; T *b; } s; int f() { return (T) 1 + sizeof(T *) + s.a; }\n", nullptr},
     {"a typedef name after a binary '*' is a name",
      "typedef int T; int f(int x) { return x * T; }\n", nullptr},
-    {"a typedef name as a goto target",
-     "typedef int T; int f() { goto T; }\n", nullptr},
     {"a typedef name as an enumerator",
      "typedef int T; enum { T };\n", nullptr},
     {"a typedef name in a member declarator list after a comma",
@@ -388,6 +386,9 @@ const Refusal name_spaces[] = {
     {"a member that does not exist",
      "typedef int T; struct S { int a; } s; int f() { return s.T; }\n",
      "line 1: ERROR -- no member `T'\n"},
+    {"a goto names a label where a typedef of its spelling is visible",
+     "typedef int T; int f() { goto T; }\n",
+     "line 1: ERROR -- label `T' used but not defined\n"},
 };
 INSTANTIATE_TEST_SUITE_P(NameSpaces, BeyondTheGrammar, ::testing::ValuesIn(name_spaces));
 
