@@ -952,14 +952,10 @@ void b_assign(TYPETAG type)
     emit(store, "(%esp)");
 }
 
-/* The string instruction needs %esi and %edi, which the caller of the
-   function expects back: they are saved around it. */
-void b_copy_block(unsigned int size)
+/* Copies size bytes from the address in %edx to the one in %eax; %esi
+   and %edi are the caller's, so they are saved around the copy. */
+static void copy_bytes(unsigned int size)
 {
-    emit("\t\t\t\t# b_copy_block (size = %u)", size);
-    emit("\tmovl\t(%%esp), %%edx");
-    b_internal_pop(FALSE);
-    emit("\tmovl\t(%%esp), %%eax");
     emit("\tpushl\t%%esi");
     emit("\tpushl\t%%edi");
     emit("\tmovl\t%%edx, %%esi");
@@ -969,6 +965,17 @@ void b_copy_block(unsigned int size)
     emit("\trep movsb");
     emit("\tpopl\t%%edi");
     emit("\tpopl\t%%esi");
+}
+
+/* The string instruction needs %esi and %edi, which the caller of the
+   function expects back: they are saved around it. */
+void b_copy_block(unsigned int size)
+{
+    emit("\t\t\t\t# b_copy_block (size = %u)", size);
+    emit("\tmovl\t(%%esp), %%edx");
+    b_internal_pop(FALSE);
+    emit("\tmovl\t(%%esp), %%eax");
+    copy_bytes(size);
 }
 
 void b_clear_block(unsigned int size)
@@ -1832,15 +1839,7 @@ void b_load_arg_block(unsigned int size)
     emit("\tmovl\t(%%esp), %%edx");
     b_internal_pop(FALSE);
     emit("\tleal\t%d(%%esp), %%eax", 4 * w);
-    emit("\tpushl\t%%esi");
-    emit("\tpushl\t%%edi");
-    emit("\tmovl\t%%edx, %%esi");
-    emit("\tmovl\t%%eax, %%edi");
-    emit("\tmovl\t$%u, %%ecx", size);
-    emit("\tcld");
-    emit("\trep movsb");
-    emit("\tpopl\t%%edi");
-    emit("\tpopl\t%%esi");
+    copy_bytes(size);
     actual_arg_word_count[aaa_top] += words;
 }
 
