@@ -967,8 +967,8 @@ static void copy_bytes(unsigned int size)
     emit("\tpopl\t%%esi");
 }
 
-/* The string instruction needs %esi and %edi, which the caller of the
-   function expects back: they are saved around it. */
+/* The source's address is on top, the destination's under it, which
+   stays as the value. */
 void b_copy_block(unsigned int size)
 {
     emit("\t\t\t\t# b_copy_block (size = %u)", size);
