@@ -994,7 +994,8 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
     case ADDRESS_EOP:
         t = ty_query(subexpr->type);
         if (t == TYARRAY) {
-            warning("`&' before array ignored");
+            if (features.array_address_warns)
+                warning("`&' before array ignored");
         } else if (t != TYFUNC && is_designator(subexpr) && member_of_call(subexpr)) {
             error("lvalue required as unary `&' operand");
             return make_error(e);
@@ -1547,7 +1548,7 @@ static BOOLEAN pointer_value(EXPR e, std::string &sym, long &offset)
     case INTCONST:
         sym = "";
         offset = e->u.intconst.val;
-        return e->u.intconst.val == 0;
+        return e->u.intconst.val == 0 || features.absolute_address_constants;
     case STRINGCONST:
         sym = b_data_string(e->u.stringconst.val);
         offset = 0;
@@ -1608,10 +1609,40 @@ std::string address_constant(EXPR expr)
     if (!pointer_value(expr, sym, offset))
         return "";
     if (sym.empty())
-        return "0";
+        return std::to_string(offset);
     if (offset != 0)
         sym += (offset > 0 ? "+" : "") + std::to_string(offset);
     return sym;
+}
+
+/* Whether the address E computes starts from an integer constant, as
+   in &((T *) 0)->m, rather than from an object or a string. */
+static BOOLEAN rests_on_integer(EXPR e)
+{
+    for (;;) {
+        if (e->tag == INTCONST)
+            return TRUE;
+        if (e->tag == UNOP && (e->u.unop.op == CONVERT_EOP || e->u.unop.op == ADDRESS_EOP
+                               || e->u.unop.op == INDIRECTION_EOP))
+            e = e->u.unop.left;
+        else if (e->tag == BINOP && (e->u.binop.op == MEMBER_EOP || e->u.binop.op == PLUS_EOP
+                                     || e->u.binop.op == MINUS_EOP))
+            e = e->u.binop.left;
+        else
+            return FALSE;
+    }
+}
+
+/* An address computed from an integer constant, converted to an integer
+   type, is the integer constant it comes to (offsetof); NULL when the
+   pointer is no such address. */
+static EXPR fold_absolute_address(EXPR value)
+{
+    std::string sym;
+    long offset = 0;
+    if (!rests_on_integer(value) || !pointer_value(value, sym, offset) || !sym.empty())
+        return NULL;
+    return make_int_const_expr((int) offset);
 }
 
 /* ---- casts, sizeof, type names ---- */
@@ -1719,6 +1750,11 @@ EXPR make_cast_expr(TYPE type, EXPR expr)
         || (to == TYPTR && from == TYDOUBLE)) {
         error("illegal cast between pointer and floating type");
         return make_error(value);
+    }
+    if (features.absolute_address_constants && from == TYPTR && to != TYPTR) {
+        EXPR folded = fold_absolute_address(value);
+        if (folded != NULL)
+            value = folded;
     }
     if ((value->tag == INTCONST || value->tag == REALCONST)
         && (to == TYSIGNEDINT || to == TYSIGNEDCHAR || to == TYENUM
