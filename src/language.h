@@ -62,6 +62,8 @@ struct LANGUAGE_FEATURES {
                                          an integer constant */
     bool array_address_warns; /* &a of an array a warns that the & is
                                  ignored */
+    bool implicit_declarations_refused;  /* a call of an undeclared
+                                            name is an error of its own */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

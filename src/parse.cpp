@@ -25,6 +25,7 @@
 #include "fdecl.h"
 #include "gram.h"
 #include "init.h"
+#include "language.h"
 #include "message.h"
 #include "parse.h"
 #include "stmt.h"
@@ -267,15 +268,24 @@ static EXPR parse_string_literals(PARSER *p)
        STRING_LITERAL+
        ( expression )
    A constant's type is the one the scanner gave it, read before the next
-   token. */
+   token.  A name is looked up before the next token is read, but where
+   an undeclared name may be called, that token decides how it is
+   reported, at the name's line. */
 static EXPR parse_primary(PARSER *p, BOOLEAN waits)
 {
     EXPR e;
     switch (peek(p)) {
-    case IDENTIFIER:
-        e = make_var_expr(parse_identifier(p));
+    case IDENTIFIER: {
+        ST_ID id = parse_identifier(p);
+        e = make_var_expr(id);
+        if (features.implicit_declarations_refused && is_undeclared_name(id)) {
+            int line = sc_line();
+            refuse_undeclared(e, peek(p) == '(', line);
+            return e;
+        }
         lookup_var(e);
         return e;
+    }
     case INT_CONSTANT:
         take(p);
         return make_typed_int_const(p->value.y_int, int_const_type);
@@ -1506,6 +1516,7 @@ static void parse_case(PARSER *p)
 static void parse_name_statement(PARSER *p)
 {
     ST_ID id = parse_identifier(p);
+    int line = sc_line();
     if (peek(p) == ':') {
         take(p);
         p->label = id;
@@ -1513,7 +1524,10 @@ static void parse_name_statement(PARSER *p)
         return;
     }
     EXPR first = make_var_expr(id);
-    lookup_var(first);
+    if (features.implicit_declarations_refused && peek(p) == '(' && is_undeclared_name(id))
+        refuse_undeclared(first, TRUE, line);
+    else
+        lookup_var(first);
     EXPR e = parse_expression(p, FALSE, first);
     expect(p, ';');
     encode_expr_statement(e);

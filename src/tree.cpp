@@ -206,6 +206,23 @@ EXPR make_var_expr(ST_ID id)
     return e;
 }
 
+BOOLEAN is_undeclared_name(ST_ID id)
+{
+    int block;
+    return st_lookup(id, &block) == NULL;
+}
+
+/* The name was read at LINE; the token after it, read since, told
+   whether it is called. */
+void refuse_undeclared(EXPR var, BOOLEAN called, int line)
+{
+    if (called)
+        error_at(line, "implicit declaration of function `%s'", st_get_id_str(var->u.var.id));
+    else
+        error_at(line, "`%s' is undefined", st_get_id_str(var->u.var.id));
+    var->tag = ERROR;
+}
+
 /* A declaration record gives the variable its type and storage; an
    enumeration constant is replaced by its value. */
 void lookup_var(EXPR var)

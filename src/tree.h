@@ -234,6 +234,12 @@ EXPR make_var_expr(ST_ID id);               /* VAR with a provisional type */
    becomes its INTCONST), or makes it an ERROR node after reporting the
    name as undefined. */
 void lookup_var(EXPR var);
+/* Whether no declaration in scope has the name ID. */
+BOOLEAN is_undeclared_name(ST_ID id);
+/* Makes VAR, an undeclared name read at LINE, an ERROR node after
+   reporting it: called, as an implicit declaration of a function (full
+   language), else as undefined. */
+void refuse_undeclared(EXPR var, BOOLEAN called, int line);
 
 /* A call of function (a function or pointer to one) with the circular
    argument list args; arguments are checked against a prototype's
