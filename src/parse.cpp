@@ -37,6 +37,7 @@ int yylex(void);
 extern int column;
 extern TYPETAG int_const_type;
 std::string closed_string_spelling(const char *spelling);
+std::string wide_string_codes(const char *body, int len);
 extern BOOLEAN string_is_wide;
 
 /* No token has been read since the last one was taken. */
@@ -240,25 +241,28 @@ static void refuse_later_keyword(PARSER *p);
 
 /* STRING_LITERAL STRING_LITERAL ...
    Adjacent literals are one: their spellings joined, each escape kept
-   to its own literal.  A wide literal among them is refused. */
+   to its own literal.  With a wide literal among them all are wide, and
+   the codes of each join instead. */
 static EXPR parse_string_literals(PARSER *p)
 {
-    char *last = p->value.y_string;
-    BOOLEAN wide = string_is_wide;
-    take(p);
-    std::string joined;
-    while (peek(p) == STRING_LITERAL) {
+    std::vector<std::pair<char *, BOOLEAN>> pieces;
+    BOOLEAN wide = FALSE;
+    do {
+        pieces.push_back({ p->value.y_string, string_is_wide });
         wide = wide || string_is_wide;
-        joined += closed_string_spelling(last);
-        last = p->value.y_string;
         take(p);
+    } while (peek(p) == STRING_LITERAL);
+    std::string joined;
+    for (size_t i = 0; i < pieces.size(); i++) {
+        const char *text = pieces[i].first;
+        if (wide)
+            joined += pieces[i].second ? std::string(text) : wide_string_codes(text, (int) strlen(text));
+        else
+            joined += i + 1 < pieces.size() ? closed_string_spelling(text) : std::string(text);
     }
-    EXPR e = make_string_const_expr(joined.empty() ? last
-                                    : st_save_string((joined + last).c_str()));
-    if (!wide)
-        return e;
-    error("wide string literals are not supported yet");
-    return make_error_expr(e);
+    char *val = pieces.size() == 1 && wide == pieces[0].second ? pieces[0].first
+                : st_save_string(joined.c_str());
+    return wide ? make_wide_string_const_expr(val) : make_string_const_expr(val);
 }
 
 /* primary-expression:

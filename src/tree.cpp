@@ -6,6 +6,7 @@
 #include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -188,7 +189,24 @@ EXPR make_string_const_expr(char *val)
     e->tag = STRINGCONST;
     e->type = ty_build_array(ty_build_basic(TYSIGNEDCHAR), NO_DIM, 0);
     e->u.stringconst.val = val;
+    e->u.stringconst.wide = FALSE;
     return e;
+}
+
+EXPR make_wide_string_const_expr(char *codes)
+{
+    EXPR e = make_string_const_expr(codes);
+    e->type = ty_build_array(ty_build_basic(TYSIGNEDLONGINT), NO_DIM, 0);
+    e->u.stringconst.wide = TRUE;
+    return e;
+}
+
+std::vector<unsigned int> wide_literal_codes(const char *codes)
+{
+    std::vector<unsigned int> values;
+    for (const char *p = codes; strlen(p) >= 8; p += 8)
+        values.push_back((unsigned int) strtoul(std::string(p, 8).c_str(), NULL, 16));
+    return values;
 }
 
 /* The provisional type, function returning int, is replaced by
@@ -1567,7 +1585,12 @@ static BOOLEAN pointer_value(EXPR e, std::string &sym, long &offset)
         offset = e->u.intconst.val;
         return e->u.intconst.val == 0 || features.absolute_address_constants;
     case STRINGCONST:
-        sym = b_data_string(e->u.stringconst.val);
+        if (e->u.stringconst.wide) {
+            std::vector<unsigned int> codes = wide_literal_codes(e->u.stringconst.val);
+            sym = b_data_wide_string(codes.data(), codes.size());
+        } else {
+            sym = b_data_string(e->u.stringconst.val);
+        }
         offset = 0;
         return TRUE;
     case UNOP:
@@ -1863,6 +1886,8 @@ EXPR make_sizeof_expr(EXPR expr)
 {
     if (expr->tag == ERROR)
         return expr;
+    if (expr->tag == STRINGCONST && expr->u.stringconst.wide)
+        return size_constant(4 * (unsigned int) (strlen(expr->u.stringconst.val) / 8 + 1));
     if (expr->tag == STRINGCONST)
         return size_constant(literal_size(expr->u.stringconst.val));
     return make_sizeof_type(expr->type);
