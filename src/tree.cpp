@@ -1576,7 +1576,8 @@ EXPR make_compound_assign(EXPR left, EXPR right, EXPR_OP op)
 
 static BOOLEAN address_of(EXPR e, std::string &sym, long &offset);
 
-/* The value of a pointer expression as a symbol and an offset. */
+/* The value of a pointer expression as a symbol and an offset; of a
+   conditional with a constant test, the value of the branch it takes. */
 static BOOLEAN pointer_value(EXPR e, std::string &sym, long &offset)
 {
     switch (e->tag) {
@@ -1616,6 +1617,11 @@ static BOOLEAN pointer_value(EXPR e, std::string &sym, long &offset)
             return TRUE;
         }
         return FALSE;
+    case CONDOP:
+        if (e->u.condop.cond->tag != INTCONST)
+            return FALSE;
+        return pointer_value(e->u.condop.cond->u.intconst.val ? e->u.condop.left
+                                                              : e->u.condop.right, sym, offset);
     default:
         return FALSE;
     }

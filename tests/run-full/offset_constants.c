@@ -1,5 +1,6 @@
 /* offsetof and the null-pointer member form are integer constants; an
-   integer cast to a pointer is an address constant. */
+   integer cast to a pointer is an address constant, and so is a
+   conditional between addresses with a constant test. */
 #include <stdio.h>
 #include <stddef.h>
 struct inner { char c; int v[3]; };
@@ -15,6 +16,10 @@ static const char *r = (const char *) -4;
 static struct s *np = (struct s *) 0;
 static int *stepped = (int *) 16 + 2;
 static const char *names[] = { (char *) 0, (char *) 8, "x" };
+static int target = 7;
+static int *chosen = 1 ? &target : (void *) 0;
+static int *none = 0 ? &target : (void *) 0;
+static char *text = sizeof(int) == 4 ? "four" + 1 : (char *) 0;
 static int which(int n)
 {
     switch (n) {
@@ -33,5 +38,6 @@ int main(void)
     printf("\n%u %u %d %d\n", (unsigned int) p, (unsigned int) q, (int) r, np == 0);
     printf("%u %u %s\n", (unsigned int) stepped, (unsigned int) names[1], names[2]);
     printf("%d %d %d\n", which(16), which(20), which(3));
+    printf("%d %d %s\n", *chosen, none == 0, text);
     return 0;
 }
