@@ -4,7 +4,7 @@
    full language (__c32_full__); the specified language computes with int
    only, so there it is int (values past INT_MAX do not arise in its
    programs).  wchar_t is long, the type of L'x', as on i386.  offsetof
-   waits for struct. */
+   is the full language's. */
 #ifndef C32_STDDEF_H
 #define C32_STDDEF_H
 
@@ -25,5 +25,11 @@ typedef int size_t;
 typedef long wchar_t;
 #endif
 typedef int ptrdiff_t;
+
+#ifdef __c32_full__
+/* The member's address in a structure placed at address 0 is an integer
+   constant: its offset. */
+#define offsetof(type, member) ((size_t) &((type *) 0)->member)
+#endif
 
 #endif

@@ -644,6 +644,30 @@ static char *rodata_string(const char *string)
     return label;
 }
 
+/* A wide string literal in read-only data, word-aligned, with its
+   terminating zero; its label. */
+static char *rodata_wide_string(const unsigned int *codes, size_t n)
+{
+    emit("\t.section\t.rodata");
+    emit("\t.align\t4");
+    char *label = new_symbol();
+    b_label(label);
+    for (size_t i = 0; i < n; i++)
+        emit("\t.long\t%u", codes[i]);
+    emit("\t.long\t0");
+    return label;
+}
+
+char *b_data_wide_string(const unsigned int *codes, size_t n)
+{
+    emit("\t\t\t\t# b_data_wide_string (%zu)", n);
+    if (asm_section != SEC_DATA)
+        bug("non-data assembler section in b_data_wide_string");
+    char *label = rodata_wide_string(codes, n);
+    emit("\t.data");
+    return label;
+}
+
 /* The literal goes to read-only data, and the data goes on where it
    was. */
 char *b_data_string(const char *string)
@@ -915,6 +939,16 @@ void b_push_const_string(const char *string)
     if (asm_section != SEC_TEXT)
         bug("non-text assembler section in b_push_const_string");
     char *label = rodata_string(string);
+    emit("\t.text");
+    b_push_ext_addr(label);
+}
+
+void b_push_const_wide_string(const unsigned int *codes, size_t n)
+{
+    emit("\t\t\t\t# b_push_const_wide_string (%zu)", n);
+    if (asm_section != SEC_TEXT)
+        bug("non-text assembler section in b_push_const_wide_string");
+    char *label = rodata_wide_string(codes, n);
     emit("\t.text");
     b_push_ext_addr(label);
 }

@@ -4,6 +4,7 @@
 #ifndef BACKEND_X86_H
 #define BACKEND_X86_H
 
+#include <cstddef>
 #include "defs.h"
 #include "types.h"
 
@@ -100,6 +101,9 @@ void b_alloc_ptr(const char *init);
 /* A string literal in read-only data among the initial values of a
    global; its label. */
 char *b_data_string(const char *string);
+/* The same for a wide string literal, its N wide characters (4 bytes
+   each) and a terminating zero. */
+char *b_data_wide_string(const unsigned int *codes, size_t n);
 void b_alloc_float(double init);
 void b_alloc_double(double init);
 /* amount zero bytes. */
@@ -137,6 +141,9 @@ void b_deref(TYPETAG type);
 void b_push_const_int(int value);
 void b_push_const_double(double value);
 void b_push_const_string(const char *string);
+/* Pushes the address of a wide string literal placed in read-only data:
+   its N wide characters and a terminating zero. */
+void b_push_const_wide_string(const unsigned int *codes, size_t n);
 /* [a, v] -> [v], storing v at a. */
 void b_assign(TYPETAG type);
 /* [a, b] -> [a], copying size bytes from address b to address a. */

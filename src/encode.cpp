@@ -273,6 +273,11 @@ static void encode_node(EXPR expr, WALK_STACK &pending)
             b_convert(TYDOUBLE, TYFLOAT);
         break;
     case STRINGCONST:
+        if (expr->u.stringconst.wide) {
+            std::vector<unsigned int> codes = wide_literal_codes(expr->u.stringconst.val);
+            b_push_const_wide_string(codes.data(), codes.size());
+            break;
+        }
         b_push_const_string(expr->u.stringconst.val);
         break;
     case BINOP:

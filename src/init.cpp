@@ -2,6 +2,7 @@
    or as stores into an automatic local. */
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "backend-x86.h"
 #include "decl.h"
@@ -131,6 +132,54 @@ static BOOLEAN is_char_array(TYPE type)
     return e == TYSIGNEDCHAR || e == TYUNSIGNEDCHAR;
 }
 
+/* TRUE for an array of wchar_t, which is long. */
+static BOOLEAN is_wide_array(TYPE type)
+{
+    DIMFLAG dimflag;
+    unsigned int dim;
+    return ty_query(type) == TYARRAY
+           && ty_query(ty_query_array(type, &dimflag, &dim)) == TYSIGNEDLONGINT;
+}
+
+/* Whether EXPR is a string literal that fills an array of the target
+   type: a narrow one a character array, a wide one a wchar_t array. */
+static BOOLEAN is_string_for(TYPE target, EXPR expr)
+{
+    if (expr->tag != STRINGCONST)
+        return FALSE;
+    return expr->u.stringconst.wide ? is_wide_array(target) : is_char_array(target);
+}
+
+/* A wchar_t array filled from a wide string literal, as a character
+   array is from a narrow one. */
+static void init_from_wide_string(INIT_STATE *init, TYPE target, const char *codes)
+{
+    std::vector<unsigned int> chars = wide_literal_codes(codes);
+    DIMFLAG dimflag;
+    unsigned int dim;
+    TYPE element = ty_query_array(target, &dimflag, &dim);
+    if (dimflag == NO_DIM) {
+        dim = (unsigned int) chars.size() + 1;
+        init->open_array_items = dim;
+    }
+    if (chars.size() > dim) {
+        error("initializer string too long");
+        return;
+    }
+    unsigned int n = 0;
+    for (; n < dim && n <= chars.size(); n++) {
+        int c = n < chars.size() ? (int) chars[n] : 0;
+        if (init->sink == INIT_LOCAL)
+            init->stores.push_back({ init->cursor + 4 * n, element, make_int_const_expr(c) });
+        else
+            b_alloc_long(c);
+    }
+    if (init->sink == INIT_LOCAL)
+        init->cursor += 4 * dim;
+    else if (dim > n)
+        b_skip(4 * (dim - n));
+}
+
 /* A character array filled from a string literal (full language): its
    bytes and the terminating zero, as far as the dimension allows (the
    literal's length for an open one), then zeros. */
@@ -180,7 +229,7 @@ BOOLEAN initializes_whole(TYPE target, EXPR expr)
         return TRUE;
     if (is_record(target))
         return ty_test_equality(expr->type, target);
-    return expr->tag == STRINGCONST && is_char_array(target);
+    return is_string_for(target, expr);
 }
 
 /* An initializer without braces: an array takes only a string, and only
@@ -212,8 +261,11 @@ void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
     TYPETAG tag = ty_query(target);
     if (expr == NULL)
         bug("null expression for initializer constant");
-    if (features.string_initializers && expr->tag == STRINGCONST && is_char_array(target)) {
-        init_from_string(init, target, expr->u.stringconst.val);
+    if (features.string_initializers && is_string_for(target, expr)) {
+        if (expr->u.stringconst.wide)
+            init_from_wide_string(init, target, expr->u.stringconst.val);
+        else
+            init_from_string(init, target, expr->u.stringconst.val);
         return;
     }
     if (init->sink == INIT_LOCAL) {

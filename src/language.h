@@ -55,6 +55,15 @@ struct LANGUAGE_FEATURES {
     bool long_double_refused; /* long double in declarations and type
                                  names is an error, as is a value
                                  converted to it */
+    bool absolute_address_constants;  /* an integer constant cast to a
+                                         pointer is an address constant,
+                                         and an address reached from one
+                                         (offsetof) cast to an integer is
+                                         an integer constant */
+    bool array_address_warns; /* &a of an array a warns that the & is
+                                 ignored */
+    bool implicit_declarations_refused;  /* a call of an undeclared
+                                            name is an error of its own */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

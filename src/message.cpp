@@ -66,6 +66,17 @@ void error(const char *format, ...)
     va_end(ap);
 }
 
+void error_at(int line, const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    compiler_errors++;
+    fprintf(errfp, "line %d: ERROR -- ", line);
+    vfprintf(errfp, format, ap);
+    fputc('\n', errfp);
+    va_end(ap);
+}
+
 /* Standard output is flushed by exit(), so the partial assembly stays. */
 void fatal(const char *format, ...)
 {

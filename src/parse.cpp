@@ -25,6 +25,7 @@
 #include "fdecl.h"
 #include "gram.h"
 #include "init.h"
+#include "language.h"
 #include "message.h"
 #include "parse.h"
 #include "stmt.h"
@@ -36,6 +37,7 @@ int yylex(void);
 extern int column;
 extern TYPETAG int_const_type;
 std::string closed_string_spelling(const char *spelling);
+std::string wide_string_codes(const char *body, int len);
 extern BOOLEAN string_is_wide;
 
 /* No token has been read since the last one was taken. */
@@ -239,25 +241,28 @@ static void refuse_later_keyword(PARSER *p);
 
 /* STRING_LITERAL STRING_LITERAL ...
    Adjacent literals are one: their spellings joined, each escape kept
-   to its own literal.  A wide literal among them is refused. */
+   to its own literal.  With a wide literal among them all are wide, and
+   the codes of each join instead. */
 static EXPR parse_string_literals(PARSER *p)
 {
-    char *last = p->value.y_string;
-    BOOLEAN wide = string_is_wide;
-    take(p);
-    std::string joined;
-    while (peek(p) == STRING_LITERAL) {
+    std::vector<std::pair<char *, BOOLEAN>> pieces;
+    BOOLEAN wide = FALSE;
+    do {
+        pieces.push_back({ p->value.y_string, string_is_wide });
         wide = wide || string_is_wide;
-        joined += closed_string_spelling(last);
-        last = p->value.y_string;
         take(p);
+    } while (peek(p) == STRING_LITERAL);
+    std::string joined;
+    for (size_t i = 0; i < pieces.size(); i++) {
+        const char *text = pieces[i].first;
+        if (wide)
+            joined += pieces[i].second ? std::string(text) : wide_string_codes(text, (int) strlen(text));
+        else
+            joined += i + 1 < pieces.size() ? closed_string_spelling(text) : std::string(text);
     }
-    EXPR e = make_string_const_expr(joined.empty() ? last
-                                    : st_save_string((joined + last).c_str()));
-    if (!wide)
-        return e;
-    error("wide string literals are not supported yet");
-    return make_error_expr(e);
+    char *val = pieces.size() == 1 && wide == pieces[0].second ? pieces[0].first
+                : st_save_string(joined.c_str());
+    return wide ? make_wide_string_const_expr(val) : make_string_const_expr(val);
 }
 
 /* primary-expression:
@@ -267,15 +272,24 @@ static EXPR parse_string_literals(PARSER *p)
        STRING_LITERAL+
        ( expression )
    A constant's type is the one the scanner gave it, read before the next
-   token. */
+   token.  A name is looked up before the next token is read, but where
+   an undeclared name may be called, that token decides how it is
+   reported, at the name's line. */
 static EXPR parse_primary(PARSER *p, BOOLEAN waits)
 {
     EXPR e;
     switch (peek(p)) {
-    case IDENTIFIER:
-        e = make_var_expr(parse_identifier(p));
+    case IDENTIFIER: {
+        ST_ID id = parse_identifier(p);
+        e = make_var_expr(id);
+        if (features.implicit_declarations_refused && is_undeclared_name(id)) {
+            int line = sc_line();
+            refuse_undeclared(e, peek(p) == '(', line);
+            return e;
+        }
         lookup_var(e);
         return e;
+    }
     case INT_CONSTANT:
         take(p);
         return make_typed_int_const(p->value.y_int, int_const_type);
@@ -1507,6 +1521,7 @@ static void parse_case(PARSER *p)
 static void parse_name_statement(PARSER *p)
 {
     ST_ID id = parse_identifier(p);
+    int line = sc_line();
     if (peek(p) == ':') {
         take(p);
         p->label = id;
@@ -1514,7 +1529,10 @@ static void parse_name_statement(PARSER *p)
         return;
     }
     EXPR first = make_var_expr(id);
-    lookup_var(first);
+    if (features.implicit_declarations_refused && peek(p) == '(' && is_undeclared_name(id))
+        refuse_undeclared(first, TRUE, line);
+    else
+        lookup_var(first);
     EXPR e = parse_expression(p, FALSE, first);
     expect(p, ';');
     encode_expr_statement(e);

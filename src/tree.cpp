@@ -6,6 +6,7 @@
 #include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -188,7 +189,24 @@ EXPR make_string_const_expr(char *val)
     e->tag = STRINGCONST;
     e->type = ty_build_array(ty_build_basic(TYSIGNEDCHAR), NO_DIM, 0);
     e->u.stringconst.val = val;
+    e->u.stringconst.wide = FALSE;
     return e;
+}
+
+EXPR make_wide_string_const_expr(char *codes)
+{
+    EXPR e = make_string_const_expr(codes);
+    e->type = ty_build_array(ty_build_basic(TYSIGNEDLONGINT), NO_DIM, 0);
+    e->u.stringconst.wide = TRUE;
+    return e;
+}
+
+std::vector<unsigned int> wide_literal_codes(const char *codes)
+{
+    std::vector<unsigned int> values;
+    for (const char *p = codes; strlen(p) >= 8; p += 8)
+        values.push_back((unsigned int) strtoul(std::string(p, 8).c_str(), NULL, 16));
+    return values;
 }
 
 /* The provisional type, function returning int, is replaced by
@@ -204,6 +222,23 @@ EXPR make_var_expr(ST_ID id)
     e->u.var.is_ref = FALSE;
     e->u.var.label = NULL;
     return e;
+}
+
+BOOLEAN is_undeclared_name(ST_ID id)
+{
+    int block;
+    return st_lookup(id, &block) == NULL;
+}
+
+/* The name was read at LINE; the token after it, read since, told
+   whether it is called. */
+void refuse_undeclared(EXPR var, BOOLEAN called, int line)
+{
+    if (called)
+        error_at(line, "implicit declaration of function `%s'", st_get_id_str(var->u.var.id));
+    else
+        error_at(line, "`%s' is undefined", st_get_id_str(var->u.var.id));
+    var->tag = ERROR;
 }
 
 /* A declaration record gives the variable its type and storage; an
@@ -994,7 +1029,8 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
     case ADDRESS_EOP:
         t = ty_query(subexpr->type);
         if (t == TYARRAY) {
-            warning("`&' before array ignored");
+            if (features.array_address_warns)
+                warning("`&' before array ignored");
         } else if (t != TYFUNC && is_designator(subexpr) && member_of_call(subexpr)) {
             error("lvalue required as unary `&' operand");
             return make_error(e);
@@ -1540,16 +1576,22 @@ EXPR make_compound_assign(EXPR left, EXPR right, EXPR_OP op)
 
 static BOOLEAN address_of(EXPR e, std::string &sym, long &offset);
 
-/* The value of a pointer expression as a symbol and an offset. */
+/* The value of a pointer expression as a symbol and an offset; of a
+   conditional with a constant test, the value of the branch it takes. */
 static BOOLEAN pointer_value(EXPR e, std::string &sym, long &offset)
 {
     switch (e->tag) {
     case INTCONST:
         sym = "";
         offset = e->u.intconst.val;
-        return e->u.intconst.val == 0;
+        return e->u.intconst.val == 0 || features.absolute_address_constants;
     case STRINGCONST:
-        sym = b_data_string(e->u.stringconst.val);
+        if (e->u.stringconst.wide) {
+            std::vector<unsigned int> codes = wide_literal_codes(e->u.stringconst.val);
+            sym = b_data_wide_string(codes.data(), codes.size());
+        } else {
+            sym = b_data_string(e->u.stringconst.val);
+        }
         offset = 0;
         return TRUE;
     case UNOP:
@@ -1575,6 +1617,11 @@ static BOOLEAN pointer_value(EXPR e, std::string &sym, long &offset)
             return TRUE;
         }
         return FALSE;
+    case CONDOP:
+        if (e->u.condop.cond->tag != INTCONST)
+            return FALSE;
+        return pointer_value(e->u.condop.cond->u.intconst.val ? e->u.condop.left
+                                                              : e->u.condop.right, sym, offset);
     default:
         return FALSE;
     }
@@ -1608,10 +1655,40 @@ std::string address_constant(EXPR expr)
     if (!pointer_value(expr, sym, offset))
         return "";
     if (sym.empty())
-        return "0";
+        return std::to_string(offset);
     if (offset != 0)
         sym += (offset > 0 ? "+" : "") + std::to_string(offset);
     return sym;
+}
+
+/* Whether the address E computes starts from an integer constant, as
+   in &((T *) 0)->m, rather than from an object or a string. */
+static BOOLEAN rests_on_integer(EXPR e)
+{
+    for (;;) {
+        if (e->tag == INTCONST)
+            return TRUE;
+        if (e->tag == UNOP && (e->u.unop.op == CONVERT_EOP || e->u.unop.op == ADDRESS_EOP
+                               || e->u.unop.op == INDIRECTION_EOP))
+            e = e->u.unop.left;
+        else if (e->tag == BINOP && (e->u.binop.op == MEMBER_EOP || e->u.binop.op == PLUS_EOP
+                                     || e->u.binop.op == MINUS_EOP))
+            e = e->u.binop.left;
+        else
+            return FALSE;
+    }
+}
+
+/* An address computed from an integer constant, converted to an integer
+   type, is the integer constant it comes to (offsetof); NULL when the
+   pointer is no such address. */
+static EXPR fold_absolute_address(EXPR value)
+{
+    std::string sym;
+    long offset = 0;
+    if (!rests_on_integer(value) || !pointer_value(value, sym, offset) || !sym.empty())
+        return NULL;
+    return make_int_const_expr((int) offset);
 }
 
 /* ---- casts, sizeof, type names ---- */
@@ -1720,6 +1797,11 @@ EXPR make_cast_expr(TYPE type, EXPR expr)
         error("illegal cast between pointer and floating type");
         return make_error(value);
     }
+    if (features.absolute_address_constants && from == TYPTR && to != TYPTR) {
+        EXPR folded = fold_absolute_address(value);
+        if (folded != NULL)
+            value = folded;
+    }
     if ((value->tag == INTCONST || value->tag == REALCONST)
         && (to == TYSIGNEDINT || to == TYSIGNEDCHAR || to == TYENUM
             || to == TYFLOAT || to == TYDOUBLE
@@ -1810,6 +1892,8 @@ EXPR make_sizeof_expr(EXPR expr)
 {
     if (expr->tag == ERROR)
         return expr;
+    if (expr->tag == STRINGCONST && expr->u.stringconst.wide)
+        return size_constant(4 * (unsigned int) (strlen(expr->u.stringconst.val) / 8 + 1));
     if (expr->tag == STRINGCONST)
         return size_constant(literal_size(expr->u.stringconst.val));
     return make_sizeof_type(expr->type);

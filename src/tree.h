@@ -5,6 +5,7 @@
 #define TREE_H
 
 #include <string>
+#include <vector>
 
 #include "defs.h"
 #include "types.h"
@@ -203,7 +204,10 @@ struct expr_data {
         struct condop_rec { EXPR cond; EXPR left; EXPR right; } condop;
         struct intconst_rec { int val; } intconst;
         struct realconst_rec { double val; } realconst;
-        struct stringconst_rec { char *val; } stringconst;
+        struct stringconst_rec {
+            char *val;       /* the saved spelling; a wide literal's codes */
+            BOOLEAN wide;    /* an array of wchar_t (long) */
+        } stringconst;
         struct var_rec {
             ST_ID id;
             STORAGE_CLASS sc;
@@ -229,11 +233,20 @@ EXPR make_int_const_expr(int val);          /* INTCONST of type int */
 EXPR make_typed_int_const(int val, TYPETAG tag);
 EXPR make_float_const_expr(double val);     /* REALCONST of type double */
 EXPR make_string_const_expr(char *val);     /* array of signed char, no dim */
+/* A wide string literal, an array of long without dimension, from its
+   codes, eight hexadecimal digits each. */
+EXPR make_wide_string_const_expr(char *codes);
 EXPR make_var_expr(ST_ID id);               /* VAR with a provisional type */
 /* Completes a VAR node from the symbol table (an enumeration constant
    becomes its INTCONST), or makes it an ERROR node after reporting the
    name as undefined. */
 void lookup_var(EXPR var);
+/* Whether no declaration in scope has the name ID. */
+BOOLEAN is_undeclared_name(ST_ID id);
+/* Makes VAR, an undeclared name read at LINE, an ERROR node after
+   reporting it: called, as an implicit declaration of a function (full
+   language), else as undefined. */
+void refuse_undeclared(EXPR var, BOOLEAN called, int line);
 
 /* A call of function (a function or pointer to one) with the circular
    argument list args; arguments are checked against a prototype's
@@ -301,11 +314,14 @@ EXPR make_sizeof_expr(EXPR expr);
 EXPR make_sizeof_type(TYPE type);
 /* The assembler text of an address constant (full language): a global
    or static object's or function's name, with a byte offset ("a+8"), or a
-   string literal's label, or "0"; an empty string when expr is none. */
+   string literal's label, or an absolute address ("0", "4096"); an empty string when expr is none. */
 std::string address_constant(EXPR expr);
 /* The bytes that a string literal's saved spelling stands for, without
    the terminating zero. */
 std::string string_literal_bytes(const char *s);
+/* The wide characters of a wide string literal's codes, without the
+   terminating zero. */
+std::vector<unsigned int> wide_literal_codes(const char *codes);
 /* The type named by a type name: specifiers and an abstract declarator
    (null when there is none); null for an erroneous one. */
 TYPE make_type_name(BUCKET_PTR bucket, DECL decl);
