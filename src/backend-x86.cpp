@@ -986,6 +986,106 @@ void b_assign(TYPETAG type)
     emit(store, "(%esp)");
 }
 
+/* The load and store instructions of a bit-field's unit of size bytes,
+   which is fetched into %edx and stored from it through %eax. */
+static const char *unit_load(unsigned int size)
+{
+    return size == 4 ? "movl" : size == 2 ? "movzwl" : "movzbl";
+}
+
+static const char *unit_store(unsigned int size)
+{
+    return size == 4 ? "movl\t%edx" : size == 2 ? "movw\t%dx" : "movb\t%dl";
+}
+
+static unsigned int field_mask(unsigned int width)
+{
+    return width >= 32 ? 0xffffffffu : (1u << width) - 1;
+}
+
+/* The field at shift in %edx, extended into %ecx. */
+static void extract_field(unsigned int shift, unsigned int width, BOOLEAN is_signed)
+{
+    emit("\tmovl\t%%edx, %%ecx");
+    if (is_signed) {
+        if (32 - shift - width != 0)
+            emit("\tshll\t$%u, %%ecx", 32 - shift - width);
+        if (width != 32)
+            emit("\tsarl\t$%u, %%ecx", 32 - width);
+        return;
+    }
+    if (shift != 0)
+        emit("\tshrl\t$%u, %%ecx", shift);
+    if (width != 32)
+        emit("\tandl\t$%u, %%ecx", field_mask(width));
+}
+
+/* Puts the low bits of %ecx into the field of the unit in %edx, stores
+   the unit at (%eax), and leaves the field's new value in %ecx. */
+static void insert_field(unsigned int size, unsigned int shift, unsigned int width,
+                         BOOLEAN is_signed)
+{
+    unsigned int mask = field_mask(width) << shift;
+    if (width != 32) {
+        emit("\tandl\t$%u, %%edx", ~mask);
+        if (shift != 0)
+            emit("\tshll\t$%u, %%ecx", shift);
+        emit("\tandl\t$%u, %%ecx", mask);
+        emit("\torl\t%%ecx, %%edx");
+    } else {
+        emit("\tmovl\t%%ecx, %%edx");
+    }
+    emit("\t%s, (%%eax)", unit_store(size));
+    extract_field(shift, width, is_signed);
+}
+
+/* Comment line of the bit-field operations. */
+static void comment_bitfield(const char *name, unsigned int size, unsigned int shift,
+                             unsigned int width, BOOLEAN is_signed)
+{
+    emit("\t\t\t\t# %s (size = %u, shift = %u, width = %u, %s)", name, size,
+         shift, width, is_signed ? "signed" : "unsigned");
+}
+
+void b_bitfield_load(unsigned int size, unsigned int shift, unsigned int width,
+                     BOOLEAN is_signed)
+{
+    comment_bitfield("b_bitfield_load", size, shift, width, is_signed);
+    emit("\tmovl\t(%%esp), %%eax");
+    emit("\t%s\t(%%eax), %%edx", unit_load(size));
+    extract_field(shift, width, is_signed);
+    emit("\tmovl\t%%ecx, (%%esp)");
+}
+
+void b_bitfield_store(unsigned int size, unsigned int shift, unsigned int width,
+                      BOOLEAN is_signed)
+{
+    comment_bitfield("b_bitfield_store", size, shift, width, is_signed);
+    emit("\tmovl\t(%%esp), %%ecx");
+    b_internal_pop(FALSE);
+    emit("\tmovl\t(%%esp), %%eax");
+    emit("\t%s\t(%%eax), %%edx", unit_load(size));
+    insert_field(size, shift, width, is_signed);
+    emit("\tmovl\t%%ecx, (%%esp)");
+}
+
+void b_bitfield_inc_dec(unsigned int size, unsigned int shift, unsigned int width,
+                        BOOLEAN is_signed, B_INC_DEC_OP idop)
+{
+    comment_bitfield("b_bitfield_inc_dec", size, shift, width, is_signed);
+    bool pre = idop == B_PRE_INC || idop == B_PRE_DEC;
+    const char *op = idop == B_PRE_INC || idop == B_POST_INC ? "addl" : "subl";
+    emit("\tmovl\t(%%esp), %%eax");
+    emit("\t%s\t(%%eax), %%edx", unit_load(size));
+    extract_field(shift, width, is_signed);
+    if (!pre)
+        emit("\tmovl\t%%ecx, (%%esp)");
+    emit("\t%s\t$1, %%ecx", op);
+    insert_field(size, shift, width, is_signed);
+    if (pre)
+        emit("\tmovl\t%%ecx, (%%esp)");
+}
+
 /* Copies size bytes from the address in %edx to the one in %eax; %esi
    and %edi are the caller's, so they are saved around the copy. */
 static void copy_bytes(unsigned int size)

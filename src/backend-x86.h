@@ -146,6 +146,19 @@ void b_push_const_string(const char *string);
 void b_push_const_wide_string(const unsigned int *codes, size_t n);
 /* [a, v] -> [v], storing v at a. */
 void b_assign(TYPETAG type);
+/* A bit-field of width bits at bit shift in the size-byte unit whose
+   address is on top: [a] -> [v], sign-extended when is_signed, else
+   zero-extended. */
+void b_bitfield_load(unsigned int size, unsigned int shift, unsigned int width,
+                     BOOLEAN is_signed);
+/* [a, v] -> [v'], storing the low width bits of v into the bit-field at
+   a (the unit's other bits kept); v' is the field's new value. */
+void b_bitfield_store(unsigned int size, unsigned int shift, unsigned int width,
+                      BOOLEAN is_signed);
+/* Steps the bit-field whose unit address is on top by one; the slot
+   receives its new value (pre-forms) or its old one (post-forms). */
+void b_bitfield_inc_dec(unsigned int size, unsigned int shift, unsigned int width,
+                        BOOLEAN is_signed, B_INC_DEC_OP idop);
 /* [a, b] -> [a], copying size bytes from address b to address a. */
 void b_copy_block(unsigned int size);
 /* [a] -> [], setting size bytes at address a to zero. */

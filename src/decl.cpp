@@ -442,7 +442,7 @@ MEMBER_LIST append_members(MEMBER_LIST list, MEMBER_LIST more)
     while (more != NULL) {
         MEMBER_LIST m = more;
         more = more->next;
-        if (!names.insert(m->id).second) {
+        if (m->id != NULL && !names.insert(m->id).second) {
             error("duplicate member `%s'", st_get_id_str(m->id));
             continue;
         }
@@ -459,42 +459,100 @@ MEMBER_LIST append_members(MEMBER_LIST list, MEMBER_LIST more)
     return list;
 }
 
+/* A member node of the given name (null for an unnamed bit-field). */
+static MEMBER_LIST new_member(ST_ID id, TYPE type)
+{
+    MEMBER_LIST m = (MEMBER_LIST) calloc(1, sizeof(MEMBER));
+    if (m == NULL)
+        bug("Ran out of mem in make_members");
+    m->id = id;
+    m->type = type;
+    m->sc = NO_SC;
+    m->qu = NO_QUAL;
+    m->prev = m;
+    return m;
+}
+
+/* The bit-field type of a member of type type and the given width, or
+   null after an error: an integer type, a constant width from 0 (only
+   unnamed) to the type's bits. */
+static TYPE bitfield_type(TYPE type, EXPR width, ST_ID id)
+{
+    const char *name = id ? st_get_id_str(id) : "<anonymous>";
+    TYPETAG t = ty_query(type);
+    if (!ty_is_integer_tag(t)) {
+        error("bit-field `%s' has invalid type", name);
+        return NULL;
+    }
+    if (width->tag != INTCONST || !ty_is_integer_tag(ty_query(width->type))) {
+        if (width->tag != ERROR)
+            error("bit-field `%s' width not an integer constant", name);
+        return NULL;
+    }
+    int bits = width->u.intconst.val;
+    if (bits < 0 && !ty_is_unsigned_tag(ty_query(width->type))) {
+        error("negative width in bit-field `%s'", name);
+        return NULL;
+    }
+    if ((unsigned int) bits > 8u * ty_tag_facts(t).size) {
+        error("width of `%s' exceeds its type", name);
+        return NULL;
+    }
+    if (bits == 0 && id != NULL) {
+        error("zero width for bit-field `%s'", name);
+        return NULL;
+    }
+    return ty_build_bitfield(type, (unsigned int) bits);
+}
+
+/* The type of one member, its declarator d over bucket with the width
+   of a bit-field or none; null after an error.  *id gets its name. */
+static TYPE member_type(BUCKET_PTR bucket, DECL d, EXPR width, ST_ID *id)
+{
+    *id = NULL;
+    if (d == NULL) {
+        TYPE type = width ? make_type_name(bucket, NULL) : NULL;
+        return type ? bitfield_type(type, width, NULL) : NULL;
+    }
+    DLIST dl = insert_decl(bucket, d);
+    if (dl == NULL)
+        return NULL;
+    TYPETAG t = ty_query(dl->type);
+    const char *name = st_get_id_str(dl->id);
+    *id = dl->id;
+    if (dl->is_ref) {
+        error("member `%s' is a reference", name);
+        return NULL;
+    }
+    if (width != NULL)
+        return bitfield_type(dl->type, width, dl->id);
+    if (t == TYFUNC || t == TYVOID) {
+        error("member `%s' has %s type", name, t == TYFUNC ? "function" : "void");
+        return NULL;
+    }
+    if (is_record(dl->type) && ty_retrieve_members(dl->type) == NULL) {
+        error("member `%s' has an incomplete type", name);
+        return NULL;
+    }
+    if (is_open_array(dl->type)) {
+        error("array size missing in `%s'", name);
+        return NULL;
+    }
+    return dl->type;
+}
+
 /* The members of one declaration in a structure or union: objects of a
-   complete type. */
-MEMBER_LIST make_members(BUCKET_PTR bucket, std::vector<DECL> *decls)
+   complete type, and bit-fields. */
+MEMBER_LIST make_members(BUCKET_PTR bucket, std::vector<DECL> *decls,
+                         const std::vector<EXPR> *widths)
 {
     MEMBER_LIST list = NULL;
-    for (DECL d : *decls) {
-        DLIST dl = d && bucket ? insert_decl(bucket, d) : NULL;
-        if (dl == NULL)
-            continue;
-        TYPETAG t = ty_query(dl->type);
-        const char *name = st_get_id_str(dl->id);
-        if (dl->is_ref) {
-            error("member `%s' is a reference", name);
-            continue;
-        }
-        if (t == TYFUNC || t == TYVOID) {
-            error("member `%s' has %s type", name, t == TYFUNC ? "function" : "void");
-            continue;
-        }
-        if (is_record(dl->type) && ty_retrieve_members(dl->type) == NULL) {
-            error("member `%s' has an incomplete type", name);
-            continue;
-        }
-        if (is_open_array(dl->type)) {
-            error("array size missing in `%s'", name);
-            continue;
-        }
-        MEMBER_LIST m = (MEMBER_LIST) calloc(1, sizeof(MEMBER));
-        if (m == NULL)
-            bug("Ran out of mem in make_members");
-        m->id = dl->id;
-        m->type = dl->type;
-        m->sc = NO_SC;
-        m->qu = NO_QUAL;
-        m->prev = m;
-        list = append_members(list, m);
+    for (size_t i = 0; i < decls->size(); i++) {
+        EXPR width = widths ? (*widths)[i] : NULL;
+        ST_ID id;
+        TYPE type = bucket ? member_type(bucket, (*decls)[i], width, &id) : NULL;
+        if (type != NULL)
+            list = append_members(list, new_member(id, type));
     }
     delete decls;
     return list;

@@ -62,8 +62,11 @@ TYPE record_type(TYPETAG tag, ST_ID id, MEMBER_LIST members, BOOLEAN defines);
 /* The specifier of a structure or union type. */
 TYPE_SPECIFIER record_specifier(TYPE type);
 /* The members of one declaration in a structure or union, its declarators
-   over bucket (a null declarator is skipped); decls is released. */
-MEMBER_LIST make_members(BUCKET_PTR bucket, std::vector<DECL> *decls);
+   over bucket (a null declarator is skipped); decls is released.  widths,
+   when given, holds each declarator's bit-field width (null for a plain
+   member): a bit-field may be unnamed, its declarator null. */
+MEMBER_LIST make_members(BUCKET_PTR bucket, std::vector<DECL> *decls,
+                         const std::vector<EXPR> *widths = NULL);
 /* list followed by more; a repeated name is reported and dropped. */
 MEMBER_LIST append_members(MEMBER_LIST list, MEMBER_LIST more);
 

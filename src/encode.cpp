@@ -548,6 +548,28 @@ static const struct {
     { BITOR_EOP, B_BITOR },
 };
 
+/* Where the bit-field that node designates (a member node, or the
+   target of a compound assignment over one) lies: the size of its unit,
+   its shift and width in the unit, and its signedness. */
+struct BITFIELD_PLACE {
+    unsigned int size, shift, width;
+    BOOLEAN is_signed;
+};
+
+static BITFIELD_PLACE bitfield_place(EXPR node)
+{
+    if (node->tag == UNOP && node->u.unop.op == TARGET_EOP)
+        node = node->u.unop.left;
+    if (node->tag != BINOP || node->u.binop.op != MEMBER_EOP)
+        bug("bitfield_place: not a member");
+    BITFIELD_PLACE place;
+    TYPETAG object = ty_query(ty_query_bitfield(node->type, &place.width));
+    place.size = ty_tag_facts(object).size;
+    place.shift = (unsigned int) node->u.binop.right->u.intconst.val % (8 * place.size);
+    place.is_signed = !ty_is_unsigned_tag(object);
+    return place;
+}
+
 /* The operator of a binary node, its operands pushed.  The tree puts the
    pointer of pointer arithmetic on the left, and gives both operands of
    any other operator the same type. */
@@ -563,8 +585,20 @@ static void encode_bin_expr(EXPR expr)
         b_copy_block(ty_sizeof(left->type));
         return;
     }
+    if (op == ASSIGN_EOP && ltag == TYBITFIELD) {
+        BITFIELD_PLACE place = bitfield_place(left);
+        b_bitfield_store(place.size, place.shift, place.width, place.is_signed);
+        return;
+    }
     if (op == ASSIGN_EOP) {
         b_assign(ltag);
+        return;
+    }
+    if (op == MEMBER_EOP && tag_of(expr) == TYBITFIELD) {
+        BITFIELD_PLACE place = bitfield_place(expr);
+        unsigned int unit = (unsigned int) right->u.intconst.val / (8 * place.size) * place.size;
+        if (unit != 0)
+            b_offset((int) unit);
         return;
     }
     if (op == MEMBER_EOP) {
@@ -612,6 +646,11 @@ static void encode_un_expr(EXPR expr)
         }
         return;
     case DEREF_EOP:
+        if (typetag == TYBITFIELD) {
+            BITFIELD_PLACE place = bitfield_place(operand);
+            b_bitfield_load(place.size, place.shift, place.width, place.is_signed);
+            return;
+        }
         b_deref(typetag);
         return;
     case INDIRECTION_EOP:
@@ -633,6 +672,12 @@ static void encode_un_expr(EXPR expr)
     for (const auto &entry : inc_dec_ops) {
         if (entry.op != op)
             continue;
+        if (typetag == TYBITFIELD) {
+            BITFIELD_PLACE place = bitfield_place(operand);
+            b_bitfield_inc_dec(place.size, place.shift, place.width, place.is_signed,
+                               entry.idop);
+            return;
+        }
         unsigned int size = typetag == TYPTR ? pointee_size(operand->type) : 0;
         b_inc_dec(typetag, entry.idop, size);
         return;
@@ -965,10 +1010,14 @@ int encode_simple_init_double(TYPETAG tag, double val)
 }
 
 /* A complete structure's or union's layout: its members in order with
-   their offsets, and by name, its size and its alignment.  A complete
-   type never changes, so each is laid out once, when first asked. */
+   their byte offsets and bit offsets, the named ones in order and by
+   name, its size and its
+   alignment.  A complete type never changes, so each is laid out once,
+   when first asked. */
 struct RECORD_LAYOUT {
     std::vector<std::pair<MEMBER_LIST, unsigned int>> members;
+    std::vector<unsigned int> bit_offsets;
+    std::vector<size_t> named;
     std::unordered_map<ST_ID, size_t> by_name;
     unsigned int size;
     unsigned int align;
@@ -1026,18 +1075,55 @@ static unsigned long long round_up(unsigned long long n, unsigned int align)
     return (n + align - 1) / align * align;
 }
 
+/* The running placement of a record's members, in bits: the next free
+   bit, the end of the farthest member and the record's alignment. */
+struct PLACEMENT {
+    unsigned long long pos = 0, end = 0;
+    unsigned int align = 1;
+};
+
+/* Places member m and gives its bit offset.  A plain member goes to the
+   next multiple of its alignment.  A bit-field goes to the next free bit,
+   or to the next unit of its type when it would cross a boundary of one;
+   a zero width only moves to that boundary.  An unnamed bit-field leaves
+   the record's alignment alone.  A union's members all lie at 0. */
+static unsigned long long place_member(PLACEMENT &pl, MEMBER_LIST m, BOOLEAN is_union)
+{
+    unsigned long long at = is_union ? 0 : pl.pos, bits;
+    unsigned int a;
+    if (ty_query(m->type) == TYBITFIELD) {
+        unsigned int width;
+        TYPE object = ty_query_bitfield(m->type, &width);
+        unsigned int unit = 8 * ty_sizeof(object);
+        if (width == 0 || at / unit != (at + width - 1) / unit)
+            at = round_up(at, unit);
+        bits = width;
+        a = m->id != NULL ? ty_alignof(object) : 1;
+    } else {
+        a = ty_alignof(m->type);
+        at = round_up(at, 8 * a);
+        bits = 8ULL * ty_sizeof(m->type);
+    }
+    pl.pos = at + bits;
+    pl.end = pl.pos > pl.end ? pl.pos : pl.end;
+    pl.align = a > pl.align ? a : pl.align;
+    return at;
+}
+
+/* The size in bytes of the members placed: their bits rounded up to
+   bytes, then to the alignment. */
+static unsigned long long placed_size(const PLACEMENT &pl)
+{
+    return round_up(round_up(pl.end, 8) / 8, pl.align);
+}
+
 MEMBER_LIST fit_members(MEMBER_LIST members, BOOLEAN is_union)
 {
-    unsigned long long end = 0, size = 0;
-    unsigned int align = 1;
+    PLACEMENT pl;
     MEMBER_LIST last = NULL;
     for (MEMBER_LIST m = members; m; last = m, m = m->next) {
-        unsigned int a = ty_alignof(m->type);
-        unsigned long long at = is_union ? 0 : round_up(end, a);
-        end = at + ty_sizeof(m->type);
-        size = end > size ? end : size;
-        align = a > align ? a : align;
-        if (round_up(size, align) <= MAX_OBJECT_SIZE)
+        place_member(pl, m, is_union);
+        if (placed_size(pl) <= MAX_OBJECT_SIZE)
             continue;
         error("size of array is too large");
         if (last == NULL)
@@ -1049,12 +1135,22 @@ MEMBER_LIST fit_members(MEMBER_LIST members, BOOLEAN is_union)
     return members;
 }
 
+/* The byte offset of a member at bit offset at: a bit-field's is that of
+   the unit of its type that holds it. */
+static unsigned int member_byte_offset(MEMBER_LIST m, unsigned long long at)
+{
+    if (ty_query(m->type) != TYBITFIELD)
+        return (unsigned int) (at / 8);
+    unsigned int width;
+    unsigned int size = ty_sizeof(ty_query_bitfield(m->type, &width));
+    return (unsigned int) (at / (8 * size) * size);
+}
 
-/* The members lie in order (all at 0 in a union); the size is rounded up
-   to the alignment, which is that of the most aligned member. */
+/* The members are placed in order; the size is rounded up to the
+   alignment, which is that of the most aligned named member. */
 static const RECORD_LAYOUT &layout_of(TYPE type)
 {
-    static const RECORD_LAYOUT incomplete = { {}, {}, 0, 1 };
+    static const RECORD_LAYOUT incomplete = { {}, {}, {}, {}, 0, 1 };
     if (ty_retrieve_members(type) == NULL)
         return incomplete;
     auto known = record_layouts.find(type);
@@ -1062,19 +1158,28 @@ static const RECORD_LAYOUT &layout_of(TYPE type)
         return known->second;
     RECORD_LAYOUT layout;
     BOOLEAN is_union = ty_query(type) == TYUNION;
-    unsigned int end = 0, size = 0, align = 1;
+    PLACEMENT pl;
     for (MEMBER_LIST m = ty_retrieve_members(type); m; m = m->next) {
-        unsigned int a = ty_alignof(m->type);
-        unsigned int at = is_union ? 0 : (end + a - 1) / a * a;
-        layout.by_name.emplace(m->id, layout.members.size());
-        layout.members.push_back({ m, at });
-        end = at + ty_sizeof(m->type);
-        size = end > size ? end : size;
-        align = a > align ? a : align;
+        unsigned long long at = place_member(pl, m, is_union);
+        if (m->id != NULL) {
+            layout.by_name.emplace(m->id, layout.members.size());
+            layout.named.push_back(layout.members.size());
+        }
+        layout.members.push_back({ m, member_byte_offset(m, at) });
+        layout.bit_offsets.push_back((unsigned int) at);
     }
-    layout.size = (size + align - 1) / align * align;
-    layout.align = align;
+    layout.size = (unsigned int) placed_size(pl);
+    layout.align = pl.align;
     return record_layouts[type] = std::move(layout);
+}
+
+unsigned int member_bit_offset(TYPE type, ST_ID id)
+{
+    const RECORD_LAYOUT &layout = layout_of(type);
+    auto found = layout.by_name.find(id);
+    if (found == layout.by_name.end())
+        bug("member_bit_offset: no such member");
+    return layout.bit_offsets[found->second];
 }
 
 unsigned int record_layout(TYPE type, ST_ID id, int *offset, TYPE *member)
@@ -1088,11 +1193,11 @@ unsigned int record_layout(TYPE type, ST_ID id, int *offset, TYPE *member)
     return layout.size;
 }
 
-MEMBER_LIST record_member(TYPE type, unsigned int n, unsigned int *offset)
+MEMBER_LIST record_member(TYPE type, unsigned int n, unsigned int *bit_offset)
 {
     const RECORD_LAYOUT &layout = layout_of(type);
-    if (n >= layout.members.size())
+    if (n >= layout.named.size())
         return NULL;
-    *offset = layout.members[n].second;
-    return layout.members[n].first;
+    *bit_offset = layout.bit_offsets[layout.named[n]];
+    return layout.members[layout.named[n]].first;
 }

@@ -95,9 +95,13 @@ unsigned int ty_alignof(TYPE type);
 /* The size of a structure or union; when id names one of its members,
    that member's offset and type too. */
 unsigned int record_layout(TYPE type, ST_ID id, int *offset, TYPE *member);
-/* Member n (from 0) of a structure or union, with its offset; null past
-   the last. */
-MEMBER_LIST record_member(TYPE type, unsigned int n, unsigned int *offset);
+/* The offset in bits of the member id of a structure or union from its
+   start; a bit-field's unit lies at that offset rounded down to the size
+   of the field's type. */
+unsigned int member_bit_offset(TYPE type, ST_ID id);
+/* Named member n (from 0) of a structure or union (unnamed bit-fields
+   are passed over), with its offset in bits; null past the last. */
+MEMBER_LIST record_member(TYPE type, unsigned int n, unsigned int *bit_offset);
 /* The members of a structure (or union, IS_UNION) that is being defined,
    cut before the first one that would end beyond MAX_OBJECT_SIZE, which
    is reported. */

@@ -34,6 +34,8 @@ static void reserve_initialized_local(INIT_STATE *init, DLIST dl)
 DLIST declare_with_initializer(INIT_STATE *init, BUCKET_PTR bucket, DLIST dl)
 {
     init->sink = INIT_DATA;
+    init->bit_cursor = 0;
+    init->partial = 0;
     init->is_const = dl != NULL && declares_const(bucket, dl);
     if (dl == NULL)
         return NULL;
@@ -85,7 +87,7 @@ static void initialize_local(const INIT_STATE *init, DLIST dl)
         encode_clear(ty_sizeof(type));
     }
     for (const LOCAL_STORE &s : init->stores) {
-        EXPR target = make_frame_designator(offset + (int) s.offset, s.type);
+        EXPR target = make_frame_designator(offset + (int) s.offset, s.type, s.shift);
         encode_expr_statement(make_bin_expr(target, s.value, ASSIGN_EOP));
     }
 }
@@ -170,7 +172,7 @@ static void init_from_wide_string(INIT_STATE *init, TYPE target, const char *cod
     for (; n < dim && n <= chars.size(); n++) {
         int c = n < chars.size() ? (int) chars[n] : 0;
         if (init->sink == INIT_LOCAL)
-            init->stores.push_back({ init->cursor + 4 * n, element, make_int_const_expr(c) });
+            init->stores.push_back({ init->cursor + 4 * n, element, make_int_const_expr(c), 0 });
         else
             b_alloc_long(c);
     }
@@ -202,7 +204,7 @@ static void init_from_string(INIT_STATE *init, TYPE target, const char *literal)
         int c = n < bytes.size() ? (signed char) bytes[n] : 0;
         if (init->sink == INIT_LOCAL)
             init->stores.push_back({ init->cursor + n, element,
-                                          make_int_const_expr(c) });
+                                          make_int_const_expr(c), 0 });
         else
             b_alloc_char(c);
     }
@@ -255,12 +257,69 @@ static void init_address(TYPE target, EXPR expr)
         b_alloc_ptr(text.c_str());
 }
 
+/* The complete bytes of the bit-fields filled: written as data, or
+   passed by the cursor of a local's stores. */
+static void complete_bytes(INIT_STATE *init)
+{
+    unsigned int bytes = init->bit_cursor / 8;
+    init->bit_cursor %= 8;
+    if (init->sink == INIT_LOCAL) {
+        init->cursor += bytes;
+        return;
+    }
+    for (; bytes > 0; bytes--) {
+        b_alloc_char((int) (signed char) (init->partial & 0xff));
+        init->partial >>= 8;
+    }
+}
+
+/* bits of zeros among the initial values, around bit-fields. */
+static void skip_bits(INIT_STATE *init, unsigned long long bits)
+{
+    while (bits > 0 && init->bit_cursor != 0) {
+        unsigned int step = 8 - init->bit_cursor;
+        step = bits < step ? (unsigned int) bits : step;
+        init->bit_cursor += step;
+        bits -= step;
+        complete_bytes(init);
+    }
+    if (bits >= 8)
+        init_skip(init, (unsigned int) (bits / 8));
+    init->bit_cursor += (unsigned int) (bits % 8);
+}
+
+/* A bit-field's initial value at the bit cursor: a store for a local,
+   the low bits of a constant for data. */
+static void init_bitfield(INIT_STATE *init, TYPE target, EXPR expr)
+{
+    unsigned int width;
+    TYPE object = ty_query_bitfield(target, &width);
+    unsigned int unit = 8 * ty_tag_facts(ty_query(object)).size;
+    if (init->sink == INIT_LOCAL) {
+        unsigned int at = 8 * init->cursor + init->bit_cursor;
+        init->stores.push_back({ at / unit * (unit / 8), target, expr, at % unit });
+    } else if (expr->tag == INTCONST || expr->tag == REALCONST) {
+        unsigned int value = expr->tag == INTCONST ? (unsigned int) expr->u.intconst.val
+                             : (unsigned int) (long long) expr->u.realconst.val;
+        unsigned int mask = width >= 32 ? 0xffffffffu : (1u << width) - 1;
+        init->partial |= (unsigned long long) (value & mask) << init->bit_cursor;
+    } else if (expr->tag != ERROR) {
+        error("nonnumerical constant in initializer");
+    }
+    init->bit_cursor += width;
+    complete_bytes(init);
+}
+
 /* Writes one scalar initial value for an object of the target type. */
 void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
 {
     TYPETAG tag = ty_query(target);
     if (expr == NULL)
         bug("null expression for initializer constant");
+    if (tag == TYBITFIELD) {
+        init_bitfield(init, target, expr);
+        return;
+    }
     if (features.string_initializers && is_string_for(target, expr)) {
         if (expr->u.stringconst.wide)
             init_from_wide_string(init, target, expr->u.stringconst.val);
@@ -270,7 +329,7 @@ void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
     }
     if (init->sink == INIT_LOCAL) {
         if (tag != TYERROR) {
-            init->stores.push_back({ init->cursor, target, expr });
+            init->stores.push_back({ init->cursor, target, expr, 0 });
             init->cursor += ty_query(target) == TYFUNC ? 0 : ty_sizeof(target);
         }
         return;
@@ -287,8 +346,8 @@ void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
 
 /* The number of items a brace list may hold, or 0 for a target that
    takes none: the dimension of an array (UINT_MAX for an array whose
-   list gives its dimension), the members of a structure, the first
-   member of a union. */
+   list gives its dimension), the named members of a structure, the first
+   named member of a union. */
 unsigned int brace_dimension_of(TYPE target)
 {
     DIMFLAG dimflag;
@@ -297,7 +356,7 @@ unsigned int brace_dimension_of(TYPE target)
     if (is_record(target)) {
         unsigned int n = 0;
         for (MEMBER_LIST m = ty_retrieve_members(target); m; m = m->next)
-            n++;
+            n += m->id != NULL;
         if (n == 0)
             error("initializer for an incomplete structure or union");
         return tag == TYUNION && n > 0 ? 1 : n;
@@ -318,50 +377,37 @@ TYPE brace_element_of(TYPE target, unsigned int dim)
     unsigned int d;
     if (dim == 0)
         return ty_build_basic(TYERROR);
-    if (is_record(target))
-        return ty_retrieve_members(target)->type;
+    if (is_record(target)) {
+        unsigned int at;
+        return record_member(target, 0, &at)->type;
+    }
     return ty_query_array(target, &dimflag, &d);
 }
 
-/* The member of a structure that follows n members, or null. */
-static MEMBER_LIST member_after(TYPE record, unsigned int n)
+/* The end in bits of the named member after n named members. */
+static unsigned long long member_end(TYPE record, unsigned int n)
 {
-    unsigned int offset;
-    return record_member(record, n, &offset);
-}
-
-static void skip_padding(INIT_STATE *init, unsigned int bytes)
-{
-    if (bytes > 0)
-        init_skip(init, bytes);
-}
-
-static unsigned int member_offset(TYPE record, MEMBER_LIST m)
-{
-    int offset = 0;
-    TYPE type = NULL;
-    record_layout(record, m->id, &offset, &type);
-    return (unsigned int) offset;
-}
-
-/* The end of member m of a structure: its offset and its size. */
-static unsigned int member_end(TYPE record, MEMBER_LIST m)
-{
-    return member_offset(record, m) + ty_sizeof(m->type);
+    unsigned int at, width;
+    MEMBER_LIST m = record_member(record, n, &at);
+    if (ty_query(m->type) == TYBITFIELD) {
+        ty_query_bitfield(m->type, &width);
+        return at + (unsigned long long) width;
+    }
+    return at + 8ULL * ty_sizeof(m->type);
 }
 
 /* The target of the item after n items of a brace list: the element of
-   an array; for a structure the next member, after the padding that
-   comes before it; an error type past the end of the members. */
+   an array; for a structure the next named member, after the padding
+   that comes before it; an error type past the end of the members. */
 TYPE next_item_type(INIT_STATE *init, TYPE target, TYPE element, unsigned int n)
 {
     if (!is_record(target))
         return element;
-    MEMBER_LIST m = member_after(target, n);
-    if (ty_query(target) == TYUNION || m == NULL)
+    unsigned int at;
+    MEMBER_LIST m = record_member(target, n, &at);
+    if ((ty_query(target) == TYUNION && n > 0) || m == NULL)
         return ty_build_basic(TYERROR);
-    MEMBER_LIST prev = member_after(target, n - 1);
-    skip_padding(init, member_offset(target, m) - member_end(target, prev));
+    skip_bits(init, at - (n == 0 ? 0 : member_end(target, n - 1)));
     return m->type;
 }
 
@@ -381,8 +427,8 @@ void end_brace_list(INIT_STATE *init, TYPE target, unsigned int dim,
             error("too many items in initializer");
             return;
         }
-        unsigned int filled = n == 0 ? 0 : member_end(target, member_after(target, n - 1));
-        skip_padding(init, ty_sizeof(target) - filled);
+        unsigned long long filled = n == 0 ? 0 : member_end(target, n - 1);
+        skip_bits(init, 8ULL * ty_sizeof(target) - filled);
         return;
     }
     if (n > dim)

@@ -17,21 +17,27 @@
    stores made once the local is reserved. */
 typedef enum { INIT_DATA = 0, INIT_STATIC_LOCAL = 1, INIT_LOCAL = 2 } INIT_SINK;
 
-/* One store into an automatic local: value at a byte offset. */
+/* One store into an automatic local: value at a byte offset (of a
+   bit-field's unit, the field at shift in it). */
 typedef struct {
     unsigned int offset;
     TYPE type;
     EXPR value;
+    unsigned int shift;
 } LOCAL_STORE;
 
 /* The state of one declarator's initializer, from its '=' to its end:
    the stores of a local gather at the byte offset cursor; open_array_items
    is the number of items that gave an open array its dimension.  A local
    of a complete type is reserved and installed before its initializer
-   (reserved, at local_offset), so that the initializer sees it. */
+   (reserved, at local_offset), so that the initializer sees it.  Bit-fields
+   fill bit_cursor bits past the cursor (or past the data written), and
+   the bits of data wait in partial until their bytes are complete. */
 typedef struct {
     INIT_SINK sink;
     unsigned int cursor;
+    unsigned int bit_cursor;
+    unsigned long long partial;
     std::vector<LOCAL_STORE> stores;
     BOOLEAN reserved;
     int local_offset;
@@ -66,7 +72,8 @@ void init_expression(INIT_STATE *init, TYPE target, EXPR expr);
 unsigned int brace_dimension_of(TYPE target);
 /* The target of the first item of a brace list of dim items. */
 TYPE brace_element_of(TYPE target, unsigned int dim);
-/* The target of the item after n items; padding before it is skipped. */
+/* The target of the item after n items (the first for n 0); padding
+   before it is skipped. */
 TYPE next_item_type(INIT_STATE *init, TYPE target, TYPE element, unsigned int n);
 /* At the closing brace after n items: too many is an error, missing
    items are zeros. */

@@ -712,10 +712,12 @@ static SPECIFIERS parse_specifier_qualifier_list(PARSER *p)
        declarator
        : constant-expression
        declarator : constant-expression
-   Null for a bit-field, which is refused. */
-static DECL parse_struct_declarator(PARSER *p)
+   The width of a bit-field goes to *width (null for none); an unnamed
+   bit-field has a null declarator. */
+static DECL parse_struct_declarator(PARSER *p, EXPR *width)
 {
     DECL d = NULL;
+    *width = NULL;
     if (peek(p) != ':') {
         BOOLEAN named;
         d = parse_declarator(p, NAMED_DECLARATOR, &named);
@@ -723,9 +725,8 @@ static DECL parse_struct_declarator(PARSER *p)
             return d;
     }
     take(p);
-    parse_constant_expression(p);
-    error("bit-fields are not supported");
-    return NULL;
+    *width = parse_constant_expression(p);
+    return d;
 }
 
 /* struct-declaration:
@@ -736,13 +737,18 @@ static DECL parse_struct_declarator(PARSER *p)
 static MEMBER_LIST parse_struct_declaration(PARSER *p)
 {
     SPEC_LIST specs = spec_list_of(parse_specifier_qualifier_list(p));
-    std::vector<DECL> *decls = new std::vector<DECL>(1, parse_struct_declarator(p));
-    while (peek(p) == ',') {
+    std::vector<DECL> *decls = new std::vector<DECL>;
+    std::vector<EXPR> widths;
+    for (;;) {
+        EXPR width;
+        decls->push_back(parse_struct_declarator(p, &width));
+        widths.push_back(width);
+        if (peek(p) != ',')
+            break;
         take(p);
-        decls->push_back(parse_struct_declarator(p));
     }
     expect(p, ';');
-    return make_members(bucket_of(specs), decls);
+    return make_members(bucket_of(specs), decls, &widths);
 }
 
 /* { struct-declaration-list }
@@ -1171,7 +1177,7 @@ static void parse_elided_list(PARSER *p, TYPE target, EXPR first)
 {
     unsigned int dim = brace_dimension_of(target);
     TYPE element = brace_element_of(target, dim);
-    fill_item(p, element, first);
+    fill_item(p, next_item_type(&p->init, target, element, 0), first);
     unsigned int n = 1;
     while (n < dim && peek(p) == ',') {
         take(p);
@@ -1242,7 +1248,7 @@ static void parse_brace_list(PARSER *p, TYPE target)
             parse_designation(p);
             parse_discarded_initializer(p, FALSE);
         } else {
-            parse_item(p, n == 0 ? element : next_item_type(&p->init, target, element, n));
+            parse_item(p, next_item_type(&p->init, target, element, n));
             n++;
         }
     }

@@ -409,11 +409,23 @@ BOOLEAN is_scalar(TYPE type)
     return (t >= TYFLOAT && t <= TYSIGNEDCHAR) || t == TYENUM || t == TYPTR;
 }
 
+static BOOLEAN is_bitfield(TYPE type)
+{
+    return ty_query(type) == TYBITFIELD;
+}
+
+/* The type of the value an object of type holds: a bit-field's is an
+   integer type. */
+static TYPE value_type(TYPE type)
+{
+    return is_bitfield(type) ? ty_bitfield_value(type) : type;
+}
+
 /* Puts a fetch over an l-value; arrays and functions stay designators
    and are turned into pointers by the unary conversion. */
 static EXPR add_deref(EXPR expr)
 {
-    return new_unop(DEREF_EOP, expr->type, expr);
+    return new_unop(DEREF_EOP, value_type(expr->type), expr);
 }
 
 /* A structure or union is never fetched: its address stands for it.
@@ -974,7 +986,7 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
             error("long double operands are not supported");
             return make_error(e);
         }
-        if (!is_scalar(subexpr->type)) {
+        if (!is_scalar(subexpr->type) && !is_bitfield(subexpr->type)) {
             error("cannot increment or decrement nonscalar type");
             return make_error(e);
         }
@@ -993,7 +1005,7 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
             error("arithmetic on a pointer to an incomplete type");
             return make_error(e);
         }
-        type = subexpr->type;
+        type = value_type(subexpr->type);
         break;
     case INDIRECTION_EOP:
     case UPLUS_EOP:
@@ -1028,6 +1040,10 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
         break;
     case ADDRESS_EOP:
         t = ty_query(subexpr->type);
+        if (t == TYBITFIELD) {
+            error("cannot take address of bit-field");
+            return make_error(e);
+        }
         if (t == TYARRAY) {
             if (features.array_address_warns)
                 warning("`&' before array ignored");
@@ -1115,7 +1131,7 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
     BOOLEAN lptr = is_pointer(*left), rptr = is_pointer(*right);
     switch (op) {
     case ASSIGN_EOP:
-        return (*left)->type;
+        return value_type((*left)->type);
     case PLUS_EOP:
     case INDEX_EOP:
         if (rptr) {
@@ -1274,7 +1290,7 @@ EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op)
             error("left side of assignment is not an l-value");
             return make_error(e);
         }
-        right = make_assign_conversion(rvalue(right), left->type);
+        right = make_assign_conversion(rvalue(right), value_type(left->type));
     } else {
         convert_operands(&left, &right, op);
     }
@@ -1347,6 +1363,9 @@ EXPR make_member_expr(EXPR expr, ST_ID id, BOOLEAN arrow)
     e->type = member;
     e->u.binop.op = MEMBER_EOP;
     e->u.binop.left = expr;
+    /* a bit-field's node holds its offset in bits */
+    if (is_bitfield(member))
+        offset = (int) member_bit_offset(expr->type, id);
     e->u.binop.right = make_int_const_expr(offset);
     return e;
 }
@@ -1874,6 +1893,10 @@ EXPR make_sizeof_type(TYPE type)
         error("sizeof applied to a %s type", t == TYFUNC ? "function" : "void");
         return make_error(e_alloc());
     }
+    if (t == TYBITFIELD) {
+        error("sizeof applied to a bit-field");
+        return make_error(e_alloc());
+    }
     if (t == TYARRAY) {
         DIMFLAG dimflag;
         unsigned int dim;
@@ -2396,8 +2419,18 @@ int make_local(ST_ID id, TYPE type)
     return offset;
 }
 
-EXPR make_frame_designator(int offset, TYPE type)
+EXPR make_frame_designator(int offset, TYPE type, unsigned int shift)
 {
+    if (is_bitfield(type)) {
+        unsigned int width;
+        EXPR e = e_alloc();
+        e->tag = BINOP;
+        e->type = type;
+        e->u.binop.op = MEMBER_EOP;
+        e->u.binop.left = make_frame_designator(offset, ty_query_bitfield(type, &width));
+        e->u.binop.right = make_int_const_expr((int) shift);
+        return e;
+    }
     EXPR e = e_alloc();
     e->tag = VAR;
     e->type = type;

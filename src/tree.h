@@ -104,8 +104,9 @@ void make_static_local(ST_ID id, TYPE type, BOOLEAN init = FALSE);
    as soon as it is declared; returns its frame offset. */
 int make_local(ST_ID id, TYPE type);
 /* A designator of the given type at a frame offset: a part of a local
-   that an initializer fills. */
-EXPR make_frame_designator(int offset, TYPE type);
+   that an initializer fills.  A bit-field's is its member node over the
+   unit at offset, at the given shift in it. */
+EXPR make_frame_designator(int offset, TYPE type, unsigned int shift = 0);
 /* A typedef name for type in the current block. */
 void make_typedef(ST_ID id, TYPE type);
 /* An enumeration constant in the current block; returns the value that

@@ -460,6 +460,15 @@ TYPE ty_query_bitfield(TYPE type, unsigned int *length)
     return type->u.bitfield.object;
 }
 
+TYPE ty_bitfield_value(TYPE bitfield)
+{
+    unsigned int length;
+    TYPETAG object = ty_query(ty_query_bitfield(bitfield, &length));
+    const TAG_FACTS &facts = ty_tag_facts(object);
+    BOOLEAN wide = facts.is_unsigned && length == 8u * facts.size && facts.size == 4;
+    return ty_build_basic(wide ? TYUNSIGNEDINT : TYSIGNEDINT);
+}
+
 MEMBER_LIST ty_retrieve_members(TYPE type)
 {
     TYPETAG tag = ty_query(type);

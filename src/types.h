@@ -140,6 +140,10 @@ TYPE ty_query_pointer(TYPE type, TYPE_QUALIFIER *qual);
 TYPE ty_query_array(TYPE type, DIMFLAG *dimflag, unsigned int *dim);
 TYPE ty_query_func(TYPE type, PARAMSTYLE *paramstyle, PARAM_LIST *params);
 TYPE ty_query_bitfield(TYPE type, unsigned int *length);
+/* The type a bit-field's value has once read: int, which holds every
+   value of a narrower field, or unsigned int for a full-width unsigned
+   one. */
+TYPE ty_bitfield_value(TYPE bitfield);
 MEMBER_LIST ty_retrieve_members(TYPE type);
 ST_ID ty_retrieve_tagname(TYPE type);
 TYPE ty_query_func_pascal(TYPE type, PARAM_LIST *params, BOOLEAN *check_args);

@@ -227,8 +227,6 @@ const Case tags[] = {
      "struct S { };\n", "line 1: ERROR -- syntax error (column 12)\n"},
     {"a member without declarator",
      "struct S { int; };\n", nullptr},
-    {"bit-fields are refused",
-     "struct S { int a : 3; int : 2; };\n", nullptr},
     {"enumerators with and without values",
      "enum E { A, B = 5, C, D = A + 1 } e; int f() { return C + D; }\n", ""},
     {"a tag of the wrong kind",
@@ -389,6 +387,8 @@ const Refusal name_spaces[] = {
     {"a goto names a label where a typedef of its spelling is visible",
      "typedef int T; int f() { goto T; }\n",
      "line 1: ERROR -- label `T' used but not defined\n"},
+    {"bit-fields, named and unnamed, after plain declarators and in a list",
+     "struct S { int a : 3, : 2, b; unsigned c : 1; } s; int f() { return s.a + s.c; }\n", ""},
 };
 INSTANTIATE_TEST_SUITE_P(NameSpaces, BeyondTheGrammar, ::testing::ValuesIn(name_spaces));
 
