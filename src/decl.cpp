@@ -128,7 +128,7 @@ static void define_tentatively(ST_ID id, ST_DR dr)
     if (dr->u.decl.sc == EXTERN_SC)
         dr->u.decl.sc = NO_SC;
     TYPE type = dr->u.decl.type;
-    if (is_record(type) && ty_retrieve_members(type) == NULL) {
+    if ((is_record(type) && ty_retrieve_members(type) == NULL) || ty_query(type) == TYVOID) {
         error("storage size of `%s' isn't known", st_get_id_str(id));
         return;
     }
@@ -580,6 +580,10 @@ PARAM_LIST make_param(DLIST dl)
         return NULL;
     if (is_record(dl->type) && !features.records_by_value) {
         error("passing a structure by value is not supported");
+        return NULL;
+    }
+    if (ty_query(dl->type) == TYVOID && !dl->is_ref && features.void_objects_refused) {
+        error("parameter `%s' has incomplete type", st_get_id_str(dl->id));
         return NULL;
     }
     PARAM_LIST p = plist_alloc();

@@ -37,6 +37,8 @@ struct LANGUAGE_FEATURES {
                                  System V ABI has them */
     bool records_by_value;    /* structures and unions passed and
                                  returned by value */
+    bool void_objects_refused;  /* a void parameter is an error, not an
+                                   internal one */
     bool redeclarations;      /* a name declared again with a compatible
                                  type, of the composite type; tentative
                                  definitions get their storage at the end

@@ -1,0 +1,6 @@
+int f(void a) { return 0; }
+int g(int n, void b);
+void upcase;
+extern void ev;
+static void sv;
+int h(void) { void v; return 0; }
