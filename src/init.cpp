@@ -340,6 +340,8 @@ void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
         encode_simple_init_double(tag, expr->u.realconst.val);
     else if (features.address_initializers && tag == TYPTR && expr->tag != ERROR)
         init_address(target, expr);
+    else if (expr->tag == ERROR && features.skip_erroneous_code)
+        return;  /* reported where it went wrong */
     else
         error("nonnumerical constant in initializer");
 }

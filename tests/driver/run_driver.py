@@ -300,7 +300,7 @@ int main()
 
 # Errors before, inside and after included text, after a macro continued
 # over lines, a macro call over lines and a comment over lines.  Each
-# undefined name draws two errors on its line.
+# undefined name draws one error on its line.
 PLACES_C = """int before = b1;
 #include "inc/outer.h"
 #define ADD(x, \\
@@ -322,7 +322,7 @@ PLACES_FIXTURES = {"places.c": PLACES_C, "inc/outer.h": OUTER_H, "inc/inner.h": 
 
 
 def errors_at(*places):
-    return [r"%s: line %d: ERROR -- " % (re.escape(f), n) for f, n in places for _ in (0, 1)]
+    return [r"%s: line %d: ERROR -- " % (re.escape(f), n) for f, n in places]
 
 
 # Line comments of -S after an #include and a comment over lines: one for
@@ -787,7 +787,7 @@ CASES = [
     ("- with -S needs -o", {}, ["-S", "-"],
      dict(rc=2, err=[r"c32: standard input \('-'\) with -S needs -o", USAGE_HINT])),
     ("-w drops warnings, not errors", {"warn.c": WARNING_C + "int e = q;\n"},
-     ["-w", "-S", "warn.c"], dict(rc=1, err=[r"warn\.c: line 9: ERROR -- "] * 2)),
+     ["-w", "-S", "warn.c"], dict(rc=1, err=[r"warn\.c: line 9: ERROR -- "])),
     ("-Wall, -O2, -g are accepted and ignored", {"warn.c": WARNING_C},
      ["-Wall", "-Wextra", "-O2", "-g", "-w", "warn.c"], dict(made=["a.out"], err=[])),
     ("-Wl,... is not ignored", {"warn.c": WARNING_C}, ["-Wl,-s", "warn.c"],
