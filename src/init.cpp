@@ -152,66 +152,54 @@ static BOOLEAN is_string_for(TYPE target, EXPR expr)
     return expr->u.stringconst.wide ? is_wide_array(target) : is_char_array(target);
 }
 
-/* A wchar_t array filled from a wide string literal, as a character
-   array is from a narrow one. */
-static void init_from_wide_string(INIT_STATE *init, TYPE target, const char *codes)
+/* A character array filled from a string literal's units (bytes, or
+   wchar_t code points of size 4): the units and the terminating zero, as
+   far as the dimension allows (the literal's length for an open one),
+   then zeros. */
+static void init_from_units(INIT_STATE *init, TYPE target, const std::vector<int> &units,
+                            unsigned int size)
 {
-    std::vector<unsigned int> chars = wide_literal_codes(codes);
     DIMFLAG dimflag;
     unsigned int dim;
     TYPE element = ty_query_array(target, &dimflag, &dim);
     if (dimflag == NO_DIM) {
-        dim = (unsigned int) chars.size() + 1;
+        dim = (unsigned int) units.size() + 1;
         init->open_array_items = dim;
     }
-    if (chars.size() > dim) {
+    if (units.size() > dim) {
         error("initializer string too long");
         return;
     }
     unsigned int n = 0;
-    for (; n < dim && n <= chars.size(); n++) {
-        int c = n < chars.size() ? (int) chars[n] : 0;
+    for (; n < dim && n <= units.size(); n++) {
+        int c = n < units.size() ? units[n] : 0;
         if (init->sink == INIT_LOCAL)
-            init->stores.push_back({ init->cursor + 4 * n, element, make_int_const_expr(c), 0 });
-        else
+            init->stores.push_back({ init->cursor + size * n, element, make_int_const_expr(c), 0 });
+        else if (size == 4)
             b_alloc_long(c);
-    }
-    if (init->sink == INIT_LOCAL)
-        init->cursor += 4 * dim;
-    else if (dim > n)
-        b_skip(4 * (dim - n));
-}
-
-/* A character array filled from a string literal (full language): its
-   bytes and the terminating zero, as far as the dimension allows (the
-   literal's length for an open one), then zeros. */
-static void init_from_string(INIT_STATE *init, TYPE target, const char *literal)
-{
-    std::string bytes = string_literal_bytes(literal);
-    DIMFLAG dimflag;
-    unsigned int dim;
-    TYPE element = ty_query_array(target, &dimflag, &dim);
-    if (dimflag == NO_DIM) {
-        dim = (unsigned int) bytes.size() + 1;
-        init->open_array_items = dim;
-    }
-    if (bytes.size() > dim) {
-        error("initializer string too long");
-        return;
-    }
-    unsigned int n = 0;
-    for (; n < dim && n <= bytes.size(); n++) {
-        int c = n < bytes.size() ? (signed char) bytes[n] : 0;
-        if (init->sink == INIT_LOCAL)
-            init->stores.push_back({ init->cursor + n, element,
-                                          make_int_const_expr(c), 0 });
         else
             b_alloc_char(c);
     }
     if (init->sink == INIT_LOCAL)
-        init->cursor += dim;
+        init->cursor += size * dim;
     else if (dim > n)
-        b_skip(dim - n);
+        b_skip(size * (dim - n));
+}
+
+/* A character array from a narrow literal, a wchar_t array from a wide
+   one. */
+static void init_from_string(INIT_STATE *init, TYPE target, EXPR literal)
+{
+    std::vector<int> units;
+    if (literal->u.stringconst.wide) {
+        for (unsigned int code : wide_literal_codes(literal->u.stringconst.val))
+            units.push_back((int) code);
+        init_from_units(init, target, units, 4);
+        return;
+    }
+    for (char byte : string_literal_bytes(literal->u.stringconst.val))
+        units.push_back((signed char) byte);
+    init_from_units(init, target, units, 1);
 }
 
 /* TRUE for an array, a structure or a union: the types whose places an
@@ -321,10 +309,7 @@ void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
         return;
     }
     if (features.string_initializers && is_string_for(target, expr)) {
-        if (expr->u.stringconst.wide)
-            init_from_wide_string(init, target, expr->u.stringconst.val);
-        else
-            init_from_string(init, target, expr->u.stringconst.val);
+        init_from_string(init, target, expr);
         return;
     }
     if (init->sink == INIT_LOCAL) {
