@@ -39,6 +39,8 @@ struct LANGUAGE_FEATURES {
                                  returned by value */
     bool void_objects_refused;  /* a void parameter is an error, not an
                                    internal one */
+    bool stepped_pointee_checks;  /* ++ and -- of a pointer to a function
+                                     or to an incomplete type refused */
     bool redeclarations;      /* a name declared again with a compatible
                                  type, of the composite type; tentative
                                  definitions get their storage at the end

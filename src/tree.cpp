@@ -994,6 +994,14 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
             error("operator requires function designator or l-value");
             return make_error(e);
         }
+        if (features.stepped_pointee_checks && is_pointer(subexpr)
+            && (ty_query(pointed_type(subexpr)) == TYFUNC
+                || is_sizeless_pointee(pointed_type(subexpr)))) {
+            error(ty_query(pointed_type(subexpr)) == TYFUNC
+                  ? "arithmetic on function pointers not allowed"
+                  : "arithmetic on a pointer to an incomplete type");
+            return make_error(e);
+        }
         if (member_of_call(subexpr)) {
             error("lvalue required as %s operand",
                   op == POSTINC_EOP || op == PREINC_EOP ? "increment" : "decrement");

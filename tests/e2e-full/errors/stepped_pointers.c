@@ -1,0 +1,3 @@
+int (*fp)(void);
+struct T *tp;
+void f(void) { fp--; ++fp; tp++; }
