@@ -117,7 +117,14 @@ static void define_global(ST_ID id, ST_DR dr)
     if (dr->u.decl.sc == EXTERN_SC)
         dr->u.decl.sc = NO_SC;
     dr->u.decl.defined = TRUE;
-    encode_global_decl(st_get_id_str(id), dr->u.decl.type, TRUE,
+    TYPE storage = dr->u.decl.type;
+    /* a void object has no storage: reported, and given an int's so that
+       its initializer goes somewhere (the file is not assembled) */
+    if (ty_query(storage) == TYVOID && features.void_objects_refused) {
+        error("variable or field `%s' declared void", st_get_id_str(id));
+        storage = ty_build_basic(TYSIGNEDINT);
+    }
+    encode_global_decl(st_get_id_str(id), storage, TRUE,
                        dr->u.decl.sc == STATIC_SC);
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "backend-x86.h"
 #include "control.h"
 #include "encode.h"
 #include "language.h"
@@ -26,6 +27,9 @@ static void open_headless_fcn(void)
     st_enter_block();
     start_function(ty_build_basic(TYVOID));
     global_static_fname = empty_fname;
+    /* its code goes into a private function of its own, not into data */
+    if (features.headless_bodies_in_text)
+        encode_fcn_entry(new_symbol(), TRUE);
 }
 
 /* TRUE if the two lists have the same parameter types in step. */

@@ -37,10 +37,14 @@ struct LANGUAGE_FEATURES {
                                  System V ABI has them */
     bool records_by_value;    /* structures and unions passed and
                                  returned by value */
-    bool void_objects_refused;  /* a void parameter is an error, not an
-                                   internal one */
+    bool void_objects_refused;  /* a void parameter or object, and a
+                                   reference to a reference, are errors,
+                                   not internal ones */
     bool stepped_pointee_checks;  /* ++ and -- of a pointer to a function
                                      or to an incomplete type refused */
+    bool headless_bodies_in_text;  /* the body of a definition whose
+                                      declarator was refused is compiled
+                                      as a private function */
     bool redeclarations;      /* a name declared again with a compatible
                                  type, of the composite type; tentative
                                  definitions get their storage at the end

@@ -2190,6 +2190,9 @@ DLIST insert_decl(BUCKET_PTR bucket, DECL decl)
         case POINTER:
             if (!d->u.pointer.is_ref) {
                 t = ty_build_ptr(t, NO_QUAL);
+            } else if (is_ref && features.void_objects_refused) {
+                error("cannot declare a reference to a reference");
+                return NULL;
             } else if (is_ref) {
                 bug("duplicate reference");
             } else {

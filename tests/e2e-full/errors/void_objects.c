@@ -4,3 +4,6 @@ void upcase;
 extern void ev;
 static void sv;
 int h(void) { void v; return 0; }
+void p = 1;
+int &(&r)[3];
+int notfn { return 2; }
