@@ -260,12 +260,11 @@ static void declare_block_extern(DLIST dl)
 }
 
 /* TRUE in the full language when the declared object itself is const:
-   for a pointer the specifiers' const is the pointed-to object's. */
-BOOLEAN declares_const(BUCKET_PTR bucket, DLIST dl)
+   for a pointer the specifiers' const is the pointed-to object's, and
+   the pointer's own comes after its '*'. */
+BOOLEAN declares_const(BUCKET_PTR, DLIST dl)
 {
-    TYPETAG t = ty_query(dl->type);
-    return features.const_objects && (get_qual(bucket) & CONST_QUAL) && t != TYPTR
-        && t != TYFUNC;
+    return features.const_objects && (dl->qual & CONST_QUAL) && ty_query(dl->type) != TYFUNC;
 }
 
 /* A declarator without initializer.  At file scope the global is emitted
@@ -603,7 +602,9 @@ PARAM_LIST make_param(DLIST dl)
     if (ty_query(dl->type) == TYARRAY) {
         DIMFLAG dimflag;
         unsigned int dim;
-        p->type = ty_build_ptr(ty_query_array(dl->type, &dimflag, &dim), NO_QUAL);
+        TYPE element = ty_query_array(dl->type, &dimflag, &dim);
+        p->type = features.pointee_qualifiers ? ty_build_ptr_to(element, NO_QUAL, dl->qual)
+                                              : ty_build_ptr(element, NO_QUAL);
     }
     p->sc = NO_SC;
     p->qu = NO_QUAL;
@@ -634,6 +635,7 @@ PARAM_LIST unnamed_param(BUCKET_PTR bucket, DECL decl)
         dl = dl_alloc();
         dl->type = build_base(bucket);
         dl->is_ref = FALSE;
+        dl->qual = get_qual(bucket);
         dl->offset = 0;
         dl->next = NULL;
     }

@@ -313,6 +313,9 @@ void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
         return;
     }
     if (init->sink == INIT_LOCAL) {
+        /* converted here, so that a warning names the initialization */
+        if (features.pointer_mismatch_warns && is_scalar(target) && expr->tag != ERROR)
+            expr = make_assign_conversion(rvalue(expr), target, "initialization");
         if (tag != TYERROR) {
             init->stores.push_back({ init->cursor, target, expr, 0 });
             init->cursor += ty_query(target) == TYFUNC ? 0 : ty_sizeof(target);

@@ -72,6 +72,10 @@ struct LANGUAGE_FEATURES {
                                  ignored */
     bool implicit_declarations_refused;  /* a call of an undeclared
                                             name is an error of its own */
+    bool pointee_qualifiers;  /* pointer types carry the qualifiers of
+                                 the object they point to: a store
+                                 through a pointer to const is refused,
+                                 and dropping a qualifier warns */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

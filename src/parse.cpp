@@ -941,17 +941,23 @@ static PARAM_LIST parse_parameter_type_list(PARSER *p)
 /* pointer:
        * specifier-qualifier-list?
        &
-   TRUE for a reference mark.  The specifiers after a '*' are read (a
-   tag in them is declared) and ignored; a typedef name right after it is
-   a declarator's name. */
-static BOOLEAN parse_pointer(PARSER *p)
+   TRUE for a reference mark.  Of the specifiers after a '*' the
+   qualifiers are the pointer's own; the others are read (a tag in them
+   is declared) and ignored; a typedef name right after it is a
+   declarator's name. */
+static BOOLEAN parse_pointer(PARSER *p, TYPE_QUALIFIER *qual)
 {
+    *qual = NO_QUAL;
     if (peek(p) == '&') {
         take(p);
         return TRUE;
     }
     take(p, TRUE);
-    parse_specifiers(p, FALSE);
+    for (const auto &spec : parse_specifiers(p, FALSE))
+        if (spec.first == CONST_SPEC)
+            *qual = (TYPE_QUALIFIER) (*qual | CONST_QUAL);
+        else if (spec.first == VOLATILE_SPEC)
+            *qual = (TYPE_QUALIFIER) (*qual | VOLATILE_QUAL);
     return FALSE;
 }
 
@@ -1070,13 +1076,16 @@ static DECL parse_declarator(PARSER *p, int kind, BOOLEAN *named)
     int token = peek(p);
     if (token != '*' && token != '&')
         return parse_direct_declarator(p, kind, named);
-    BOOLEAN is_ref = parse_pointer(p);
+    TYPE_QUALIFIER qual;
+    BOOLEAN is_ref = parse_pointer(p, &qual);
     DECL inner;
     if (kind == NAMED_DECLARATOR || opens_declarator(peek(p), kind))
         inner = parse_declarator(p, kind, named);
     else
         inner = abstract_leaf();
-    return build_decl(POINTER, NULL, is_ref, inner, NULL, NULL);
+    DECL d = build_decl(POINTER, NULL, is_ref, inner, NULL, NULL);
+    set_pointer_qualifier(d, qual);
+    return d;
 }
 
 /* type-name:

@@ -70,9 +70,43 @@ static BOOLEAN member_of_call(EXPR expr)
     return is_record_value(expr);
 }
 
+/* TRUE for a variable declared const. */
+static BOOLEAN is_const_variable(EXPR e)
+{
+    if (e->tag != VAR || e->u.var.id == NULL)
+        return FALSE;
+    int block;
+    ST_DR dr = st_lookup(e->u.var.id, &block);
+    return dr != NULL && dr->tag != ECONST && dr->tag != TYPENAME && dr->tag != TAG
+        && dr->u.decl.read_only;
+}
+
+/* The qualifier of the object a designator designates, as far as types
+   and declarations tell it: a const variable or a member of one, or
+   what a pointer to a qualified type points to. */
+static TYPE_QUALIFIER object_qualifier(EXPR e)
+{
+    while (e->tag == BINOP && e->u.binop.op == MEMBER_EOP)
+        e = e->u.binop.left;
+    if (e->tag == UNOP && e->u.unop.op == INDIRECTION_EOP)
+        return ty_query(e->u.unop.left->type) == TYPTR
+            ? ty_query_pointer_target(e->u.unop.left->type) : NO_QUAL;
+    return is_const_variable(e) ? CONST_QUAL : NO_QUAL;
+}
+
+/* A pointer to an object of type object, which has the qualifier of the
+   designator e (full language). */
+static TYPE pointer_to_object(TYPE object, EXPR e)
+{
+    if (!features.pointee_qualifiers)
+        return ty_build_ptr(object, NO_QUAL);
+    return ty_build_ptr_to(object, NO_QUAL, object_qualifier(e));
+}
+
 /* TRUE, after an error, when the designator names a const object or a
-   member of one, or a member of a call's result, which is no l-value. */
-static BOOLEAN modifies_const(EXPR target)
+   member of one, or a member of a call's result, which is no l-value.
+   action names the change: "assignment", "increment" or "decrement". */
+static BOOLEAN modifies_const(EXPR target, const char *action = "assignment")
 {
     if (!features.const_objects)
         return FALSE;
@@ -80,17 +114,18 @@ static BOOLEAN modifies_const(EXPR target)
         error("lvalue required as left operand of assignment");
         return TRUE;
     }
-    while (target->tag == BINOP && target->u.binop.op == MEMBER_EOP)
-        target = target->u.binop.left;
-    if (target->tag != VAR || target->u.var.id == NULL)
-        return FALSE;
-    int block;
-    ST_DR dr = st_lookup(target->u.var.id, &block);
-    if (dr == NULL || dr->tag == ECONST || dr->tag == TYPENAME
-        || !dr->u.decl.read_only)
-        return FALSE;
-    error("assignment of read-only variable `%s'", st_get_id_str(target->u.var.id));
-    return TRUE;
+    EXPR base = target;
+    while (base->tag == BINOP && base->u.binop.op == MEMBER_EOP)
+        base = base->u.binop.left;
+    if (is_const_variable(base)) {
+        error("%s of read-only variable `%s'", action, st_get_id_str(base->u.var.id));
+        return TRUE;
+    }
+    if (features.pointee_qualifiers && (object_qualifier(target) & CONST_QUAL)) {
+        error("%s of read-only location", action);
+        return TRUE;
+    }
+    return FALSE;
 }
 
 static BOOLEAN is_designator(EXPR expr)
@@ -517,7 +552,7 @@ EXPR make_unary_conversion(EXPR expr)
         return make_convert_expr(expr, ty_build_basic(TYSIGNEDINT));
     case TYARRAY:
         return make_convert_expr(expr,
-            ty_build_ptr(ty_query_array(expr->type, &dimflag, &dim), NO_QUAL));
+            pointer_to_object(ty_query_array(expr->type, &dimflag, &dim), expr));
     case TYFUNC:
         return make_convert_expr(expr, ty_build_ptr(expr->type, NO_QUAL));
     default:
@@ -625,6 +660,20 @@ static BOOLEAN warns_pointer_mismatch(EXPR *expr, TYPE ltype, const char *contex
     return TRUE;
 }
 
+/* A pointer assigned to one whose pointed-to type lacks a qualifier of
+   its own: gcc's warning, in the full language.  TRUE when it warned. */
+static BOOLEAN warn_discarded_qualifier(EXPR expr, TYPE ltype, const char *context)
+{
+    if (!features.pointee_qualifiers || !is_pointer(expr) || ty_query(ltype) != TYPTR)
+        return FALSE;
+    unsigned lost = ty_query_pointer_target(expr->type) & ~ty_query_pointer_target(ltype);
+    if (lost == 0)
+        return FALSE;
+    warning("%s discards `%s' qualifier from pointer target type", context,
+            lost & CONST_QUAL ? "const" : "volatile");
+    return TRUE;
+}
+
 /* Converts a value to the type of an assignment target; also used for
    return values, initializers and arguments, which name themselves in
    context for the warnings. */
@@ -671,11 +720,14 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype, const char *context)
         if (rt == TYARRAY || rt == TYFUNC)
             expr = make_unary_conversion(expr);
         if (ty_test_equality(expr->type, ltype))
-            return expr;
+            return warn_discarded_qualifier(expr, ltype, context)
+                ? make_convert_expr(expr, ltype) : expr;
         if (is_pointer(expr) && compatible_functions(pointed_type(expr), pointee(ltype)))
             return make_convert_expr(expr, ltype);
-        if (is_pointer(expr) && void_pointer_pair(expr->type, ltype))
+        if (is_pointer(expr) && void_pointer_pair(expr->type, ltype)) {
+            warn_discarded_qualifier(expr, ltype, context);
             return make_convert_expr(expr, ltype);
+        }
         if (expr->tag == INTCONST && expr->u.intconst.val == 0)
             return make_convert_expr(expr, ltype);
         if (warns_pointer_mismatch(&expr, ltype, context))
@@ -1007,7 +1059,8 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
                   op == POSTINC_EOP || op == PREINC_EOP ? "increment" : "decrement");
             return make_error(e);
         }
-        if (modifies_const(subexpr))
+        if (modifies_const(subexpr, op == POSTINC_EOP || op == PREINC_EOP ? "increment"
+                                                                          : "decrement"))
             return make_error(e);
         if (is_pointer(subexpr) && is_sizeless_pointee(pointed_type(subexpr))) {
             error("arithmetic on a pointer to an incomplete type");
@@ -1062,7 +1115,7 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
             error("address operator requires function designator or l-value");
             return make_error(e);
         }
-        type = ty_build_ptr(subexpr->type, NO_QUAL);
+        type = pointer_to_object(subexpr->type, subexpr);
         break;
     default:
         bug("make_un_expr: illegal unary operator");
@@ -1108,6 +1161,10 @@ static EXPR compared_with_pointer(EXPR other, TYPE ptype)
             return make_convert_expr(other, ptype);
         }
     }
+    /* pointers to differently qualified objects compare freely */
+    if (features.pointee_qualifiers && is_pointer(other)
+        && (ty_test_equality(other->type, ptype) || void_pointer_pair(other->type, ptype)))
+        return make_convert_expr(other, ptype);
     return make_assign_conversion(other, ptype);
 }
 
@@ -1438,6 +1495,18 @@ static TYPE void_pointer_branches(EXPR *left, EXPR *right)
     return type;
 }
 
+/* Of two equal pointer types, the one to the object with the qualifiers
+   of both. */
+static TYPE merged_pointer(TYPE a, TYPE b)
+{
+    if (!features.pointee_qualifiers)
+        return a;
+    TYPE_QUALIFIER qual;
+    TYPE object = ty_query_pointer(a, &qual);
+    return ty_build_ptr_to(object, qual, (TYPE_QUALIFIER) (ty_query_pointer_target(a)
+                                                           | ty_query_pointer_target(b)));
+}
+
 /* The type of the branches' values, with both converted to it; null after
    reporting a mismatch.  Arithmetic branches meet in the usual arithmetic
    conversion; pointers must have the same type, or one branch be a null
@@ -1469,7 +1538,7 @@ static TYPE cond_branch_type(EXPR *left, EXPR *right)
         return (*left)->type;
     }
     if (lptr && rptr && ty_test_equality((*left)->type, (*right)->type))
-        return (*left)->type;
+        return merged_pointer((*left)->type, (*right)->type);
     if (lptr && rptr && void_pointer_pair((*left)->type, (*right)->type))
         return void_pointer_branches(left, right);
     if (lptr && is_null_constant(*right)) {
@@ -2102,6 +2171,7 @@ DECL build_decl(DECL_TAG tag, EXPR dim, BOOLEAN is_ref, DECL child,
     switch (tag) {
     case POINTER:
         node->u.pointer.is_ref = is_ref;
+        node->u.pointer.qual = NO_QUAL;
         node->u.pointer.subdecl = child;
         break;
     case FUNCTION:
@@ -2119,12 +2189,19 @@ DECL build_decl(DECL_TAG tag, EXPR dim, BOOLEAN is_ref, DECL child,
     return node;
 }
 
-static DLIST make_dlist(ST_ID id, TYPE type, BOOLEAN is_ref)
+void set_pointer_qualifier(DECL pointer, TYPE_QUALIFIER qual)
+{
+    if (pointer->tag == POINTER)
+        pointer->u.pointer.qual = qual;
+}
+
+static DLIST make_dlist(ST_ID id, TYPE type, BOOLEAN is_ref, TYPE_QUALIFIER qual)
 {
     DLIST dl = dl_alloc();
     dl->id = id;
     dl->type = type;
     dl->is_ref = is_ref;
+    dl->qual = qual;
     dl->offset = 0;
     dl->next = NULL;
     return dl;
@@ -2183,13 +2260,16 @@ DLIST insert_decl(BUCKET_PTR bucket, DECL decl)
         bug("insert_decl: null declarator");
     TYPE t = build_base(bucket);
     BOOLEAN is_ref = FALSE;
+    TYPE_QUALIFIER qual = get_qual(bucket);   /* of the object of type t */
     for (DECL d = decl;;) {
         if (d == NULL)
             bug("insert_decl: null declarator");
         switch (d->tag) {
         case POINTER:
             if (!d->u.pointer.is_ref) {
-                t = ty_build_ptr(t, NO_QUAL);
+                t = features.pointee_qualifiers ? ty_build_ptr_to(t, NO_QUAL, qual)
+                                                : ty_build_ptr(t, NO_QUAL);
+                qual = d->u.pointer.qual;
             } else if (is_ref && features.void_objects_refused) {
                 error("cannot declare a reference to a reference");
                 return NULL;
@@ -2208,6 +2288,7 @@ DLIST insert_decl(BUCKET_PTR bucket, DECL decl)
             t = ty_build_func(t, variadic_lists.count(d->u.function.params)
                                      ? DOT_DOT_DOT : PROTOTYPE,
                               d->u.function.params);
+            qual = NO_QUAL;
             d = d->u.function.subdecl;
             break;
         case ARRAY:
@@ -2220,7 +2301,7 @@ DLIST insert_decl(BUCKET_PTR bucket, DECL decl)
             d = d->u.array.subdecl;
             break;
         case ID:
-            return make_dlist(d->u.id.papers, t, is_ref);
+            return make_dlist(d->u.id.papers, t, is_ref, qual);
         case D_ERROR:
             return NULL;
         default:

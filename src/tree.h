@@ -33,7 +33,7 @@ struct tree_rec {
     union {
         struct { int dim; DECL subdecl; } array;
         struct { PARAM_LIST params; DECL subdecl; } function;
-        struct { BOOLEAN is_ref; DECL subdecl; } pointer;
+        struct { BOOLEAN is_ref; TYPE_QUALIFIER qual; DECL subdecl; } pointer;
         struct { ST_ID papers; } id;
     } u;
 };
@@ -44,6 +44,7 @@ struct dlist {
     ST_ID id;
     TYPE type;
     BOOLEAN is_ref;
+    TYPE_QUALIFIER qual;   /* of the declared object itself */
     int offset;
     DLIST next;
 };
@@ -65,6 +66,8 @@ void release_function_records(void);
    reported and become D_ERROR, and an erroneous child is returned as is. */
 DECL build_decl(DECL_TAG tag, EXPR dim, BOOLEAN is_ref, DECL child,
                 PARAM_LIST pl, ST_ID id);
+/* The qualifiers written after a pointer's '*' (none unless set). */
+void set_pointer_qualifier(DECL pointer, TYPE_QUALIFIER qual);
 /* The parameter list of a prototype without parameters, f(void): one
    unnamed void parameter, which declares none. */
 PARAM_LIST void_param_list(void);

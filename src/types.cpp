@@ -202,9 +202,9 @@ static void add_storage_list(TYPE type, STORAGE_LIST &list, const STORAGE_KEY &k
     list.by_key.emplace(key, type);
 }
 
-static STORAGE_KEY ptr_key(TYPE object, TYPE_QUALIFIER qual)
+static STORAGE_KEY ptr_key(TYPE object, TYPE_QUALIFIER qual, TYPE_QUALIFIER target)
 {
-    return { (uintptr_t) object, (uintptr_t) qual };
+    return { (uintptr_t) object, (uintptr_t) qual, (uintptr_t) target };
 }
 
 /* An array without dimension matches any other without one. */
@@ -232,13 +232,19 @@ static STORAGE_KEY bitfield_key(TYPE object, unsigned int length)
 
 TYPE ty_build_ptr(TYPE object, TYPE_QUALIFIER qual)
 {
-    STORAGE_KEY key = ptr_key(object, qual);
+    return ty_build_ptr_to(object, qual, NO_QUAL);
+}
+
+TYPE ty_build_ptr_to(TYPE object, TYPE_QUALIFIER qual, TYPE_QUALIFIER target)
+{
+    STORAGE_KEY key = ptr_key(object, qual, target);
     TYPE t = find_storage(storage_ptr, key);
     if (t != NULL)
         return t;
     t = new_type(TYPTR);
     t->u.pointer.qual = qual;
     t->u.pointer.object = object;
+    t->u.pointer.target = target;
     add_storage_list(t, storage_ptr, key);
     return t;
 }
@@ -434,6 +440,13 @@ TYPE ty_query_pointer(TYPE type, TYPE_QUALIFIER *qual)
     return type->u.pointer.object;
 }
 
+TYPE_QUALIFIER ty_query_pointer_target(TYPE type)
+{
+    if (!is_kind(type, TYPTR, FALSE))
+        bug("illegal type in \"ty_query_pointer_target\"");
+    return type->u.pointer.target;
+}
+
 TYPE ty_query_array(TYPE type, DIMFLAG *dimflag, unsigned int *dim)
 {
     if (!is_kind(type, TYARRAY, FALSE))
@@ -585,6 +598,8 @@ static BOOLEAN funcs_equal(TYPE type1, TYPE type2)
            && (style1 == OLDSTYLE || check_params_equality(params1, params2));
 }
 
+/* The qualifiers of the pointed-to objects are left out: assignments
+   check them apart, so that a T * meets a const T * where C allows it. */
 static BOOLEAN pointers_equal(TYPE type1, TYPE type2)
 {
     TYPE_QUALIFIER qual1, qual2;

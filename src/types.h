@@ -77,7 +77,9 @@ struct type_rec {
         struct { TYPE object; } set;
         struct { PARAMSTYLE paramstyle; PARAM_LIST params; TYPE object; } function;
         struct { PARAM_LIST params; BOOLEAN check_args; TYPE object; } pascal_function;
-        struct { TYPE_QUALIFIER qual; TYPE object; } pointer;
+        /* qual is the pointer's own qualifier, target that of the object
+           it points to (set in the full language only) */
+        struct { TYPE_QUALIFIER qual; TYPE object; TYPE_QUALIFIER target; } pointer;
         struct { TYPE object; ST_ID id; } pascal_pointer;
         struct { ST_ID tagname; MEMBER_LIST members; } struct_union;
         struct { ST_ID tagname; } enumeration;
@@ -117,6 +119,8 @@ void ty_types_init(void);
 void ty_set_storage_limit(int entries);
 TYPE ty_build_basic(TYPETAG tag);
 TYPE ty_build_ptr(TYPE object, TYPE_QUALIFIER qual);
+/* A pointer to an object qualified by target: a record of its own. */
+TYPE ty_build_ptr_to(TYPE object, TYPE_QUALIFIER qual, TYPE_QUALIFIER target);
 TYPE ty_build_array(TYPE object, DIMFLAG dimflag, int dim);
 TYPE ty_build_func(TYPE object, PARAMSTYLE paramstyle, PARAM_LIST params);
 TYPE ty_build_bitfield(TYPE object, unsigned int length);
@@ -137,6 +141,8 @@ void ty_delete(TYPE type);
 /* Queries: each insists on its kind of type. */
 TYPETAG ty_query(TYPE type);
 TYPE ty_query_pointer(TYPE type, TYPE_QUALIFIER *qual);
+/* The qualifier of the object a pointer points to. */
+TYPE_QUALIFIER ty_query_pointer_target(TYPE type);
 TYPE ty_query_array(TYPE type, DIMFLAG *dimflag, unsigned int *dim);
 TYPE ty_query_func(TYPE type, PARAMSTYLE *paramstyle, PARAM_LIST *params);
 TYPE ty_query_bitfield(TYPE type, unsigned int *length);
