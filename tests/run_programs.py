@@ -13,6 +13,8 @@ code addresses globals absolutely), and run.  Its stdout and exit status
 are compared with the same program built by `gcc -m32 -w NAME.c
 LIBTESTSUPPORT`.  When NAME.expected exists it holds the expected stdout
 instead, and the exit status is then compared only when NAME.rc exists.
+When NAME.peer exists it is C compiled by `gcc -m32 -c` and linked into
+both builds, for calls between the compiler's code and gcc's.
 
 Prints "FAIL name" with the input and the first differing line for each
 failure, and ends with "N passed, N failed"; exits 1 if anything failed.
@@ -162,7 +164,21 @@ def read(path):
         return f.read()
 
 
-def expected_result(case, lib, work):
+def peer_objects(case, work):
+    """([object], None) of the gcc-compiled companion of case, if any, or
+    (None, error)."""
+    peer = case[:-2] + ".peer"
+    if not os.path.exists(peer):
+        return [], None
+    obj = os.path.join(work, "peer.o")
+    status, _, err = run(["gcc", "-m32", "-w", "-c", "-x", "c", peer, "-o", obj],
+                         timeout=COMPILE_TIMEOUT)
+    if status != 0:
+        return None, "gcc could not compile the peer:\n" + err
+    return [obj], None
+
+
+def expected_result(case, lib, work, peers):
     """(stdout, status or None) that the case must produce, or an error."""
     base = case[:-2]
     if os.path.exists(base + ".expected"):
@@ -171,7 +187,7 @@ def expected_result(case, lib, work):
             status = int(read(base + ".rc").strip())
         return (read(base + ".expected"), status), None
     prog = os.path.join(work, "reference")
-    ok, err = link([case], lib, prog, ["-w"])
+    ok, err = link([case, *peers], lib, prog, ["-w"])
     if not ok:
         return None, "gcc could not build the reference:\n" + err
     status, out, err = run([prog])
@@ -198,7 +214,10 @@ def compile_case(compiler, case, asm_file):
 
 def check_case(case, compiler, lib, work):
     """Returns an error text, or None when the case passes."""
-    expected, err = expected_result(case, lib, work)
+    peers, err = peer_objects(case, work)
+    if err:
+        return err
+    expected, err = expected_result(case, lib, work, peers)
     if err:
         return err
     exp_out, exp_status = expected
@@ -207,7 +226,7 @@ def check_case(case, compiler, lib, work):
     if status != 0 or sanitizer_report(err):
         return "compiler exited with %s:\n%s" % (status, err)
     prog = os.path.join(work, "prog")
-    ok, err = link([asm_file], lib, prog)
+    ok, err = link([asm_file, *peers], lib, prog)
     if not ok:
         return "assembling or linking failed:\n" + err
     status, out, err = run([prog])
