@@ -14,6 +14,13 @@
 
 extern char **environ;
 
+static bool verbose;
+
+void pr_set_verbose(bool on)
+{
+    verbose = on;
+}
+
 /* The child's standard streams: each descriptor given is duplicated onto
    its number, the others are the driver's. */
 static void set_streams(posix_spawn_file_actions_t *actions, int in_fd, int out_fd, int err_fd)
@@ -70,6 +77,8 @@ static pid_t spawn(const std::vector<std::string> &argv, int in_fd, int out_fd, 
 
 pid_t pr_spawn(const std::vector<std::string> &argv, int in_fd, int out_fd, int err_fd)
 {
+    if (verbose)
+        dg_show_command(argv);
     return spawn(argv, in_fd, out_fd, err_fd, true);
 }
 

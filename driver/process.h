@@ -13,6 +13,10 @@
 
 #include <sys/types.h>
 
+/* With VERBOSE, each command is shown on standard error as it starts
+   (-v); --run's program is not. */
+void pr_set_verbose(bool verbose);
+
 /* Starts ARGV (the program searched in PATH) in a process group of its own
    with IN_FD, OUT_FD and ERR_FD as its standard streams (-1 keeps the
    driver's) and makes it a running child.  Returns its id, or -1 with

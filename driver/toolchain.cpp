@@ -18,15 +18,18 @@
    headers and the user's directories (-nostdinc), and predefines none of
    the C compiler's own macros (-undef), only the standard ones,
    __c32__, and for the full language $language's __c32_full__ (the
-   headers declare the C library's void * and unsigned size_t there). */
+   headers declare the C library's void * and unsigned size_t there).
+   The user's -isystem directories come before c32's headers, as they
+   come before the system's for the C compiler. */
 static const char *const commands[] = {
-    /* TC_COMPILE */   "$compiler $mode",
-    /* TC_ASSEMBLE */  "$cc -m32 -c -Wa,--noexecstack -o $out $in",
-    /* TC_LINK */      "$cc -m32 -no-pie -o $out $in $support",
+    /* TC_COMPILE */   "$compiler $mode $flags",
+    /* TC_ASSEMBLE */  "$cc -m32 -c -Wa,--noexecstack $flags -o $out $in",
+    /* TC_LINK */      "$cc -m32 -no-pie $flags -o $out $in $support",
     /* TC_VERSION */   "$cc --version",
     /* TC_FIND_FILE */ "$cc -m32 -print-file-name=$in",
-    /* TC_PREPROCESS */ "$cc -E -nostdinc -undef -D__c32__=1 $language $include $flags -x c $in",
-    /* TC_ASSEMBLE_STDIN */ "$cc -m32 -c -Wa,--noexecstack -o $out -x assembler -",
+    /* TC_PREPROCESS */ "$cc -E -nostdinc -undef -D__c32__=1 $language $flags $include -x c $in",
+    /* TC_ASSEMBLE_STDIN */ "$cc -m32 -c -Wa,--noexecstack $flags -o $out -x assembler -",
+    /* TC_ASSEMBLE_CPP */ "$cc -m32 -c -Wa,--noexecstack $flags -o $out -x assembler-with-cpp $in",
 };
 
 /* What the C compiler must find to link a 32-bit program. */
@@ -56,8 +59,10 @@ static void expand_word(std::vector<std::string> &argv, const std::string &word,
         if (!tools.mode.empty())
             argv.push_back(tools.mode);
     }
-    else if (word == "$support")
-        argv.push_back(tools.support);
+    else if (word == "$support") {
+        if (!tools.support.empty())
+            argv.push_back(tools.support);
+    }
     else if (word == "$out")
         argv.push_back(out);
     else if (in == std::string::npos)
