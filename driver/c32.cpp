@@ -564,14 +564,42 @@ static bool assemble_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, siz
     return false;
 }
 
+/* Whether an executable NAME is in one of $PATH's directories. */
+static bool in_path(const char *name)
+{
+    const char *path = getenv("PATH");
+    std::string dirs = path != nullptr ? path : "";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        size_t colon = dirs.find(':', start);
+        if (colon == std::string::npos)
+            colon = dirs.size();
+        std::string dir = colon > start ? dirs.substr(start, colon - start) : ".";
+        if (access((dir + "/" + name).c_str(), X_OK) == 0)
+            return true;
+        start = colon + 1;
+    }
+    return false;
+}
+
 /* The linker's options: shared libraries named before the objects that
    use them are kept (the C compiler links "as needed" by default, which
-   would drop -lm in `c32 -lm --run prog.c`). */
-static std::vector<std::string> link_flags(const TOOLS &tools, const OPTIONS &opt)
+   would drop -lm in `c32 -lm --run prog.c`).  --run's program, thrown
+   away after one run, is linked quickly: by gold when it is there and the
+   user passes the linker no options of its own, and without a build id. */
+static std::vector<std::string> link_flags(const OPTIONS &opt)
 {
-    (void) tools;
-    (void) opt;
-    return {"-Wl,--no-as-needed"};
+    std::vector<std::string> flags = {"-Wl,--no-as-needed"};
+    if (!opt.run)
+        return flags;
+    flags.push_back("-Wl,--build-id=none");
+    bool own_options = false;
+    for (const INPUT &in : opt.inputs)
+        own_options = own_options || (in.kind == IN_LINK_OPTION && in.name.compare(0, 2, "-l") != 0 &&
+                                      in.name.compare(0, 2, "-L") != 0);
+    if (!own_options && in_path("ld.gold"))
+        flags.push_back("-fuse-ld=gold");
+    return flags;
 }
 
 /* Links every object and library input with the print helpers into EXE. */
@@ -583,7 +611,7 @@ static bool link_program(const TOOLS &tools, const OPTIONS &opt, const std::stri
                           : op_is_file(in)     ? fl_operand(in.name)
                                                : in.name);
     std::string messages;
-    int status = pr_run(tc_command(TC_LINK, tools, exe, objects, link_flags(tools, opt)), messages);
+    int status = pr_run(tc_command(TC_LINK, tools, exe, objects, link_flags(opt)), messages);
     dg_show(messages);
     if (status == 0)
         return true;
@@ -678,9 +706,9 @@ static bool assemble_all(const TOOLS &tools, OPTIONS &opt)
     return ok;
 }
 
-/* Finds what the build needs before any work is done: the tools, a
-   toolchain that links, the temporary directory. */
-static bool prepare(const OPTIONS &opt, TOOLS &tools)
+/* Finds what the build needs before any work is done: the tools, the
+   temporary directory; starts asking whether the toolchain links. */
+static bool prepare(const OPTIONS &opt, TOOLS &tools, TC_CHECK &check)
 {
     bool any_c = false;
     for (const INPUT &in : opt.inputs)
@@ -692,17 +720,18 @@ static bool prepare(const OPTIONS &opt, TOOLS &tools)
     tools.no_std_headers = opt.no_std_headers;
     if (opt.no_std_headers)
         tools.include.clear();
-    if (linking && !tc_check_toolchain(tools))
+    if (linking && !tc_start_check(tools, check))
         return false;
     return fl_make_temp_dir();
 }
 
 /* Links into a temporary executable, then runs it (--run) or puts it in
    place; returns the driver's exit status. */
-static int link_and_finish(const TOOLS &tools, const OPTIONS &opt)
+static int link_and_finish(const TOOLS &tools, const OPTIONS &opt, TC_CHECK &check)
 {
     std::string exe = fl_temp_path("a.out");
-    if (!link_program(tools, opt, exe) || !install_outputs(opt, false))
+    if (!tc_finish_check(tools, check) || !link_program(tools, opt, exe) ||
+        !install_outputs(opt, false))
         return EXIT_FAILED;
     if (opt.run) {
         int status = run_program(opt, exe);
@@ -713,16 +742,10 @@ static int link_and_finish(const TOOLS &tools, const OPTIONS &opt)
                                                                              : EXIT_FAILED;
 }
 
-int main(int argc, char **argv)
+/* Every step from the preprocessor to the outputs; returns the driver's
+   exit status. */
+static int build(const TOOLS &tools, OPTIONS &opt, TC_CHECK &check)
 {
-    fl_open_standard_streams();
-    OPTIONS opt = read_command_line(argc, argv);
-    fl_install_cleanup();
-    if (!check_inputs(opt))
-        return EXIT_FAILED;
-    TOOLS tools;
-    if (!prepare(opt, tools))
-        return EXIT_FAILED;
     if (opt.stop == STOP_PREPROCESS)
         return preprocess_all(tools, opt) && install_outputs(opt) ? EXIT_OK : EXIT_FAILED;
     if (!compile_all(tools, opt))
@@ -735,5 +758,22 @@ int main(int argc, char **argv)
         return EXIT_FAILED;
     if (opt.stop == STOP_ASSEMBLE)
         return install_outputs(opt) ? EXIT_OK : EXIT_FAILED;
-    return link_and_finish(tools, opt);
+    return link_and_finish(tools, opt, check);
+}
+
+int main(int argc, char **argv)
+{
+    fl_open_standard_streams();
+    OPTIONS opt = read_command_line(argc, argv);
+    fl_install_cleanup();
+    if (!check_inputs(opt))
+        return EXIT_FAILED;
+    TOOLS tools;
+    TC_CHECK check = {{{-1, -1}, {-1, -1}}};
+    if (!prepare(opt, tools, check))
+        return EXIT_FAILED;
+    int status = build(tools, opt, check);
+    for (PR_OUTPUT &answer : check.answers)  /* a build that stopped early */
+        pr_finish_output(answer);
+    return status;
 }

@@ -144,25 +144,38 @@ int pr_run(const std::vector<std::string> &argv, std::string &messages)
     return status;
 }
 
-std::string pr_output(const std::vector<std::string> &argv)
+PR_OUTPUT pr_start_output(const std::vector<std::string> &argv)
 {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
-        return "";
+        return PR_OUTPUT{-1, -1};
     int devnull = open("/dev/null", O_WRONLY | O_CLOEXEC);
     pid_t pid = pr_spawn(argv, -1, fds[1], devnull);
     close(fds[1]);
     if (devnull >= 0)
         close(devnull);
+    return PR_OUTPUT{pid, fds[0]};
+}
+
+std::string pr_finish_output(PR_OUTPUT &child)
+{
     std::string text;
-    if (pid >= 0) {
-        text = read_all(fds[0]);
-        int status = pr_wait(pid);
+    if (child.pid >= 0) {
+        text = read_all(child.fd);
+        int status = pr_wait(child.pid);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
             text.clear();
     }
-    close(fds[0]);
+    if (child.fd >= 0)
+        close(child.fd);
+    child = PR_OUTPUT{-1, -1};
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.pop_back();
     return text;
+}
+
+std::string pr_output(const std::vector<std::string> &argv)
+{
+    PR_OUTPUT child = pr_start_output(argv);
+    return pr_finish_output(child);
 }

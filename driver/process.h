@@ -44,6 +44,20 @@ std::string pr_take_messages(int fd);
    in MESSAGES, or -1 after saying why it could not start. */
 int pr_run(const std::vector<std::string> &argv, std::string &messages);
 
+/* A child whose short standard output is read when it has ended. */
+struct PR_OUTPUT {
+    pid_t pid;  /* -1 when it could not start */
+    int fd;     /* the reading end of its standard output, or -1 */
+};
+
+/* Starts ARGV with standard error on /dev/null and its standard output
+   into a pipe, to be read by pr_finish_output; it runs meanwhile. */
+PR_OUTPUT pr_start_output(const std::vector<std::string> &argv);
+
+/* The standard output of the child started by pr_start_output, without
+   the final line ends, or "" when it could not start or failed. */
+std::string pr_finish_output(PR_OUTPUT &child);
+
 /* Runs ARGV with standard error on /dev/null; returns its standard output
    without the final line ends, or "" when it failed. */
 std::string pr_output(const std::vector<std::string> &argv);

@@ -148,28 +148,46 @@ bool tc_find_tools(TOOLS &tools, bool dump, bool strict, bool need_compiler,
     return ok;
 }
 
-/* A library that the C compiler finds prints as a path; one it cannot find
-   prints as the bare name. */
-static bool cc_finds(const TOOLS &tools, const char *file)
+/* Says that the C compiler is missing. */
+static bool no_compiler(const TOOLS &tools)
 {
-    std::string path = pr_output(tc_command(TC_FIND_FILE, tools, "", {file}));
-    return path.find('/') != std::string::npos && fl_is_file(path);
+    dg_say("cannot run '%s': the C compiler that assembles and links is missing "
+           "(install gcc and gcc-multilib, or set C32_CC)", tools.cc.c_str());
+    return false;
 }
 
-/* Checked before any work is done, so that a missing toolchain gives one
-   clear message rather than a linker failure at the end. */
-bool tc_check_toolchain(const TOOLS &tools)
+/* Checked while the files compile, so that a missing toolchain gives one
+   clear message rather than a linker failure at the end, without making
+   the build wait for the answers. */
+bool tc_start_check(const TOOLS &tools, TC_CHECK &check)
 {
-    if (pr_output(tc_command(TC_VERSION, tools, "", {})).empty()) {
-        dg_say("cannot run '%s': the C compiler that assembles and links is missing "
-               "(install gcc and gcc-multilib, or set C32_CC)", tools.cc.c_str());
-        return false;
+    bool started = true;
+    for (size_t k = 0; k < 2; k++) {
+        check.answers[k] = pr_start_output(tc_command(TC_FIND_FILE, tools, "", {start_files[k]}));
+        started = started && check.answers[k].pid >= 0;
     }
-    for (const char *file : start_files)
-        if (!cc_finds(tools, file)) {
-            dg_say("'%s -m32' cannot link 32-bit programs: the 32-bit C library is missing "
-                   "(install gcc-multilib)", tools.cc.c_str());
-            return false;
-        }
+    if (!started) {
+        for (PR_OUTPUT &answer : check.answers)
+            pr_finish_output(answer);
+        return no_compiler(tools);
+    }
     return true;
+}
+
+/* A library that the C compiler finds prints as a path; one it cannot find
+   prints as the bare name, and a C compiler that fails prints nothing. */
+bool tc_finish_check(const TOOLS &tools, TC_CHECK &check)
+{
+    bool ran = true, found = true;
+    for (PR_OUTPUT &answer : check.answers) {
+        std::string path = pr_finish_output(answer);
+        ran = ran && !path.empty();
+        found = found && path.find('/') != std::string::npos && fl_is_file(path);
+    }
+    if (!ran)
+        return no_compiler(tools);
+    if (!found)
+        dg_say("'%s -m32' cannot link 32-bit programs: the 32-bit C library is missing "
+               "(install gcc-multilib)", tools.cc.c_str());
+    return found;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "process.h"
+
 struct TOOLS {
     std::string compiler;  /* compiler-ext, compiler or compiler-dump */
     std::string mode;      /* compiler-ext's --dump, or "" */
@@ -51,7 +53,15 @@ bool tc_find_tools(TOOLS &tools, bool dump, bool strict, bool need_compiler,
                    bool need_support);
 
 /* Whether the C compiler runs and finds the 32-bit start files and C
-   library; says what to install when not. */
-bool tc_check_toolchain(const TOOLS &tools);
+   library, asked while the files compile: tc_start_check starts the
+   questions (FALSE after saying what is missing when the C compiler
+   cannot even be started), tc_finish_check takes the answers and says
+   what to install when they are not right. */
+struct TC_CHECK {
+    PR_OUTPUT answers[2];  /* one for each start file */
+};
+
+bool tc_start_check(const TOOLS &tools, TC_CHECK &check);
+bool tc_finish_check(const TOOLS &tools, TC_CHECK &check);
 
 #endif
