@@ -76,13 +76,13 @@ std::string op_output_name(const OPTIONS &opt, const INPUT &in)
 static size_t compiled_count(const OPTIONS &opt);
 
 /* As the C compiler names them: -MF's file; beside -o's file for -E, -S,
-   -c and a program from one C file; else NAME.d in the current
-   directory, after the program's name when linking several. */
+   -c, -fsyntax-only and a program from one C file; else NAME.d in the
+   current directory, after the program's name when linking several. */
 std::string op_deps_name(const OPTIONS &opt, const INPUT &in)
 {
     if (!opt.deps.file.empty())
         return opt.deps.file;
-    bool linking = opt.stop == STOP_LINK;
+    bool linking = opt.stop == STOP_LINK && !opt.syntax_only;
     if (!opt.output.empty() && opt.output != "-" && (!linking || compiled_count(opt) == 1))
         return without_suffix(opt.output) + ".d";
     if (linking && !opt.run)
@@ -92,7 +92,7 @@ std::string op_deps_name(const OPTIONS &opt, const INPUT &in)
 
 std::string op_deps_target(const OPTIONS &opt, const INPUT &in)
 {
-    bool linking = opt.stop == STOP_LINK;
+    bool linking = opt.stop == STOP_LINK && !opt.syntax_only;
     if (!opt.output.empty() && opt.output != "-" && (!linking || compiled_count(opt) == 1))
         return opt.output;
     return stem(in.name) + ".o";

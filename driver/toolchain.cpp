@@ -23,7 +23,7 @@
    come before the system's for the C compiler. */
 static const char *const commands[] = {
     /* TC_COMPILE */   "$compiler $mode $flags",
-    /* TC_ASSEMBLE */  "$cc -m32 -c -Wa,--noexecstack $flags -o $out $in",
+    /* TC_ASSEMBLE */  "$cc -m32 -c -Wa,--noexecstack $flags -o $out -x assembler $in",
     /* TC_LINK */      "$cc -m32 -no-pie $flags -o $out $in $support",
     /* TC_VERSION */   "$cc --version",
     /* TC_FIND_FILE */ "$cc -m32 -print-file-name=$in",
