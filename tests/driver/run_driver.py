@@ -948,7 +948,7 @@ CASES = [
     *[("the maths library: c32 %s" % " ".join(args), {"m.c": ABI_SCALARS_C.split("float gcc")[0]
                                                      + "int main(void) { printf(\"%g\\n\", "
                                                        "sqrtf(2)); return 0; }\n"},
-       args, dict(out="1.41421\n" if "x" not in args else "1.41421\n", err=[]))
+       args, dict(out="1.41421\n", err=[]))
       for args in (["-lm", "--run", "m.c"], ["--run", "m.c", "-lm", "--"],
                    ["--run", "m.c", "-lm", "--", "x"])],
     ("--run: with a -- after the files, what stands before it is c32's", {"args.c": ARGS_C},
