@@ -35,6 +35,9 @@
 
 static const char *const C32_VERSION = "0.1.0";
 
+/* The system that c32's programs run on, as the C compiler names it. */
+static const char *const C32_MACHINE = "i386-linux-gnu";
+
 /* The driver's own statuses; a usage error exits with 2 (dg_usage_error). */
 enum EXIT_STATUS { EXIT_OK = 0, EXIT_FAILED = 1 };
 
@@ -42,7 +45,7 @@ static void print_help()
 {
     fputs(
         "Usage: c32 [options] file... [-o output]\n"
-        "       c32 [options] --run file... [--] [argument...]\n"
+        "       c32 [options] --run file... [options] [--] [argument...]\n"
         "\n"
         "Preprocesses C files (.c; - is standard input) with the C compiler's\n"
         "preprocessor and c32's headers, compiles them into 32-bit x86 assembly,\n"
@@ -64,16 +67,32 @@ static void print_help()
         "  -l NAME, -L DIR\n"
         "              link with libNAME, search DIR for libraries (in their\n"
         "              place among the input files)\n"
+        "  -include FILE, -isystem DIR, -idirafter DIR, -nostdinc, -Wp,...\n"
+        "              as for the C compiler's preprocessor\n"
+        "  -Wl,..., -Xlinker OPT, -static, -pthread, -nostdlib; -Wa,...\n"
+        "              passed to the linker (in their place); to the assembler\n"
+        "  -std=NAME, -ansi\n"
+        "              the C standard (c89, c99, gnu99, c11, c17, ...)\n"
+        "  -x LANG     the kind of the files after it: c, cpp-output, assembler,\n"
+        "              assembler-with-cpp, none\n"
+        "  -fsyntax-only\n"
+        "              compile and report only\n"
+        "  -M, -MM, -MD, -MMD, -MF FILE, -MT T, -MQ T, -MP\n"
+        "              rules for make, as the C compiler writes them\n"
         "  -w          show no warnings\n"
-        "  -Wall, -W..., -O, -O0 to -O3, -Os, -g, -g0 to -g3\n"
-        "              accepted and ignored\n"
+        "  -Werror     make warnings errors\n"
+        "  -Wall, -W..., -O..., -g..., -f..., -pedantic, -pipe, -m32\n"
+        "              accepted (-fPIC, -shared and the like are refused)\n"
+        "  -v          show the commands run\n"
+        "  -dumpversion, -dumpmachine\n"
+        "              show the version, the target\n"
         "  --strict    compile the specified language with compiler, not the\n"
         "              full language of compiler-ext\n"
         "  --dump      show each file's symbol table on standard error (with\n"
         "              --strict, compile with compiler-dump)\n"
         "  --run       build a temporary executable and run it; the arguments after\n"
-        "              the input files (or after --) are passed to the program, and\n"
-        "              c32 exits with its status\n"
+        "              the next -- (without one, after the input files) are passed\n"
+        "              to the program, and c32 exits with its status\n"
         "  -h, --help  show this help\n"
         "  --version   show the version\n"
         "\n"
@@ -85,18 +104,34 @@ static void print_help()
         stdout);
 }
 
-/* Reads the command line; shows the help, the version or a usage error
+/* What -v shows first, on standard error, as the C compiler does. */
+static void print_verbose_version()
+{
+    fprintf(stderr, "c32 version %s\nTarget: %s\n", C32_VERSION, C32_MACHINE);
+}
+
+/* Reads the command line, response files expanded; shows the help, the
+   version, what -dumpversion or -dumpmachine asks for or a usage error
    and exits when that is what it asks for. */
 static OPTIONS read_command_line(int argc, char **argv)
 {
-    OPTIONS opt = op_parse(std::vector<std::string>(argv + 1, argv + argc));
-    if (opt.action == OA_HELP) {
+    OPTIONS opt =
+        op_parse(op_expand_response_files(std::vector<std::string>(argv + 1, argv + argc)));
+    if (opt.action == OA_HELP)
         print_help();
-        exit(fl_flush_standard_output() ? EXIT_OK : EXIT_FAILED);
-    }
-    if (opt.action == OA_VERSION) {
+    else if (opt.action == OA_VERSION)
         printf("c32 %s\n", C32_VERSION);
+    else if (opt.action == OA_DUMP_VERSION)
+        printf("%s\n", C32_VERSION);
+    else if (opt.action == OA_DUMP_MACHINE)
+        printf("%s\n", C32_MACHINE);
+    else if (opt.action == OA_VERBOSE_VERSION)
+        print_verbose_version();
+    if (opt.action != OA_BUILD && opt.action != OA_USAGE_ERROR)
         exit(fl_flush_standard_output() ? EXIT_OK : EXIT_FAILED);
+    if (opt.verbose) {
+        print_verbose_version();
+        pr_set_verbose(true);
     }
     if (opt.action == OA_USAGE_ERROR)
         dg_usage_error("%s", opt.usage_error.c_str());
@@ -159,6 +194,24 @@ struct HELD_CHILD {
 /* ------------------------------------------------------------------------
    Preprocessing */
 
+/* The preprocessor's options for the rules for make of IN: -M or -MM
+   write them in place of the text, -MD and -MMD into IN.deps_path, for
+   the target that the C compiler would name when none is given. */
+static std::vector<std::string> deps_flags(const OPTIONS &opt, const INPUT &in)
+{
+    const DEPS &d = opt.deps;
+    std::vector<std::string> flags;
+    if (d.mode == DEPS_ONLY)
+        flags.push_back(d.user_headers_only ? "-MM" : "-M");
+    if (d.mode == DEPS_BESIDE)
+        flags.insert(flags.end(), {d.user_headers_only ? "-MMD" : "-MD", "-MF", in.deps_path});
+    if (d.mode == DEPS_BESIDE && !d.targets_given)
+        flags.insert(flags.end(), {"-MQ", op_deps_target(opt, in)});
+    if (d.mode != DEPS_NONE)
+        flags.insert(flags.end(), d.flags.begin(), d.flags.end());
+    return flags;
+}
+
 /* Starts the preprocessor on IN with its output into OUT_FD; pid -1 after
    saying why it could not start.  For "-" it reads a copy of standard
    input: in its own process group it may not read the terminal. */
@@ -168,6 +221,10 @@ static HELD_CHILD start_preprocessor(const TOOLS &tools, const OPTIONS &opt, con
     std::vector<std::string> flags = opt.cpp_options;
     if (opt.no_warnings)
         flags.push_back("-w");
+    if (opt.warnings_are_errors)
+        flags.push_back("-Werror");
+    std::vector<std::string> deps = deps_flags(opt, in);
+    flags.insert(flags.end(), deps.begin(), deps.end());
     int in_fd = in.name == "-" ? fl_standard_input_copy() : -1;
     if (in.name == "-" && in_fd < 0)
         return HELD_CHILD{-1, -1};
@@ -192,7 +249,7 @@ static bool preprocessor_done(const TOOLS &tools, const INPUT &in, HELD_CHILD &p
     if (status == 0)
         return true;
     report_step(op_display_name(in), "preprocessor", status, !messages.empty());
-    if (tools.include.empty())
+    if (tools.include.empty() && !tools.no_std_headers)
         dg_say("c32's headers were not found: looked for %s", tools.include_candidates.c_str());
     return false;
 }
@@ -218,10 +275,18 @@ static bool preprocess_to_memory(const TOOLS &tools, const OPTIONS &opt, const I
     return pp.pid >= 0 && preprocessor_done(tools, in, pp);
 }
 
-/* -E: preprocesses IN into IN.pp_path. */
+/* The temporary file of IN's rules for make (-MD), if they are asked for. */
+static void name_deps_file(const OPTIONS &opt, INPUT &in, size_t index)
+{
+    if (opt.deps.mode == DEPS_BESIDE && in.kind == IN_C)
+        in.deps_path = fl_temp_path(std::to_string(index) + ".d");
+}
+
+/* -E: preprocesses IN into IN.pp_path (with -M, its rules for make). */
 static bool preprocess_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size_t index)
 {
     in.pp_path = fl_temp_path(std::to_string(index) + ".i");
+    name_deps_file(opt, in, index);
     int out = open(in.pp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (out < 0) {
         dg_say("%s: cannot write the preprocessed text in %s: %s", in.name.c_str(),
@@ -231,6 +296,24 @@ static bool preprocess_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, s
     HELD_CHILD pp = start_preprocessor(tools, opt, in, out);
     close(out);
     return pp.pid >= 0 && preprocessor_done(tools, in, pp);
+}
+
+/* A preprocessed input (.i, or - with -x cpp-output) read into TEXT as
+   the preprocessor would have written it: the compiler takes it as it is. */
+static bool read_preprocessed(const INPUT &in, std::string &text)
+{
+    if (in.name != "-")
+        return fl_read_file(in.name, text);
+    int fd = fl_standard_input_copy();
+    if (fd < 0)
+        return false;
+    char buf[65536];
+    ssize_t n;
+    while ((n = read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
+        if (n > 0)
+            text.append(buf, n);
+    close(fd);
+    return n == 0;
 }
 
 /* The compiler's input TEXT in an anonymous file in memory, read from its
@@ -325,15 +408,25 @@ static void relay_compiler(COMPILE_REPORT &rep, int asm_fd, int err_fd)
     write_assembly(rep, pp_asm_finish(rep.lines));
 }
 
+/* -std=NAME for the full language's compiler; nothing for the default. */
+static std::vector<std::string> standard_flags(const OPTIONS &opt)
+{
+    if (opt.standard.empty())
+        return {};
+    return {"-std=" + opt.standard};
+}
+
 /* Starts the compiler on SRC with its output and diagnostics into two new
    pipes, whose reading ends land in ASM_PIPE and ERR_PIPE; the compiler's
    id, or -1 after saying why it could not start. */
-static pid_t start_compiler(const TOOLS &tools, int src, int &asm_read, int &err_read)
+static pid_t start_compiler(const TOOLS &tools, const OPTIONS &opt, int src, int &asm_read,
+                            int &err_read)
 {
+    std::vector<std::string> flags = opt.strict ? std::vector<std::string>() : standard_flags(opt);
     int asm_pipe[2] = {-1, -1}, err_pipe[2] = {-1, -1};
     pid_t pid = -1;
     if (pipe2(asm_pipe, O_CLOEXEC) == 0 && pipe2(err_pipe, O_CLOEXEC) == 0)
-        pid = pr_spawn(tc_command(TC_COMPILE, tools, "", {}), src, asm_pipe[1], err_pipe[1]);
+        pid = pr_spawn(tc_command(TC_COMPILE, tools, "", {}, flags), src, asm_pipe[1], err_pipe[1]);
     int spawn_errno = errno;
     close_fds({asm_pipe[1], err_pipe[1]});
     asm_read = asm_pipe[0];
@@ -358,14 +451,15 @@ static int open_assembly(const INPUT &in)
 /* Starts the assembler on IN's assembly, which it reads from a socket whose
    writing end lands in ASM_WRITE, with its object in IN.obj_path and its
    messages held in an anonymous file; pid -1 after saying why not. */
-static HELD_CHILD start_assembler(const TOOLS &tools, INPUT &in, size_t index, int &asm_write)
+static HELD_CHILD start_assembler(const TOOLS &tools, const OPTIONS &opt, INPUT &in,
+                                  size_t index, int &asm_write)
 {
     in.obj_path = fl_temp_path(std::to_string(index) + ".o");
     HELD_CHILD as = {-1, pr_message_file()};
     int sv[2] = {-1, -1};
     if (as.messages >= 0 && socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv) == 0)
-        as.pid = pr_spawn(tc_command(TC_ASSEMBLE_STDIN, tools, in.obj_path, {}), sv[0], -1,
-                          as.messages);
+        as.pid = pr_spawn(tc_command(TC_ASSEMBLE_STDIN, tools, in.obj_path, {}, opt.asm_options),
+                          sv[0], -1, as.messages);
     int spawn_errno = errno;
     close_fds({sv[0]});
     asm_write = sv[1];
@@ -401,8 +495,10 @@ static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size
 {
     if (!to_assembler)
         in.asm_path = fl_temp_path(std::to_string(index) + ".s");
+    name_deps_file(opt, in, index);
     std::string text;
-    if (!preprocess_to_memory(tools, opt, in, text))
+    if (in.kind == IN_PREPROCESSED ? !read_preprocessed(in, text)
+                                   : !preprocess_to_memory(tools, opt, in, text))
         return false;
     PP_SOURCE source = pp_split(text);
     text.clear();
@@ -412,11 +508,11 @@ static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size
     int out = -1;
     HELD_CHILD as = {-1, -1};
     if (to_assembler)
-        as = start_assembler(tools, in, index, out);
+        as = start_assembler(tools, opt, in, index, out);
     else
         out = open_assembly(in);
     int asm_read = -1, err_read = -1;
-    pid_t pid = out < 0 ? -1 : start_compiler(tools, src, asm_read, err_read);
+    pid_t pid = out < 0 ? -1 : start_compiler(tools, opt, src, asm_read, err_read);
     close(src);
     if (pid < 0) {
         close_fds({out});
@@ -426,12 +522,15 @@ static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size
     }
     COMPILE_REPORT rep = {dg_relay(op_display_name(in), opt.dump, opt.no_warnings, &source.map),
                           pp_asm(&source.map), out, 0, to_assembler};
+    rep.relay.warnings_are_errors = opt.warnings_are_errors;
     relay_compiler(rep, asm_read, err_read);
     close_fds({asm_read, err_read});
     int status = pr_wait(pid);
     if (close(out) != 0 && rep.write_errno == 0)
         rep.write_errno = errno;
     report_step(rep.relay.file, "compiler", status, rep.relay.failed);
+    if (rep.relay.warned)
+        dg_say("all warnings being treated as errors");
     if (to_assembler) {
         /* The assembler that stopped reading says why when its turn comes. */
         assembler_done(as, in, rep.write_errno == 0);
@@ -450,7 +549,7 @@ static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size
 /* Assembles IN (compiled, or a .s input) into IN.obj_path.  A C file that
    was assembled as it compiled shows the assembler's messages now, in
    their place among the files. */
-static bool assemble_file(const TOOLS &tools, INPUT &in, size_t index)
+static bool assemble_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size_t index)
 {
     if (in.assembled) {
         dg_show(in.assembler_messages);
@@ -461,18 +560,62 @@ static bool assemble_file(const TOOLS &tools, INPUT &in, size_t index)
         }
         return in.assembled_ok;
     }
-    std::string source = in.kind == IN_C ? in.asm_path : fl_operand(in.name);
+    bool compiled = op_is_compiled(in);
+    std::string source = compiled ? in.asm_path : fl_operand(in.name);
     in.obj_path = fl_temp_path(std::to_string(index) + ".o");
+    std::vector<std::string> flags = opt.asm_options;
+    if (in.kind == IN_ASM_CPP)
+        flags.insert(flags.begin(), opt.cpp_options.begin(), opt.cpp_options.end());
     std::string messages;
-    int status = pr_run(tc_command(TC_ASSEMBLE, tools, in.obj_path, {source}), messages);
+    int status = pr_run(tc_command(in.kind == IN_ASM_CPP ? TC_ASSEMBLE_CPP : TC_ASSEMBLE, tools,
+                                   in.obj_path, {source}, flags),
+                        messages);
     dg_show(messages);
     if (status == 0)
         return true;
     if (status > 0)
         report_step(in.name, "assembler", status, !messages.empty());
-    if (in.kind == IN_C)
+    if (compiled)
         dg_say("%s: the assembler refused the compiler's output", in.name.c_str());
     return false;
+}
+
+/* Whether an executable NAME is in one of $PATH's directories. */
+static bool in_path(const char *name)
+{
+    const char *path = getenv("PATH");
+    std::string dirs = path != nullptr ? path : "";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        size_t colon = dirs.find(':', start);
+        if (colon == std::string::npos)
+            colon = dirs.size();
+        std::string dir = colon > start ? dirs.substr(start, colon - start) : ".";
+        if (access((dir + "/" + name).c_str(), X_OK) == 0)
+            return true;
+        start = colon + 1;
+    }
+    return false;
+}
+
+/* The linker's options: shared libraries named before the objects that
+   use them are kept (the C compiler links "as needed" by default, which
+   would drop -lm in `c32 -lm --run prog.c`).  --run's program, thrown
+   away after one run, is linked quickly: by gold when it is there and the
+   user passes the linker no options of its own, and without a build id. */
+static std::vector<std::string> link_flags(const OPTIONS &opt)
+{
+    std::vector<std::string> flags = {"-Wl,--no-as-needed"};
+    if (!opt.run)
+        return flags;
+    flags.push_back("-Wl,--build-id=none");
+    bool own_options = false;
+    for (const INPUT &in : opt.inputs)
+        own_options = own_options || (in.kind == IN_LINK_OPTION && in.name.compare(0, 2, "-l") != 0 &&
+                                      in.name.compare(0, 2, "-L") != 0);
+    if (!own_options && in_path("ld.gold"))
+        flags.push_back("-fuse-ld=gold");
+    return flags;
 }
 
 /* Links every object and library input with the print helpers into EXE. */
@@ -480,11 +623,11 @@ static bool link_program(const TOOLS &tools, const OPTIONS &opt, const std::stri
 {
     std::vector<std::string> objects;
     for (const INPUT &in : opt.inputs)
-        objects.push_back(in.kind == IN_C || in.kind == IN_ASM ? in.obj_path
-                          : op_is_file(in)                      ? fl_operand(in.name)
-                                                                : in.name);
+        objects.push_back(!in.obj_path.empty() ? in.obj_path
+                          : op_is_file(in)     ? fl_operand(in.name)
+                                               : in.name);
     std::string messages;
-    int status = pr_run(tc_command(TC_LINK, tools, exe, objects), messages);
+    int status = pr_run(tc_command(TC_LINK, tools, exe, objects, link_flags(opt)), messages);
     dg_show(messages);
     if (status == 0)
         return true;
@@ -494,13 +637,18 @@ static bool link_program(const TOOLS &tools, const OPTIONS &opt, const std::stri
     return false;
 }
 
-/* Puts each input's -E, -S or -c output in place; -E's go to standard
-   output one after the other when there is no -o. */
-static bool install_outputs(const OPTIONS &opt)
+/* Puts each input's rules for make (-MD) in place and, with PRODUCTS, its
+   -E, -S or -c output; -E's go to standard output one after the other
+   when there is no -o. */
+static bool install_outputs(const OPTIONS &opt, bool products = true)
 {
     bool ok = true;
     for (const INPUT &in : opt.inputs) {
         if (!op_is_file(in))
+            continue;
+        if (!in.deps_path.empty())
+            ok = fl_install_output(in.deps_path, op_deps_name(opt, in)) && ok;
+        if (!products)
             continue;
         const std::string &from = opt.stop == STOP_PREPROCESS ? in.pp_path
                                   : opt.stop == STOP_COMPILE  ? in.asm_path
@@ -555,9 +703,9 @@ static int run_program(const OPTIONS &opt, const std::string &exe)
 static bool compile_all(const TOOLS &tools, OPTIONS &opt)
 {
     bool ok = true;
-    bool to_assembler = opt.stop != STOP_COMPILE;
+    bool to_assembler = opt.stop != STOP_COMPILE && !opt.syntax_only;
     for (size_t k = 0; k < opt.inputs.size(); k++)
-        if (opt.inputs[k].kind == IN_C)
+        if (op_is_compiled(opt.inputs[k]))
             ok = compile_file(tools, opt, opt.inputs[k], k, to_assembler) && ok;
     return ok;
 }
@@ -566,33 +714,40 @@ static bool compile_all(const TOOLS &tools, OPTIONS &opt)
 static bool assemble_all(const TOOLS &tools, OPTIONS &opt)
 {
     bool ok = true;
-    for (size_t k = 0; k < opt.inputs.size(); k++)
-        if (opt.inputs[k].kind == IN_C || opt.inputs[k].kind == IN_ASM)
-            ok = assemble_file(tools, opt.inputs[k], k) && ok;
+    for (size_t k = 0; k < opt.inputs.size(); k++) {
+        INPUT_KIND kind = opt.inputs[k].kind;
+        if (op_is_compiled(opt.inputs[k]) || kind == IN_ASM || kind == IN_ASM_CPP)
+            ok = assemble_file(tools, opt, opt.inputs[k], k) && ok;
+    }
     return ok;
 }
 
-/* Finds what the build needs before any work is done: the tools, a
-   toolchain that links, the temporary directory. */
-static bool prepare(const OPTIONS &opt, TOOLS &tools)
+/* Finds what the build needs before any work is done: the tools, the
+   temporary directory; starts asking whether the toolchain links. */
+static bool prepare(const OPTIONS &opt, TOOLS &tools, TC_CHECK &check)
 {
     bool any_c = false;
     for (const INPUT &in : opt.inputs)
-        any_c = any_c || in.kind == IN_C;
+        any_c = any_c || op_is_compiled(in);
+    bool linking = opt.stop == STOP_LINK && !opt.syntax_only;
     if (!tc_find_tools(tools, opt.dump, opt.strict, any_c && opt.stop != STOP_PREPROCESS,
-                       opt.stop == STOP_LINK))
+                       linking && !opt.no_std_libraries))
         return false;
-    if (opt.stop == STOP_LINK && !tc_check_toolchain(tools))
+    tools.no_std_headers = opt.no_std_headers;
+    if (opt.no_std_headers)
+        tools.include.clear();
+    if (linking && !tc_start_check(tools, check))
         return false;
     return fl_make_temp_dir();
 }
 
 /* Links into a temporary executable, then runs it (--run) or puts it in
    place; returns the driver's exit status. */
-static int link_and_finish(const TOOLS &tools, const OPTIONS &opt)
+static int link_and_finish(const TOOLS &tools, const OPTIONS &opt, TC_CHECK &check)
 {
     std::string exe = fl_temp_path("a.out");
-    if (!link_program(tools, opt, exe))
+    if (!tc_finish_check(tools, check) || !link_program(tools, opt, exe) ||
+        !install_outputs(opt, false))
         return EXIT_FAILED;
     if (opt.run) {
         int status = run_program(opt, exe);
@@ -603,6 +758,25 @@ static int link_and_finish(const TOOLS &tools, const OPTIONS &opt)
                                                                              : EXIT_FAILED;
 }
 
+/* Every step from the preprocessor to the outputs; returns the driver's
+   exit status. */
+static int build(const TOOLS &tools, OPTIONS &opt, TC_CHECK &check)
+{
+    if (opt.stop == STOP_PREPROCESS)
+        return preprocess_all(tools, opt) && install_outputs(opt) ? EXIT_OK : EXIT_FAILED;
+    if (!compile_all(tools, opt))
+        return EXIT_FAILED;
+    if (opt.syntax_only)
+        return install_outputs(opt, false) ? EXIT_OK : EXIT_FAILED;
+    if (opt.stop == STOP_COMPILE)
+        return install_outputs(opt) ? EXIT_OK : EXIT_FAILED;
+    if (!assemble_all(tools, opt))
+        return EXIT_FAILED;
+    if (opt.stop == STOP_ASSEMBLE)
+        return install_outputs(opt) ? EXIT_OK : EXIT_FAILED;
+    return link_and_finish(tools, opt, check);
+}
+
 int main(int argc, char **argv)
 {
     fl_open_standard_streams();
@@ -611,17 +785,11 @@ int main(int argc, char **argv)
     if (!check_inputs(opt))
         return EXIT_FAILED;
     TOOLS tools;
-    if (!prepare(opt, tools))
+    TC_CHECK check = {{{-1, -1}, {-1, -1}}};
+    if (!prepare(opt, tools, check))
         return EXIT_FAILED;
-    if (opt.stop == STOP_PREPROCESS)
-        return preprocess_all(tools, opt) && install_outputs(opt) ? EXIT_OK : EXIT_FAILED;
-    if (!compile_all(tools, opt))
-        return EXIT_FAILED;
-    if (opt.stop == STOP_COMPILE)
-        return install_outputs(opt) ? EXIT_OK : EXIT_FAILED;
-    if (!assemble_all(tools, opt))
-        return EXIT_FAILED;
-    if (opt.stop == STOP_ASSEMBLE)
-        return install_outputs(opt) ? EXIT_OK : EXIT_FAILED;
-    return link_and_finish(tools, opt);
+    int status = build(tools, opt, check);
+    for (PR_OUTPUT &answer : check.answers)  /* a build that stopped early */
+        pr_finish_output(answer);
+    return status;
 }

@@ -21,6 +21,27 @@ void dg_say(const char *format, ...)
     va_end(ap);
 }
 
+/* WORD quoted for the shell when it holds anything but plain characters. */
+static std::string shell_word(const std::string &word)
+{
+    if (!word.empty() && word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                "0123456789-_./=+,:@%") == std::string::npos)
+        return word;
+    std::string quoted = "'";
+    for (char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+void dg_show_command(const std::vector<std::string> &argv)
+{
+    std::string line;
+    for (const std::string &word : argv)
+        line += " " + shell_word(word);
+    line += "\n";
+    dg_show(line);
+}
+
 void dg_show(const std::string &text)
 {
     fwrite(text.data(), 1, text.size(), stderr);
@@ -77,7 +98,7 @@ bool dg_fails(LINE_KIND kind)
 
 DG_RELAY dg_relay(const std::string &file, bool dump, bool no_warnings, const PP_MAP *map)
 {
-    return DG_RELAY{file, dump, no_warnings, map, false, false, ""};
+    return DG_RELAY{file, dump, no_warnings, map, false, false, "", false, false};
 }
 
 /* Where "line N: " stands in the line S of kind KIND, or npos. */
@@ -121,6 +142,10 @@ std::string dg_pass_line(DG_RELAY &relay, const std::string &whole)
         relay.failed = true;
     if (kind == L_WARNING && relay.no_warnings)
         return "";
+    if (kind == L_WARNING && relay.warnings_are_errors) {
+        relay.failed = true;
+        relay.warned = true;
+    }
     std::string text;
     if (kind == L_OTHER && relay.dump) {
         if (!relay.dump_header_shown)

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "preprocess.h"
 
@@ -18,6 +19,9 @@ void dg_say(const char *format, ...) __attribute__((format(printf, 1, 2)));
 /* Shows TEXT on standard error as it is: diagnostics made ready by a
    relay, or the messages of a child passed on. */
 void dg_show(const std::string &text);
+
+/* Shows the command ARGV on standard error as a shell would read it (-v). */
+void dg_show_command(const std::vector<std::string> &argv);
 
 /* A command-line mistake: the message, a hint, and exit status 2. */
 [[noreturn]] void dg_usage_error(const char *format, ...) __attribute__((format(printf, 1, 2)));
@@ -48,6 +52,8 @@ struct DG_RELAY {
     bool dump_header_shown;  /* its heading has been shown */
     bool failed;             /* a line of a failing kind was seen */
     std::string pending;     /* the start of a line not yet ended */
+    bool warnings_are_errors;  /* -Werror: a warning shown makes it fail */
+    bool warned;             /* and one was shown */
 };
 
 /* A relay for the compiler's run on FILE, in --dump mode when DUMP,

@@ -1,10 +1,17 @@
 #include "options.h"
 
+#include <cstdio>
+#include <cstring>
+
 /* A reading of the command line in progress. */
 struct PARSE {
     OPTIONS opt;
     bool seen_stop_flag[4];  /* -c, -S and -E, to refuse two at once */
     bool seen_stdin;         /* "-" was given */
+    INPUT_KIND language;     /* -x's kind for the files that follow, or
+                                IN_UNKNOWN: by their suffixes */
+    bool dashes_follow;      /* --run: a "--" ends c32's arguments */
+    std::vector<std::string> standard_flags;  /* -std's for the preprocessor */
 };
 
 /* Ends the reading with a usage error, unless one was met already. */
@@ -27,7 +34,9 @@ INPUT_KIND op_input_kind(const std::string &name)
     static const struct {
         const char *suffix;
         INPUT_KIND kind;
-    } kinds[] = {{".c", IN_C}, {".s", IN_ASM}, {".o", IN_OBJECT}, {".a", IN_ARCHIVE}};
+    } kinds[] = {{".c", IN_C},        {".i", IN_PREPROCESSED}, {".s", IN_ASM},
+                 {".S", IN_ASM_CPP},  {".sx", IN_ASM_CPP},     {".o", IN_OBJECT},
+                 {".a", IN_ARCHIVE},  {".so", IN_ARCHIVE}};
     for (const auto &k : kinds)
         if (ends_with(name, k.suffix))
             return k.kind;
@@ -42,14 +51,56 @@ static std::string stem(const std::string &path)
     size_t dot = base.rfind('.');
     return dot == std::string::npos || dot == 0 ? base : base.substr(0, dot);
 }
+/* "dir/prog.o" -> "dir/prog": the name without its suffix. */
+static std::string without_suffix(const std::string &path)
+{
+    size_t slash = path.rfind('/');
+    size_t dot = path.rfind('.');
+    bool has_suffix = dot != std::string::npos && dot > 0 &&
+                      (slash == std::string::npos || dot > slash + 1);
+    return has_suffix ? path.substr(0, dot) : path;
+}
 
 std::string op_output_name(const OPTIONS &opt, const INPUT &in)
 {
+    if (opt.stop == STOP_PREPROCESS && opt.deps.mode == DEPS_ONLY && !opt.deps.file.empty())
+        return opt.deps.file;
     if (!opt.output.empty())
         return opt.output;
     if (opt.stop == STOP_PREPROCESS)
         return "-";
     return stem(in.name) + (opt.stop == STOP_COMPILE ? ".s" : ".o");
+}
+
+/* The number of C inputs, which the compiler compiles. */
+static size_t compiled_count(const OPTIONS &opt);
+
+/* As the C compiler names them: -MF's file; beside -o's file for -E, -S,
+   -c, -fsyntax-only and a program from one C file; else NAME.d in the
+   current directory, after the program's name when linking several. */
+std::string op_deps_name(const OPTIONS &opt, const INPUT &in)
+{
+    if (!opt.deps.file.empty())
+        return opt.deps.file;
+    bool linking = opt.stop == STOP_LINK && !opt.syntax_only;
+    if (!opt.output.empty() && opt.output != "-" && (!linking || compiled_count(opt) == 1))
+        return without_suffix(opt.output) + ".d";
+    if (linking && !opt.run)
+        return stem(opt.output.empty() ? "a.out" : opt.output) + "-" + stem(in.name) + ".d";
+    return stem(in.name) + ".d";
+}
+
+std::string op_deps_target(const OPTIONS &opt, const INPUT &in)
+{
+    bool linking = opt.stop == STOP_LINK && !opt.syntax_only;
+    if (!opt.output.empty() && opt.output != "-" && (!linking || compiled_count(opt) == 1))
+        return opt.output;
+    return stem(in.name) + ".o";
+}
+
+bool op_is_compiled(const INPUT &in)
+{
+    return in.kind == IN_C || in.kind == IN_PREPROCESSED;
 }
 
 bool op_is_file(const INPUT &in)
@@ -71,11 +122,99 @@ static size_t file_count(const OPTIONS &opt)
     return n;
 }
 
-/* In --run mode the first argument after the inputs that does not name an
-   input file starts the program's arguments. */
-static bool starts_program_args(const OPTIONS &opt, const std::string &arg)
+static size_t compiled_count(const OPTIONS &opt)
 {
-    return opt.run && file_count(opt) > 0 && op_input_kind(arg) == IN_UNKNOWN;
+    size_t n = 0;
+    for (const INPUT &in : opt.inputs)
+        n += op_is_compiled(in);
+    return n;
+}
+
+/* ------------------------------------------------------------------------
+   Response files */
+
+/* Splits TEXT into arguments as the C compiler reads a response file. */
+static std::vector<std::string> split_response(const std::string &text)
+{
+    std::vector<std::string> words;
+    std::string word;
+    bool in_word = false;
+    char quote = 0;
+    for (size_t k = 0; k < text.size(); k++) {
+        char c = text[k];
+        if (c == '\\' && k + 1 < text.size()) {
+            word += text[++k];
+            in_word = true;
+        } else if (quote != 0 && c == quote) {
+            quote = 0;
+        } else if (quote != 0) {
+            word += c;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+            in_word = true;
+        } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') {
+            if (in_word)
+                words.push_back(word);
+            word.clear();
+            in_word = false;
+        } else {
+            word += c;
+            in_word = true;
+        }
+    }
+    if (in_word)
+        words.push_back(word);
+    return words;
+}
+
+/* The contents of the file NAME, or FALSE when it cannot be read. */
+static bool read_text(const std::string &name, std::string &text)
+{
+    FILE *f = fopen(name.c_str(), "r");
+    if (f == nullptr)
+        return false;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0)
+        text.append(buf, n);
+    bool ok = !ferror(f);
+    fclose(f);
+    return ok;
+}
+
+/* Response files nest; a file that names itself stops at this depth. */
+static const int MAX_RESPONSE_DEPTH = 64;
+
+static void expand_into(std::vector<std::string> &out, const std::vector<std::string> &args,
+                        int depth)
+{
+    for (const std::string &arg : args) {
+        std::string text;
+        if (arg.size() > 1 && arg[0] == '@' && depth < MAX_RESPONSE_DEPTH &&
+            read_text(arg.substr(1), text))
+            expand_into(out, split_response(text), depth + 1);
+        else
+            out.push_back(arg);
+    }
+}
+
+std::vector<std::string> op_expand_response_files(const std::vector<std::string> &args)
+{
+    std::vector<std::string> out;
+    expand_into(out, args, 0);
+    return out;
+}
+
+/* ------------------------------------------------------------------------
+   Options */
+
+/* In --run mode the program's arguments follow the first "--" after
+   --run when there is one; without one, the first argument after the
+   inputs that does not name an input file starts them. */
+static bool starts_program_args(const PARSE &p, const std::string &arg)
+{
+    return p.opt.run && !p.dashes_follow && file_count(p.opt) > 0 &&
+           op_input_kind(arg) == IN_UNKNOWN;
 }
 
 static void add_input(PARSE &p, const std::string &arg)
@@ -83,57 +222,113 @@ static void add_input(PARSE &p, const std::string &arg)
     if (arg == "-" && p.seen_stdin)
         refuse(p.opt, "standard input ('-') given twice");
     p.seen_stdin = p.seen_stdin || arg == "-";
-    p.opt.inputs.push_back(INPUT{arg, arg == "-" ? IN_C : op_input_kind(arg), "", "", "", false, false, ""});
+    INPUT_KIND kind = p.language != IN_UNKNOWN ? p.language
+                      : arg == "-"              ? IN_C
+                                                : op_input_kind(arg);
+    p.opt.inputs.push_back(INPUT{arg, kind, "", "", "", "", false, false, "", 0});
+}
+
+static void add_link_option(PARSE &p, const std::string &word)
+{
+    p.opt.inputs.push_back(INPUT{word, IN_LINK_OPTION, "", "", "", "", false, false, "", 0});
+}
+
+/* -std=NAME: every name the C compiler knows, as the standard whose rules
+   compiler-ext follows; STRICT for ISO C without GNU extensions. */
+static const struct {
+    const char *name;
+    const char *standard;
+    bool strict;
+} standards[] = {
+    {"c89", "c89", true},          {"c90", "c90", true},
+    {"iso9899:1990", "c90", true}, {"iso9899:199409", "c90", true},
+    {"gnu89", "gnu89", false},     {"gnu90", "gnu89", false},
+    {"c99", "c99", true},          {"c9x", "c99", true},
+    {"iso9899:1999", "c99", true}, {"iso9899:199x", "c99", true},
+    {"gnu99", "gnu99", false},     {"gnu9x", "gnu99", false},
+    {"c11", "c11", true},          {"c1x", "c11", true},
+    {"iso9899:2011", "c11", true}, {"gnu11", "gnu11", false},
+    {"gnu1x", "gnu11", false},     {"c17", "c17", true},
+    {"c18", "c17", true},          {"iso9899:2017", "c17", true},
+    {"iso9899:2018", "c17", true}, {"gnu17", "gnu17", false},
+    {"gnu18", "gnu17", false},
+};
+
+/* The preprocessor follows the standard NAME itself (__STDC_VERSION__,
+   // comments, trigraphs); without GNU extensions __STRICT_ANSI__ says so
+   to the headers, as the C compiler's own definitions would. */
+static void set_standard(PARSE &p, const std::string &name)
+{
+    for (const auto &s : standards)
+        if (name == s.name) {
+            p.opt.standard = s.standard;
+            p.standard_flags = {"-std=" + name};
+            if (s.strict)
+                p.standard_flags.push_back("-D__STRICT_ANSI__=1");
+            return;
+        }
+    refuse(p.opt, "unknown C standard '" + name + "' in -std=" + name);
+}
+
+/* -x LANGUAGE: the kind of the input files after it, until -x none. */
+static void set_language(PARSE &p, const std::string &name)
+{
+    static const struct {
+        const char *name;
+        INPUT_KIND kind;
+    } languages[] = {{"c", IN_C},
+                     {"cpp-output", IN_PREPROCESSED},
+                     {"assembler", IN_ASM},
+                     {"assembler-with-cpp", IN_ASM_CPP},
+                     {"none", IN_UNKNOWN}};
+    for (const auto &l : languages)
+        if (name == l.name) {
+            p.language = l.kind;
+            return;
+        }
+    refuse(p.opt, "language '" + name + "' is not supported (-x c, cpp-output, assembler, "
+                  "assembler-with-cpp or none)");
 }
 
 /* The options that take an argument, joined (-DX) or as the next one
-   (-D X), and what becomes of it. */
-enum ARG_USE { TO_PREPROCESSOR = 0, TO_LINKER = 1 };
+   (-D X), and what becomes of it: longer names first, so that -include
+   is not read as -i... and -isystem not as -I. */
+enum ARG_USE {
+    TO_PREPROCESSOR = 0,      /* joined to the flag: -DX */
+    TO_PREPROCESSOR_TWO = 1,  /* the flag and the argument: -include FILE */
+    TO_LINKER = 2,            /* an input of the linker, joined: -lm */
+    TO_LINKER_TWO = 3,        /* -Xlinker ARG: two words in their place */
+    AS_STANDARD = 4,          /* -std=NAME */
+    AS_LANGUAGE = 5,          /* -x LANGUAGE */
+    AS_DEPS_FILE = 6,         /* -MF FILE */
+    AS_DEPS_TARGET = 7,       /* -MT TARGET, -MQ TARGET */
+    AS_OUTPUT = 8             /* -o FILE */
+};
 
 static const struct {
     const char *flag;
     const char *what;  /* for the message when it is missing */
     ARG_USE use;
+    bool joined_only;  /* -std=NAME: the argument is never the next one */
 } options_with_argument[] = {
-    {"-D", "macro name", TO_PREPROCESSOR},
-    {"-U", "macro name", TO_PREPROCESSOR},
-    {"-I", "directory", TO_PREPROCESSOR},
-    {"-l", "library name", TO_LINKER},
-    {"-L", "directory", TO_LINKER},
+    {"-std=", "standard name", AS_STANDARD, true},
+    {"-include", "file name", TO_PREPROCESSOR_TWO, false},
+    {"-imacros", "file name", TO_PREPROCESSOR_TWO, false},
+    {"-isystem", "directory", TO_PREPROCESSOR_TWO, false},
+    {"-idirafter", "directory", TO_PREPROCESSOR_TWO, false},
+    {"-iquote", "directory", TO_PREPROCESSOR_TWO, false},
+    {"-Xlinker", "linker option", TO_LINKER_TWO, false},
+    {"-MF", "file name", AS_DEPS_FILE, false},
+    {"-MT", "target", AS_DEPS_TARGET, false},
+    {"-MQ", "target", AS_DEPS_TARGET, false},
+    {"-D", "macro name", TO_PREPROCESSOR, false},
+    {"-U", "macro name", TO_PREPROCESSOR, false},
+    {"-I", "directory", TO_PREPROCESSOR, false},
+    {"-l", "library name", TO_LINKER, false},
+    {"-L", "directory", TO_LINKER, false},
+    {"-x", "language", AS_LANGUAGE, false},
+    {"-o", "file name", AS_OUTPUT, false},
 };
-
-/* Reads ARGS[K] when it is one of options_with_argument (moving K past a
-   separate argument); FALSE when it is not. */
-static bool parse_option_with_argument(PARSE &p, const std::vector<std::string> &args, size_t &k)
-{
-    const std::string &arg = args[k];
-    for (const auto &o : options_with_argument) {
-        if (arg.compare(0, 2, o.flag) != 0)
-            continue;
-        std::string value = arg.size() > 2 ? arg.substr(2) : k + 1 < args.size() ? args[++k] : "";
-        if (value.empty())
-            refuse(p.opt, std::string("missing ") + o.what + " after " + o.flag);
-        else if (o.use == TO_PREPROCESSOR)
-            p.opt.cpp_options.push_back(o.flag + value);
-        else
-            p.opt.inputs.push_back(INPUT{o.flag + value, IN_LINK_OPTION, "", "", "", false, false, ""});
-        return true;
-    }
-    return false;
-}
-
-/* Options that a makefile passes to any C compiler and that change nothing
-   here: warnings (-Wall, -Wextra, ...; not -Wl, and the like, which pass
-   options on to a tool), optimization and debugging information. */
-static bool is_ignored_option(const std::string &arg)
-{
-    static const char *const ignored[] = {"-O", "-O0", "-O1", "-O2", "-O3", "-Os",
-                                          "-g", "-g0", "-g1", "-g2", "-g3"};
-    for (const char *name : ignored)
-        if (arg == name)
-            return true;
-    return arg.compare(0, 2, "-W") == 0 && arg.find(',') == std::string::npos;
-}
 
 static void set_output(OPTIONS &opt, const std::string &name)
 {
@@ -145,10 +340,241 @@ static void set_output(OPTIONS &opt, const std::string &name)
         opt.output = name;
 }
 
+/* Takes the option FLAG's argument VALUE. */
+static void take_argument(PARSE &p, const std::string &flag, ARG_USE use,
+                          const std::string &value)
+{
+    OPTIONS &opt = p.opt;
+    switch (use) {
+    case TO_PREPROCESSOR:
+        opt.cpp_options.push_back(flag + value);
+        break;
+    case TO_PREPROCESSOR_TWO:
+        opt.cpp_options.insert(opt.cpp_options.end(), {flag, value});
+        break;
+    case TO_LINKER:
+        add_link_option(p, flag + value);
+        break;
+    case TO_LINKER_TWO:
+        add_link_option(p, flag);
+        add_link_option(p, value);
+        break;
+    case AS_STANDARD:
+        set_standard(p, value);
+        break;
+    case AS_LANGUAGE:
+        set_language(p, value);
+        break;
+    case AS_DEPS_FILE:
+        opt.deps.file = value;
+        break;
+    case AS_DEPS_TARGET:
+        opt.deps.targets_given = true;
+        opt.deps.flags.insert(opt.deps.flags.end(), {flag, value});
+        break;
+    case AS_OUTPUT:
+        set_output(opt, value);
+        break;
+    }
+}
+
+/* Reads ARGS[K] when it is one of options_with_argument (moving K past a
+   separate argument); FALSE when it is not. */
+static bool parse_option_with_argument(PARSE &p, const std::vector<std::string> &args, size_t &k)
+{
+    const std::string &arg = args[k];
+    for (const auto &o : options_with_argument) {
+        std::string flag = o.flag;
+        if (arg.compare(0, flag.size(), flag) != 0)
+            continue;
+        bool separate = arg.size() == flag.size() && !o.joined_only;
+        if (separate && k + 1 >= args.size()) {
+            refuse(p.opt, std::string("missing ") + o.what + " after " + o.flag);
+            return true;
+        }
+        std::string value = separate ? args[++k] : arg.substr(flag.size());
+        if (value.empty() && o.use != AS_OUTPUT)
+            refuse(p.opt, std::string("missing ") + o.what + " after " + o.flag);
+        else
+            take_argument(p, flag, o.use, value);
+        return true;
+    }
+    return false;
+}
+
+/* Options that a makefile passes to any C compiler and that change nothing
+   here: optimization, debugging information, code generation details
+   that do not change a program's meaning, and -pipe, -m32. */
+static bool is_ignored_option(const std::string &arg)
+{
+    static const char *const exact[] = {"-pipe", "-m32", "-no-pie",
+                                        "-fno-pie", "-fno-PIE", "-fno-pic", "-fno-PIC"};
+    static const char *const prefixes[] = {"-O", "-g", "-march=", "-mtune=", "-mcpu="};
+    for (const char *name : exact)
+        if (arg == name)
+            return true;
+    for (const char *prefix : prefixes)
+        if (arg.compare(0, strlen(prefix), prefix) == 0)
+            return true;
+    return false;
+}
+
+/* -f options that would change what a program means or how it links,
+   which c32 cannot do: refused with a reason rather than ignored. */
+static const struct {
+    const char *prefix;
+    const char *reason;
+} refused_f_options[] = {
+    {"-fPIC", "position-independent code is not supported: c32's code addresses globals "
+              "absolutely"},
+    {"-fpic", "position-independent code is not supported: c32's code addresses globals "
+              "absolutely"},
+    {"-fPIE", "position-independent executables are not supported: c32's code addresses "
+              "globals absolutely"},
+    {"-fpie", "position-independent executables are not supported: c32's code addresses "
+              "globals absolutely"},
+    {"-funsigned-char", "char is signed in c32"},
+    {"-fno-signed-char", "char is signed in c32"},
+    {"-fshort-enums", "enumerations are int-sized in c32"},
+    {"-fshort-wchar", "wchar_t is 4 bytes in c32"},
+    {"-fpack-struct", "structures are laid out as the i386 ABI lays them out"},
+    {"-fsanitize=", "c32 has no sanitizers"},
+    {"-fprofile-", "c32 does not instrument programs"},
+    {"-fopenmp", "c32 has no OpenMP"},
+    {"-fexec-charset=", "c32 keeps the source's characters"},
+    {"-fwide-exec-charset=", "c32 keeps the source's characters"},
+};
+
+/* The options of the preprocessor, passed on as they are. */
+static bool is_preprocessor_option(const std::string &arg)
+{
+    static const char *const exact[] = {"-P", "-C", "-CC", "-H", "-dM", "-dD", "-dN", "-dI",
+                                        "-pedantic", "-pedantic-errors", "-Wpedantic",
+                                        "-trigraphs", "-undef"};
+    for (const char *name : exact)
+        if (arg == name)
+            return true;
+    return arg.compare(0, 4, "-Wp,") == 0 || arg.compare(0, 15, "-finput-charset") == 0;
+}
+
+/* The options of the linker, passed on in their place among the inputs. */
+static bool is_linker_option(const std::string &arg)
+{
+    static const char *const exact[] = {"-static", "-nostartfiles", "-nodefaultlibs", "-rdynamic",
+                                        "-s", "-static-libgcc"};
+    for (const char *name : exact)
+        if (arg == name)
+            return true;
+    return arg.compare(0, 4, "-Wl,") == 0;
+}
+
+/* -M, -MM, -MD, -MMD and -MP. */
+static bool parse_deps_option(PARSE &p, const std::string &arg)
+{
+    DEPS &d = p.opt.deps;
+    if (arg == "-M" || arg == "-MM") {
+        d.mode = DEPS_ONLY;
+        d.user_headers_only = arg == "-MM";
+    } else if (arg == "-MD" || arg == "-MMD") {
+        if (d.mode != DEPS_ONLY)
+            d.mode = DEPS_BESIDE;
+        d.user_headers_only = arg == "-MMD";
+    } else if (arg == "-MP" || arg == "-MG") {
+        d.flags.push_back(arg);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 static void set_stop(PARSE &p, STOP_AFTER stop)
 {
     p.opt.stop = stop;
     p.seen_stop_flag[stop] = true;
+}
+
+/* The warning options: -w, -Werror and -Wno-error; the others (-Wall,
+   -Wextra, -Werror=NAME, ...) are accepted and change nothing, apart
+   from -Wl, -Wa and -Wp, which pass options on. */
+static bool parse_warning_option(PARSE &p, const std::string &arg)
+{
+    OPTIONS &opt = p.opt;
+    if (arg == "-w")
+        opt.no_warnings = true;
+    else if (arg == "-Werror" || arg == "-Wno-error")
+        opt.warnings_are_errors = arg == "-Werror";
+    else if (arg.compare(0, 4, "-Wa,") == 0)
+        opt.asm_options.push_back(arg);
+    else if (arg.compare(0, 2, "-W") != 0 || arg.compare(0, 4, "-Wl,") == 0 ||
+             arg.compare(0, 4, "-Wp,") == 0 || arg == "-Wpedantic")
+        return false;
+    return true;
+}
+
+/* -f options: -fsyntax-only, the refused ones, and the rest accepted. */
+static bool parse_f_option(PARSE &p, const std::string &arg)
+{
+    if (arg.compare(0, 2, "-f") != 0 || arg.compare(0, 15, "-finput-charset") == 0)
+        return false;
+    if (arg == "-fsyntax-only") {
+        p.opt.syntax_only = true;
+        return true;
+    }
+    for (const auto &r : refused_f_options)
+        if (arg.compare(0, strlen(r.prefix), r.prefix) == 0)
+            refuse(p.opt, arg + ": " + r.reason);
+    return true;
+}
+
+/* The actions and modes spelt as single words. */
+static bool parse_word_option(PARSE &p, const std::string &arg)
+{
+    static const struct {
+        const char *name;
+        OPTIONS_ACTION action;
+    } actions[] = {{"-h", OA_HELP}, {"--help", OA_HELP}, {"--version", OA_VERSION},
+                   {"-dumpversion", OA_DUMP_VERSION}, {"-dumpfullversion", OA_DUMP_VERSION},
+                   {"-dumpmachine", OA_DUMP_MACHINE}, {"-print-multiarch", OA_DUMP_MACHINE}};
+    OPTIONS &opt = p.opt;
+    for (const auto &a : actions)
+        if (arg == a.name) {
+            opt.action = a.action;
+            return true;
+        }
+    if (arg == "-S")
+        set_stop(p, STOP_COMPILE);
+    else if (arg == "-E")
+        set_stop(p, STOP_PREPROCESS);
+    else if (arg == "-c")
+        set_stop(p, STOP_ASSEMBLE);
+    else if (arg == "--dump")
+        opt.dump = true;
+    else if (arg == "--strict")
+        opt.strict = true;
+    else if (arg == "--run")
+        opt.run = true;
+    else if (arg == "-v")
+        opt.verbose = true;
+    else if (arg == "-ansi")
+        set_standard(p, "c90");
+    else if (arg == "-nostdinc")
+        opt.no_std_headers = true;
+    else if (arg == "-pthread") {
+        opt.cpp_options.push_back(arg);
+        add_link_option(p, arg);
+    } else if (arg == "-nostdlib") {
+        opt.no_std_libraries = true;
+        add_link_option(p, arg);
+    } else if (arg == "-shared" || arg == "-pie" || arg == "-m64" || arg == "-mx32" ||
+               arg == "-m16")
+        refuse(opt, arg + ": " + (arg[1] == 'm' ? "c32 builds 32-bit i386 code only (-m32)"
+                                  : arg == "-pie"
+                                      ? "position-independent executables are not supported"
+                                      : "shared libraries are not supported: c32's code is "
+                                        "not position-independent"));
+    else
+        return false;
+    return true;
 }
 
 /* Reads the option at ARGS[K] (and its argument, moving K past it). */
@@ -156,36 +582,26 @@ static void parse_option(PARSE &p, const std::vector<std::string> &args, size_t 
 {
     const std::string &arg = args[k];
     OPTIONS &opt = p.opt;
-    if (parse_option_with_argument(p, args, k))
+    if (parse_word_option(p, arg) || parse_deps_option(p, arg) || is_ignored_option(arg))
         return;
-    if (arg == "-S")
-        set_stop(p, STOP_COMPILE);
-    else if (arg == "-E")
-        set_stop(p, STOP_PREPROCESS);
-    else if (arg == "-w")
-        opt.no_warnings = true;
-    else if (is_ignored_option(arg))
+    if (is_preprocessor_option(arg))
+        opt.cpp_options.push_back(arg);
+    else if (is_linker_option(arg))
+        add_link_option(p, arg);
+    else if (parse_warning_option(p, arg) || parse_f_option(p, arg) ||
+             parse_option_with_argument(p, args, k))
         return;
-    else if (arg == "-c")
-        set_stop(p, STOP_ASSEMBLE);
-    else if (arg == "-o" && k + 1 >= args.size())
-        refuse(opt, "missing file name after -o");
-    else if (arg == "-o")
-        set_output(opt, args[++k]);
-    else if (arg.compare(0, 2, "-o") == 0)
-        set_output(opt, arg.substr(2));
-    else if (arg == "--dump")
-        opt.dump = true;
-    else if (arg == "--strict")
-        opt.strict = true;
-    else if (arg == "--run")
-        opt.run = true;
-    else if (arg == "-h" || arg == "--help")
-        opt.action = OA_HELP;
-    else if (arg == "--version")
-        opt.action = OA_VERSION;
     else
         refuse(opt, "unknown option '" + arg + "'");
+}
+
+/* Whether a "--" follows ARGS[K] (for --run: the end of c32's own). */
+static bool dashes_after(const std::vector<std::string> &args, size_t k)
+{
+    for (size_t j = k + 1; j < args.size(); j++)
+        if (args[j] == "--")
+            return true;
+    return false;
 }
 
 /* Reads the arguments in order until the end, the program's arguments,
@@ -201,11 +617,13 @@ static void read_arguments(PARSE &p, const std::vector<std::string> &args)
             return;
         } else if (!only_files && arg == "--") {
             only_files = true;
-        } else if (starts_program_args(opt, arg)) {
+        } else if (starts_program_args(p, arg)) {
             opt.run_args.assign(args.begin() + k, args.end());
             return;
         } else if (!only_files && arg.size() > 1 && arg[0] == '-') {
             parse_option(p, args, k);
+            if (opt.run && arg == "--run")
+                p.dashes_follow = dashes_after(args, k);
         } else {
             add_input(p, arg);
         }
@@ -223,18 +641,23 @@ static const char *stop_flag(STOP_AFTER stop)
 static void check_input(OPTIONS &opt, const INPUT &in)
 {
     const std::string quoted = "'" + in.name + "': ";
+    bool assembly = in.kind == IN_ASM || in.kind == IN_ASM_CPP;
     if (in.kind == IN_LINK_OPTION)
         return;
     if (in.kind == IN_UNKNOWN)
-        refuse(opt, quoted + "unknown kind of file (expected .c, .s, .o or .a)");
-    else if (opt.stop == STOP_COMPILE && in.kind != IN_C)
-        refuse(opt, quoted + "-S compiles .c files only");
-    else if (opt.stop == STOP_ASSEMBLE && in.kind != IN_C && in.kind != IN_ASM)
-        refuse(opt, quoted + "-c needs .c or .s files");
+        refuse(opt, quoted + "unknown kind of file (expected .c, .i, .s, .S, .o, .a or .so)");
+    else if (opt.syntax_only && !op_is_compiled(in))
+        refuse(opt, quoted + "-fsyntax-only compiles C files only");
+    else if (opt.stop == STOP_COMPILE && !op_is_compiled(in))
+        refuse(opt, quoted + "-S compiles C files only");
+    else if (opt.stop == STOP_ASSEMBLE && !op_is_compiled(in) && !assembly)
+        refuse(opt, quoted + "-c needs C or assembly files");
     else if (opt.stop == STOP_PREPROCESS && in.kind != IN_C)
         refuse(opt, quoted + "-E preprocesses .c files only");
+    else if (in.name == "-" && !op_is_compiled(in))
+        refuse(opt, "standard input ('-') must be C");
     else if (in.name == "-" && (opt.stop == STOP_COMPILE || opt.stop == STOP_ASSEMBLE) &&
-             opt.output.empty())
+             opt.output.empty() && !opt.syntax_only)
         refuse(opt, std::string("standard input ('-') with ") + stop_flag(opt.stop) +
                         " needs -o to name the output");
 }
@@ -250,6 +673,20 @@ static void check_stops(PARSE &p)
                                   stop_flag(order[b]) + " cannot be used together");
 }
 
+/* -M and -MM are -E with the rules for make as its output (and, as the C
+   compiler has it, without warnings); -MF names one file's rules. */
+static void check_deps(OPTIONS &opt)
+{
+    if (opt.deps.mode == DEPS_ONLY) {
+        if (opt.stop != STOP_LINK && opt.stop != STOP_PREPROCESS)
+            refuse(opt, std::string("-M and -MM cannot be used with ") + stop_flag(opt.stop));
+        opt.stop = STOP_PREPROCESS;
+        opt.no_warnings = true;
+    }
+    if (opt.deps.mode != DEPS_NONE && !opt.deps.file.empty() && compiled_count(opt) > 1)
+        refuse(opt, "-MF cannot be used with more than one C file");
+}
+
 /* Refuses combinations that have no meaning, and inputs of unknown kind;
    the first problem found is the one reported. */
 static void check_options(PARSE &p)
@@ -260,8 +697,11 @@ static void check_options(PARSE &p)
     check_stops(p);
     if (opt.run && opt.stop != STOP_LINK)
         refuse(opt, std::string("--run cannot be used with ") + stop_flag(opt.stop));
+    if (opt.run && opt.syntax_only)
+        refuse(opt, "--run cannot be used with -fsyntax-only");
     if (opt.run && !opt.output.empty())
         refuse(opt, "--run cannot be used with -o");
+    check_deps(opt);
     for (const INPUT &in : opt.inputs)
         check_input(opt, in);
     if (opt.stop != STOP_LINK && !opt.output.empty() && file_count(opt) > 1)
@@ -276,7 +716,12 @@ OPTIONS op_parse(const std::vector<std::string> &args)
     PARSE p = {};
     p.opt.action = OA_BUILD;
     p.opt.stop = STOP_LINK;
+    p.language = IN_UNKNOWN;
     read_arguments(p, args);
+    p.opt.cpp_options.insert(p.opt.cpp_options.begin(), p.standard_flags.begin(),
+                             p.standard_flags.end());
+    if (p.opt.action == OA_BUILD && p.opt.verbose && file_count(p.opt) == 0)
+        p.opt.action = OA_VERBOSE_VERSION;
     if (p.opt.action == OA_BUILD)
         check_options(p);
     return p.opt;

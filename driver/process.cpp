@@ -14,6 +14,13 @@
 
 extern char **environ;
 
+static bool verbose;
+
+void pr_set_verbose(bool on)
+{
+    verbose = on;
+}
+
 /* The child's standard streams: each descriptor given is duplicated onto
    its number, the others are the driver's. */
 static void set_streams(posix_spawn_file_actions_t *actions, int in_fd, int out_fd, int err_fd)
@@ -70,6 +77,8 @@ static pid_t spawn(const std::vector<std::string> &argv, int in_fd, int out_fd, 
 
 pid_t pr_spawn(const std::vector<std::string> &argv, int in_fd, int out_fd, int err_fd)
 {
+    if (verbose)
+        dg_show_command(argv);
     return spawn(argv, in_fd, out_fd, err_fd, true);
 }
 
@@ -135,25 +144,38 @@ int pr_run(const std::vector<std::string> &argv, std::string &messages)
     return status;
 }
 
-std::string pr_output(const std::vector<std::string> &argv)
+PR_OUTPUT pr_start_output(const std::vector<std::string> &argv)
 {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
-        return "";
+        return PR_OUTPUT{-1, -1};
     int devnull = open("/dev/null", O_WRONLY | O_CLOEXEC);
     pid_t pid = pr_spawn(argv, -1, fds[1], devnull);
     close(fds[1]);
     if (devnull >= 0)
         close(devnull);
+    return PR_OUTPUT{pid, fds[0]};
+}
+
+std::string pr_finish_output(PR_OUTPUT &child)
+{
     std::string text;
-    if (pid >= 0) {
-        text = read_all(fds[0]);
-        int status = pr_wait(pid);
+    if (child.pid >= 0) {
+        text = read_all(child.fd);
+        int status = pr_wait(child.pid);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
             text.clear();
     }
-    close(fds[0]);
+    if (child.fd >= 0)
+        close(child.fd);
+    child = PR_OUTPUT{-1, -1};
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.pop_back();
     return text;
+}
+
+std::string pr_output(const std::vector<std::string> &argv)
+{
+    PR_OUTPUT child = pr_start_output(argv);
+    return pr_finish_output(child);
 }

@@ -13,6 +13,10 @@
 
 #include <sys/types.h>
 
+/* With VERBOSE, each command is shown on standard error as it starts
+   (-v); --run's program is not. */
+void pr_set_verbose(bool verbose);
+
 /* Starts ARGV (the program searched in PATH) in a process group of its own
    with IN_FD, OUT_FD and ERR_FD as its standard streams (-1 keeps the
    driver's) and makes it a running child.  Returns its id, or -1 with
@@ -39,6 +43,20 @@ std::string pr_take_messages(int fd);
    error held in a message file; returns its wait status with its messages
    in MESSAGES, or -1 after saying why it could not start. */
 int pr_run(const std::vector<std::string> &argv, std::string &messages);
+
+/* A child whose short standard output is read when it has ended. */
+struct PR_OUTPUT {
+    pid_t pid;  /* -1 when it could not start */
+    int fd;     /* the reading end of its standard output, or -1 */
+};
+
+/* Starts ARGV with standard error on /dev/null and its standard output
+   into a pipe, to be read by pr_finish_output; it runs meanwhile. */
+PR_OUTPUT pr_start_output(const std::vector<std::string> &argv);
+
+/* The standard output of the child started by pr_start_output, without
+   the final line ends, or "" when it could not start or failed. */
+std::string pr_finish_output(PR_OUTPUT &child);
 
 /* Runs ARGV with standard error on /dev/null; returns its standard output
    without the final line ends, or "" when it failed. */

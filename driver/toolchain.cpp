@@ -18,15 +18,18 @@
    headers and the user's directories (-nostdinc), and predefines none of
    the C compiler's own macros (-undef), only the standard ones,
    __c32__, and for the full language $language's __c32_full__ (the
-   headers declare the C library's void * and unsigned size_t there). */
+   headers declare the C library's void * and unsigned size_t there).
+   The user's -isystem directories come before c32's headers, as they
+   come before the system's for the C compiler. */
 static const char *const commands[] = {
-    /* TC_COMPILE */   "$compiler $mode",
-    /* TC_ASSEMBLE */  "$cc -m32 -c -Wa,--noexecstack -o $out $in",
-    /* TC_LINK */      "$cc -m32 -no-pie -o $out $in $support",
+    /* TC_COMPILE */   "$compiler $mode $flags",
+    /* TC_ASSEMBLE */  "$cc -m32 -c -Wa,--noexecstack $flags -o $out -x assembler $in",
+    /* TC_LINK */      "$cc -m32 -no-pie $flags -o $out $in $support",
     /* TC_VERSION */   "$cc --version",
     /* TC_FIND_FILE */ "$cc -m32 -print-file-name=$in",
-    /* TC_PREPROCESS */ "$cc -E -nostdinc -undef -D__c32__=1 $language $include $flags -x c $in",
-    /* TC_ASSEMBLE_STDIN */ "$cc -m32 -c -Wa,--noexecstack -o $out -x assembler -",
+    /* TC_PREPROCESS */ "$cc -E -nostdinc -undef -D__c32__=1 $language $flags $include -x c $in",
+    /* TC_ASSEMBLE_STDIN */ "$cc -m32 -c -Wa,--noexecstack $flags -o $out -x assembler -",
+    /* TC_ASSEMBLE_CPP */ "$cc -m32 -c -Wa,--noexecstack $flags -o $out -x assembler-with-cpp $in",
 };
 
 /* What the C compiler must find to link a 32-bit program. */
@@ -56,8 +59,10 @@ static void expand_word(std::vector<std::string> &argv, const std::string &word,
         if (!tools.mode.empty())
             argv.push_back(tools.mode);
     }
-    else if (word == "$support")
-        argv.push_back(tools.support);
+    else if (word == "$support") {
+        if (!tools.support.empty())
+            argv.push_back(tools.support);
+    }
     else if (word == "$out")
         argv.push_back(out);
     else if (in == std::string::npos)
@@ -143,28 +148,46 @@ bool tc_find_tools(TOOLS &tools, bool dump, bool strict, bool need_compiler,
     return ok;
 }
 
-/* A library that the C compiler finds prints as a path; one it cannot find
-   prints as the bare name. */
-static bool cc_finds(const TOOLS &tools, const char *file)
+/* Says that the C compiler is missing. */
+static bool no_compiler(const TOOLS &tools)
 {
-    std::string path = pr_output(tc_command(TC_FIND_FILE, tools, "", {file}));
-    return path.find('/') != std::string::npos && fl_is_file(path);
+    dg_say("cannot run '%s': the C compiler that assembles and links is missing "
+           "(install gcc and gcc-multilib, or set C32_CC)", tools.cc.c_str());
+    return false;
 }
 
-/* Checked before any work is done, so that a missing toolchain gives one
-   clear message rather than a linker failure at the end. */
-bool tc_check_toolchain(const TOOLS &tools)
+/* Checked while the files compile, so that a missing toolchain gives one
+   clear message rather than a linker failure at the end, without making
+   the build wait for the answers. */
+bool tc_start_check(const TOOLS &tools, TC_CHECK &check)
 {
-    if (pr_output(tc_command(TC_VERSION, tools, "", {})).empty()) {
-        dg_say("cannot run '%s': the C compiler that assembles and links is missing "
-               "(install gcc and gcc-multilib, or set C32_CC)", tools.cc.c_str());
-        return false;
+    bool started = true;
+    for (size_t k = 0; k < 2; k++) {
+        check.answers[k] = pr_start_output(tc_command(TC_FIND_FILE, tools, "", {start_files[k]}));
+        started = started && check.answers[k].pid >= 0;
     }
-    for (const char *file : start_files)
-        if (!cc_finds(tools, file)) {
-            dg_say("'%s -m32' cannot link 32-bit programs: the 32-bit C library is missing "
-                   "(install gcc-multilib)", tools.cc.c_str());
-            return false;
-        }
+    if (!started) {
+        for (PR_OUTPUT &answer : check.answers)
+            pr_finish_output(answer);
+        return no_compiler(tools);
+    }
     return true;
+}
+
+/* A library that the C compiler finds prints as a path; one it cannot find
+   prints as the bare name, and a C compiler that fails prints nothing. */
+bool tc_finish_check(const TOOLS &tools, TC_CHECK &check)
+{
+    bool ran = true, found = true;
+    for (PR_OUTPUT &answer : check.answers) {
+        std::string path = pr_finish_output(answer);
+        ran = ran && !path.empty();
+        found = found && path.find('/') != std::string::npos && fl_is_file(path);
+    }
+    if (!ran)
+        return no_compiler(tools);
+    if (!found)
+        dg_say("'%s -m32' cannot link 32-bit programs: the 32-bit C library is missing "
+               "(install gcc-multilib)", tools.cc.c_str());
+    return found;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "process.h"
+
 struct TOOLS {
     std::string compiler;  /* compiler-ext, compiler or compiler-dump */
     std::string mode;      /* compiler-ext's --dump, or "" */
@@ -15,6 +17,7 @@ struct TOOLS {
     std::string cc;        /* the C compiler driving cpp, as and ld */
     std::string include;   /* c32's headers, or "" when not found */
     std::string include_candidates;  /* where they were looked for: for messages */
+    bool no_std_headers = false;     /* -nostdinc: c32's headers left out */
 };
 
 /* The commands, each a template in the table of toolchain.cpp. */
@@ -25,12 +28,14 @@ enum TC_COMMAND {
     TC_VERSION = 3,    /* runs at all: the C compiler's version */
     TC_FIND_FILE = 4,  /* the path of a library file, or its bare name */
     TC_PREPROCESS = 5, /* one .c file (or "-") into preprocessed text on stdout */
-    TC_ASSEMBLE_STDIN = 6  /* assembly on stdin into the object OUT */
+    TC_ASSEMBLE_STDIN = 6, /* assembly on stdin into the object OUT */
+    TC_ASSEMBLE_CPP = 7    /* one .S file, preprocessed, into the object OUT */
 };
 
 /* The argument list of the command WHICH for TOOLS, with OUT as its output
    file, INPUTS as its inputs (in that order) and FLAGS as the options that
-   the user passes on (-D, -U, -I, -w for the preprocessor).  Paths are
+   the user passes on (-D, -U, -I, -w, ... for the preprocessor, -Wa for the
+   assembler, -std for compiler-ext, the linker's own).  Paths are
    taken as they are: the caller makes each an operand (fl_operand), as
    the linker's inputs hold -l and -L options beside the files. */
 std::vector<std::string> tc_command(TC_COMMAND which, const TOOLS &tools, const std::string &out,
@@ -48,7 +53,15 @@ bool tc_find_tools(TOOLS &tools, bool dump, bool strict, bool need_compiler,
                    bool need_support);
 
 /* Whether the C compiler runs and finds the 32-bit start files and C
-   library; says what to install when not. */
-bool tc_check_toolchain(const TOOLS &tools);
+   library, asked while the files compile: tc_start_check starts the
+   questions (FALSE after saying what is missing when the C compiler
+   cannot even be started), tc_finish_check takes the answers and says
+   what to install when they are not right. */
+struct TC_CHECK {
+    PR_OUTPUT answers[2];  /* one for each start file */
+};
+
+bool tc_start_check(const TOOLS &tools, TC_CHECK &check);
+bool tc_finish_check(const TOOLS &tools, TC_CHECK &check);
 
 #endif

@@ -2,8 +2,12 @@
 // the usage error that each mistaken line gets.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "options.h"
 
@@ -94,15 +98,31 @@ TEST(Options, RefusesMistakesWithTheirMessage)
         {{"-o"}, "missing file name after -o"},
         {{"a.c", "-o", ""}, "empty output file name after -o"},
         {{"a.c", "-o", "x", "-o", "y"}, "more than one -o option"},
-        {{"-x", "a.c"}, "unknown option '-x'"},
+        {{"-x", "c++", "a.c"},
+         "language 'c++' is not supported (-x c, cpp-output, assembler, assembler-with-cpp or "
+         "none)"},
+        {{"a.c", "-x"}, "missing language after -x"},
         {{"-Z", "-Y"}, "unknown option '-Z'"},
         {{"-S", "-c", "a.c"}, "-S and -c cannot be used together"},
         {{"--run", "-S", "a.c"}, "--run cannot be used with -S"},
         {{"--run", "-c", "a.c"}, "--run cannot be used with -c"},
         {{"--run", "-o", "p", "a.c"}, "--run cannot be used with -o"},
-        {{"a.txt"}, "'a.txt': unknown kind of file (expected .c, .s, .o or .a)"},
-        {{"-S", "a.s"}, "'a.s': -S compiles .c files only"},
-        {{"-c", "a.o"}, "'a.o': -c needs .c or .s files"},
+        {{"a.txt"}, "'a.txt': unknown kind of file (expected .c, .i, .s, .S, .o, .a or .so)"},
+        {{"-S", "a.s"}, "'a.s': -S compiles C files only"},
+        {{"-c", "a.o"}, "'a.o': -c needs C or assembly files"},
+        {{"-fsyntax-only", "a.c", "b.s"}, "'b.s': -fsyntax-only compiles C files only"},
+        {{"-std=c2000", "a.c"}, "unknown C standard 'c2000' in -std=c2000"},
+        {{"-std=", "a.c"}, "missing standard name after -std="},
+        {{"-fPIC", "a.c"},
+         "-fPIC: position-independent code is not supported: c32's code addresses globals "
+         "absolutely"},
+        {{"-shared", "a.o"},
+         "-shared: shared libraries are not supported: c32's code is not position-independent"},
+        {{"-m64", "a.c"}, "-m64: c32 builds 32-bit i386 code only (-m32)"},
+        {{"-funsigned-char", "a.c"}, "-funsigned-char: char is signed in c32"},
+        {{"-M", "-c", "a.c"}, "-M and -MM cannot be used with -c"},
+        {{"-MD", "-MF", "x.d", "-c", "a.c", "b.c"}, "-MF cannot be used with more than one C file"},
+        {{"-x", "assembler", "-"}, "standard input ('-') must be C"},
         {{"-S", "a.c", "b.c", "-o", "x.s"}, "-o cannot be used with -S and more than one input file"},
         {{"-c", "a.c", "b.s", "-o", "x.o"}, "-o cannot be used with -c and more than one input file"},
     };
@@ -116,7 +136,9 @@ TEST(Options, RefusesMistakesWithTheirMessage)
 TEST(Options, InputKindsFromTheSuffix)
 {
     EXPECT_EQ(op_input_kind("dir.s/prog.c"), IN_C);
-    EXPECT_EQ(op_input_kind("x.S"), IN_UNKNOWN);
+    EXPECT_EQ(op_input_kind("x.S"), IN_ASM_CPP);
+    EXPECT_EQ(op_input_kind("x.i"), IN_PREPROCESSED);
+    EXPECT_EQ(op_input_kind("libz.so"), IN_ARCHIVE);
     EXPECT_EQ(op_input_kind("c"), IN_UNKNOWN);
     EXPECT_EQ(op_input_kind("x.cc"), IN_UNKNOWN);
     EXPECT_EQ(op_input_kind(".a"), IN_ARCHIVE);
@@ -204,14 +226,133 @@ TEST(Options, RefusesPreprocessingMistakes)
         {{"-c", "-"}, "standard input ('-') with -c needs -o to name the output"},
         {{"a.c", "-o", "-"}, "-o - (standard output) needs -S or -E"},
         {{"-c", "a.c", "-o", "-"}, "-o - (standard output) needs -S or -E"},
-        {{"-Wl,-s", "a.c"}, "unknown option '-Wl,-s'"},
-        {{"-O4", "a.c"}, "unknown option '-O4'"},
+        {{"a.c", "-include"}, "missing file name after -include"},
+        {{"a.c", "-MT"}, "missing target after -MT"},
     };
     for (const auto &c : cases) {
         OPTIONS opt = parse(c.args);
         EXPECT_EQ(opt.action, OA_USAGE_ERROR) << c.error;
         EXPECT_EQ(opt.usage_error, c.error);
     }
+}
+
+// What the options that build systems pass turn into.
+TEST(Options, BuildSystemOptions)
+{
+    OPTIONS o = parse({"-std=gnu99", "-pedantic", "-include", "cfg.h", "-isystem", "sys",
+                       "-idirafter", "late", "-Wp,-DX", "-Werror", "-Wno-unused", "-fno-common",
+                       "-fstack-protector-strong", "-pipe", "-m32", "-march=i686", "-ggdb",
+                       "-Og", "-fsyntax-only", "a.c"});
+    ASSERT_EQ(o.action, OA_BUILD) << o.usage_error;
+    EXPECT_EQ(o.standard, "gnu99");
+    EXPECT_EQ(o.cpp_options,
+              (std::vector<std::string>{"-std=gnu99", "-pedantic", "-include", "cfg.h",
+                                        "-isystem", "sys", "-idirafter", "late", "-Wp,-DX"}));
+    EXPECT_TRUE(o.warnings_are_errors);
+    EXPECT_TRUE(o.syntax_only);
+    EXPECT_FALSE(parse({"-Werror", "-Wno-error", "a.c"}).warnings_are_errors);
+
+    // Strict standards say so to the headers; aliases reach compiler-ext
+    // by the names it knows.
+    OPTIONS c = parse({"-std=iso9899:1999", "a.c"});
+    EXPECT_EQ(c.standard, "c99");
+    EXPECT_EQ(c.cpp_options,
+              (std::vector<std::string>{"-std=iso9899:1999", "-D__STRICT_ANSI__=1"}));
+    EXPECT_EQ(parse({"-ansi", "a.c"}).standard, "c90");
+    EXPECT_EQ(parse({"-std=c99", "-std=gnu18", "a.c"}).standard, "gnu17");
+
+    // The linker's options stay in their place among the inputs.
+    OPTIONS l = parse({"-Wl,--as-needed", "a.c", "-Xlinker", "-z", "-static", "-pthread"});
+    ASSERT_EQ(l.action, OA_BUILD) << l.usage_error;
+    std::vector<std::string> names;
+    for (const INPUT &in : l.inputs)
+        names.push_back(in.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"-Wl,--as-needed", "a.c", "-Xlinker", "-z",
+                                                "-static", "-pthread"}));
+    EXPECT_EQ(parse({"-Wa,-al", "-c", "a.s"}).asm_options, (std::vector<std::string>{"-Wa,-al"}));
+
+    EXPECT_EQ(parse({"-dumpversion"}).action, OA_DUMP_VERSION);
+    EXPECT_EQ(parse({"-dumpmachine"}).action, OA_DUMP_MACHINE);
+    EXPECT_EQ(parse({"-v"}).action, OA_VERBOSE_VERSION);
+    EXPECT_TRUE(parse({"-v", "a.c"}).verbose);
+}
+
+// -x gives the kind of the files after it, until -x none.
+TEST(Options, LanguageOfTheFilesAfterIt)
+{
+    OPTIONS o = parse({"a.i", "-x", "c", "b.i", "-", "-xassembler", "c.txt", "-lm",
+                       "-x", "assembler-with-cpp", "d.s", "-x", "none", "e.i"});
+    ASSERT_EQ(o.action, OA_BUILD) << o.usage_error;
+    std::vector<INPUT_KIND> kinds;
+    for (const INPUT &in : o.inputs)
+        kinds.push_back(in.kind);
+    EXPECT_EQ(kinds, (std::vector<INPUT_KIND>{IN_PREPROCESSED, IN_C, IN_C, IN_ASM,
+                                               IN_LINK_OPTION, IN_ASM_CPP, IN_PREPROCESSED}));
+}
+
+// --run: after a "--" the program's arguments; c32's options and
+// libraries may stand between the files and it.
+TEST(Options, RunWithLibrariesBeforeTheDashes)
+{
+    OPTIONS o = parse({"--run", "a.c", "-lm", "-DX", "--", "-x", "y"});
+    ASSERT_EQ(o.action, OA_BUILD) << o.usage_error;
+    ASSERT_EQ(o.inputs.size(), 2u);
+    EXPECT_EQ(o.inputs[1].name, "-lm");
+    EXPECT_EQ(o.cpp_options, (std::vector<std::string>{"-DX"}));
+    EXPECT_EQ(o.run_args, (std::vector<std::string>{"-x", "y"}));
+}
+
+// Where -MD writes the rules and which target they name, as the C
+// compiler has it; -M's rules are -E's output, or -MF's file.
+TEST(Options, DependencyFileNames)
+{
+    struct {
+        std::vector<std::string> args;
+        const char *file;
+        const char *target;
+    } cases[] = {
+        {{"-MD", "-c", "src/a.c"}, "a.d", "a.o"},
+        {{"-MMD", "-c", "src/a.c", "-o", "obj/a.o"}, "obj/a.d", "obj/a.o"},
+        {{"-MD", "-S", "a.c", "-o", "z.s"}, "z.d", "z.s"},
+        {{"-MD", "a.c", "-o", "prog"}, "prog.d", "prog"},
+        {{"-MD", "a.c", "b.c", "-o", "prog"}, "prog-a.d", "a.o"},
+        {{"-MD", "a.c", "b.c"}, "a-a.d", "a.o"},
+        {{"-MD", "-MF", "deps/x", "-c", "a.c"}, "deps/x", "a.o"},
+        {{"-MD", "--run", "a.c"}, "a.d", "a.o"},
+    };
+    for (const auto &c : cases) {
+        OPTIONS opt = parse(c.args);
+        ASSERT_EQ(opt.action, OA_BUILD) << opt.usage_error;
+        EXPECT_EQ(op_deps_name(opt, opt.inputs[0]), c.file);
+        EXPECT_EQ(op_deps_target(opt, opt.inputs[0]), c.target);
+    }
+    OPTIONS m = parse({"-MM", "-MF", "a.dep", "-MT", "t", "a.c"});
+    ASSERT_EQ(m.action, OA_BUILD) << m.usage_error;
+    EXPECT_EQ(m.stop, STOP_PREPROCESS);
+    EXPECT_TRUE(m.no_warnings);
+    EXPECT_EQ(op_output_name(m, m.inputs[0]), "a.dep");
+    EXPECT_EQ(m.deps.flags, (std::vector<std::string>{"-MT", "t"}));
+}
+
+// Response files: words split as the C compiler splits them, nested, and
+// an @name that is no file left as it is.
+TEST(Options, ResponseFiles)
+{
+    char dir[] = "/tmp/c32-options-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string outer = std::string(dir) + "/outer", inner = std::string(dir) + "/inner";
+    FILE *f = fopen(outer.c_str(), "w");
+    fprintf(f, "-DA='x y' \"b c.c\"\n\t@%s a\\ b\n", inner.c_str());
+    fclose(f);
+    f = fopen(inner.c_str(), "w");
+    fprintf(f, "-c ''");
+    fclose(f);
+    EXPECT_EQ(op_expand_response_files({"-S", "@" + outer, "@nosuch", "@"}),
+              (std::vector<std::string>{"-S", "-DA=x y", "b c.c", "-c", "", "a b", "@nosuch",
+                                        "@"}));
+    remove(outer.c_str());
+    remove(inner.c_str());
+    rmdir(dir);
 }
 
 }  // namespace

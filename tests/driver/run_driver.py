@@ -492,6 +492,64 @@ void gcc_calls(void)
 }
 """
 
+# The standard's version and whether GNU extensions are off, as the
+# preprocessor says them.
+STANDARD_C = r"""int printf(const char *, ...);
+
+int main(void)
+{
+#ifdef __STRICT_ANSI__
+    printf("strict ");
+#endif
+#ifdef __STDC_VERSION__
+    printf("%ld\n", (long) __STDC_VERSION__);
+#else
+    printf("C89\n");
+#endif
+    return 0;
+}
+"""
+
+# A program whose object code must not change when it is compiled from
+# -E's output instead of from its source (ccache, distcc).
+ROUND_TRIP = {
+    "prog.c": '#include <stdio.h>\n#include "inc/twice.h"\n\nint main(void)\n{\n'
+              '    printf("%d\\n", TWICE(21));\n    return 0;\n}\n',
+    "inc/twice.h": "#define TWICE(x) ((x) * 2)\n",
+}
+
+# A program in two files, one including a header, built by make with the
+# rules that -MMD -MP write; a changed header rebuilds what includes it,
+# and a header removed from the sources and the disk does not stop make.
+DEPS_MAKEFILE = """prog: main.o util.o
+\t$(CC) main.o util.o -o prog
+%.o: %.c
+\t$(CC) -MMD -MP -c $< -o $@
+-include main.d util.d
+"""
+DEPS_FIXTURES = {
+    "Makefile": DEPS_MAKEFILE,
+    "main.c": '#include <stdio.h>\n#include "cfg.h"\nint util(void);\n'
+              'int main(void) { printf("%d %d\\n", LEVEL, util()); return 0; }\n',
+    "util.c": "int util(void) { return 7; }\n",
+    "cfg.h": "#define LEVEL 1\n",
+}
+
+# Headers in headers, for the rules for make.
+NESTED_FIXTURES = {
+    "nested.c": '#include <stdio.h>\n#include "inc/outer.h"\n'
+                "int main(void) { return in_outer + in_inner; }\n",
+    "inc/outer.h": '#include "inner.h"\nint in_outer = 1;\n',
+    "inc/inner.h": "int in_inner = 2;\n",
+    "obj/": None,
+}
+
+# Assembly that the C compiler preprocesses (.S).
+ASM_CPP_S = "#define CODE 5\n\t.text\n\t.globl code\ncode:\n\tmovl $CODE, %eax\n\tret\n"
+
+# A program that starts itself, for -nostdlib: it exits with status 7.
+START_S = "\t.text\n\t.globl _start\n_start:\n\tmovl $1, %eax\n\tmovl $7, %ebx\n\tint $0x80\n"
+
 # The declarations a header would give both files, repeated in each: one
 # file holds the tentative definitions of the objects, the other the
 # functions and the initialized table.
@@ -521,7 +579,8 @@ USAGE_HINT = r"Try 'c32 --help' for more information\.$"
 # there; text, when it is a string, is typed at the start), full ("tmp": TMPDIR, "out": the
 # directory ../full, on a full file system), c32_in (run a copy of c32
 # from this fixture directory, beside a fake compiler), stdin (text for
-# c32's standard input), like_gcc ((source, gcc options, program): the
+# c32's standard input), changed (fixtures that the then commands change
+# or remove), like_gcc ((source, gcc options, program): the
 # program built runs as gcc -m32's build of the source does), comments
 # (file: the line numbers of its line comments), archive (name: C source
 # compiled into a one-member library at that name, or an object for a name
@@ -594,8 +653,8 @@ CASES = [
      dict(rc=1, err=[r"c32: cannot open 'nosuch\.c': No such file or directory$"])),
     ("an input that is not a file", {"dir.c/": None}, ["dir.c"],
      dict(rc=1, err=[r"c32: 'dir\.c' is not a regular file$"])),
-    ("an unknown option", TWO_FILES, ["-x", "main.c"],
-     dict(rc=2, err=[r"c32: unknown option '-x'$", USAGE_HINT])),
+    ("an unknown option", TWO_FILES, ["-Q", "main.c"],
+     dict(rc=2, err=[r"c32: unknown option '-Q'$", USAGE_HINT])),
     ("no input files", {}, [], dict(rc=2, err=[r"c32: no input files$", USAGE_HINT])),
     ("-S and -c together", TWO_FILES, ["-S", "-c", "main.c"],
      dict(rc=2, err=[r"c32: -S and -c cannot be used together$", USAGE_HINT])),
@@ -790,8 +849,6 @@ CASES = [
      ["-w", "-S", "warn.c"], dict(rc=1, err=[r"warn\.c: line 9: ERROR -- "])),
     ("-Wall, -O2, -g are accepted and ignored", {"warn.c": WARNING_C},
      ["-Wall", "-Wextra", "-O2", "-g", "-w", "warn.c"], dict(made=["a.out"], err=[])),
-    ("-Wl,... is not ignored", {"warn.c": WARNING_C}, ["-Wl,-s", "warn.c"],
-     dict(rc=2, err=[r"c32: unknown option '-Wl,-s'$", USAGE_HINT])),
     ("-l and -L pass to the linker after the files before them",
      {"main.c": MAIN_C, "libs/": None}, ["main.c", "-L", "libs", "-lscale", "-o", "prog"],
      dict(archive={"libs/libscale.a": LIB_C}, made=["prog"], then=RUN_TWO_FILES)),
@@ -815,6 +872,157 @@ CASES = [
     ("a relative TMPDIR that begins with -", dict(TWO_FILES, **{"-tmp/": None}),
      ["main.c", "lib.c", "-o", "prog"],
      dict(env={"TMPDIR": "-tmp"}, made=["prog"], then=RUN_TWO_FILES)),
+    # The options that makefiles and build systems pass.
+    *[("-std: %s" % " ".join(args), {"std.c": STANDARD_C}, args + ["--run", "std.c"],
+       dict(out=out, err=[]))
+      for args, out in [([], "201710\n"), (["-std=c89"], "strict C89\n"),
+                        (["-ansi"], "strict C89\n"), (["-std=gnu89"], "C89\n"),
+                        (["-std=iso9899:199409"], "strict 199409\n"),
+                        (["-std=c99"], "strict 199901\n"), (["-std=gnu99"], "199901\n"),
+                        (["-std=c11"], "strict 201112\n"), (["-std=gnu11"], "201112\n"),
+                        (["-std=gnu99", "-std=c17"], "strict 201710\n")]],
+    ("-std=c89: a // comment is no comment, as the preprocessor has it",
+     {"c.c": "int main(void) { return 1 //* divided */ 2\n; }\n"}, ["-std=c89", "--run", "c.c"],
+     dict(rc=0, err=[])),
+    ("-std with a name that is no standard", {"std.c": STANDARD_C}, ["-std=c2000", "std.c"],
+     dict(rc=2, err=[r"^c32: unknown C standard 'c2000' in -std=c2000$", USAGE_HINT])),
+    *[("-x: %s" % what, fixtures, args, expect)
+      for what, fixtures, args, expect in [
+          ("C in a file of another name", {"prog.txt": STDIN_C}, ["-x", "c", "--run", "prog.txt"],
+           dict(out="42\n", err=[])),
+          ("-x none goes back to the suffixes", {"prog.txt": STDIN_C, "f.s": ASM_S},
+           ["-xc", "prog.txt", "-x", "none", "f.s", "-o", "prog"],
+           dict(made=["prog"], then=[(["./prog"], 0, "42\n")])),
+          ("assembly", {"f.txt": ASM_S}, ["-c", "-x", "assembler", "f.txt", "-o", "f.o"],
+           dict(made=["f.o"], elf32=["f.o"])),
+          ("preprocessed C", {"p.txt": STDIN_C}, ["-x", "cpp-output", "--run", "p.txt"],
+           dict(out="42\n")),
+          ("a language c32 does not compile", {"p.cc": STDIN_C}, ["-x", "c++", "p.cc"],
+           dict(rc=2, err=[r"^c32: language 'c\+\+' is not supported", USAGE_HINT]))]],
+    ("a .S file is preprocessed and assembled", {"main.c": "int code(void);\n"
+                                                 "int main(void) { return code(); }\n",
+                                                 "code.S": ASM_CPP_S},
+     ["main.c", "code.S", "-o", "prog"], dict(made=["prog"], then=[(["./prog"], 5, "")])),
+    # -E's output compiles to the same object as its source, again without
+    # the preprocessor: a .i is compiled as it is (a macro left in it
+    # would not compile).
+    ("-E's output compiles as the source does", ROUND_TRIP, ["-E", "prog.c", "-o", "prog.i"],
+     dict(made=["prog.i", "a.o", "b.o"],
+          then=[(["@c32", "-c", "prog.c", "-o", "a.o"], 0, ""),
+                (["@c32", "-c", "prog.i", "-o", "b.o"], 0, ""),
+                (["cmp", "a.o", "b.o"], 0, ""),
+                (["@c32", "--run", "prog.i"], 0, "42\n")])),
+    ("a .i input is not preprocessed again", {"p.i": "#define X 1\nint main(void) { return X; }\n"},
+     ["-fsyntax-only", "p.i"], dict(rc=1, errs=[r"^p\.i: line 1: ERROR -- "])),
+    *[("-fsyntax-only: %s" % what, fixtures, ["-fsyntax-only"] + args, dict(expect, made=[]))
+      for what, fixtures, args, expect in [
+          ("a clean file writes nothing", TWO_FILES, ["main.c", "lib.c"], dict(rc=0, err=[])),
+          ("an error is reported", {"bad.c": SYNTAX_ERROR_C}, ["bad.c"],
+           dict(rc=1, err=[r"bad\.c: line 2: ERROR -- syntax error"])),
+          ("standard input needs no -o", {}, ["-"], dict(stdin=STDIN_C, rc=0, err=[]))]],
+    *[("-Werror: %s" % what, {"warn.c": WARNING_C, "pp.c": "#warning careful\nint x;\n"},
+       args, expect)
+      for what, args, expect in [
+          ("a warning fails the build, as the C compiler says", ["-Werror", "warn.c"],
+           dict(rc=1, err=[r"warn\.c: line 1: WARNING -- converting integer",
+                           r"^c32: all warnings being treated as errors$"])),
+          ("-Wno-error after it", ["-Werror", "-Wno-error", "warn.c"],
+           dict(made=["a.out"], err=[r"warn\.c: line 1: WARNING -- "])),
+          ("-w: no warning, no error", ["-Werror", "-w", "warn.c"], dict(made=["a.out"], err=[])),
+          ("the preprocessor's warnings too", ["-Werror", "-c", "pp.c"],
+           dict(rc=1, errs=[r"^pp\.c:1:2: error: #warning careful"])),
+          ("-Werror=NAME is accepted", ["-Werror=implicit-function-declaration", "-c", "warn.c"],
+           dict(made=["warn.o"], err=[r"warn\.c: line 1: WARNING -- "]))]],
+    ("-v shows each step's command", {"lib.c": LIB_C, "f.s": ASM_S, "main.c": MAIN_C},
+     ["-v", "main.c", "lib.c", "f.s", "-o", "prog"],
+     dict(made=["prog"],
+          errs=[r"^c32 version \d+\.\d+", r"^Target: i386-linux-gnu$", r"^ \S*gcc -E .* main\.c$",
+                r"^ \S*/compiler-ext$", r"^ \S*gcc -m32 -c .*-x assembler -$",
+                r"^ \S*gcc -m32 -c .* f\.s$", r"^ \S*gcc -m32 -no-pie .*/libtestsupport\.a$"])),
+    *[("%s prints %s" % (flag, what), {}, [flag], dict(out_re=out, err=[]))
+      for flag, what, out in [("-dumpversion", "the version", r"^\d+\.\d+\.\d+\n$"),
+                              ("-dumpmachine", "the target", r"^i386-linux-gnu\n$")]],
+    ("-v alone: the version on standard error", {}, ["-v"],
+     dict(out="", err=[r"^c32 version ", r"^Target: i386-linux-gnu$"])),
+    # A library named before the files, or after them with --run: linked.
+    *[("the maths library: c32 %s" % " ".join(args), {"m.c": ABI_SCALARS_C.split("float gcc")[0]
+                                                     + "int main(void) { printf(\"%g\\n\", "
+                                                       "sqrtf(2)); return 0; }\n"},
+       args, dict(out="1.41421\n", err=[]))
+      for args in (["-lm", "--run", "m.c"], ["--run", "m.c", "-lm", "--"],
+                   ["--run", "m.c", "-lm", "--", "x"])],
+    ("--run: with a -- after the files, what stands before it is c32's", {"args.c": ARGS_C},
+     ["--run", "args.c", "-DX", "--", "-c", "y"], dict(rc=43, out="[-c][y]\n")),
+    # Options accepted as gcc accepts them, passed on where they act.
+    ("makefile options: accepted and passed on", {"lib.c": LIB_C, "main.c": MAIN_C},
+     ["-pipe", "-m32", "-O2", "-g", "-ggdb3", "-Wall", "-Wextra", "-pedantic", "-fno-common",
+      "-fstack-protector-strong", "-fno-strict-aliasing", "-march=i686", "-Wa,--noexecstack",
+      "-Wp,-DUNUSED", "-Wl,--as-needed", "-Xlinker", "-z", "-Xlinker", "noexecstack",
+      "-pthread", "main.c", "lib.c", "-o", "prog"],
+     dict(made=["prog"], err=[], then=RUN_TWO_FILES)),
+    ("-static links a static executable", TWO_FILES, ["-static", "main.c", "lib.c", "-o", "prog"],
+     dict(made=["prog"], err=[], then=RUN_TWO_FILES + [(["sh", "-c", "file prog | grep -c static"],
+                                                         0, "1\n")])),
+    ("-Wl,... reaches the linker", {"args.c": ARGS_C}, ["-Wl,--defsym=extra=1", "-Wl,-Map=m.map",
+                                                      "args.c", "-o", "prog"],
+     dict(made=["prog", "m.map"], then=[(["grep", "-c", "extra = 0x1", "m.map"], 0, "1\n")])),
+    ("-nostdlib links nothing but the inputs", {"start.s": START_S},
+     ["-nostdlib", "start.s", "-o", "prog"], dict(made=["prog"], err=[], then=[(["./prog"], 7, "")])),
+    *[("%s is refused with the reason" % flag, {"lib.c": LIB_C}, [flag, "-c", "lib.c"],
+       dict(rc=2, err=[r"^c32: %s: %s" % (re.escape(flag), reason), USAGE_HINT]))
+      for flag, reason in [("-fPIC", "position-independent code is not supported"),
+                           ("-fpic", "position-independent code is not supported"),
+                           ("-fPIE", "position-independent executables are not supported"),
+                           ("-shared", "shared libraries are not supported"),
+                           ("-m64", "c32 builds 32-bit i386 code only")]],
+    *[("headers: %s" % what, dict(MACROS_FIXTURES, **{"sys/config.h": "#define FROM_HEADER 9\n",
+                                                     "pre.h": "#define FLAG 1\n#define LEVEL 2\n"}),
+       args + ["--run", "macros.c"], expect)
+      for what, args, expect in [
+          ("-include FILE comes first", ["-include", "pre.h", "-Icfg"], dict(out="FLAG 2 7\n")),
+          ("-isystem DIR", ["-isystem", "sys", "-DLEVEL=0"], dict(out="0 9\n")),
+          ("-I before -isystem", ["-isystem", "sys", "-Icfg", "-DLEVEL=0"], dict(out="0 7\n")),
+          ("-idirafter DIR after c32's", ["-idirafter", "cfg", "-DLEVEL=0"], dict(out="0 7\n")),
+          ("-nostdinc leaves c32's headers out", ["-nostdinc", "-Icfg", "-DLEVEL=0"],
+           dict(rc=1, errs=[r"^macros\.c:1:\d+: fatal error: stdio\.h: No such file"]))]],
+    ("@file reads arguments from a file", dict(MACROS_FIXTURES, **{"args.rsp": "-DLEVEL=3 '-Icfg'\n"
+                                                                   "@more.rsp\n",
+                                                                   "more.rsp": "-D FLAG\n"}),
+     ["@args.rsp", "--run", "macros.c"], dict(out="FLAG 3 7\n", err=[])),
+    # Rules for make, compared with the C compiler's for the same input
+    # (-MM's and -MMD's leave the system's and c32's headers out).
+    *[("rules for make: c32 %s" % " ".join(args), NESTED_FIXTURES, args,
+       dict(expect, then=[(["sh", "-c", "gcc %s | diff - %s" % (gcc, made)], 0, "")]
+            + expect.get("then", [])))
+      for args, gcc, made, expect in [
+          (["-MM", "nested.c", "-o", "n.d"], "-MM nested.c", "n.d", dict(made=["n.d"])),
+          (["-MM", "-MF", "n.d", "-MT", "all", "-MP", "nested.c"], "-MM -MT all -MP nested.c",
+           "n.d", dict(made=["n.d"])),
+          (["-MMD", "-MP", "-fsyntax-only", "nested.c"], "-MM -MP nested.c", "nested.d",
+           dict(made=["nested.d"])),
+          (["-MMD", "-c", "inc/../nested.c", "-o", "obj/n.o"],
+           "-MM -MQ obj/n.o inc/../nested.c", "obj/n.d",
+           dict(made=["obj/n.o", "obj/n.d"])),
+          (["-MMD", "inc/../nested.c", "-o", "prog"], "-MM -MQ prog inc/../nested.c", "prog.d",
+           dict(made=["prog", "prog.d"]))]],
+    ("-MD: a file that does not compile leaves no rules", {"bad.c": SYNTAX_ERROR_C},
+     ["-MD", "-c", "bad.c"], dict(rc=1, err=None)),
+    ("-MD -c writes NAME.d beside the object, system headers included", ROUND_TRIP,
+     ["-MD", "-MQ", "x$y", "-c", "prog.c"],
+     dict(made=["prog.o", "prog.d"],
+          then=[(["grep", "-c", r"^x\$\$y: prog\.c .*/stdio\.h inc/twice\.h$", "prog.d"], 0,
+                 "1\n")])),
+    ("-M writes the rules on standard output, system headers included", ROUND_TRIP,
+     ["-M", "prog.c"], dict(out_re=r"^prog\.o: prog\.c \S*/stdio\.h inc/twice\.h\n$", err=[])),
+    ("make builds with -MMD -MP and rebuilds after a header changes", DEPS_FIXTURES,
+     ["-fsyntax-only", "util.c"],
+     dict(made=["main.o", "util.o", "main.d", "util.d", "prog"], changed=["main.c", "cfg.h"],
+          then=[(["make", "-s", "CC=@c32"], 0, ""), (["./prog"], 0, "1 7\n"),
+                (["make", "-s", "CC=@c32"], 0, ""),
+                (["sh", "-c", "sleep 1; echo '#define LEVEL 2' > cfg.h"], 0, ""),
+                (["make", "-s", "CC=@c32"], 0, ""), (["./prog"], 0, "2 7\n"),
+                (["sh", "-c", "sleep 1; sed -i '/cfg.h/d; s/LEVEL/3/' main.c && rm cfg.h"], 0, ""),
+                (["make", "-s", "CC=@c32"], 0, ""), (["./prog"], 0, "3 7\n")])),
     ("--help", {}, ["--help"], dict(err=[], out_re=r"^Usage: c32 \[options\] file")),
     ("--version", {}, ["--version"], dict(out_re=r"^c32 \d+\.\d+")),
 ]
@@ -1174,8 +1382,9 @@ def check_case_in(c32, root, fixtures, args, expect):
         gcc_objects = expect.get("gcc_object", {})
         make_gcc_objects(work, gcc_objects)
         fixtures = dict(fixtures, **{p: "" for p in list(archives) + list(gcc_objects)})
+        changed = set(expect.get("changed", []))
         before = {n: open(os.path.join(work, n), "rb").read()
-                  for n in fixtures if isinstance(fixtures[n], (str, tuple))}
+                  for n in fixtures if isinstance(fixtures[n], (str, tuple)) and n not in changed}
         rc, out, err = run_c32([c32] + args, work, env, expect, problems)
         check_survivors(marker, problems)
         if re.search(r"runtime error: |ERROR: \w*Sanitizer", err):
@@ -1196,7 +1405,7 @@ def check_case_in(c32, root, fixtures, args, expect):
             check_like_gcc(root, work, expect["like_gcc"], problems)
         check_comments(work, expect.get("comments", {}), problems)
         for argv, want_rc, want_out in expect.get("then", []):
-            argv = [c32 if a == "@c32" else a for a in argv]
+            argv = [a.replace("@c32", c32) for a in argv]
             got_rc, got_out, got_err = run(argv, work, env)
             if (got_rc, got_out) != (want_rc, want_out):
                 problems.append("%s: status %d, stdout %r, stderr %r; expected %d, %r"
@@ -1209,8 +1418,8 @@ def check_case_in(c32, root, fixtures, args, expect):
                 after = e.strerror
             if after != content:
                 problems.append("fixture %s was changed" % n)
-        have = listing(work)
-        want = expected_listing(fixtures, made)
+        have = listing(work) - changed
+        want = expected_listing(fixtures, made) - changed
         if have != want:
             problems.append("files after the run: extra %s, missing %s"
                             % (sorted(have - want), sorted(want - have)))

@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+"""c32 as build systems use a C compiler: a CMake project configured with
+c32 as its C compiler (feature checks included) builds a static library
+and a program that uses it; make with CC="ccache c32" builds a second
+time from the cache, with the same objects.  A tool that is not
+installed skips its case with the reason.
+
+usage: run_build_systems.py C32
+
+Prints "FAIL name" with the reason for each failure and ends with
+"N passed, N failed, N skipped"; exits 1 if anything failed.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+TIMEOUT = 300
+
+CMAKE_LISTS = """cmake_minimum_required(VERSION 3.10)
+project(greeting C)
+include(CheckIncludeFile)
+include(CheckFunctionExists)
+include(CheckCSourceRuns)
+include(CheckTypeSize)
+check_include_file(string.h HAVE_STRING_H)
+check_include_file(no_such_header.h HAVE_NO_SUCH_HEADER)
+check_function_exists(strlen HAVE_STRLEN)
+check_type_size(long SIZEOF_LONG)
+check_c_source_runs("int main(void) { return sizeof(int *) == 4 ? 0 : 1; }" POINTERS_32)
+configure_file(config.h.in config.h)
+add_library(greet STATIC greet.c)
+target_include_directories(greet PUBLIC ${CMAKE_CURRENT_BINARY_DIR})
+add_executable(hello main.c)
+target_link_libraries(hello greet m)
+"""
+
+CONFIG_H_IN = """#cmakedefine HAVE_STRING_H 1
+#cmakedefine HAVE_NO_SUCH_HEADER 1
+#cmakedefine HAVE_STRLEN 1
+#cmakedefine POINTERS_32 1
+#define SIZEOF_LONG ${SIZEOF_LONG}
+"""
+
+GREET_C = """#include "config.h"
+#include <string.h>
+
+int greet_length(const char *s)
+{
+#if defined(HAVE_STRING_H) && defined(HAVE_STRLEN) && !defined(HAVE_NO_SUCH_HEADER)
+    return (int) strlen(s) * SIZEOF_LONG;
+#else
+    return -1;
+#endif
+}
+"""
+
+MAIN_C = """#include <stdio.h>
+#include <math.h>
+#include "config.h"
+
+int greet_length(const char *s);
+
+int main(void)
+{
+#ifdef POINTERS_32
+    printf("%d %g\\n", greet_length("hello"), sqrt(16.0));
+#endif
+    return 0;
+}
+"""
+
+MAKEFILE = """OBJS = one.o two.o
+prog: $(OBJS)
+\t$(CC) $(OBJS) -o prog
+%.o: %.c
+\t$(CC) -MMD -c $< -o $@
+clean:
+\trm -f $(OBJS) prog
+"""
+
+ONE_C = '#include <stdio.h>\nint two(int);\nint main(void) { printf("%d\\n", two(20)); return 0; }\n'
+TWO_C = '#include "two.h"\nint two(int k) { return k + OFFSET; }\n'
+TWO_H = "#define OFFSET 22\n"
+
+
+class Skip(Exception):
+    """A case whose tool is not installed."""
+
+
+def need(tool):
+    if shutil.which(tool) is None:
+        raise Skip("%s is not installed (scripts/install-deps installs it)" % tool)
+
+
+def run(argv, cwd, env=None):
+    proc = subprocess.run(argv, cwd=cwd, env=env, capture_output=True, timeout=TIMEOUT)
+    return proc.returncode, proc.stdout.decode("latin-1"), proc.stderr.decode("latin-1")
+
+
+def write(root, files):
+    for name, text in files.items():
+        with open(os.path.join(root, name), "w") as f:
+            f.write(text)
+
+
+def check_cmake(c32, root, problems):
+    need("cmake")
+    src, build = os.path.join(root, "src"), os.path.join(root, "build")
+    os.makedirs(src)
+    write(src, {"CMakeLists.txt": CMAKE_LISTS, "config.h.in": CONFIG_H_IN, "greet.c": GREET_C,
+                "main.c": MAIN_C})
+    env = dict(os.environ, TMPDIR=root)
+    for argv in (["cmake", "-S", src, "-B", build, "-DCMAKE_C_COMPILER=" + c32],
+                 ["cmake", "--build", build]):
+        rc, out, err = run(argv, root, env)
+        if rc != 0:
+            problems.append("%s: status %d\n%s%s" % (" ".join(argv), rc, out[-3000:], err[-3000:]))
+            return
+    rc, out, _ = run([os.path.join(build, "hello")], root)
+    if (rc, out) != (0, "20 4\n"):
+        problems.append("hello: status %d, output %r; expected 0, '20 4\\n'" % (rc, out))
+
+
+def check_ccache(c32, root, problems):
+    need("ccache")
+    need("make")
+    work = os.path.join(root, "work")
+    os.makedirs(work)
+    write(work, {"Makefile": MAKEFILE, "one.c": ONE_C, "two.c": TWO_C, "two.h": TWO_H})
+    env = dict(os.environ, TMPDIR=root, CCACHE_DIR=os.path.join(root, "cache"))
+    make = ["make", "-s", "-j8", "CC=ccache " + c32]
+    objects = []
+    for build in ("first", "second"):
+        run(["ccache", "--zero-stats"], work, env)
+        rc, out, err = run(make, work, env)
+        if rc != 0:
+            problems.append("%s build: status %d\n%s%s" % (build, rc, out, err))
+            return
+        rc, out, _ = run(["./prog"], work)
+        if (rc, out) != (0, "42\n"):
+            problems.append("%s build's prog: status %d, output %r" % (build, rc, out))
+        _, stats, _ = run(["ccache", "--print-stats"], work, env)
+        counts = dict(line.split("\t") for line in stats.splitlines() if "\t" in line)
+        hits = int(counts.get("direct_cache_hit", 0)) + int(counts.get("preprocessed_cache_hit", 0))
+        want = 0 if build == "first" else 2
+        if hits != want:
+            problems.append("%s build: %d cache hits, expected %d\n%s" % (build, hits, want, stats))
+        objects.append([open(os.path.join(work, o), "rb").read() for o in ("one.o", "two.o")])
+        run(["make", "-s", "clean"], work, env)
+    if objects[0] != objects[1]:
+        problems.append("the objects from the cache differ from those compiled")
+
+
+CASES = [
+    ("a CMake project builds a library and a program with c32", check_cmake),
+    ("make with ccache c32 builds from the cache the second time", check_ccache),
+]
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    c32 = os.path.abspath(sys.argv[1])
+    passed = failed = skipped = 0
+    for name, check in CASES:
+        problems = []
+        with tempfile.TemporaryDirectory() as root:
+            try:
+                check(c32, root, problems)
+            except Skip as e:
+                print("SKIP %s: %s" % (name, e))
+                skipped += 1
+                continue
+            except subprocess.TimeoutExpired as e:
+                problems.append("timed out: %s" % e)
+        if problems:
+            failed += 1
+            print("FAIL %s" % name)
+            for p in problems:
+                print("  " + p.replace("\n", "\n  "))
+        else:
+            passed += 1
+    print("%d passed, %d failed, %d skipped" % (passed, failed, skipped))
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
