@@ -789,6 +789,7 @@ void b_cond_jump(TYPETAG type, B_COND cond, const char *label)
         emit("\tmovl\t(%%esp), %%eax");
         emit("\torl\t4(%%esp), %%eax");
         b_internal_pop(FALSE);
+        emit("\ttestl\t%%eax, %%eax");
         emit("\tj%s\t%s", cond != B_ZERO ? "ne" : "e", label);
     } else if (type == TYDOUBLE) {
         cond_jump_double(cond, label);
