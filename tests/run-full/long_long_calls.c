@@ -1,6 +1,6 @@
 /* 64-bit integers through calls: parameters among other types, results
    in %edx:%eax, pointers to functions, calls into gcc-compiled code and
-   from it (long_long_calls.gcc), printf and sscanf with %lld, %llu and
+   from it (long_long_calls.peer), printf and sscanf with %lld, %llu and
    %llx; pointers to and arrays of them, a switch on a 64-bit value, and
    FNV-1a, the 64-bit hash. */
 #include <stdio.h>
