@@ -1,6 +1,6 @@
 /* c32's <limits.h>: the ranges of the integer types on i386.  The unsigned
    maxima (UINT_MAX, ULONG_MAX) wait for unsigned arithmetic, and the long
-   ones for long operands. */
+   ones for long operands; the full language has the long long ones. */
 #ifndef C32_LIMITS_H
 #define C32_LIMITS_H
 
@@ -14,5 +14,11 @@
 #define SHRT_MAX 32767
 #define INT_MIN (-2147483647 - 1)
 #define INT_MAX 2147483647
+
+#ifdef __c32_full__
+#define LLONG_MIN (-9223372036854775807LL - 1)
+#define LLONG_MAX 9223372036854775807LL
+#define ULLONG_MAX 18446744073709551615ULL
+#endif
 
 #endif

@@ -31,6 +31,10 @@ void *calloc(size_t count, size_t size);
 void *realloc(void *p, size_t size);
 void qsort(void *base, size_t count, size_t size,
            int (*compare)(const void *a, const void *b));
+long long atoll(const char *s);
+long long llabs(long long n);
+long long strtoll(const char *s, char **end, int base);
+unsigned long long strtoull(const char *s, char **end, int base);
 #else
 char *malloc(size_t size);
 char *calloc(size_t count, size_t size);

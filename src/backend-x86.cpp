@@ -504,7 +504,7 @@ void my_print_typetag(TYPETAG tag)
         "unsigned char", "signed char",
         "structure", "union", "enumeration", "array", NULL /* TYSET */,
         "function", "pointer", "bitfield", NULL /* TYSUBRANGE */,
-        "error"
+        "error", "signed long long int", "unsigned long long int"
     };
     unsigned int i = (unsigned int)tag;
     if (i >= sizeof name / sizeof name[0] || name[i] == NULL)
@@ -626,6 +626,14 @@ void b_alloc_long(long int init)
     emit("\t.long\t%ld", init);
 }
 
+/* The low word first, as the value lies in memory on the target. */
+void b_alloc_long_long(long long init)
+{
+    unsigned long long bits = (unsigned long long) init;
+    emit("\t.long\t%d", (int) (unsigned int) (bits & 0xffffffffu));
+    emit("\t.long\t%d", (int) (unsigned int) (bits >> 32));
+}
+
 void b_alloc_ptr(const char *init)
 {
     emit("\t.long\t%s", init);
@@ -708,6 +716,8 @@ void b_skip(unsigned int amount)
 static bool is_word_type(TYPETAG t) { return ty_is_word_tag(t); }
 static bool is_short_type(TYPETAG t) { return ty_is_integer_of_size(t, 2); }
 static bool is_char_type(TYPETAG t) { return ty_is_integer_of_size(t, 1); }
+/* A 64-bit integer fills its whole slot, the low word first. */
+static bool is_long_long_type(TYPETAG t) { return ty_is_long_long_tag(t); }
 
 /* Comment line whose only argument is a type tag: "# NAME (tag)". */
 static void comment_with_type(const char *name, TYPETAG type)
@@ -775,6 +785,12 @@ void b_cond_jump(TYPETAG type, B_COND cond, const char *label)
         b_internal_pop(FALSE);
         emit("\ttestl\t%%eax, %%eax");
         emit("\tj%s\t%s", cond != B_ZERO ? "ne" : "e", label);
+    } else if (is_long_long_type(type)) {
+        emit("\tmovl\t(%%esp), %%eax");
+        emit("\torl\t4(%%esp), %%eax");
+        b_internal_pop(FALSE);
+        emit("\ttestl\t%%eax, %%eax");
+        emit("\tj%s\t%s", cond != B_ZERO ? "ne" : "e", label);
     } else if (type == TYDOUBLE) {
         cond_jump_double(cond, label);
     } else {
@@ -799,14 +815,53 @@ static const char *dispatch_skip_suffix(B_ARITH_REL_OP op, bool is_signed)
     }
 }
 
-void b_dispatch(B_ARITH_REL_OP op, TYPETAG type, int cmp_value,
+/* The skip of a 64-bit dispatch step, after a subtraction of the two
+   values through both words: value - constant for equality, < and >=,
+   constant - value for > and <=, so that each relation is a sign (signed)
+   or a borrow (unsigned), or a zero for equality. */
+static void dispatch_long_long(B_ARITH_REL_OP op, bool is_signed, long long cmp_value,
+                               const char *skip)
+{
+    unsigned long long bits = (unsigned long long) cmp_value;
+    int low = (int) (unsigned int) (bits & 0xffffffffu), high = (int) (unsigned int) (bits >> 32);
+    const char *less = is_signed ? "l" : "b", *not_less = is_signed ? "ge" : "ae";
+    if (op == B_GT || op == B_LE) {
+        emit("\tmovl\t$%d, %%eax", low);
+        emit("\tmovl\t$%d, %%edx", high);
+        emit("\tsubl\t(%%esp), %%eax");
+        emit("\tsbbl\t4(%%esp), %%edx");
+        emit("\tj%s\t%s", op == B_GT ? not_less : less, skip);
+        return;
+    }
+    emit("\tmovl\t(%%esp), %%eax");
+    emit("\tmovl\t4(%%esp), %%edx");
+    emit("\tsubl\t$%d, %%eax", low);
+    emit("\tsbbl\t$%d, %%edx", high);
+    if (op == B_EQ || op == B_NE)
+        emit("\torl\t%%edx, %%eax");
+    emit("\tj%s\t%s", dispatch_skip_suffix(op, is_signed), skip);
+}
+
+void b_dispatch(B_ARITH_REL_OP op, TYPETAG type, long long cmp_value,
                 const char *label, BOOLEAN pop_on_jump)
 {
     char *skip = new_symbol();
     emitn("\t\t\t\t# b_dispatch ( %s,", b_arith_rel_op_string(op));
     my_print_typetag(type);
-    emit(", %d, %s, %s )", cmp_value, label,
-         pop_on_jump ? "pop on jump" : "no pop on jump");
+    if (is_long_long_type(type))
+        emit(", %lld, %s, %s )", cmp_value, label,
+             pop_on_jump ? "pop on jump" : "no pop on jump");
+    else
+        emit(", %d, %s, %s )", (int) cmp_value, label,
+             pop_on_jump ? "pop on jump" : "no pop on jump");
+    if (is_long_long_type(type)) {
+        dispatch_long_long(op, !ty_is_unsigned_tag(type), cmp_value, skip);
+        if (pop_on_jump)
+            b_internal_pop(FALSE);
+        b_jump(label);
+        b_label(skip);
+        return;
+    }
     bool is_signed;
     if (type == TYSIGNEDLONGINT || type == TYSIGNEDINT)
         is_signed = true;
@@ -816,7 +871,7 @@ void b_dispatch(B_ARITH_REL_OP op, TYPETAG type, int cmp_value,
         bug("unsupported type in b_dispatch");
     const char *suffix = dispatch_skip_suffix(op, is_signed);
     emit("\tmovl\t(%%esp), %%edx");
-    emit("\tmovl\t$%d, %%eax", cmp_value);
+    emit("\tmovl\t$%d, %%eax", (int) cmp_value);
     emit("\tcmpl\t%%eax, %%edx");
     emit("\tj%s\t%s", suffix, skip);
     if (pop_on_jump)
@@ -835,6 +890,13 @@ void b_duplicate(TYPETAG type)
     } else if (type == TYDOUBLE) {
         emit("\tfldl\t(%%esp)");
         store = "\tfstpl\t(%esp)";
+    } else if (is_long_long_type(type)) {
+        emit("\tmovl\t(%%esp), %%eax");
+        emit("\tmovl\t4(%%esp), %%edx");
+        b_push();
+        emit("\tmovl\t%%eax, (%%esp)");
+        emit("\tmovl\t%%edx, 4(%%esp)");
+        return;
     } else if (is_short_type(type)) {
         emit("\tmov%swl\t(%%esp), %%eax", "z");
         store = "\tmovw\t%ax, (%esp)";
@@ -896,6 +958,11 @@ void b_deref(TYPETAG type)
     } else if (type == TYDOUBLE) {
         emit("\tfldl\t(%%eax)");
         emit("\tfstpl\t(%%esp)");
+    } else if (is_long_long_type(type)) {
+        emit("\tmovl\t(%%eax), %%edx");
+        emit("\tmovl\t%%edx, (%%esp)");
+        emit("\tmovl\t4(%%eax), %%edx");
+        emit("\tmovl\t%%edx, 4(%%esp)");
     } else if (is_short_type(type)) {
         emit("\tmov%swl\t(%%eax), %%edx", "z");
         emit("\tmovw\t%%dx, (%%esp)");
@@ -913,6 +980,15 @@ void b_push_const_int(int value)
     emit("\tmovl\t$%d, %%eax", value);
     b_push();
     emit("\tmovl\t%%eax, (%%esp)");
+}
+
+void b_push_const_long_long(long long value)
+{
+    unsigned long long bits = (unsigned long long) value;
+    emit("\t\t\t\t# b_push_const_long_long (%lld)", value);
+    b_push();
+    emit("\tmovl\t$%d, (%%esp)", (int) (unsigned int) (bits & 0xffffffffu));
+    emit("\tmovl\t$%d, 4(%%esp)", (int) (unsigned int) (bits >> 32));
 }
 
 /* Each double constant gets its own read-only entry; equal ones are not
@@ -975,6 +1051,16 @@ void b_assign(TYPETAG type)
         emit("\tmovl\t(%%esp), %%eax");
         emit("\tfstl\t%s", "(%eax)");
         emit("\tfstpl\t%s", "(%esp)");
+        return;
+    } else if (is_long_long_type(type)) {
+        emit("\tmovl\t(%%esp), %%edx");
+        emit("\tmovl\t4(%%esp), %%ecx");
+        b_internal_pop(FALSE);
+        emit("\tmovl\t(%%esp), %%eax");
+        emit("\tmovl\t%%edx, (%%eax)");
+        emit("\tmovl\t%%ecx, 4(%%eax)");
+        emit("\tmovl\t%%edx, (%%esp)");
+        emit("\tmovl\t%%ecx, 4(%%esp)");
         return;
     } else {
         bug("unsupported type in b_assign");
@@ -1185,10 +1271,35 @@ static void restore_fpu_control(void)
     b_internal_pop(FALSE);
 }
 
+/* A float constant in read-only data (the code goes on after it); its
+   label. */
+static char *rodata_float(float value)
+{
+    if (asm_section != SEC_TEXT)
+        bug("non-text assembler section in b_convert");
+    emit("\t.section\t.rodata");
+    emit("\t.align\t4");
+    char *label = new_symbol();
+    b_label(label);
+    b_alloc_float(value);
+    emit("\t.text");
+    return label;
+}
+
+/* The slot's low word sign-extended into its high word. */
+static void extend_sign(void)
+{
+    emit("\tmovl\t(%%esp), %%eax");
+    emit("\tcltd");
+    emit("\tmovl\t%%edx, 4(%%esp)");
+}
+
 /* From a signed integer (or a character already widened to one). */
 static void convert_from_signed(TYPETAG to_type, bool from_char)
 {
-    if (is_floating_type(to_type)) {
+    if (is_long_long_type(to_type)) {
+        extend_sign();
+    } else if (is_floating_type(to_type)) {
         emit("\tfildl\t(%%esp)");
         emit("\tfstp%s\t(%%esp)", fp_size(to_type));
     } else if (is_int_type(to_type) || is_char_type(to_type) ||
@@ -1203,7 +1314,9 @@ static void convert_from_signed(TYPETAG to_type, bool from_char)
    word, so that values of 2^31 and above stay positive. */
 static void convert_from_unsigned(TYPETAG to_type)
 {
-    if (is_floating_type(to_type)) {
+    if (is_long_long_type(to_type)) {
+        emit("\tmovl\t$0, 4(%%esp)");
+    } else if (is_floating_type(to_type)) {
         emit("\tmovl\t$0, 4(%%esp)");
         emit("\tfildll\t(%%esp)");
         emit("\tfstp%s\t(%%esp)", fp_size(to_type));
@@ -1215,12 +1328,63 @@ static void convert_from_unsigned(TYPETAG to_type)
     }
 }
 
+/* From a 64-bit integer: the x87 loads it exactly, and an unsigned one
+   with the top bit set, loaded as negative, gets 2^64 added; the one
+   rounding is the store's.  The integer types take the low bytes. */
+static void convert_from_long_long(TYPETAG from_type, TYPETAG to_type)
+{
+    if (is_floating_type(to_type)) {
+        emit("\tfildll\t(%%esp)");
+        if (ty_is_unsigned_tag(from_type)) {
+            char *done = new_symbol();
+            emit("\tcmpl\t$0, 4(%%esp)");
+            emit("\tjns\t%s", done);
+            emit("\tfadds\t%s", rodata_float(18446744073709551616.0f));
+            b_label(done);
+        }
+        emit("\tfstp%s\t(%%esp)", fp_size(to_type));
+    } else if (!is_int_type(to_type) && !is_char_type(to_type) && !is_short_type(to_type)
+               && !is_long_long_type(to_type) && to_type != TYPTR) {
+        bug("unsupported destination type in b_convert");
+    }
+}
+
+/* To an unsigned long long, a value from 2^63 on is stored less 2^63,
+   which the top bit then adds back. */
+static void store_unsigned_long_long(void)
+{
+    char *big = new_symbol(), *done = new_symbol();
+    char *two63 = rodata_float(9223372036854775808.0f);
+    emit("\tflds\t%s", two63);
+    emit("\tfucomp\t%%st(1)");
+    emit("\tfnstsw\t%%ax");
+    emit("\tsahf");
+    emit("\tjbe\t%s", big);
+    set_fpu_control();
+    emit("\tfistpll\t%d(%%esp)", 8);
+    restore_fpu_control();
+    b_jump(done);
+    b_label(big);
+    emit("\tfsubs\t%s", two63);
+    set_fpu_control();
+    emit("\tfistpll\t%d(%%esp)", 8);
+    restore_fpu_control();
+    emit("\txorl\t$%d, 4(%%esp)", INT32_MIN);
+    b_label(done);
+}
+
 /* To an unsigned destination the store is 64 bits wide into the whole
    slot, so values up to 2^32 - 1 do not overflow. */
 static void convert_from_floating(TYPETAG from_type, TYPETAG to_type)
 {
     emit("\tfld%s\t(%%esp)", fp_size(from_type));
-    if (is_floating_type(to_type)) {
+    if (to_type == TYUNSIGNEDLONGLONGINT) {
+        store_unsigned_long_long();
+    } else if (to_type == TYSIGNEDLONGLONGINT) {
+        set_fpu_control();
+        emit("\tfistpll\t%d(%%esp)", 8);
+        restore_fpu_control();
+    } else if (is_floating_type(to_type)) {
         emit("\tfstp%s\t(%%esp)", fp_size(to_type));
     } else if (is_signed_int_type(to_type) || is_char_type(to_type)
                || is_short_type(to_type)) {
@@ -1260,8 +1424,13 @@ void b_convert(TYPETAG from_type, TYPETAG to_type)
         convert_from_signed(to_type, false);
     } else if (is_unsigned_int_type(from_type)) {
         convert_from_unsigned(to_type);
+    } else if (is_long_long_type(from_type)) {
+        convert_from_long_long(from_type, to_type);
     } else if (is_floating_type(from_type)) {
         convert_from_floating(from_type, to_type);
+    } else if (from_type == TYPTR && is_long_long_type(to_type)) {
+        /* widened with its sign, as gcc widens a pointer */
+        extend_sign();
     } else if (from_type == TYPTR && (is_word_type(to_type)
                                       || is_char_type(to_type)
                                       || is_short_type(to_type))) {
@@ -1274,7 +1443,11 @@ void b_convert(TYPETAG from_type, TYPETAG to_type)
 void b_negate(TYPETAG type)
 {
     comment_with_type("b_negate", type);
-    if (is_int_type(type)) {
+    if (is_long_long_type(type)) {
+        emit("\tnegl\t(%%esp)");
+        emit("\tadcl\t$0, 4(%%esp)");
+        emit("\tnegl\t4(%%esp)");
+    } else if (is_int_type(type)) {
         emit("\tmovl\t(%%esp), %%eax");
         emit("\tnegl\t%%eax");
         emit("\tmovl\t%%eax, (%%esp)");
@@ -1290,9 +1463,11 @@ void b_negate(TYPETAG type)
 void b_complement(TYPETAG type)
 {
     comment_with_type("b_complement", type);
-    if (!is_int_type(type))
+    if (!is_int_type(type) && !is_long_long_type(type))
         bug("unsupported type in b_complement");
     emit("\tnotl\t(%%esp)");
+    if (is_long_long_type(type))
+        emit("\tnotl\t4(%%esp)");
 }
 
 /* A NaN is not equal to zero, so its negation is 0. */
@@ -1301,6 +1476,10 @@ void b_logical_not(TYPETAG type)
     comment_with_type("b_logical_not", type);
     if (is_int_type(type) || type == TYPTR) {
         emit("\tcmpl\t$0, (%%esp)");
+        emit("\tsete\t%%al");
+    } else if (is_long_long_type(type)) {
+        emit("\tmovl\t(%%esp), %%eax");
+        emit("\torl\t4(%%esp), %%eax");
         emit("\tsete\t%%al");
     } else if (type == TYDOUBLE) {
         emit("\tfldl\t(%%esp)");
@@ -1340,6 +1519,25 @@ static void inc_dec_integer(TYPETAG type, bool pre, const char *op,
     emit("\tmov%s, (%%edx)", store);
 }
 
+/* A 64-bit object steps through its two words with the carry; the slot
+   gets its value before or after. */
+static void inc_dec_long_long(bool pre, bool inc)
+{
+    const char *op = inc ? "add" : "sub", *carry = inc ? "adc" : "sbb";
+    if (pre) {
+        emit("\t%sl\t$1, (%%edx)", op);
+        emit("\t%sl\t$0, 4(%%edx)", carry);
+    }
+    emit("\tmovl\t(%%edx), %%eax");
+    emit("\tmovl\t%%eax, (%%esp)");
+    emit("\tmovl\t4(%%edx), %%eax");
+    emit("\tmovl\t%%eax, 4(%%esp)");
+    if (!pre) {
+        emit("\t%sl\t$1, (%%edx)", op);
+        emit("\t%sl\t$0, 4(%%edx)", carry);
+    }
+}
+
 /* Floating objects step on the x87.  The assembler reads "fsubrp %st,
    %st(1)" as st(1) - st, which leaves old - 1 for a decrement. */
 static void inc_dec_floating(TYPETAG type, bool pre, const char *op)
@@ -1377,6 +1575,8 @@ void b_inc_dec(TYPETAG type, B_INC_DEC_OP idop, unsigned int size)
     if (is_word_type(type) || is_char_type(type)
         || (is_short_type(type) && capabilities.short_values))
         inc_dec_integer(type, pre, op, type == TYPTR ? size : 1);
+    else if (is_long_long_type(type))
+        inc_dec_long_long(pre, inc);
     else if (is_floating_type(type))
         inc_dec_floating(type, pre, op);
     else
@@ -1451,6 +1651,147 @@ static void arith_rel_integer(B_ARITH_REL_OP arop, TYPETAG type)
     default:
         bug("unsupported op or op incompatible with type in b_arith_rel_op");
     }
+}
+
+/* The C runtime's 64-bit division helpers, which gcc -m32 calls too:
+   quotient and remainder, signed then unsigned. */
+static const char *long_long_divider(B_ARITH_REL_OP arop, bool is_signed)
+{
+    if (arop == B_DIV)
+        return is_signed ? "__divdi3" : "__udivdi3";
+    return is_signed ? "__moddi3" : "__umoddi3";
+}
+
+/* [l, r] -> [l / r] or [l % r] through the helper, whose two 64-bit
+   arguments are copied to a 16-byte aligned area below the saved stack
+   pointer, as b_alloc_arglist places a call's; the result comes back in
+   %edx:%eax. */
+static void divide_long_long(B_ARITH_REL_OP arop, bool is_signed)
+{
+    emit("\tmovl\t%%esp, %%eax");
+    emit("\tsubl\t$4, %%esp");
+    emit("\tandl\t$-16, %%esp");
+    emit("\tmovl\t%%eax, (%%esp)");
+    emit("\tsubl\t$16, %%esp");
+    for (int word = 0; word < 4; word++) {
+        /* the left operand's words, then the right's */
+        emit("\tmovl\t%d(%%eax), %%ecx", word < 2 ? 8 + 4 * word : 4 * (word - 2));
+        emit("\tmovl\t%%ecx, %d(%%esp)", 4 * word);
+    }
+    emit("\tcall\t%s", long_long_divider(arop, is_signed));
+    emit("\taddl\t$16, %%esp");
+    emit("\tmovl\t(%%esp), %%esp");
+    b_internal_pop(FALSE);
+    emit("\tmovl\t%%eax, (%%esp)");
+    emit("\tmovl\t%%edx, 4(%%esp)");
+}
+
+/* A 64-bit shift of the left operand in %edx:%eax by the count in %cl
+   (0 to 63): the double shift moves bits between the words by the count
+   modulo 32, and a count from 32 on moves a whole word over. */
+static void shift_long_long(B_ARITH_REL_OP arop, bool is_signed)
+{
+    char *done = new_symbol();
+    if (arop == B_LSHIFT) {
+        emit("\tshldl\t%%cl, %%eax, %%edx");
+        emit("\tsall\t%%cl, %%eax");
+    } else {
+        emit("\tshrdl\t%%cl, %%edx, %%eax");
+        emit("\t%sl\t%%cl, %%edx", is_signed ? "sar" : "shr");
+    }
+    emit("\ttestb\t$32, %%cl");
+    emit("\tje\t%s", done);
+    if (arop == B_LSHIFT) {
+        emit("\tmovl\t%%eax, %%edx");
+        emit("\txorl\t%%eax, %%eax");
+    } else {
+        emit("\tmovl\t%%edx, %%eax");
+        if (is_signed)
+            emit("\tsarl\t$31, %%edx");
+        else
+            emit("\txorl\t%%edx, %%edx");
+    }
+    b_label(done);
+}
+
+/* Comparisons of 64-bit values: l - r through both words leaves the
+   sign (signed) or the borrow (unsigned) of l < r, so > and <= subtract
+   the other way round; equality tests both words. */
+static void compare_long_long(B_ARITH_REL_OP arop, bool is_signed)
+{
+    if (arop == B_EQ || arop == B_NE) {
+        emit("\tmovl\t8(%%esp), %%eax");
+        emit("\tmovl\t12(%%esp), %%edx");
+        emit("\txorl\t(%%esp), %%eax");
+        emit("\txorl\t4(%%esp), %%edx");
+        emit("\torl\t%%edx, %%eax");
+        emit("\tset%s\t%%al", arop == B_EQ ? "e" : "ne");
+    } else {
+        bool swapped = arop == B_GT || arop == B_LE;
+        int minuend = swapped ? 0 : 8, subtrahend = swapped ? 8 : 0;
+        emit("\tmovl\t%d(%%esp), %%eax", minuend);
+        emit("\tmovl\t%d(%%esp), %%edx", minuend + 4);
+        emit("\tcmpl\t%d(%%esp), %%eax", subtrahend);
+        emit("\tsbbl\t%d(%%esp), %%edx", subtrahend + 4);
+        bool less = arop == B_LT || arop == B_GT;
+        emit("\tset%s\t%%al", less ? (is_signed ? "l" : "b") : (is_signed ? "ge" : "ae"));
+    }
+    b_internal_pop(FALSE);
+    emit("\tmovzbl\t%%al, %%eax");
+    emit("\tmovl\t%%eax, (%%esp)");
+}
+
+/* [l, r] -> [l arop r] for 64-bit integers; a shift's count is the low
+   word of its slot, whatever its type. */
+static void arith_rel_long_long(B_ARITH_REL_OP arop, TYPETAG type)
+{
+    bool is_signed = !ty_is_unsigned_tag(type);
+    if (is_relational_op(arop)) {
+        compare_long_long(arop, is_signed);
+        return;
+    }
+    if (arop == B_DIV || arop == B_MOD) {
+        divide_long_long(arop, is_signed);
+        return;
+    }
+    emit("\tmovl\t8(%%esp), %%eax");
+    emit("\tmovl\t12(%%esp), %%edx");
+    switch (arop) {
+    case B_ADD:
+    case B_SUB:
+    case B_BITAND:
+    case B_BITXOR:
+    case B_BITOR: {
+        static const char *const low[] = { "add", "sub" }, *const high[] = { "adc", "sbb" };
+        static const char *const bitwise[] = { "and", "xor", "or" };
+        bool carries = arop == B_ADD || arop == B_SUB;
+        const char *lo = carries ? low[arop - B_ADD] : bitwise[arop - B_BITAND];
+        const char *hi = carries ? high[arop - B_ADD] : bitwise[arop - B_BITAND];
+        emit("\t%sl\t(%%esp), %%eax", lo);
+        emit("\t%sl\t4(%%esp), %%edx", hi);
+        break;
+    }
+    case B_MULT:
+        /* the low words' full product, plus the cross products' low
+           words in the high word */
+        emit("\tmovl\t%%eax, %%ecx");
+        emit("\timull\t4(%%esp), %%ecx");
+        emit("\timull\t(%%esp), %%edx");
+        emit("\taddl\t%%edx, %%ecx");
+        emit("\tmull\t(%%esp)");
+        emit("\taddl\t%%ecx, %%edx");
+        break;
+    case B_LSHIFT:
+    case B_RSHIFT:
+        emit("\tmovl\t(%%esp), %%ecx");
+        shift_long_long(arop, is_signed);
+        break;
+    default:
+        bug("unsupported op or op incompatible with type in b_arith_rel_op");
+    }
+    b_internal_pop(FALSE);
+    emit("\tmovl\t%%eax, (%%esp)");
+    emit("\tmovl\t%%edx, 4(%%esp)");
 }
 
 /* The status-word tests that turn an x87 comparison into %al.  Below and
@@ -1531,6 +1872,8 @@ void b_arith_rel_op(B_ARITH_REL_OP arop, TYPETAG type)
         if (type == TYPTR && !is_relational_op(arop))
             bug("unsupported op or op incompatible with type in b_arith_rel_op");
         arith_rel_integer(arop, type);
+    } else if (is_long_long_type(type)) {
+        arith_rel_long_long(arop, type);
     } else if (type == TYDOUBLE) {
         arith_rel_double(arop);
     } else {
@@ -1679,6 +2022,8 @@ static int param_in_place(TYPETAG type)
     if (is_word_type(type) || is_char_type(type)
         || (is_short_type(type) && capabilities.short_values))
         size = 4;
+    else if (is_long_long_type(type))
+        size = 8;
     else if (is_floating_type(type) && capabilities.float_arguments)
         size = type == TYFLOAT ? 4 : 8;
     else
@@ -1846,6 +2191,9 @@ void b_encode_return(TYPETAG return_type)
         emit("\tfld%s\t(%%esp)", fp_size(return_type));
     } else if (is_word_type(return_type)) {
         emit("\tmov%s\t(%%esp), %%eax", "l");
+    } else if (is_long_long_type(return_type)) {
+        emit("\tmovl\t(%%esp), %%eax");
+        emit("\tmovl\t4(%%esp), %%edx");
     } else if (return_type == TYUNSIGNEDCHAR) {
         emit("\tmov%s\t(%%esp), %%eax", "zbl");
     } else if (return_type == TYSIGNEDCHAR) {
@@ -1875,11 +2223,11 @@ void b_set_return(TYPETAG return_type)
     if (return_value_offset >= 0)
         bug("b_set_return: no space allocated for return value");
     if (!is_floating_type(return_type) && !is_word_type(return_type) &&
-        !is_char_type(return_type))
+        !is_char_type(return_type) && !is_long_long_type(return_type))
         bug("b_set_return: illegal return type");
     emit("\tmovl\t(%%esp), %%eax");
     emit("\tmovl\t%%eax, %d(%%ebp)", return_value_offset);
-    if (return_type == TYDOUBLE) {
+    if (return_type == TYDOUBLE || is_long_long_type(return_type)) {
         emit("\tmovl\t%d(%%esp), %%edx", 4);
         emit("\tmovl\t%%edx, %d(%%ebp)", return_value_offset + 4);
     }
@@ -1897,7 +2245,10 @@ void b_prepare_return(TYPETAG return_type)
         emit("\tfld%s\t%d(%%ebp)", fp_size(return_type), return_value_offset);
     else if (is_word_type(return_type))
         emit("\tmov%s\t%d(%%ebp), %%eax", "l", return_value_offset);
-    else if (return_type == TYUNSIGNEDCHAR)
+    else if (is_long_long_type(return_type)) {
+        emit("\tmovl\t%d(%%ebp), %%eax", return_value_offset);
+        emit("\tmovl\t%d(%%ebp), %%edx", return_value_offset + 4);
+    } else if (return_type == TYUNSIGNEDCHAR)
         emit("\tmov%s\t%d(%%ebp), %%eax", "zbl", return_value_offset);
     else if (return_type == TYSIGNEDCHAR)
         emit("\tmov%s\t%d(%%ebp), %%eax", "sbl", return_value_offset);
@@ -1938,7 +2289,8 @@ void b_load_arg(TYPETAG type)
 {
     comment_with_type("b_load_arg", type);
     int words;
-    if (type == TYDOUBLE)
+    bool two_words = type == TYDOUBLE || is_long_long_type(type);
+    if (two_words)
         words = 2;
     else if (is_word_type(type) || (type == TYFLOAT && capabilities.float_arguments))
         words = 1;
@@ -1950,11 +2302,11 @@ void b_load_arg(TYPETAG type)
     if (4 * (w + words) > actual_arg_space[aaa_top])
         bug("b_load_arg: argument list overflow");
     emit("\tmovl\t(%%esp), %%eax");
-    if (type == TYDOUBLE)
+    if (two_words)
         emit("\tmovl\t4(%%esp), %%edx");
     b_internal_pop(FALSE);
     emit("\tmovl\t%%eax, %d(%%esp)", 4 * w);
-    if (type == TYDOUBLE)
+    if (two_words)
         emit("\tmovl\t%%edx, %d(%%esp)", 4 * (w + 1));
     actual_arg_word_count[aaa_top] += words;
 }
@@ -1999,6 +2351,9 @@ static void post_call_clean_up(TYPETAG return_type, BOOLEAN is_name)
         emit("\tfstp%s\t(%%esp)", fp_size(return_type));
     } else if (is_word_type(return_type) || record) {
         emit("\tmovl\t%%eax, (%%esp)");
+    } else if (is_long_long_type(return_type)) {
+        emit("\tmovl\t%%eax, (%%esp)");
+        emit("\tmovl\t%%edx, 4(%%esp)");
     } else if (is_char_type(return_type)) {
         emit("\tmov%sbl\t%%al, %%eax", return_type == TYUNSIGNEDCHAR ? "z" : "s");
         emit("\tmovl\t%%eax, (%%esp)");

@@ -97,6 +97,8 @@ void b_alloc_char(int init);
 void b_alloc_short(int init);
 void b_alloc_int(int init);
 void b_alloc_long(long int init);
+/* A 64-bit integer, its low word first. */
+void b_alloc_long_long(long long init);
 void b_alloc_ptr(const char *init);
 /* A string literal in read-only data among the initial values of a
    global; its label. */
@@ -109,8 +111,9 @@ void b_alloc_double(double init);
 /* amount zero bytes. */
 void b_skip(unsigned int amount);
 
-/* Kept in utils: one initial value of a basic type (int, long, char *
-   or double argument by tag), and the target size of a basic type. */
+/* Kept in utils: one initial value of a basic type (int, long, long
+   long, char * or double argument by tag), and the target size of a basic
+   type. */
 void b_alloc_gdata(TYPETAG tag, ...);
 unsigned int get_size_basic(TYPETAG tag);
 
@@ -123,7 +126,7 @@ void b_jump(const char *label);
 /* Pop the top value and jump when it is zero / non-zero. */
 void b_cond_jump(TYPETAG type, B_COND cond, const char *label);
 /* Switch step: jump (optionally popping) when top op cmp_value holds. */
-void b_dispatch(B_ARITH_REL_OP op, TYPETAG type, int cmp_value,
+void b_dispatch(B_ARITH_REL_OP op, TYPETAG type, long long cmp_value,
                 const char *label, BOOLEAN pop_on_jump);
 /* [v] -> [v, v] */
 void b_duplicate(TYPETAG type);
@@ -139,6 +142,8 @@ void b_offset(int offset);
 void b_deref(TYPETAG type);
 /* Push constants; the double and the string go to read-only data. */
 void b_push_const_int(int value);
+/* Both words of a long long constant. */
+void b_push_const_long_long(long long value);
 void b_push_const_double(double value);
 void b_push_const_string(const char *string);
 /* Pushes the address of a wide string literal placed in read-only data:
@@ -179,8 +184,9 @@ void b_logical_not(TYPETAG type);
    pointer. */
 void b_inc_dec(TYPETAG type, B_INC_DEC_OP idop, unsigned int size);
 /* [l, r] -> [l arop r] for integers, doubles and pointer comparisons.  A
-   shift count is taken modulo 32, and a signed right shift copies the
-   sign bit. */
+   shift count is taken modulo 32 (0 to 63 for a long long, whose
+   division and remainder call the C runtime's helpers), and a signed
+   right shift copies the sign bit. */
 void b_arith_rel_op(B_ARITH_REL_OP arop, TYPETAG type);
 /* Pointer plus or minus an integer (type is the right operand's), or the
    difference of two pointers, with size the pointed-to type's size. */

@@ -25,6 +25,10 @@ static unsigned int VOLATILE_MASK, CONST_MASK, SIGNED_MASK, UNSIGNED_MASK,
     VOID_MASK, STRUCT_MASK, UNION_MASK, ENUM_MASK, TYPENAME_MASK,
     STATIC_MASK, EXTERN_MASK, AUTO_MASK, TYPEDEF_MASK, REGISTER_MASK;
 
+/* A second long, which no TYPE_SPECIFIER names: where long_longs allows
+   it, long long. */
+static const unsigned int LONG_LONG_MASK = 1u << 30;
+
 /* Groups of specifiers. */
 static unsigned int QUAL_MASK, SIGN_MASK, SIZE_MASK, BASE_MASK, CLASS_MASK;
 
@@ -32,7 +36,8 @@ static unsigned int QUAL_MASK, SIGN_MASK, SIZE_MASK, BASE_MASK, CLASS_MASK;
    bits are set. */
 static unsigned int LONGDOUBLE_MASK, SIGNEDLONGINT_MASK, SIGNEDSHORTINT_MASK,
     SIGNEDINT_MASK, UNSIGNEDLONGINT_MASK, UNSIGNEDSHORTINT_MASK,
-    UNSIGNEDINT_MASK, UNSIGNEDCHAR_MASK, SIGNEDCHAR_MASK;
+    UNSIGNEDINT_MASK, UNSIGNEDCHAR_MASK, SIGNEDCHAR_MASK,
+    SIGNEDLONGLONGINT_MASK, UNSIGNEDLONGLONGINT_MASK;
 
 static unsigned int spec_bit(TYPE_SPECIFIER spec)
 {
@@ -79,12 +84,14 @@ void init_bucket_module(void)
     UNSIGNEDINT_MASK = UNSIGNED_MASK | INT_MASK;
     UNSIGNEDCHAR_MASK = UNSIGNED_MASK | CHAR_MASK;
     SIGNEDCHAR_MASK = SIGNED_MASK | CHAR_MASK;
+    SIGNEDLONGLONGINT_MASK = SIGNEDLONGINT_MASK | LONG_LONG_MASK;
+    UNSIGNEDLONGLONGINT_MASK = UNSIGNEDLONGINT_MASK | LONG_LONG_MASK;
 }
 
 /* The refusal text for a type specifier, or NULL when it is accepted. */
 static const char *check_type_spec(unsigned int def, TYPE_SPECIFIER spec)
 {
-    if ((def & LONG_MASK) && spec == DOUBLE_SPEC && !(def & SIGN_MASK))
+    if ((def & LONG_MASK) && spec == DOUBLE_SPEC && !(def & (SIGN_MASK | LONG_LONG_MASK)))
         return NULL;
     if ((def & BASE_MASK)
         || ((def & SIZE_MASK) && spec != INT_SPEC)
@@ -92,6 +99,14 @@ static const char *check_type_spec(unsigned int def, TYPE_SPECIFIER spec)
         return spec == TYPENAME_SPEC ? "illegal type specifier in declaration"
                                      : "illegal type specifier";
     return NULL;
+}
+
+/* A long that makes long long of a lone long (with or without int and a
+   sign), where the language has long long. */
+static BOOLEAN is_long_long(unsigned int def, TYPE_SPECIFIER spec)
+{
+    return features.long_longs && spec == LONG_SPEC && (def & SIZE_MASK) == LONG_MASK
+        && !(def & (LONG_LONG_MASK | CHAR_MASK | FLOAT_MASK | DOUBLE_MASK));
 }
 
 static const char *check_sign_spec(unsigned int def)
@@ -103,6 +118,8 @@ static const char *check_sign_spec(unsigned int def)
 
 static const char *check_size_spec(unsigned int def, TYPE_SPECIFIER spec)
 {
+    if (is_long_long(def, spec))
+        return NULL;
     if ((def & (SIZE_MASK | CHAR_MASK | FLOAT_MASK))
         || ((def & DOUBLE_MASK) && spec == SHORT_SPEC))
         return "illegal size specifier";
@@ -178,6 +195,8 @@ BUCKET_PTR update_bucket(BUCKET_PTR bucket, TYPE_SPECIFIER spec, TYPE type)
     if (refusal != NULL) {
         bucket->error_decl = TRUE;
         error("%s", refusal);
+    } else if (is_long_long(def, spec)) {
+        bucket->spec_def |= LONG_LONG_MASK;
     } else {
         bucket->spec_def |= spec_bit(spec);
         refuse_long_double(def, bucket->spec_def);
@@ -196,6 +215,8 @@ static const base_combination base_table[] = {
     { &FLOAT_MASK, TYFLOAT },
     { &VOID_MASK, TYVOID },
     { &LONGDOUBLE_MASK, TYLONGDOUBLE },
+    { &UNSIGNEDLONGLONGINT_MASK, TYUNSIGNEDLONGLONGINT },
+    { &SIGNEDLONGLONGINT_MASK, TYSIGNEDLONGLONGINT },
     { &UNSIGNEDLONGINT_MASK, TYUNSIGNEDLONGINT },
     { &SIGNEDLONGINT_MASK, TYSIGNEDLONGINT },
     { &SIGNEDSHORTINT_MASK, TYSIGNEDSHORTINT },

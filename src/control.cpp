@@ -33,7 +33,7 @@ static LABEL_LIST l_alloc(void) { return l_free_list.take("l_alloc"); }
 /* The case values of each open switch, beside its case list, so that a
    switch of many cases is not scanned again for every new one.  A record
    forgets its values when it is popped. */
-static std::unordered_map<CONTROL, std::unordered_set<int>> case_values;
+static std::unordered_map<CONTROL, std::unordered_set<long long>> case_values;
 
 /* Labels are made in a fixed order (continue before break), since the
    order fixes their numbers in the output. */
@@ -56,6 +56,7 @@ void push_control(CONTROL_TAG tag)
         c->u.sw.cases = nullptr;
         c->u.sw.dflt = nullptr;
         c->u.sw.brk = new_symbol();
+        c->u.sw.type = TYSIGNEDINT;
         break;
     }
     c->next = global_control_stack;
@@ -100,10 +101,13 @@ char *start_switch(EXPR sw_expr)
     if (expr->tag == ERROR)
         return label;
     TYPETAG t = ty_query(expr->type);
-    if (t != TYSIGNEDINT && !(t == TYUNSIGNEDINT && features.wide_integers)) {
+    if (t != TYSIGNEDINT && !(t == TYUNSIGNEDINT && features.wide_integers)
+        && !ty_is_long_long_tag(t)) {
         error("switch expression not of integral type");
         return label;
     }
+    /* equality of 32-bit words does not depend on their signedness */
+    global_control_stack->u.sw.type = ty_is_long_long_tag(t) ? t : TYSIGNEDINT;
     encode_expr(expr);
     encode_jump(label);
     return label;
@@ -117,7 +121,7 @@ void end_switch(char *label)
     encode_label(label);
     encode_dispatch_start();
     for (LABEL_LIST c = sw->u.sw.cases; c; c = c->next)
-        encode_case_test(c->val, c->label);
+        encode_case_test(c->val, c->label, sw->u.sw.type);
     encode_dispatch_end(sw->u.sw.dflt);
     encode_label(sw->u.sw.brk);
     pop_control();
@@ -149,9 +153,13 @@ void add_case_to_switch(EXPR expr, char *label)
         error("case label not inside switch");
         return;
     }
-    int val = expr->u.intconst.val;
+    /* a 64-bit switch compares each case converted to its type, a
+       32-bit one the low 32 bits */
+    long long val = ty_is_long_long_tag(sw->u.sw.type)
+        ? make_cast_expr(ty_build_basic(sw->u.sw.type), expr)->u.intconst.val
+        : (int) expr->u.intconst.val;
     if (!case_values[sw].insert(val).second) {
-        error("duplicate value in case label: %d", val);
+        error("duplicate value in case label: %lld", val);
         return;
     }
     LABEL_LIST node = l_alloc();

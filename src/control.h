@@ -13,10 +13,11 @@ typedef struct expr_data *EXPR;
 
 typedef enum { CT_FCN = 0, CT_LOOP = 1, CT_SWITCH = 2 } CONTROL_TAG;
 
-/* One case of a switch: its label and value. */
+/* One case of a switch: its label and value, of the switch's type (all
+   the bits of a long long). */
 typedef struct lab_list {
     char *label;
-    int val;
+    long long val;
     struct lab_list *next;
 } LAB_LIST_REC, *LABEL_LIST;
 
@@ -26,7 +27,7 @@ typedef struct c_rec {
     union {
         struct { char *ret; TYPE type; } fn;
         struct { char *cont; char *brk; } lp;
-        struct { LABEL_LIST cases; char *dflt; char *brk; } sw;
+        struct { LABEL_LIST cases; char *dflt; char *brk; TYPETAG type; } sw;
     } u;
 } C_REC, *CONTROL;
 

@@ -490,17 +490,21 @@ static TYPE bitfield_type(TYPE type, EXPR width, ST_ID id)
         error("bit-field `%s' has invalid type", name);
         return NULL;
     }
+    if (ty_is_long_long_tag(t)) {
+        error("bit-field `%s' of a long long type is not supported", name);
+        return NULL;
+    }
     if (width->tag != INTCONST || !ty_is_integer_tag(ty_query(width->type))) {
         if (width->tag != ERROR)
             error("bit-field `%s' width not an integer constant", name);
         return NULL;
     }
-    int bits = width->u.intconst.val;
-    if (bits < 0 && !ty_is_unsigned_tag(ty_query(width->type))) {
+    unsigned long long bits = int_const_bits(width);
+    if ((long long) bits < 0 && !ty_is_unsigned_tag(ty_query(width->type))) {
         error("negative width in bit-field `%s'", name);
         return NULL;
     }
-    if ((unsigned int) bits > 8u * ty_tag_facts(t).size) {
+    if (bits > 8u * ty_tag_facts(t).size) {
         error("width of `%s' exceeds its type", name);
         return NULL;
     }

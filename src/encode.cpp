@@ -264,7 +264,10 @@ static void encode_node(EXPR expr, WALK_STACK &pending)
         encode_fcall_expr(expr, pending);
         break;
     case INTCONST:
-        b_push_const_int(expr->u.intconst.val);
+        if (ty_is_long_long_tag(tag_of(expr)))
+            b_push_const_long_long(expr->u.intconst.val);
+        else
+            b_push_const_int((int) expr->u.intconst.val);
         break;
     case REALCONST:
         /* a constant cast to float is a float on the stack too */
@@ -603,7 +606,7 @@ static void encode_bin_expr(EXPR expr)
     }
     if (op == MEMBER_EOP) {
         if (right->u.intconst.val != 0)
-            b_offset(right->u.intconst.val);
+            b_offset((int) right->u.intconst.val);
         return;
     }
     for (const auto &entry : arith_rel_ops) {
@@ -738,9 +741,9 @@ void encode_dispatch_start(void)
         b_keep_top_below(reserve);
 }
 
-void encode_case_test(int val, char *label)
+void encode_case_test(long long val, char *label, TYPETAG type)
 {
-    b_dispatch(B_EQ, TYSIGNEDINT, val, label, TRUE);
+    b_dispatch(B_EQ, type, val, label, TRUE);
 }
 
 void encode_dispatch_end(char *default_label)
@@ -952,7 +955,7 @@ void encode_static_local(char *label, TYPE type)
     b_static_local(label, (int) align, count * size);
 }
 
-int encode_simple_init_int(TYPETAG tag, int val)
+int encode_simple_init_int(TYPETAG tag, long long val)
 {
     static char null_pointer[] = "0";
 
@@ -962,12 +965,16 @@ int encode_simple_init_int(TYPETAG tag, int val)
         return FALSE;
     }
     switch (tag) {
+    case TYSIGNEDLONGLONGINT:
+    case TYUNSIGNEDLONGLONGINT:
+        b_alloc_gdata(tag, val);
+        return FALSE;
     case TYSIGNEDLONGINT:
     case TYUNSIGNEDLONGINT:
-        b_alloc_gdata(tag, (long) val);
+        b_alloc_gdata(tag, (long) (int) val);
         return FALSE;
     case TYENUM:
-        b_alloc_gdata(TYSIGNEDINT, val);
+        b_alloc_gdata(TYSIGNEDINT, (int) val);
         return FALSE;
     case TYSIGNEDSHORTINT:
     case TYSIGNEDINT:
@@ -975,7 +982,7 @@ int encode_simple_init_int(TYPETAG tag, int val)
     case TYUNSIGNEDINT:
     case TYUNSIGNEDCHAR:
     case TYSIGNEDCHAR:
-        b_alloc_gdata(tag, val);
+        b_alloc_gdata(tag, (int) val);
         return FALSE;
     case TYPTR:
         if (val != 0) {
@@ -1030,8 +1037,8 @@ static const RECORD_LAYOUT &layout_of(TYPE type);
 unsigned int ty_sizeof(TYPE type)
 {
     TYPETAG tag = ty_query(type);
-    if ((tag >= TYVOID && tag <= TYSIGNEDCHAR) || tag == TYENUM ||
-        tag == TYPTR)
+    if ((tag >= TYVOID && tag <= TYSIGNEDCHAR) || ty_is_long_long_tag(tag)
+        || tag == TYENUM || tag == TYPTR)
         return get_size_basic(tag);
     if (tag == TYARRAY) {
         DIMFLAG dimflag;

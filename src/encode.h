@@ -52,10 +52,10 @@ void encode_expr_statement(EXPR expr);
    is null for a bare return. */
 void encode_return(EXPR expr, TYPE result);
 /* The dispatch code of the innermost switch, with its value on top:
-   start, a test for each case (newest first), end (with the default
-   label or null). */
+   start, a test for each case (newest first) against the value of the
+   switch's type, end (with the default label or null). */
 void encode_dispatch_start(void);
-void encode_case_test(int val, char *label);
+void encode_case_test(long long val, char *label, TYPETAG type = TYSIGNEDINT);
 void encode_dispatch_end(char *default_label);
 void encode_label(char *label);
 /* A label that jumps reach from anywhere in the function: the stack
@@ -86,8 +86,9 @@ void encode_static_local_end(void);
 /* Sets the size bytes of the object whose address is on top to zero. */
 void encode_clear(unsigned int size);
 /* One initial value from an integer or floating constant for an object
-   of type tag; TRUE if the value was rejected. */
-int encode_simple_init_int(TYPETAG tag, int val);
+   of type tag (an integer's value already of that type, all its bits for
+   a long long); TRUE if the value was rejected. */
+int encode_simple_init_int(TYPETAG tag, long long val);
 int encode_simple_init_double(TYPETAG tag, double val);
 /* Size in bytes of an object type, and its alignment. */
 unsigned int ty_sizeof(TYPE type);

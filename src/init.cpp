@@ -322,6 +322,14 @@ void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
         }
         return;
     }
+    /* a long long value, or a value for a long long, is first converted
+       to the target's type, as a cast converts it */
+    if (expr->tag == INTCONST && (ty_is_long_long_tag(ty_query(expr->type))
+                                  || ty_is_long_long_tag(tag))
+        && (ty_is_integer_tag(tag) || ty_is_floating_tag(tag)))
+        expr = make_cast_expr(target, expr);
+    else if (expr->tag == REALCONST && ty_is_long_long_tag(tag))
+        expr = make_cast_expr(target, expr);
     if (expr->tag == INTCONST)
         encode_simple_init_int(tag, expr->u.intconst.val);
     else if (expr->tag == REALCONST)

@@ -76,6 +76,10 @@ struct LANGUAGE_FEATURES {
                                  the object they point to: a store
                                  through a pointer to const is refused,
                                  and dropping a qualifier warns */
+    bool long_longs;          /* long long and unsigned long long: the
+                                 types, LL and ULL constants, and decimal,
+                                 octal and hexadecimal constants typed by
+                                 C99's lists */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

@@ -36,6 +36,7 @@
 int yylex(void);
 extern int column;
 extern TYPETAG int_const_type;
+extern unsigned long long int_const_value;
 std::string closed_string_spelling(const char *spelling);
 std::string wide_string_codes(const char *body, int len);
 extern BOOLEAN string_is_wide;
@@ -292,6 +293,8 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
     }
     case INT_CONSTANT:
         take(p);
+        if (ty_is_long_long_tag(int_const_type))
+            return make_typed_int_const((long long) int_const_value, int_const_type);
         return make_typed_int_const(p->value.y_int, int_const_type);
     case DOUBLE_CONSTANT:
         take(p);

@@ -201,12 +201,39 @@ EXPR make_int_const_expr(int val)
     return e;
 }
 
-EXPR make_typed_int_const(int val, TYPETAG tag)
+EXPR make_typed_int_const(long long val, TYPETAG tag)
 {
-    EXPR e = make_int_const_expr(val);
+    EXPR e = make_int_const_expr(0);
+    e->u.intconst.val = val;
     if (tag != TYSIGNEDINT)
         e->type = ty_build_basic(tag);
     return e;
+}
+
+unsigned long long int_const_bits(EXPR e)
+{
+    TYPETAG t = ty_query(e->type);
+    if (ty_is_long_long_tag(t))
+        return (unsigned long long) e->u.intconst.val;
+    if (ty_is_unsigned_tag(t))
+        return (unsigned int) e->u.intconst.val;
+    return (unsigned long long) (long long) (int) e->u.intconst.val;
+}
+
+/* Makes e a constant of the integer type tag holding bits: all 64 for a
+   long long, else the low 32 as an int. */
+static void set_const_bits(EXPR e, TYPETAG tag, unsigned long long bits)
+{
+    e->tag = INTCONST;
+    e->type = ty_build_basic(tag);
+    e->u.intconst.val = ty_is_long_long_tag(tag) ? (long long) bits
+                                                 : (int) (unsigned int) bits;
+}
+
+/* An integer constant of a 64-bit type. */
+static BOOLEAN is_long_long_const(EXPR e)
+{
+    return e->tag == INTCONST && ty_is_long_long_tag(ty_query(e->type));
 }
 
 EXPR make_float_const_expr(double val)
@@ -441,7 +468,8 @@ ARGLIST insert_actual_arg(EXPR expr, ARGLIST arglist)
 BOOLEAN is_scalar(TYPE type)
 {
     TYPETAG t = ty_query(type);
-    return (t >= TYFLOAT && t <= TYSIGNEDCHAR) || t == TYENUM || t == TYPTR;
+    return (t >= TYFLOAT && t <= TYSIGNEDCHAR) || ty_is_long_long_tag(t) || t == TYENUM
+        || t == TYPTR;
 }
 
 static BOOLEAN is_bitfield(TYPE type)
@@ -490,6 +518,8 @@ static EXPR full_unary_conversion(EXPR expr)
     TYPETAG t = ty_query(expr->type);
     switch (t) {
     case TYUNSIGNEDINT:
+    case TYSIGNEDLONGLONGINT:
+    case TYUNSIGNEDLONGLONGINT:
         return expr;
     case TYUNSIGNEDCHAR:
     case TYSIGNEDSHORTINT:
@@ -517,11 +547,13 @@ static EXPR full_unary_conversion(EXPR expr)
     return expr;
 }
 
-/* A promoted integer operand: int, and in the full language unsigned. */
+/* A promoted integer operand: int, and in the full language unsigned
+   and the long longs. */
 static BOOLEAN is_integer_type(TYPE type)
 {
     TYPETAG t = ty_query(type);
-    return t == TYSIGNEDINT || (t == TYUNSIGNEDINT && features.wide_integers);
+    return t == TYSIGNEDINT || (t == TYUNSIGNEDINT && features.wide_integers)
+        || ty_is_long_long_tag(t);
 }
 
 /* Promotes an operand to int, double or pointer. */
@@ -570,12 +602,36 @@ static EXPR retype(EXPR e, TYPETAG tag)
     return e;
 }
 
+/* An integer operand widened to a long long type: a constant is
+   converted in place. */
+static EXPR widened(EXPR expr, TYPETAG tag)
+{
+    if (expr->tag != INTCONST)
+        return make_convert_expr(expr, ty_build_basic(tag));
+    set_const_bits(expr, tag, int_const_bits(expr));
+    return expr;
+}
+
 /* Brings an int or double operand to the type of its partner (both
    already promoted and neither a pointer); in the full language an int
-   meets an unsigned int as unsigned. */
+   meets an unsigned int as unsigned, and the 32-bit integers meet a long
+   long as it, a long long meets an unsigned long long as that. */
 EXPR make_binary_conversion(EXPR expr, TYPETAG other)
 {
+    if (ty_is_long_long_tag(other) && !ty_is_long_long_tag(ty_query(expr->type))
+        && is_integer_type(expr->type))
+        return widened(expr, other);
     switch (ty_query(expr->type)) {
+    case TYSIGNEDLONGLONGINT:
+        if (other == TYUNSIGNEDLONGLONGINT)
+            return widened(expr, other);
+        [[fallthrough]];
+    case TYUNSIGNEDLONGLONGINT:
+        if (other == TYDOUBLE)
+            return make_convert_expr(expr, ty_build_basic(TYDOUBLE));
+        if (is_integer_type(ty_build_basic(other)))
+            return expr;
+        break;
     case TYDOUBLE:
         return expr;
     case TYSIGNEDINT:
@@ -686,6 +742,8 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype, const char *context)
     case TYUNSIGNEDLONGINT:
     case TYSIGNEDSHORTINT:
     case TYUNSIGNEDSHORTINT:
+    case TYSIGNEDLONGLONGINT:
+    case TYUNSIGNEDLONGLONGINT:
         if (!features.wide_integers)
             bug("unexpected type on left of assignment");
         [[fallthrough]];
@@ -798,11 +856,62 @@ static BOOLEAN is_unsigned_const(EXPR e)
     return e->tag == INTCONST && (t == TYUNSIGNEDINT || t == TYUNSIGNEDLONGINT);
 }
 
-/* The type an integer constant keeps through -, ~ and +: unsigned stays
-   unsigned, anything narrower becomes int. */
+/* The type an integer constant keeps through -, ~ and +: a long long
+   stays one, unsigned stays unsigned, anything narrower becomes int. */
 static TYPE promoted_const_type(EXPR e)
 {
+    if (is_long_long_const(e))
+        return e->type;
     return ty_build_basic(is_unsigned_const(e) ? TYUNSIGNEDINT : TYSIGNEDINT);
+}
+
+/* 64-bit folding into left, of type tag (a long long one), on the
+   operands' bits; a shift's count is taken modulo 64.  The quotient of
+   the most negative long long by -1 wraps to itself.  Comparisons give
+   an int. */
+static void fold_long_long(EXPR left, unsigned long long a, unsigned long long b,
+                           EXPR_OP op, TYPETAG tag)
+{
+    BOOLEAN is_signed = !ty_is_unsigned_tag(tag);
+    long long sa = (long long) a, sb = (long long) b;
+    unsigned long long r;
+    switch (op) {
+    case PLUS_EOP:  r = a + b; break;
+    case MINUS_EOP: r = a - b; break;
+    case MULT_EOP:  r = a * b; break;
+    case DIV_EOP:
+    case MOD_EOP:
+        if (b == 0) {
+            error("division by zero in integer constant folding");
+            left->tag = ERROR;
+            return;
+        }
+        if (is_signed && sb == -1)
+            r = op == DIV_EOP ? 0 - a : 0;
+        else if (is_signed)
+            r = (unsigned long long) (op == DIV_EOP ? sa / sb : sa % sb);
+        else
+            r = op == DIV_EOP ? a / b : a % b;
+        break;
+    case LESS_EOP:      r = is_signed ? sa < sb : a < b; tag = TYSIGNEDINT; break;
+    case GREATER_EOP:   r = is_signed ? sa > sb : a > b; tag = TYSIGNEDINT; break;
+    case LESSEQ_EOP:    r = is_signed ? sa <= sb : a <= b; tag = TYSIGNEDINT; break;
+    case GREATEREQ_EOP: r = is_signed ? sa >= sb : a >= b; tag = TYSIGNEDINT; break;
+    case EQUAL_EOP:     r = a == b; tag = TYSIGNEDINT; break;
+    case UNEQUAL_EOP:   r = a != b; tag = TYSIGNEDINT; break;
+    case LSHIFT_EOP:    r = a << (b & 63); break;
+    case RSHIFT_EOP:
+        r = is_signed && sa < 0 ? ~(~a >> (b & 63)) : a >> (b & 63);
+        break;
+    case BITAND_EOP:    r = a & b; break;
+    case BITXOR_EOP:    r = a ^ b; break;
+    case BITOR_EOP:     r = a | b; break;
+    default:
+        error("illegal binary operation on constant operands");
+        left->tag = ERROR;
+        return;
+    }
+    set_const_bits(left, tag, r);
 }
 
 /* Unsigned folding into left: comparisons give an int. */
@@ -874,8 +983,10 @@ static EXPR fold_unary(EXPR e, EXPR_OP op)
         e->tag = ERROR;
         return e;
     }
-    if (e->tag == INTCONST) {
-        e->u.intconst.val = wrap_sub(0, e->u.intconst.val);
+    if (is_long_long_const(e)) {
+        e->u.intconst.val = (long long) (0 - (unsigned long long) e->u.intconst.val);
+    } else if (e->tag == INTCONST) {
+        e->u.intconst.val = wrap_sub(0, (int) e->u.intconst.val);
         e->type = promoted_const_type(e);
     } else {
         e->u.realconst.val = -e->u.realconst.val;
@@ -969,6 +1080,10 @@ static double const_as_double(EXPR e)
 {
     if (e->tag == REALCONST)
         return e->u.realconst.val;
+    if (is_long_long_const(e) && ty_is_unsigned_tag(ty_query(e->type)))
+        return (double) (unsigned long long) e->u.intconst.val;
+    if (is_long_long_const(e))
+        return (double) e->u.intconst.val;
     if (is_unsigned_const(e))
         return (double) (unsigned int) e->u.intconst.val;
     return (double) e->u.intconst.val;
@@ -994,13 +1109,21 @@ EXPR constant_fold(EXPR left, EXPR right, EXPR_OP op)
             left->type = ty_build_basic(TYSIGNEDINT);
         }
         fold_real(left, a, b, op);
+    } else if (is_long_long_const(left) || (op != LSHIFT_EOP && op != RSHIFT_EOP
+                                            && is_long_long_const(right))) {
+        TYPETAG tag = op == LSHIFT_EOP || op == RSHIFT_EOP ? ty_query(left->type)
+                    : ty_is_unsigned_tag(ty_query(left->type)) && is_long_long_const(left)
+                      ? TYUNSIGNEDLONGLONGINT
+                    : ty_is_unsigned_tag(ty_query(right->type)) && is_long_long_const(right)
+                      ? TYUNSIGNEDLONGLONGINT : TYSIGNEDLONGLONGINT;
+        fold_long_long(left, int_const_bits(left), int_const_bits(right), op, tag);
     } else if (op == LSHIFT_EOP || op == RSHIFT_EOP ? is_unsigned_const(left)
                : is_unsigned_const(left) || is_unsigned_const(right)) {
         fold_unsigned(left, (unsigned int) left->u.intconst.val,
                       (unsigned int) right->u.intconst.val, op);
     } else {
         left->type = ty_build_basic(TYSIGNEDINT);
-        fold_int(left, left->u.intconst.val, right->u.intconst.val, op);
+        fold_int(left, (int) left->u.intconst.val, (int) right->u.intconst.val, op);
     }
     e_free(right);
     return left;
@@ -1188,6 +1311,15 @@ static BOOLEAN ordered_as_pointers(EXPR *left, EXPR *right, BOOLEAN lptr)
     return TRUE;
 }
 
+/* The integer that steps a pointer: a long long is cut to the pointer's
+   32 bits, as gcc does. */
+static EXPR pointer_step(EXPR step)
+{
+    if (!ty_is_long_long_tag(ty_query(step->type)))
+        return step;
+    return make_cast_expr(ty_build_basic(TYSIGNEDINT), step);
+}
+
 /* Type rules of the binary operators on prepared operands.  Returns the
    type of the node, or null after reporting an error.  May exchange or
    convert the operands. */
@@ -1218,6 +1350,7 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
                 error("arithmetic on a pointer to an incomplete type");
                 return NULL;
             }
+            *right = pointer_step(*right);
         }
         return (*left)->type;
     case MINUS_EOP:
@@ -1242,6 +1375,8 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
             error("type mismatch in pointer subtraction");
             return NULL;
         }
+        if (!rptr)
+            *right = pointer_step(*right);
         return rptr ? ty_build_basic(TYSIGNEDINT) : (*left)->type;
     case MULT_EOP:
     case DIV_EOP:
@@ -1457,17 +1592,24 @@ static BOOLEAN is_constant(EXPR e)
 }
 
 /* All three operands constant: the chosen branch, a double when either
-   branch is one.  The other branch is released. */
+   branch is one; in the full language integer branches meet in the usual
+   arithmetic conversion.  The other branch is released. */
 static EXPR fold_cond(EXPR cond, EXPR left, EXPR right)
 {
     BOOLEAN truth = cond->tag == INTCONST ? cond->u.intconst.val != 0
                                           : cond->u.realconst.val != 0.0;
     BOOLEAN real = left->tag == REALCONST || right->tag == REALCONST;
+    if (!real && features.long_longs) {
+        left = make_unary_conversion(left);
+        right = make_unary_conversion(right);
+        left = make_binary_conversion(left, ty_query(right->type));
+        right = make_binary_conversion(right, ty_query(left->type));
+    }
     EXPR chosen = truth ? left : right;
     e_free(cond);
     e_free(truth ? right : left);
     if (real && chosen->tag == INTCONST) {
-        double val = (double) chosen->u.intconst.val;
+        double val = const_as_double(chosen);
         chosen->tag = REALCONST;
         chosen->type = ty_build_basic(TYDOUBLE);
         chosen->u.realconst.val = val;
@@ -1679,7 +1821,7 @@ static BOOLEAN pointer_value(EXPR e, std::string &sym, long &offset)
     switch (e->tag) {
     case INTCONST:
         sym = "";
-        offset = e->u.intconst.val;
+        offset = (int) e->u.intconst.val;
         return e->u.intconst.val == 0 || features.absolute_address_constants;
     case STRINGCONST:
         if (e->u.stringconst.wide) {
@@ -1803,16 +1945,42 @@ static int double_to_int(double d)
     return INT_MIN;
 }
 
+/* A double converted to a long long type as the x86 does: toward zero,
+   values from 2^63 on of an unsigned one through a subtraction of 2^63,
+   and the "integer indefinite" value when it does not fit. */
+static unsigned long long double_to_long_long(double d, TYPETAG to)
+{
+    const double two63 = 9223372036854775808.0;
+    if (ty_is_unsigned_tag(to) && d >= two63 && d < 2 * two63)
+        return (unsigned long long) (d - two63) ^ (1ULL << 63);
+    if (d > -two63 - 1025.0 && d < two63)
+        return (unsigned long long) (long long) d;
+    return 1ULL << 63;
+}
+
+/* A constant converted to a long long type. */
+static void fold_long_long_cast(EXPR e, TYPE type)
+{
+    TYPETAG to = ty_query(type);
+    unsigned long long bits = e->tag == INTCONST ? int_const_bits(e)
+                              : double_to_long_long(e->u.realconst.val, to);
+    set_const_bits(e, to, bits);
+}
+
 /* The full language's integer types, as x86 truncates and extends. */
 static BOOLEAN fold_full_integer_cast(EXPR e, TYPE type)
 {
     TYPETAG to = ty_query(type);
+    if (ty_is_long_long_tag(to)) {
+        fold_long_long_cast(e, type);
+        return TRUE;
+    }
     if (to != TYUNSIGNEDINT && to != TYUNSIGNEDLONGINT && to != TYSIGNEDLONGINT
         && to != TYSIGNEDSHORTINT && to != TYUNSIGNEDSHORTINT && to != TYUNSIGNEDCHAR)
         return FALSE;
     unsigned int v;
     if (e->tag == INTCONST) {
-        v = (unsigned int) e->u.intconst.val;
+        v = (unsigned int) int_const_bits(e);
     } else {
         double d = e->u.realconst.val;
         v = d > -2147483649.0 && d < 4294967296.0
@@ -1830,6 +1998,17 @@ static BOOLEAN fold_full_integer_cast(EXPR e, TYPE type)
     return TRUE;
 }
 
+/* A constant as a float, rounded once: a long long straight from its
+   value, as the x87 rounds it. */
+static float const_as_float(EXPR e)
+{
+    if (is_long_long_const(e) && ty_is_unsigned_tag(ty_query(e->type)))
+        return (float) (unsigned long long) e->u.intconst.val;
+    if (is_long_long_const(e))
+        return (float) e->u.intconst.val;
+    return (float) const_as_double(e);
+}
+
 /* A constant cast to int, char, float or double is folded (in the full
    language to every integer type too); the folded char or float keeps
    its type until it is promoted. */
@@ -1839,7 +2018,7 @@ static EXPR fold_cast(EXPR e, TYPE type)
     if (features.wide_integers && fold_full_integer_cast(e, type))
         return e;
     if (to == TYSIGNEDINT || to == TYSIGNEDCHAR || to == TYENUM) {
-        int v = e->tag == INTCONST ? e->u.intconst.val
+        int v = e->tag == INTCONST ? (int) (unsigned int) int_const_bits(e)
                                    : double_to_int(e->u.realconst.val);
         if (to == TYSIGNEDCHAR)
             v = (signed char) (v & 0xff);
@@ -1850,7 +2029,7 @@ static EXPR fold_cast(EXPR e, TYPE type)
     }
     double d = const_as_double(e);
     if (to == TYFLOAT)
-        d = (double) (float) d;
+        d = (double) const_as_float(e);
     e->tag = REALCONST;
     e->u.realconst.val = d;
     e->type = type;
@@ -2148,11 +2327,14 @@ static void build_array_decl(DECL node, EXPR dim, DECL child)
     if (dim->tag != INTCONST || dim->u.intconst.val <= 0) {
         error("illegal array dimension");
         node->tag = D_ERROR;
+    } else if (dim->u.intconst.val > INT_MAX) {
+        error("size of array is too large");
+        node->tag = D_ERROR;
     } else if (has_tag(child, FUNCTION)) {
         error("cannot have function returning array");
         node->tag = D_ERROR;
     } else {
-        node->u.array.dim = dim->u.intconst.val;
+        node->u.array.dim = (int) dim->u.intconst.val;
         node->u.array.subdecl = child;
     }
     e_free(dim);
@@ -2549,8 +2731,12 @@ int make_enum_const(ST_ID id, EXPR value, int next)
     if (value == NULL && next == INT_MIN)
         error("overflow in enumeration values");
     if (value != NULL) {
-        if (value->tag == INTCONST)
-            next = value->u.intconst.val;
+        if (value->tag == INTCONST && is_long_long_const(value)
+            && (int) value->u.intconst.val != value->u.intconst.val)
+            error("enumerator value for `%s' is outside the range of int",
+                  st_get_id_str(id));
+        else if (value->tag == INTCONST)
+            next = (int) value->u.intconst.val;
         else if (value->tag != ERROR)
             error("enumerator value for `%s' is not an integer constant",
                   st_get_id_str(id));
@@ -2637,7 +2823,7 @@ INITIALIZER make_init_const(EXPR val)
     i->tag = ICONST;
     if (val->tag == INTCONST) {
         i->u.iconst.type = INTVAL;
-        i->u.iconst.val.intval = val->u.intconst.val;
+        i->u.iconst.val.intval = (int) val->u.intconst.val;
     } else if (val->tag == REALCONST) {
         i->u.iconst.type = REALVAL;
         i->u.iconst.val.realval = val->u.realconst.val;

@@ -206,7 +206,9 @@ struct expr_data {
         struct binop_rec { EXPR_OP op; EXPR left; EXPR right; } binop;
         struct unop_rec { EXPR_OP op; EXPR left; } unop;
         struct condop_rec { EXPR cond; EXPR left; EXPR right; } condop;
-        struct intconst_rec { int val; } intconst;
+        /* a 64-bit constant's value, all its bits; any other's as an
+           int, an unsigned one's bits as that int */
+        struct intconst_rec { long long val; } intconst;
         struct realconst_rec { double val; } realconst;
         struct stringconst_rec {
             char *val;       /* the saved spelling; a wide literal's codes */
@@ -233,8 +235,12 @@ void a_free(ARGLIST arg);
 /* Leaves. */
 EXPR make_int_const_expr(int val);          /* INTCONST of type int */
 /* An integer constant of the type the scanner gave it: int, or in the
-   full language unsigned or long. */
-EXPR make_typed_int_const(int val, TYPETAG tag);
+   full language unsigned, long or long long (val holds a 64-bit
+   constant's bits). */
+EXPR make_typed_int_const(long long val, TYPETAG tag);
+/* The bits of an integer constant's value in 64 bits: sign-extended
+   from a signed type, zero-extended from an unsigned one. */
+unsigned long long int_const_bits(EXPR e);
 EXPR make_float_const_expr(double val);     /* REALCONST of type double */
 EXPR make_string_const_expr(char *val);     /* array of signed char, no dim */
 /* A wide string literal, an array of long without dimension, from its

@@ -33,9 +33,11 @@
 static TYPE_REC basic_void, basic_float, basic_double, basic_long_double,
     basic_signed_long_int, basic_signed_short_int, basic_signed_int,
     basic_unsigned_long_int, basic_unsigned_short_int, basic_unsigned_int,
-    basic_unsigned_char, basic_signed_char, basic_error;
+    basic_unsigned_char, basic_signed_char, basic_error,
+    basic_signed_long_long_int, basic_unsigned_long_long_int;
 
-/* The basic records indexed by their tags 0 to 11. */
+/* The basic records indexed by their tags 0 to 11; the long longs, tags
+   22 and 23, follow the error tag. */
 static TYPE_REC *const basic_records[] = {
     &basic_void, &basic_float, &basic_double, &basic_long_double,
     &basic_signed_long_int, &basic_signed_short_int, &basic_signed_int,
@@ -73,7 +75,7 @@ static int storage_max = STORAGE_MAX;
 /* Records built by the Pascal constructors of the shared-tag kinds. */
 static std::unordered_set<const TYPE_REC *> pascal_forms;
 
-/* Names of tags 0 to 21, as the type printers and ty_print_typetag show
+/* Names of tags 0 to 23, as the type printers and ty_print_typetag show
    them. */
 static const char *const tag_names[] = {
     "void", "float", "double", "long double", "signed long int",
@@ -81,6 +83,7 @@ static const char *const tag_names[] = {
     "unsigned short int", "unsigned int", "unsigned char", "signed char",
     "structure", "union", "enumeration", "array", "set",
     "function returning", "pointer to", "bitfield", "subrange", "error",
+    "signed long long int", "unsigned long long int",
 };
 
 /* Indexed by tag: size, alignment, integer, unsigned, floating. */
@@ -107,17 +110,24 @@ static const TAG_FACTS tag_facts[] = {
     /* TYBITFIELD */         { 0, 0, false, false, false },
     /* TYSUBRANGE */         { 0, 0, false, false, false },
     /* TYERROR */            { 0, 0, false, false, false },
+    /* TYSIGNEDLONGLONGINT */   { 8, 4, true, false, false },
+    /* TYUNSIGNEDLONGLONGINT */ { 8, 4, true, true, false },
 };
 
 const TAG_FACTS &ty_tag_facts(TYPETAG tag)
 {
     static const TAG_FACTS none = { 0, 0, false, false, false };
-    if (tag < TYVOID || tag > TYERROR)
+    if (tag < TYVOID || tag > TYUNSIGNEDLONGLONGINT)
         return none;
     return tag_facts[tag];
 }
 
 BOOLEAN ty_is_integer_tag(TYPETAG tag) { return ty_tag_facts(tag).integer; }
+
+BOOLEAN ty_is_long_long_tag(TYPETAG tag)
+{
+    return ty_is_integer_of_size(tag, 8);
+}
 
 BOOLEAN ty_is_unsigned_tag(TYPETAG tag)
 {
@@ -138,7 +148,8 @@ BOOLEAN ty_is_word_tag(TYPETAG tag)
 
 static BOOLEAN is_basic_tag(TYPETAG tag)
 {
-    return (tag >= TYVOID && tag <= TYSIGNEDCHAR) || tag == TYERROR;
+    return (tag >= TYVOID && tag <= TYSIGNEDCHAR) || tag == TYERROR
+        || ty_is_long_long_tag(tag);
 }
 
 static BOOLEAN is_pascal_form(TYPE type)
@@ -170,6 +181,8 @@ static TYPE new_pascal_type(TYPETAG tag)
 void ty_types_init(void)
 {
     basic_error.tag = TYERROR;
+    basic_signed_long_long_int.tag = TYSIGNEDLONGLONGINT;
+    basic_unsigned_long_long_int.tag = TYUNSIGNEDLONGLONGINT;
     for (int tag = TYVOID; tag <= TYSIGNEDCHAR; tag++)
         basic_records[tag]->tag = (TYPETAG)tag;
 }
@@ -178,6 +191,10 @@ TYPE ty_build_basic(TYPETAG tag)
 {
     if (tag == TYERROR)
         return &basic_error;
+    if (tag == TYSIGNEDLONGLONGINT)
+        return &basic_signed_long_long_int;
+    if (tag == TYUNSIGNEDLONGLONGINT)
+        return &basic_unsigned_long_long_int;
     if (tag < TYVOID || tag > TYSIGNEDCHAR)
         bug("illegal tag in \"ty_build_basic\" \n");
     return basic_records[tag];
@@ -860,7 +877,7 @@ static BOOLEAN printable_pascal(TYPE type)
     case TYBITFIELD:
         return FALSE;
     default:
-        return type->tag <= TYERROR;
+        return is_basic_tag(type->tag) || type->tag <= TYERROR;
     }
 }
 
@@ -935,7 +952,7 @@ void ty_print_type_pascal(TYPE type)
 
 void ty_print_typetag(TYPETAG tag)
 {
-    if (tag < TYVOID || tag > TYERROR)
+    if (tag < TYVOID || tag > TYUNSIGNEDLONGLONGINT)
         bug("illegal tag in \"ty_print_typetag\"");
     msgn("%s", tag_names[tag]);
 }

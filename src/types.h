@@ -16,7 +16,8 @@ typedef enum : int {
     TYUNSIGNEDCHAR = 10, TYSIGNEDCHAR = 11,
     TYSTRUCT = 12, TYUNION = 13, TYENUM = 14, TYARRAY = 15, TYSET = 16,
     TYFUNC = 17, TYPTR = 18, TYBITFIELD = 19, TYSUBRANGE = 20,
-    TYERROR = 21
+    TYERROR = 21,
+    TYSIGNEDLONGLONGINT = 22, TYUNSIGNEDLONGLONGINT = 23
 } TYPETAG;
 
 typedef enum : int { NO_DIM = 0, DIM_PRESENT = 1 } DIMFLAG;
@@ -91,8 +92,9 @@ struct type_rec {
 
 /* The i386 facts of a tag: its size and alignment in bytes (0 for a tag
    that is no scalar object), whether it is one of the integer tags
-   (characters, shorts, ints and longs; not enumerations) and unsigned, or
-   floating.  One table in the type module holds them all. */
+   (characters, shorts, ints, longs and long longs; not enumerations) and
+   unsigned, or floating.  One table in the type module holds them all.
+   A long long is 8 bytes aligned to 4, as a double is on i386. */
 typedef struct {
     unsigned char size;
     unsigned char align;
@@ -104,9 +106,12 @@ typedef struct {
 const TAG_FACTS &ty_tag_facts(TYPETAG tag);
 /* The questions asked of the table, one predicate each. */
 BOOLEAN ty_is_integer_tag(TYPETAG tag);
+/* The 64-bit integers, long long and unsigned long long. */
+BOOLEAN ty_is_long_long_tag(TYPETAG tag);
 BOOLEAN ty_is_unsigned_tag(TYPETAG tag);
 BOOLEAN ty_is_floating_tag(TYPETAG tag);
-/* An integer tag of the given size: char 1, short 2, int and long 4. */
+/* An integer tag of the given size: char 1, short 2, int and long 4,
+   long long 8. */
 BOOLEAN ty_is_integer_of_size(TYPETAG tag, unsigned int size);
 /* Held in one 32-bit word: the int and long tags, enumerations and
    pointers. */

@@ -115,7 +115,7 @@ void stdr_dump(ST_DR dr)
 #include "backend-x86.h"
 
 /* One initial value of a basic type; the further argument is an int,
-   a long, a symbol text or a double according to the tag. */
+   a long, a long long, a symbol text or a double according to the tag. */
 void b_alloc_gdata(TYPETAG tag, ...)
 {
     va_list ap;
@@ -136,6 +136,10 @@ void b_alloc_gdata(TYPETAG tag, ...)
     case TYSIGNEDLONGINT:
     case TYUNSIGNEDLONGINT:
         b_alloc_long(va_arg(ap, long));
+        break;
+    case TYSIGNEDLONGLONGINT:
+    case TYUNSIGNEDLONGLONGINT:
+        b_alloc_long_long(va_arg(ap, long long));
         break;
     case TYPTR:
         b_alloc_ptr(va_arg(ap, char *));

@@ -12,10 +12,11 @@ The mutants depend only on the seed and the corpus, so a run is
 repeatable.
 
 Besides the mutants, --generate N adds N random programs that follow the
-grammar (gen.py), which reach the semantic checks and code generation.
+grammar (gen.py), which reach the semantic checks and code generation;
+with --wide a third of them compute with 64-bit integers (full language).
 
 Usage: fuzz.py COMPILER CORPUS_DIR... [--count N] [--generate N] [--seed S]
-               [--jobs J] [--timeout SECONDS] [--faults DIR]
+               [--jobs J] [--timeout SECONDS] [--faults DIR] [--wide]
 """
 import argparse
 import concurrent.futures
@@ -127,6 +128,7 @@ def main():
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     ap.add_argument("--timeout", type=float, default=10.0)
     ap.add_argument("--faults", default=None)
+    ap.add_argument("--wide", action="store_true")
     args = ap.parse_args()
 
     files = sorted(p for d in args.corpus
@@ -137,7 +139,7 @@ def main():
     rng = random.Random(args.seed)
     mutants = [mutate(rng, rng.choice(corpus), corpus)
                for _ in range(args.count)]
-    inputs = corpus + mutants + gen.programs(args.seed, args.generate)
+    inputs = corpus + mutants + gen.programs(args.seed, args.generate, args.wide)
 
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:

@@ -232,10 +232,71 @@ class TypedGen(Gen):
         return TYPED_PRELUDE + "\n".join(parts) + "\n"
 
 
-def programs(seed, count):
+WIDE_PRELUDE = TYPED_PRELUDE + """long long ll, la[3], *lp, lf(long long q, int n);
+unsigned long long ul, *up;
+unsigned u;
+"""
+WIDE_NAMES = TYPED_NAMES + ["ll", "la", "lp", "lf", "ul", "up", "u", "q"]
+WIDE_CONSTS = ["1LL", "-1LL", "0x7fffffffffffffff", "0xffffffffffffffffULL",
+               "4294967296", "2147483648", "9223372036854775807", "63",
+               "32", "1ull", "0x80000000", "4294967295u"]
+WIDE_BINOPS = TYPED_BINOPS + ["<<", ">>", "&", "|", "^", "&&", "||", "+=",
+                              "-=", "*=", "/=", "%=", "<<=", ">>=", "|=",
+                              "^="]
+WIDE_SPECS = TYPED_SPECS + ["long long", "unsigned long long",
+                            "long long *", "unsigned"]
+
+
+class WideGen(TypedGen):
+    """Mostly well-typed programs with 64-bit operands among the others."""
+
+    def name(self):
+        return self.r.choice(WIDE_NAMES)
+
+    def expr(self, depth=0):
+        r = self.r
+        if depth > 4 or self.chance(3):
+            return r.choice(WIDE_NAMES + WIDE_CONSTS + CONSTS[:8])
+        k = r.randrange(9)
+        if k < 4:
+            return "%s %s %s" % (self.expr(depth + 1), r.choice(WIDE_BINOPS),
+                                 self.expr(depth + 1))
+        if k == 4:
+            return "%s%s" % (r.choice(TYPED_UNOPS + ["~", "!"]),
+                             self.expr(depth + 1))
+        if k == 5:
+            return "(%s) %s" % (r.choice(WIDE_SPECS + ["float", "short"]),
+                                self.expr(depth + 1))
+        if k == 6:
+            return "%s ? %s : %s" % (self.expr(depth + 1), self.expr(depth + 1),
+                                     self.expr(depth + 1))
+        if k == 7:
+            return "lf(%s, %s)" % (self.expr(depth + 1), self.expr(depth + 1))
+        return "%s[%s]" % (r.choice(["la", "lp", "up", "a"]),
+                           self.expr(depth + 1))
+
+    def declaration(self, local):
+        names = ", ".join(self.r.choice(["i", "w", "n", "v", "q"])
+                          for _ in range(self.r.randint(1, 2)))
+        return "%s %s;" % (self.r.choice(WIDE_SPECS), names)
+
+    def function(self):
+        r = self.r
+        head = r.choice(["long long lf(long long q, int n)", "main()",
+                         "unsigned long long k(unsigned long long q)",
+                         "int m(long long q, double v)"])
+        return "%s %s" % (head, self.block())
+
+    def unit(self):
+        parts = [self.function() for _ in range(self.r.randint(1, 3))]
+        return WIDE_PRELUDE + "\n".join(parts) + "\n"
+
+
+def programs(seed, count, wide=False):
+    """count programs; with wide, a third of them have 64-bit operands."""
     rng = random.Random(seed)
-    gens = [Gen(rng), TypedGen(rng)]
-    return [gens[n % 2].unit().encode() for n in range(count)]
+    gens = [Gen(rng), TypedGen(rng)] + ([WideGen(rng)] if wide else [])
+    return [gens[n % len(gens)].unit().encode() for n in range(count)]
 
 
 if __name__ == "__main__":

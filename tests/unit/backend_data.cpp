@@ -121,7 +121,7 @@ TEST(BackendTexts, TypeTagNames)
 
 TEST(BackendTextsDeath, TagsWithoutNameAreInternalErrors)
 {
-    for (int tag : {(int)TYSET, (int)TYSUBRANGE, 22, -1})
+    for (int tag : {(int)TYSET, (int)TYSUBRANGE, 99, -1})
         EXPECT_EXIT(my_print_typetag((TYPETAG)tag),
                     testing::ExitedWithCode(1),
                     "BUG: .*illegal tag in \"my_print_typetag\"")

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bucket.h"
+#include "language.h"
 #include "message.h"
 #include "support.h"
 #include "types.h"
@@ -153,6 +154,36 @@ TEST_F(Bucket, RefusedSpecifiersAreReportedAndSkipped)
         EXPECT_TRUE(is_error_decl(b)) << c.source;
         EXPECT_EQ(ty_query(build_base(b)), c.tag) << c.source;
     }
+}
+
+// The full language has long long: a second long joins a lone long,
+// with int and a sign in any order; any other long is refused as before,
+// each refused specifier with its message.
+TEST_F(Bucket, FullLanguageTakesLongLong)
+{
+    set_language(full_features);
+    const std::string size = "line 1: ERROR -- illegal size specifier\n";
+    const struct { const char *source; std::string messages; TYPETAG tag; } cases[] = {
+        {"long long", "", TYSIGNEDLONGLONGINT},
+        {"long long int", "", TYSIGNEDLONGLONGINT},
+        {"signed long int long", "", TYSIGNEDLONGLONGINT},
+        {"unsigned long long", "", TYUNSIGNEDLONGLONGINT},
+        {"long unsigned const long int", "", TYUNSIGNEDLONGLONGINT},
+        {"long long long", size, TYSIGNEDLONGLONGINT},
+        {"long long double", "line 1: ERROR -- long double is not supported\n" + size,
+         TYLONGDOUBLE},
+        {"double long long", "line 1: ERROR -- illegal type specifier\n", TYSIGNEDLONGLONGINT},
+        {"short long long", size, TYSIGNEDLONGLONGINT},
+        {"long long char", size + size, TYSIGNEDCHAR},
+    };
+    for (const auto &c : cases) {
+        std::string out;
+        BUCKET_PTR b = declare(c.source, &out);
+        EXPECT_EQ(out, c.messages) << c.source;
+        EXPECT_EQ(is_error_decl(b), !c.messages.empty()) << c.source;
+        EXPECT_EQ(ty_query(build_base(b)), c.tag) << c.source;
+    }
+    set_language(specified_features);
 }
 
 TEST_F(Bucket, QualifiersAndStorageClasses)

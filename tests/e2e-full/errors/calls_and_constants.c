@@ -5,7 +5,7 @@ int main(void)
     int x = two(1);
     x = two(1, 2, 3);
     x = printf();
-    x = 5000000000;
-    x = 1ll;
+    x = 18446744073709551616;
+    x = 1lL + 2uu;
     return x;
 }
