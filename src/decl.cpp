@@ -1,7 +1,10 @@
 /* Declarations as both parsers read them: specifiers, declarators in
    file scope and in blocks, tags, members, parameters and function
    definitions. */
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -806,4 +809,91 @@ void open_old_style_definition(BUCKET_PTR bucket, DECL d, OLD_STYLE_PARAMS *para
     if (header != NULL && ty_query(header->type) == TYFUNC)
         check_old_style_definition(header, list, sc);
     open_fcn(header, d, sc, list);
+}
+
+/* ---- #pragma ---- */
+
+static const char *skip_blanks(const char *p)
+{
+    while (*p == ' ' || *p == '\t')
+        p++;
+    return p;
+}
+
+/* The word at p (letters, digits, _), moving p past it. */
+static std::string pragma_word(const char *&p)
+{
+    p = skip_blanks(p);
+    const char *start = p;
+    while (isalnum((unsigned char) *p) || *p == '_')
+        p++;
+    return std::string(start, p);
+}
+
+/* pack(), pack(N), pack(push), pack(push, N), pack(pop): the packing of
+   the records defined next (0 for none), with a stack of saved ones; an
+   identifier pushed or popped is accepted and not matched.  A malformed
+   one is ignored with gcc's warning. */
+static void pragma_pack(const char *p)
+{
+    static std::vector<unsigned int> saved;
+    static unsigned int pack = 0;
+    p = skip_blanks(p);
+    if (*p++ != '(') {
+        warning("malformed `#pragma pack' - ignored");
+        return;
+    }
+    unsigned int next = 0;
+    bool pushed = false, popped = false, sized = false;
+    for (int item = 0;; item++) {
+        p = skip_blanks(p);
+        if (*p == ')')
+            break;
+        if (item > 0 && *p++ != ',') {
+            warning("malformed `#pragma pack' - ignored");
+            return;
+        }
+        p = skip_blanks(p);
+        std::string word = pragma_word(p);
+        if (word.empty()) {
+            warning("malformed `#pragma pack' - ignored");
+            return;
+        }
+        if (isdigit((unsigned char) word[0])) {
+            unsigned long n = strtoul(word.c_str(), NULL, 10);
+            if (n != 1 && n != 2 && n != 4 && n != 8 && n != 16) {
+                warning("alignment must be a small power of two, not %lu", n);
+                return;
+            }
+            next = (unsigned int) n;
+            sized = true;
+        } else if (item == 0 && word == "push") {
+            pushed = true;
+        } else if (item == 0 && word == "pop") {
+            popped = true;
+        }
+    }
+    if (popped) {
+        if (saved.empty()) {
+            warning("`#pragma pack (pop)' encountered without matching `#pragma pack (push)'");
+            return;
+        }
+        next = saved.back();
+        saved.pop_back();
+    } else if (pushed) {
+        saved.push_back(pack);
+        if (!sized)
+            next = pack;
+    }
+    pack = next;
+    set_record_packing(pack);
+}
+
+void take_pragma(const char *text)
+{
+    const char *p = text;
+    if (pragma_word(p) != "pragma")
+        return;
+    if (pragma_word(p) == "pack")
+        pragma_pack(p);
 }

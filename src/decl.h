@@ -102,4 +102,9 @@ void end_translation_unit(void);
    bucket; a null bucket is a definition without specifiers (int). */
 void open_function_definition(BUCKET_PTR bucket, DECL d);
 
+/* The text of a #pragma line after its '#' (full language): pack sets
+   the packing of the records defined after it, as gcc reads it; every
+   other pragma is ignored. */
+void take_pragma(const char *text);
+
 #endif

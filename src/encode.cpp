@@ -1089,12 +1089,24 @@ struct PLACEMENT {
     unsigned int align = 1;
 };
 
+/* The packing of the records defined under #pragma pack, by their
+   member lists, and the packing in force. */
+static std::unordered_map<MEMBER_LIST, unsigned int> packed_records;
+static unsigned int record_packing = 0;
+
+void set_record_packing(unsigned int pack)
+{
+    record_packing = pack;
+}
+
 /* Places member m and gives its bit offset.  A plain member goes to the
-   next multiple of its alignment.  A bit-field goes to the next free bit,
-   or to the next unit of its type when it would cross a boundary of one;
-   a zero width only moves to that boundary.  An unnamed bit-field leaves
-   the record's alignment alone.  A union's members all lie at 0. */
-static unsigned long long place_member(PLACEMENT &pl, MEMBER_LIST m, BOOLEAN is_union)
+   next multiple of its alignment, which a packing (non-zero) may lower.
+   A bit-field goes to the next free bit, or to the next unit of its type
+   when it would cross a boundary of one; a zero width only moves to that
+   boundary.  An unnamed bit-field leaves the record's alignment alone.  A
+   union's members all lie at 0. */
+static unsigned long long place_member(PLACEMENT &pl, MEMBER_LIST m, BOOLEAN is_union,
+                                       unsigned int pack)
 {
     unsigned long long at = is_union ? 0 : pl.pos, bits;
     unsigned int a;
@@ -1108,6 +1120,8 @@ static unsigned long long place_member(PLACEMENT &pl, MEMBER_LIST m, BOOLEAN is_
         a = m->id != NULL ? ty_alignof(object) : 1;
     } else {
         a = ty_alignof(m->type);
+        if (pack != 0 && pack < a)
+            a = pack;
         at = round_up(at, 8 * a);
         bits = 8ULL * ty_sizeof(m->type);
     }
@@ -1128,8 +1142,16 @@ MEMBER_LIST fit_members(MEMBER_LIST members, BOOLEAN is_union)
 {
     PLACEMENT pl;
     MEMBER_LIST last = NULL;
+    unsigned int pack = record_packing;
+    for (MEMBER_LIST m = members; m && pack != 0; m = m->next)
+        if (ty_query(m->type) == TYBITFIELD) {
+            error("bit-fields in a record under `#pragma pack' are not supported");
+            pack = 0;
+        }
+    if (pack != 0 && members != NULL)
+        packed_records[members] = pack;
     for (MEMBER_LIST m = members; m; last = m, m = m->next) {
-        place_member(pl, m, is_union);
+        place_member(pl, m, is_union, pack);
         if (placed_size(pl) <= MAX_OBJECT_SIZE)
             continue;
         error("size of array is too large");
@@ -1166,8 +1188,10 @@ static const RECORD_LAYOUT &layout_of(TYPE type)
     RECORD_LAYOUT layout;
     BOOLEAN is_union = ty_query(type) == TYUNION;
     PLACEMENT pl;
+    auto packed = packed_records.find(ty_retrieve_members(type));
+    unsigned int pack = packed != packed_records.end() ? packed->second : 0;
     for (MEMBER_LIST m = ty_retrieve_members(type); m; m = m->next) {
-        unsigned long long at = place_member(pl, m, is_union);
+        unsigned long long at = place_member(pl, m, is_union, pack);
         if (m->id != NULL) {
             layout.by_name.emplace(m->id, layout.members.size());
             layout.named.push_back(layout.members.size());

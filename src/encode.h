@@ -107,5 +107,8 @@ MEMBER_LIST record_member(TYPE type, unsigned int n, unsigned int *bit_offset);
    cut before the first one that would end beyond MAX_OBJECT_SIZE, which
    is reported. */
 MEMBER_LIST fit_members(MEMBER_LIST members, BOOLEAN is_union);
+/* The largest alignment of the members of the records defined from here
+   on (#pragma pack); 0 leaves them their own. */
+void set_record_packing(unsigned int pack);
 
 #endif

@@ -72,6 +72,8 @@ struct LANGUAGE_FEATURES {
                                  ignored */
     bool implicit_declarations_refused;  /* a call of an undeclared
                                             name is an error of its own */
+    bool pragmas;             /* #pragma lines read: pack honoured, the
+                                 others ignored */
     bool pointee_qualifiers;  /* pointer types carry the qualifiers of
                                  the object they point to: a store
                                  through a pointer to const is refused,
