@@ -74,13 +74,15 @@ static unsigned int pointee_size(TYPE ptr_type)
    says whether a case or default label has been placed in its body, and
    reserve is the lowest frame offset of locals declared before the first
    one: the jump to the dispatch code skips their reservation (0 when
-   there are none). */
+   there are none).  opened_at is the lowest frame offset when the
+   construct opened. */
 typedef enum { FC_LOOP = 0, FC_SWITCH = 1 } FRAME_CONSTRUCT_TAG;
 
 typedef struct {
     FRAME_CONSTRUCT_TAG tag;
     BOOLEAN labelled;
     int reserve;
+    int opened_at;
 } FRAME_CONSTRUCT;
 
 /* The frame of the function being compiled: the constructs open around
@@ -115,12 +117,12 @@ void frame_close_if(void)
 void frame_open_loop(void)
 {
     frame.loop_depth++;
-    frame.constructs.push_back({ FC_LOOP, FALSE, 0 });
+    frame.constructs.push_back({ FC_LOOP, FALSE, 0, b_get_local_var_offset() });
 }
 
 void frame_open_switch(void)
 {
-    frame.constructs.push_back({ FC_SWITCH, FALSE, 0 });
+    frame.constructs.push_back({ FC_SWITCH, FALSE, 0, b_get_local_var_offset() });
 }
 
 void frame_close_construct(void)
@@ -729,11 +731,17 @@ void encode_return(EXPR expr, TYPE result)
 
 /* Locals reserved at the head of the switch body were skipped by the
    jump here, so they are reserved now, keeping the value on top. */
+/* Where declarations may follow a case label, a jump to a later label
+   skips their reservation too: the dispatch code reserves every local of
+   the body. */
 void encode_dispatch_start(void)
 {
     if (frame.constructs.empty() || frame.constructs.back().tag != FC_SWITCH)
         bug("encode_dispatch_start: no open switch");
     int reserve = frame.constructs.back().reserve;
+    int lowest = b_get_local_var_offset();
+    if (features.block_items && lowest < frame.constructs.back().opened_at)
+        reserve = lowest;
     if (reserve != 0)
         b_keep_top_below(reserve);
 }

@@ -72,6 +72,10 @@ struct LANGUAGE_FEATURES {
                                  ignored */
     bool implicit_declarations_refused;  /* a call of an undeclared
                                             name is an error of its own */
+    bool block_items;         /* declarations among a block's statements
+                                 and as a for's first clause: a switch's
+                                 dispatch reserves every local of its
+                                 body, for labels past a declaration */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

@@ -1366,25 +1366,19 @@ static void parse_statement(PARSER *p);
        { declaration-list }
        { declaration-list statement-list }
        { statement-list }
-   The locals declared at the head are installed together once the token
-   after them is read.  A declaration among the statements is read as one
-   at the head would be, and refused. */
+   block-item:
+       declaration
+       statement
+   Each local is installed as it is declared, at the head or among the
+   statements. */
 static void parse_compound(PARSER *p)
 {
     expect(p, '{');
-    if (starts_declaration(peek(p))) {
-        DLIST locals = NULL;
-        while (starts_declaration(peek(p)))
-            locals = dl_append(locals, parse_declaration(p));
-        install_block_locals(locals);
-    }
     while (peek(p) != '}') {
-        if (starts_declaration(peek(p))) {
-            error("declarations after statements are not supported yet");
+        if (starts_declaration(peek(p)))
             parse_declaration(p);
-        } else {
+        else
             parse_statement(p);
-        }
     }
     take(p);
 }
@@ -1450,7 +1444,8 @@ static void parse_do(PARSER *p)
        for ( declaration expression? ; expression? ) statement
        for ( expression? ; expression? ; expression? ) statement
    The second and third clauses run every time round.  A declaration as
-   the first clause is read in a block of its own, and refused. */
+   the first clause is made in a block of its own, which ends with the
+   loop; its initial values are stored once, before the loop. */
 static void parse_for(PARSER *p)
 {
     take(p);
@@ -1458,7 +1453,6 @@ static void parse_for(PARSER *p)
     EXPR init = NULL;
     BOOLEAN declares = starts_declaration(peek(p));
     if (declares) {
-        error("declarations in for loops are not supported yet");
         st_enter_block();
         parse_declaration(p);
     } else {
