@@ -22,7 +22,7 @@ static BOOLEAN is_promoted(TYPE type)
 {
     switch (ty_query(type)) {
     case TYSIGNEDCHAR: case TYUNSIGNEDCHAR: case TYSIGNEDSHORTINT:
-    case TYUNSIGNEDSHORTINT: case TYFLOAT:
+    case TYUNSIGNEDSHORTINT: case TYFLOAT: case TYBOOL:
         return TRUE;
     default:
         return FALSE;
@@ -501,7 +501,7 @@ static TYPE bitfield_type(TYPE type, EXPR width, ST_ID id)
         error("negative width in bit-field `%s'", name);
         return NULL;
     }
-    if ((unsigned int) bits > 8u * ty_tag_facts(t).size) {
+    if ((unsigned int) bits > (t == TYBOOL ? 1u : 8u * ty_tag_facts(t).size)) {
         error("width of `%s' exceeds its type", name);
         return NULL;
     }

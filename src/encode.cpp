@@ -985,6 +985,9 @@ int encode_simple_init_int(TYPETAG tag, int val)
     case TYSIGNEDCHAR:
         b_alloc_gdata(tag, val);
         return FALSE;
+    case TYBOOL:
+        b_alloc_gdata(tag, val != 0);
+        return FALSE;
     case TYPTR:
         if (val != 0) {
             error("type mismatch or nonzero pointer initializer");
@@ -1000,11 +1003,16 @@ int encode_simple_init_int(TYPETAG tag, int val)
     }
 }
 
-/* A floating constant never initializes an integer or a pointer. */
+/* A floating constant never initializes an integer or a pointer; a
+   _Bool tests it. */
 int encode_simple_init_double(TYPETAG tag, double val)
 {
     if (ty_is_floating_tag(tag)) {
         b_alloc_gdata(tag, val);
+        return FALSE;
+    }
+    if (tag == TYBOOL) {
+        b_alloc_gdata(tag, val != 0.0);
         return FALSE;
     }
     if (ty_is_integer_tag(tag) || tag == TYPTR || tag == TYENUM) {
@@ -1039,7 +1047,7 @@ unsigned int ty_sizeof(TYPE type)
 {
     TYPETAG tag = ty_query(type);
     if ((tag >= TYVOID && tag <= TYSIGNEDCHAR) || tag == TYENUM ||
-        tag == TYPTR)
+        tag == TYPTR || tag == TYBOOL)
         return get_size_basic(tag);
     if (tag == TYARRAY) {
         DIMFLAG dimflag;

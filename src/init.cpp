@@ -289,6 +289,8 @@ static void init_bitfield(INIT_STATE *init, TYPE target, EXPR expr)
     } else if (expr->tag == INTCONST || expr->tag == REALCONST) {
         unsigned int value = expr->tag == INTCONST ? (unsigned int) expr->u.intconst.val
                              : (unsigned int) (long long) expr->u.realconst.val;
+        if (ty_query(object) == TYBOOL)
+            value = expr->tag == INTCONST ? value != 0 : expr->u.realconst.val != 0.0;
         unsigned int mask = width >= 32 ? 0xffffffffu : (1u << width) - 1;
         init->partial |= (unsigned long long) (value & mask) << init->bit_cursor;
     } else if (expr->tag != ERROR) {

@@ -81,12 +81,14 @@ struct NESTING {
    parser takes them by their spelling, GNU's alternative spellings too.
    inline, restrict and _Noreturn promise what a one-pass compiler need
    not use, so they are read and have no effect; the ones that would need
-   a meaning of their own are refused where they stand. */
+   a meaning of their own are refused where they stand.  _Bool reads as a
+   type name that is always visible. */
 enum {
     KW_IGNORED = 1000,      /* inline, restrict, _Noreturn */
     KW_STATIC_ASSERT = 1001,
     KW_ALIGNOF = 1002,
-    KW_REFUSED = 1003       /* _Bool, _Complex, _Alignas, _Atomic, ... */
+    KW_REFUSED = 1003,      /* _Complex, _Alignas, _Atomic, ... */
+    KW_BOOL = 1004
 };
 
 static const struct {
@@ -98,7 +100,7 @@ static const struct {
     { "__restrict__", KW_IGNORED }, { "_Noreturn", KW_IGNORED },
     { "_Static_assert", KW_STATIC_ASSERT }, { "_Alignof", KW_ALIGNOF },
     { "__alignof__", KW_ALIGNOF },
-    { "_Bool", KW_REFUSED }, { "_Complex", KW_REFUSED }, { "_Imaginary", KW_REFUSED },
+    { "_Bool", KW_BOOL }, { "_Complex", KW_REFUSED }, { "_Imaginary", KW_REFUSED },
     { "_Alignas", KW_REFUSED }, { "_Atomic", KW_REFUSED },
     { "_Thread_local", KW_REFUSED }, { "_Generic", KW_REFUSED },
 };
@@ -123,6 +125,10 @@ static int peek(PARSER *p)
     int token = yylex();
     if (token == IDENTIFIER && later_keyword(yylval.y_string) != IDENTIFIER)
         token = later_keyword(yylval.y_string);
+    if (token == KW_BOOL) {
+        yylval.y_type = ty_build_basic(TYBOOL);
+        token = TYPE_NAME;
+    }
     if (token == IDENTIFIER) {
         TYPE type = typedef_type(yylval.y_string);
         if (type != NULL && !p->read_as_name) {

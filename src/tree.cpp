@@ -406,7 +406,7 @@ ARGLIST insert_actual_arg(EXPR expr, ARGLIST arglist)
 BOOLEAN is_scalar(TYPE type)
 {
     TYPETAG t = ty_query(type);
-    return (t >= TYFLOAT && t <= TYSIGNEDCHAR) || t == TYENUM || t == TYPTR;
+    return (t >= TYFLOAT && t <= TYSIGNEDCHAR) || t == TYENUM || t == TYPTR || t == TYBOOL;
 }
 
 static BOOLEAN is_bitfield(TYPE type)
@@ -441,10 +441,31 @@ EXPR rvalue(EXPR expr)
     return add_deref(expr);
 }
 
+/* A scalar value converted to _Bool: 1 unless it compares equal to 0.
+   A constant folds; otherwise the comparison's int, 0 or 1, is
+   narrowed. */
+static EXPR bool_conversion(EXPR expr, TYPE type)
+{
+    if (expr->tag == INTCONST || expr->tag == REALCONST) {
+        BOOLEAN set = expr->tag == INTCONST ? expr->u.intconst.val != 0
+                                            : expr->u.realconst.val != 0.0;
+        expr->tag = INTCONST;
+        expr->u.intconst.val = set ? 1 : 0;
+        expr->type = type;
+        return expr;
+    }
+    EXPR test = make_bin_expr(expr, make_int_const_expr(0), UNEQUAL_EOP);
+    if (test->tag == ERROR)
+        return test;
+    return new_unop(CONVERT_EOP, type, test);
+}
+
 EXPR make_convert_expr(EXPR expr, TYPE type)
 {
     if (expr->tag == ERROR)
         return expr;
+    if (ty_query(type) == TYBOOL && expr->type != NULL && ty_query(expr->type) != TYBOOL)
+        return bool_conversion(expr, type);
     return new_unop(CONVERT_EOP, type, expr);
 }
 
@@ -456,6 +477,7 @@ static EXPR full_unary_conversion(EXPR expr)
     switch (t) {
     case TYUNSIGNEDINT:
         return expr;
+    case TYBOOL:
     case TYUNSIGNEDCHAR:
     case TYSIGNEDSHORTINT:
     case TYUNSIGNEDSHORTINT:
@@ -660,6 +682,18 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype, const char *context)
         if (ty_test_equality(expr->type, ltype))
             return expr;
         return make_convert_expr(expr, ltype);
+    case TYBOOL: {
+        /* any scalar, a pointer too, tests as it converts */
+        TYPETAG rt = ty_query(expr->type);
+        if (rt == TYARRAY || rt == TYFUNC)
+            expr = make_unary_conversion(expr);
+        if (!is_scalar(expr->type)) {
+            error("type mismatch in assignment");
+            expr->tag = ERROR;
+            return expr;
+        }
+        return make_convert_expr(expr, ltype);
+    }
     case TYLONGDOUBLE:
         if (!features.long_double_refused)
             bug("unexpected type on left of assignment");
@@ -988,6 +1022,10 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
         }
         if (!is_scalar(subexpr->type) && !is_bitfield(subexpr->type)) {
             error("cannot increment or decrement nonscalar type");
+            return make_error(e);
+        }
+        if (is_bitfield(subexpr->type) && ty_query(value_type(subexpr->type)) == TYBOOL) {
+            error("++ and -- of a _Bool bit-field are not supported");
             return make_error(e);
         }
         if (!is_designator(subexpr)) {
@@ -1824,6 +1862,8 @@ EXPR make_cast_expr(TYPE type, EXPR expr)
         error("illegal cast between pointer and floating type");
         return make_error(value);
     }
+    if (to == TYBOOL)
+        return make_convert_expr(value, type);
     if (features.absolute_address_constants && from == TYPTR && to != TYPTR) {
         EXPR folded = fold_absolute_address(value);
         if (folded != NULL)

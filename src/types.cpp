@@ -33,7 +33,7 @@
 static TYPE_REC basic_void, basic_float, basic_double, basic_long_double,
     basic_signed_long_int, basic_signed_short_int, basic_signed_int,
     basic_unsigned_long_int, basic_unsigned_short_int, basic_unsigned_int,
-    basic_unsigned_char, basic_signed_char, basic_error;
+    basic_unsigned_char, basic_signed_char, basic_error, basic_bool;
 
 /* The basic records indexed by their tags 0 to 11. */
 static TYPE_REC *const basic_records[] = {
@@ -73,7 +73,7 @@ static int storage_max = STORAGE_MAX;
 /* Records built by the Pascal constructors of the shared-tag kinds. */
 static std::unordered_set<const TYPE_REC *> pascal_forms;
 
-/* Names of tags 0 to 21, as the type printers and ty_print_typetag show
+/* Names of tags 0 to 24, as the type printers and ty_print_typetag show
    them. */
 static const char *const tag_names[] = {
     "void", "float", "double", "long double", "signed long int",
@@ -81,6 +81,7 @@ static const char *const tag_names[] = {
     "unsigned short int", "unsigned int", "unsigned char", "signed char",
     "structure", "union", "enumeration", "array", "set",
     "function returning", "pointer to", "bitfield", "subrange", "error",
+    NULL, NULL, "_Bool",
 };
 
 /* Indexed by tag: size, alignment, integer, unsigned, floating. */
@@ -107,12 +108,15 @@ static const TAG_FACTS tag_facts[] = {
     /* TYBITFIELD */         { 0, 0, false, false, false },
     /* TYSUBRANGE */         { 0, 0, false, false, false },
     /* TYERROR */            { 0, 0, false, false, false },
+    /* 22 */                 { 0, 0, false, false, false },
+    /* 23 */                 { 0, 0, false, false, false },
+    /* TYBOOL */             { 1, 1, true, true, false },
 };
 
 const TAG_FACTS &ty_tag_facts(TYPETAG tag)
 {
     static const TAG_FACTS none = { 0, 0, false, false, false };
-    if (tag < TYVOID || tag > TYERROR)
+    if (tag < TYVOID || tag > TYBOOL)
         return none;
     return tag_facts[tag];
 }
@@ -138,7 +142,7 @@ BOOLEAN ty_is_word_tag(TYPETAG tag)
 
 static BOOLEAN is_basic_tag(TYPETAG tag)
 {
-    return (tag >= TYVOID && tag <= TYSIGNEDCHAR) || tag == TYERROR;
+    return (tag >= TYVOID && tag <= TYSIGNEDCHAR) || tag == TYERROR || tag == TYBOOL;
 }
 
 static BOOLEAN is_pascal_form(TYPE type)
@@ -170,6 +174,7 @@ static TYPE new_pascal_type(TYPETAG tag)
 void ty_types_init(void)
 {
     basic_error.tag = TYERROR;
+    basic_bool.tag = TYBOOL;
     for (int tag = TYVOID; tag <= TYSIGNEDCHAR; tag++)
         basic_records[tag]->tag = (TYPETAG)tag;
 }
@@ -178,6 +183,8 @@ TYPE ty_build_basic(TYPETAG tag)
 {
     if (tag == TYERROR)
         return &basic_error;
+    if (tag == TYBOOL)
+        return &basic_bool;
     if (tag < TYVOID || tag > TYSIGNEDCHAR)
         bug("illegal tag in \"ty_build_basic\" \n");
     return basic_records[tag];
@@ -464,6 +471,8 @@ TYPE ty_bitfield_value(TYPE bitfield)
 {
     unsigned int length;
     TYPETAG object = ty_query(ty_query_bitfield(bitfield, &length));
+    if (object == TYBOOL)
+        return ty_build_basic(TYBOOL);
     const TAG_FACTS &facts = ty_tag_facts(object);
     BOOLEAN wide = facts.is_unsigned && length == 8u * facts.size && facts.size == 4;
     return ty_build_basic(wide ? TYUNSIGNEDINT : TYSIGNEDINT);
@@ -845,7 +854,7 @@ static BOOLEAN printable_pascal(TYPE type)
     case TYBITFIELD:
         return FALSE;
     default:
-        return type->tag <= TYERROR;
+        return type->tag <= TYERROR || type->tag == TYBOOL;
     }
 }
 
@@ -920,7 +929,7 @@ void ty_print_type_pascal(TYPE type)
 
 void ty_print_typetag(TYPETAG tag)
 {
-    if (tag < TYVOID || tag > TYERROR)
+    if (tag < TYVOID || tag > TYBOOL || tag_names[tag] == NULL)
         bug("illegal tag in \"ty_print_typetag\"");
     msgn("%s", tag_names[tag]);
 }

@@ -320,22 +320,32 @@ TEST_P(LaterConstructs, AreRefusedWhereTheyStand)
     EXPECT_EQ(mine.err, r.err) << r.source;
 }
 
-const Refusal later_constructs[] = {
+// Constructs of later C that the grammar does not read and the parser
+// compiles without a message.
+class LaterAccepted : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(LaterAccepted, CompileWithoutMessage)
+{
+    const Refusal &r = GetParam();
+    Compilation theirs = compile(r.source, yyparse);
+    Compilation mine = compile(r.source, parse_translation_unit);
+    EXPECT_EQ(theirs.status, 1) << r.source;
+    EXPECT_EQ(mine.status, 0) << r.source;
+    EXPECT_EQ(mine.err, "") << r.source;
+}
+
+const Refusal later_accepted[] = {
     {"a declaration after a statement, with and without initializer",
-     "int f() { int a; a = 1;\nint b = a; char c; return b + c; }\n",
-     "line 2: ERROR -- declarations after statements are not supported yet\n"
-     "line 2: ERROR -- declarations after statements are not supported yet\n"},
+     "int f() { int a; a = 1;\nint b = a; char c; return b + c; }\n", ""},
     {"a typedef, a tag and a static local after a statement",
-     "int f() { f(); typedef int T; T t; static int s; struct S { int m; } v; return t + s + v.m; }\n",
-     "line 1: ERROR -- declarations after statements are not supported yet\n"
-     "line 1: ERROR -- declarations after statements are not supported yet\n"
-     "line 1: ERROR -- declarations after statements are not supported yet\n"
-     "line 1: ERROR -- declarations after statements are not supported yet\n"},
+     "int f() { f(); typedef int T; T t; static int s; struct S { int m; } v; return t + s + v.m; }\n", ""},
     {"a declaration as a for loop's first clause has a block of its own",
      "int f(int n) { int s = 0; for (int i = 0; i < n; i++) s += i;"
-     " for (int i = 0, j; i < j; ) ; return s; }\n",
-     "line 1: ERROR -- declarations in for loops are not supported yet\n"
-     "line 1: ERROR -- declarations in for loops are not supported yet\n"},
+     " for (int i = 0, j = 1; i < j; ) ; int i = 2; return s + i; }\n", ""},
+};
+INSTANTIATE_TEST_SUITE_P(Parser, LaterAccepted, ::testing::ValuesIn(later_accepted));
+
+const Refusal later_constructs[] = {
     {"designators of members and elements",
      "struct P { int x, y; } p = { .y = 1, 2 }; int a[3] = { [1] = 4, [2] = 5 };"
      " int m[2][2] = { [0][1] = 1 };\n",
