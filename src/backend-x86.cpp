@@ -1654,6 +1654,12 @@ void b_static_func_prologue(const char *f_name)
     func_prologue(f_name, false);
 }
 
+void b_export_symbol(const char *name)
+{
+    emit("\t\t\t\t# b_export_symbol (%s)", name);
+    emit(".global %s", name);
+}
+
 /* A function with a hidden result pointer pops it as it returns. */
 static void b_void_return(void)
 {

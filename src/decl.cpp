@@ -682,13 +682,13 @@ static void check_earlier_declaration(DLIST header, STORAGE_CLASS sc)
 
 /* A definition's header is declared as a one-node list; the body sees the
    parameter names that the declarator gives. */
-void open_function_definition(BUCKET_PTR bucket, DECL d)
+void open_function_definition(BUCKET_PTR bucket, DECL d, BOOLEAN is_inline)
 {
     STORAGE_CLASS sc = bucket == NULL ? NO_SC : get_class(bucket);
     DLIST header = insert_decl(bucket == NULL ? update_bucket(NULL, INT_SPEC, NULL) : bucket, d);
     if (features.redeclarations && header != NULL && ty_query(header->type) == TYFUNC)
         check_earlier_declaration(header, sc);
-    open_fcn(header, d, sc);
+    open_fcn(header, d, sc, nullptr, is_inline);
 }
 
 /* TRUE when the identifier list names id. */

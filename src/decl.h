@@ -99,7 +99,8 @@ void open_old_style_definition(BUCKET_PTR bucket, DECL d, OLD_STYLE_PARAMS *para
 void end_translation_unit(void);
 
 /* Opens the definition of the function that declarator d declares over
-   bucket; a null bucket is a definition without specifiers (int). */
-void open_function_definition(BUCKET_PTR bucket, DECL d);
+   bucket; a null bucket is a definition without specifiers (int).
+   is_inline when the specifiers say inline. */
+void open_function_definition(BUCKET_PTR bucket, DECL d, BOOLEAN is_inline = FALSE);
 
 #endif

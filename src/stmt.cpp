@@ -21,6 +21,15 @@ void place_default_label(void)
     encode_label(label);
 }
 
+EXPR function_name_expr(void)
+{
+    if (!in_function()) {
+        error("`__func__' is not defined outside of function scope");
+        return make_error_expr(make_int_const_expr(0));
+    }
+    return make_string_const_expr(st_save_string(global_static_fname));
+}
+
 EXPR make_scanned_double(double value)
 {
     EXPR e = make_float_const_expr(value);

@@ -12,6 +12,10 @@
 void place_case_label(EXPR expr);
 void place_default_label(void);
 
+/* __func__: the name of the function being compiled as a string literal
+   (full language); outside a function an error. */
+EXPR function_name_expr(void);
+
 /* A floating constant of the type the scanner gave it. */
 EXPR make_scanned_double(double value);
 /* left = right for ASSIGN_EOP, else the compound assignment left op= right. */
