@@ -69,6 +69,11 @@ MEMBER_LIST make_members(BUCKET_PTR bucket, std::vector<DECL> *decls,
                          const std::vector<EXPR> *widths = NULL);
 /* list followed by more; a repeated name is reported and dropped. */
 MEMBER_LIST append_members(MEMBER_LIST list, MEMBER_LIST more);
+/* The member of a declaration without declarators in a structure or
+   union (full language): an unnamed structure or union without tag is
+   an anonymous member, whose members are reached as the enclosing
+   record's; anything else declares nothing, with a warning (null). */
+MEMBER_LIST make_anonymous_member(BUCKET_PTR bucket);
 
 /* One parameter from a one-node declaration list (null stays null). */
 PARAM_LIST make_param(DLIST dl);

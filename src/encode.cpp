@@ -1086,6 +1086,14 @@ unsigned int ty_alignof(TYPE type)
     return ty_tag_facts(tag).align;
 }
 
+/* An array without dimension as a member takes no room. */
+static BOOLEAN is_flexible_array(TYPE type)
+{
+    DIMFLAG dimflag;
+    unsigned int dim;
+    return ty_query(type) == TYARRAY && (ty_query_array(type, &dimflag, &dim), dimflag == NO_DIM);
+}
+
 static unsigned long long round_up(unsigned long long n, unsigned int align)
 {
     return (n + align - 1) / align * align;
@@ -1118,7 +1126,7 @@ static unsigned long long place_member(PLACEMENT &pl, MEMBER_LIST m, BOOLEAN is_
     } else {
         a = ty_alignof(m->type);
         at = round_up(at, 8 * a);
-        bits = 8ULL * ty_sizeof(m->type);
+        bits = is_flexible_array(m->type) ? 0 : 8ULL * ty_sizeof(m->type);
     }
     pl.pos = at + bits;
     pl.end = pl.pos > pl.end ? pl.pos : pl.end;
@@ -1162,6 +1170,25 @@ static unsigned int member_byte_offset(MEMBER_LIST m, unsigned long long at)
     return (unsigned int) (at / (8 * size) * size);
 }
 
+BOOLEAN is_anonymous_member(MEMBER_LIST m)
+{
+    return m->id == NULL && is_record(m->type);
+}
+
+/* The members of anonymous member m, placed at bit offset at, become
+   members of layout by their names. */
+static void enter_anonymous_members(RECORD_LAYOUT &layout, MEMBER_LIST m, unsigned long long at)
+{
+    const RECORD_LAYOUT &inner = layout_of(m->type);
+    for (const auto &named : inner.by_name) {
+        unsigned long long bit = at + inner.bit_offsets[named.second];
+        MEMBER_LIST member = inner.members[named.second].first;
+        layout.by_name.emplace(named.first, layout.members.size());
+        layout.members.push_back({ member, member_byte_offset(member, bit) });
+        layout.bit_offsets.push_back((unsigned int) bit);
+    }
+}
+
 /* The members are placed in order; the size is rounded up to the
    alignment, which is that of the most aligned named member. */
 static const RECORD_LAYOUT &layout_of(TYPE type)
@@ -1180,9 +1207,13 @@ static const RECORD_LAYOUT &layout_of(TYPE type)
         if (m->id != NULL) {
             layout.by_name.emplace(m->id, layout.members.size());
             layout.named.push_back(layout.members.size());
+        } else if (is_anonymous_member(m)) {
+            layout.named.push_back(layout.members.size());
         }
         layout.members.push_back({ m, member_byte_offset(m, at) });
         layout.bit_offsets.push_back((unsigned int) at);
+        if (is_anonymous_member(m))
+            enter_anonymous_members(layout, m, at);
     }
     layout.size = (unsigned int) placed_size(pl);
     layout.align = pl.align;

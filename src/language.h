@@ -76,6 +76,8 @@ struct LANGUAGE_FEATURES {
                                  and as a for's first clause: a switch's
                                  dispatch reserves every local of its
                                  body, for labels past a declaration */
+    bool flexible_array_members;  /* the last member of a structure may be
+                                     an array without dimension */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

@@ -793,12 +793,17 @@ static DECL parse_struct_declarator(PARSER *p, EXPR *width)
 
 /* struct-declaration:
        specifier-qualifier-list struct-declarator-list ;
+       specifier-qualifier-list ;        (an anonymous member)
    struct-declarator-list:
        struct-declarator
        struct-declarator-list , struct-declarator */
 static MEMBER_LIST parse_struct_declaration(PARSER *p)
 {
     SPEC_LIST specs = spec_list_of(parse_specifier_qualifier_list(p));
+    if (peek(p) == ';') {
+        take(p);
+        return make_anonymous_member(bucket_of(specs));
+    }
     std::vector<DECL> *decls = new std::vector<DECL>;
     std::vector<EXPR> widths;
     for (;;) {

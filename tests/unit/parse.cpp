@@ -225,8 +225,6 @@ const Case tags[] = {
      "struct S { int a; int a; }; struct S { int b; }; enum E { A }; enum E { B };\n", nullptr},
     {"a member list needs a member and a member its declarator",
      "struct S { };\n", "line 1: ERROR -- syntax error (column 12)\n"},
-    {"a member without declarator",
-     "struct S { int; };\n", nullptr},
     {"enumerators with and without values",
      "enum E { A, B = 5, C, D = A + 1 } e; int f() { return C + D; }\n", ""},
     {"a tag of the wrong kind",
@@ -346,6 +344,10 @@ const Refusal later_accepted[] = {
 INSTANTIATE_TEST_SUITE_P(Parser, LaterAccepted, ::testing::ValuesIn(later_accepted));
 
 const Refusal later_constructs[] = {
+    {"a member without declarator that is no anonymous structure or union",
+     "struct S { int; struct T { int a; }; int b; };\n",
+     "line 1: WARNING -- declaration does not declare anything\n"
+     "line 1: WARNING -- declaration does not declare anything\n"},
     {"designators of members and elements",
      "struct P { int x, y; } p = { .y = 1, 2 }; int a[3] = { [1] = 4, [2] = 5 };"
      " int m[2][2] = { [0][1] = 1 };\n",
