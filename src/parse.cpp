@@ -92,7 +92,8 @@ enum {
     KW_REFUSED = 1003,      /* _Complex, _Alignas, _Atomic, ... */
     KW_BOOL = 1004,
     KW_INLINE = 1005,
-    KW_GNU_ALIGNOF = 1006   /* __alignof__ */
+    KW_GNU_ALIGNOF = 1006,  /* __alignof__ */
+    KW_GENERIC = 1007
 };
 
 static const struct {
@@ -106,7 +107,7 @@ static const struct {
     { "__alignof__", KW_GNU_ALIGNOF }, { "__alignof", KW_GNU_ALIGNOF },
     { "_Bool", KW_BOOL }, { "_Complex", KW_REFUSED }, { "_Imaginary", KW_REFUSED },
     { "_Alignas", KW_REFUSED }, { "_Atomic", KW_REFUSED },
-    { "_Thread_local", KW_REFUSED }, { "_Generic", KW_REFUSED },
+    { "_Thread_local", KW_REFUSED }, { "_Generic", KW_GENERIC },
 };
 
 static int later_keyword(const char *text)
@@ -223,7 +224,7 @@ static BOOLEAN starts_expression(int token)
     case IDENTIFIER: case INT_CONSTANT: case DOUBLE_CONSTANT:
     case STRING_LITERAL: case '(': case INCREMENT: case DECREMENT:
     case SIZEOF: case '&': case '*': case '+': case '-': case '~': case '!':
-    case KW_ALIGNOF: case KW_GNU_ALIGNOF: case KW_REFUSED:
+    case KW_ALIGNOF: case KW_GNU_ALIGNOF: case KW_REFUSED: case KW_GENERIC:
         return TRUE;
     default:
         return FALSE;
@@ -245,6 +246,9 @@ static EXPR parse_conditional(PARSER *p, BOOLEAN waits, EXPR first = NULL,
 static EXPR parse_cast(PARSER *p, BOOLEAN waits, BOOLEAN *is_unary = NULL);
 static EXPR parse_unary(PARSER *p, BOOLEAN waits);
 static TYPE parse_type_name(PARSER *p);
+typedef std::vector<std::pair<TYPE_SPECIFIER, TYPE>> SPECIFIERS;
+static SPECIFIERS parse_specifier_qualifier_list(PARSER *p);
+static TYPE parse_type_name_after(PARSER *p, const SPECIFIERS &read);
 static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e);
 static EXPR parse_compound_literal(PARSER *p, BOOLEAN waits);
 static void refuse_later_keyword(PARSER *p);
@@ -280,6 +284,58 @@ static EXPR parse_string_literals(PARSER *p)
 static BOOLEAN is_function_name(const char *text)
 {
     return strcmp(text, "__func__") == 0 || strcmp(text, "__FUNCTION__") == 0;
+}
+
+/* The type name of a generic association.  Plain char is signed char
+   here, so an association that spells signed char could not be told from
+   one for char: it is refused. */
+static TYPE parse_generic_type_name(PARSER *p)
+{
+    SPECIFIERS specs = parse_specifier_qualifier_list(p);
+    BOOLEAN is_signed = FALSE, is_char = FALSE;
+    for (const auto &s : specs) {
+        is_signed = is_signed || s.first == SIGNED_SPEC;
+        is_char = is_char || s.first == CHAR_SPEC;
+    }
+    TYPE type = parse_type_name_after(p, specs);
+    if (!is_signed || !is_char)
+        return type;
+    error("`_Generic' association of signed char is not supported (char is signed)");
+    return NULL;
+}
+
+/* generic-selection:
+       _Generic ( assignment-expression , generic-assoc-list )
+   generic-assoc-list:
+       generic-association
+       generic-assoc-list , generic-association
+   generic-association:
+       type-name : assignment-expression
+       default : assignment-expression
+   No operand runs where it is read (each waits): the one whose type
+   matches the controlling expression's, or else the default, is the
+   value. */
+static EXPR parse_generic(PARSER *p)
+{
+    NESTING nest(p);
+    take(p);
+    expect(p, '(');
+    TYPE control = generic_control_type(parse_assignment(p, TRUE));
+    GENERIC_SELECTION selection;
+    do {
+        expect(p, ',');
+        TYPE type = NULL;
+        BOOLEAN is_default = peek(p) == DEFAULT;
+        if (is_default)
+            take(p);
+        else
+            type = parse_generic_type_name(p);
+        expect(p, ':');
+        EXPR e = parse_assignment(p, TRUE);
+        add_generic_association(&selection, control, is_default, type, e);
+    } while (peek(p) == ',');
+    expect(p, ')');
+    return generic_selection(&selection, control);
 }
 
 /* primary-expression:
@@ -325,6 +381,8 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
         e = parse_expression(p, waits);
         expect(p, ')');
         return e;
+    case KW_GENERIC:
+        return parse_generic(p);
     case KW_REFUSED:
         refuse_later_keyword(p);
         return make_error_expr(make_int_const_expr(0));
@@ -1151,15 +1209,22 @@ static DECL parse_declarator(PARSER *p, int kind, BOOLEAN *named)
 }
 
 /* type-name:
-       specifier-qualifier-list abstract-declarator? */
-static TYPE parse_type_name(PARSER *p)
+       specifier-qualifier-list abstract-declarator?
+   the specifiers read already. */
+static TYPE parse_type_name_after(PARSER *p, const SPECIFIERS &read)
 {
-    SPEC_LIST specs = spec_list_of(parse_specifier_qualifier_list(p));
+    SPEC_LIST specs = spec_list_of(read);
     if (!opens_declarator(peek(p), ABSTRACT_DECLARATOR))
         return make_type_name(bucket_of(specs), NULL);
     BOOLEAN named;
     DECL d = parse_declarator(p, ABSTRACT_DECLARATOR, &named);
     return make_type_name(bucket_of(specs), d);
+}
+
+/* type-name: specifier-qualifier-list abstract-declarator? */
+static TYPE parse_type_name(PARSER *p)
+{
+    return parse_type_name_after(p, parse_specifier_qualifier_list(p));
 }
 
 /* designation:
