@@ -79,6 +79,8 @@ struct LANGUAGE_FEATURES {
     bool flexible_array_members;  /* the last member of a structure may be
                                      an array without dimension */
     bool hex_float_constants; /* 0x1.8p3 */
+    bool variable_length_arrays_refused;  /* a dimension that is no
+                                             constant is refused as one */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

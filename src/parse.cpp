@@ -55,6 +55,8 @@ typedef struct {
     BOOLEAN names_read;   /* a declarator's identifier list was read */
     std::vector<ST_ID> names;  /* the names of that list */
     BOOLEAN inline_read;  /* the specifiers read last said inline */
+    std::vector<ST_ID> param_names;  /* the parameters read so far of the
+                                        parameter lists being read */
 } PARSER;
 
 /* Thrown after a syntax error is reported: the parse stops there. */
@@ -338,6 +340,16 @@ static EXPR parse_generic(PARSER *p)
     return generic_selection(&selection, control);
 }
 
+/* TRUE when id names a parameter read before in a parameter list being
+   read: the dimension of a variable-length array parameter. */
+static BOOLEAN names_parameter(PARSER *p, ST_ID id)
+{
+    for (ST_ID name : p->param_names)
+        if (name == id)
+            return TRUE;
+    return FALSE;
+}
+
 /* primary-expression:
        identifier
        INT_CONSTANT
@@ -360,6 +372,10 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
         }
         ST_ID id = parse_identifier(p);
         e = make_var_expr(id);
+        if (is_undeclared_name(id) && names_parameter(p, id)) {
+            error("variable-length array parameters are not supported");
+            return make_error_expr(e);
+        }
         if (features.implicit_declarations_refused && is_undeclared_name(id)) {
             int line = sc_line();
             refuse_undeclared(e, peek(p) == '(', line);
@@ -1055,15 +1071,20 @@ static PARAM_LIST parse_parameter(PARSER *p)
 static PARAM_LIST parse_parameter_type_list(PARSER *p)
 {
     NESTING nest(p);
+    size_t outer_names = p->param_names.size();
     PARAM_LIST params = parse_parameter(p);
     while (peek(p) == ',') {
+        if (params != NULL && params->prev->id != NULL)
+            p->param_names.push_back(params->prev->id);
         take(p);
         if (peek(p) == ELLIPSIS) {
             take(p);
-            return mark_variadic(params);
+            params = mark_variadic(params);
+            break;
         }
         params = plist_append(params, parse_parameter(p));
     }
+    p->param_names.resize(outer_names);
     return params;
 }
 

@@ -2116,7 +2116,13 @@ static void build_array_decl(DECL node, EXPR dim, DECL child)
         node->u.array.subdecl = child;
         return;
     }
-    if (dim->tag != INTCONST || dim->u.intconst.val <= 0) {
+    if (dim->tag == ERROR && features.skip_erroneous_code) {
+        node->tag = D_ERROR;   /* reported where it went wrong */
+    } else if (dim->tag != INTCONST && features.variable_length_arrays_refused) {
+        error(st_get_cur_block() == 0 ? "variably modified array at file scope"
+                                      : "variable-length arrays are not supported");
+        node->tag = D_ERROR;
+    } else if (dim->tag != INTCONST || dim->u.intconst.val <= 0) {
         error("illegal array dimension");
         node->tag = D_ERROR;
     } else if (has_tag(child, FUNCTION)) {
