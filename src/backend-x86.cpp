@@ -504,7 +504,7 @@ void my_print_typetag(TYPETAG tag)
         "unsigned char", "signed char",
         "structure", "union", "enumeration", "array", NULL /* TYSET */,
         "function", "pointer", "bitfield", NULL /* TYSUBRANGE */,
-        "error", "signed long long int", "unsigned long long int"
+        "error", "signed long long int", "unsigned long long int", "_Bool"
     };
     unsigned int i = (unsigned int)tag;
     if (i >= sizeof name / sizeof name[0] || name[i] == NULL)
@@ -780,7 +780,7 @@ void b_cond_jump(TYPETAG type, B_COND cond, const char *label)
     emit("\t\t\t\t#              %s)", label);
     if (is_word_type(type) || is_char_type(type)) {
         const char *load = is_word_type(type) ? "l"
-                           : type == TYUNSIGNEDCHAR ? "zbl" : "sbl";
+                           : ty_is_unsigned_tag(type) ? "zbl" : "sbl";
         emit("\tmov%s\t(%%esp), %%eax", load);
         b_internal_pop(FALSE);
         emit("\ttestl\t%%eax, %%eax");
@@ -901,7 +901,7 @@ void b_duplicate(TYPETAG type)
         emit("\tmov%swl\t(%%esp), %%eax", "z");
         store = "\tmovw\t%ax, (%esp)";
     } else if (is_char_type(type)) {
-        emit("\tmov%sbl\t(%%esp), %%eax", type == TYUNSIGNEDCHAR ? "z" : "s");
+        emit("\tmov%sbl\t(%%esp), %%eax", ty_is_unsigned_tag(type) ? "z" : "s");
         store = "\tmovb\t%al, (%esp)";
     } else {
         bug("unsupported type in b_duplicate");
@@ -967,7 +967,7 @@ void b_deref(TYPETAG type)
         emit("\tmov%swl\t(%%eax), %%edx", "z");
         emit("\tmovw\t%%dx, (%%esp)");
     } else if (is_char_type(type)) {
-        emit("\tmov%sbl\t(%%eax), %%edx", type == TYUNSIGNEDCHAR ? "z" : "s");
+        emit("\tmov%sbl\t(%%eax), %%edx", ty_is_unsigned_tag(type) ? "z" : "s");
         emit("\tmovb\t%%dl, (%%esp)");
     } else {
         bug("unsupported type in b_deref");
@@ -1498,13 +1498,18 @@ void b_logical_not(TYPETAG type)
 }
 
 /* Word and character objects step in %eax; the slot gets the new value
-   before the object (pre-forms) or the old value first (post-forms). */
+   before the object (pre-forms) or the old value first (post-forms).  A
+   _Bool holds 0 or 1: ++ makes it 1 and -- flips it. */
 static void inc_dec_integer(TYPETAG type, bool pre, const char *op,
                             unsigned int step)
 {
+    if (type == TYBOOL) {
+        op = strcmp(op, "add") == 0 ? "or" : "xor";
+        step = 1;
+    }
     const char *load = is_word_type(type) ? "l"
-                       : type == TYUNSIGNEDCHAR ? "zbl"
-                       : type == TYSIGNEDCHAR ? "sbl"
+                       : is_char_type(type) && ty_is_unsigned_tag(type) ? "zbl"
+                       : is_char_type(type) ? "sbl"
                        : type == TYUNSIGNEDSHORTINT ? "zwl" : "swl";
     const char *store = is_word_type(type) ? "l\t%eax"
                         : is_char_type(type) ? "b\t%al" : "w\t%ax";
@@ -1992,6 +1997,12 @@ void b_static_func_prologue(const char *f_name)
     func_prologue(f_name, false);
 }
 
+void b_export_symbol(const char *name)
+{
+    emit("\t\t\t\t# b_export_symbol (%s)", name);
+    emit(".global %s", name);
+}
+
 /* A function with a hidden result pointer pops it as it returns. */
 static void b_void_return(void)
 {
@@ -2194,7 +2205,7 @@ void b_encode_return(TYPETAG return_type)
     } else if (is_long_long_type(return_type)) {
         emit("\tmovl\t(%%esp), %%eax");
         emit("\tmovl\t4(%%esp), %%edx");
-    } else if (return_type == TYUNSIGNEDCHAR) {
+    } else if (is_char_type(return_type) && ty_is_unsigned_tag(return_type)) {
         emit("\tmov%s\t(%%esp), %%eax", "zbl");
     } else if (return_type == TYSIGNEDCHAR) {
         emit("\tmov%s\t(%%esp), %%eax", "sbl");
@@ -2248,7 +2259,7 @@ void b_prepare_return(TYPETAG return_type)
     else if (is_long_long_type(return_type)) {
         emit("\tmovl\t%d(%%ebp), %%eax", return_value_offset);
         emit("\tmovl\t%d(%%ebp), %%edx", return_value_offset + 4);
-    } else if (return_type == TYUNSIGNEDCHAR)
+    } else if (is_char_type(return_type) && ty_is_unsigned_tag(return_type))
         emit("\tmov%s\t%d(%%ebp), %%eax", "zbl", return_value_offset);
     else if (return_type == TYSIGNEDCHAR)
         emit("\tmov%s\t%d(%%ebp), %%eax", "sbl", return_value_offset);
@@ -2355,7 +2366,7 @@ static void post_call_clean_up(TYPETAG return_type, BOOLEAN is_name)
         emit("\tmovl\t%%eax, (%%esp)");
         emit("\tmovl\t%%edx, 4(%%esp)");
     } else if (is_char_type(return_type)) {
-        emit("\tmov%sbl\t%%al, %%eax", return_type == TYUNSIGNEDCHAR ? "z" : "s");
+        emit("\tmov%sbl\t%%al, %%eax", ty_is_unsigned_tag(return_type) ? "z" : "s");
         emit("\tmovl\t%%eax, (%%esp)");
     } else if (is_short_type(return_type) && capabilities.short_values) {
         emit("\tmov%swl\t%%ax, %%eax", return_type == TYUNSIGNEDSHORTINT ? "z" : "s");

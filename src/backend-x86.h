@@ -196,6 +196,9 @@ void b_ptr_arith_op(B_ARITH_REL_OP arop, TYPETAG type, unsigned int size);
 void b_func_prologue(const char *f_name);
 /* The entry of a function private to the file (no .global). */
 void b_static_func_prologue(const char *f_name);
+/* Makes the function or object name, defined earlier or later in the
+   unit, visible to other units. */
+void b_export_symbol(const char *name);
 void b_func_epilogue(const char *f_name);
 /* Frame offset of the next parameter; floating ones get a home below
    %ebp (a float home holds a single) unless float_arguments leaves them

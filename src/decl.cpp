@@ -25,7 +25,7 @@ static BOOLEAN is_promoted(TYPE type)
 {
     switch (ty_query(type)) {
     case TYSIGNEDCHAR: case TYUNSIGNEDCHAR: case TYSIGNEDSHORTINT:
-    case TYUNSIGNEDSHORTINT: case TYFLOAT:
+    case TYUNSIGNEDSHORTINT: case TYFLOAT: case TYBOOL:
         return TRUE;
     default:
         return FALSE;
@@ -402,6 +402,8 @@ TYPE enum_type(ST_ID tag, BOOLEAN defines)
    (which stays first), so that a duplicate is found in constant time. */
 static std::unordered_map<MEMBER_LIST, std::unordered_set<ST_ID>> member_names;
 
+static MEMBER_LIST check_flexible_members(MEMBER_LIST members, BOOLEAN is_union);
+
 /* A structure or union type.  A list defines one: it completes the
    incomplete type of a tag declared earlier in the same block, or makes
    a new one (and installs its tag).  A reference takes the visible tag's
@@ -420,6 +422,8 @@ TYPE record_type(TYPETAG tag, ST_ID id, MEMBER_LIST members,
     if (dr != NULL && !defines)
         return dr->u.stag.type;
     if (defines) {
+        if (features.flexible_array_members)
+            members = check_flexible_members(members, tag == TYUNION);
         member_names.erase(members);
         members = fit_members(members, tag == TYUNION);
     }
@@ -437,6 +441,26 @@ TYPE record_type(TYPETAG tag, ST_ID id, MEMBER_LIST members,
     return type;
 }
 
+/* Enters the names of member m in names, those of an anonymous member's
+   own members too; FALSE when one is there already, which is reported. */
+static BOOLEAN enter_member_names(std::unordered_set<ST_ID> &names, MEMBER_LIST m)
+{
+    if (m->id != NULL) {
+        if (names.insert(m->id).second)
+            return TRUE;
+        error("duplicate member `%s'", st_get_id_str(m->id));
+        return FALSE;
+    }
+    if (!is_anonymous_member(m))
+        return TRUE;
+    std::unordered_set<ST_ID> inner = names;
+    for (MEMBER_LIST n = ty_retrieve_members(m->type); n; n = n->next)
+        if (!enter_member_names(inner, n))
+            return FALSE;
+    names = std::move(inner);
+    return TRUE;
+}
+
 /* Appends the members in more to list, in constant time through the
    first node's prev; a name already in list is reported and dropped. */
 MEMBER_LIST append_members(MEMBER_LIST list, MEMBER_LIST more)
@@ -451,10 +475,8 @@ MEMBER_LIST append_members(MEMBER_LIST list, MEMBER_LIST more)
     while (more != NULL) {
         MEMBER_LIST m = more;
         more = more->next;
-        if (m->id != NULL && !names.insert(m->id).second) {
-            error("duplicate member `%s'", st_get_id_str(m->id));
+        if (!enter_member_names(names, m))
             continue;
-        }
         m->next = NULL;
         if (list == NULL) {
             list = m;
@@ -507,7 +529,7 @@ static TYPE bitfield_type(TYPE type, EXPR width, ST_ID id)
         error("negative width in bit-field `%s'", name);
         return NULL;
     }
-    if (bits > 8u * ty_tag_facts(t).size) {
+    if (bits > (t == TYBOOL ? 1u : 8u * ty_tag_facts(t).size)) {
         error("width of `%s' exceeds its type", name);
         return NULL;
     }
@@ -547,11 +569,38 @@ static TYPE member_type(BUCKET_PTR bucket, DECL d, EXPR width, ST_ID *id)
         error("member `%s' has an incomplete type", name);
         return NULL;
     }
-    if (is_open_array(dl->type)) {
+    if (is_open_array(dl->type) && !features.flexible_array_members) {
         error("array size missing in `%s'", name);
         return NULL;
     }
     return dl->type;
+}
+
+/* An array member without dimension is a flexible array member: the
+   last of a structure with another named member.  Anywhere else it is
+   reported and dropped. */
+static MEMBER_LIST check_flexible_members(MEMBER_LIST members, BOOLEAN is_union)
+{
+    MEMBER_LIST kept = NULL;
+    for (MEMBER_LIST m = members, next; m; m = next) {
+        next = m->next;
+        m->next = NULL;
+        m->prev = m;
+        const char *refusal = NULL;
+        if (ty_query(m->type) == TYARRAY && is_open_array(m->type)) {
+            if (is_union)
+                refusal = "flexible array member in union";
+            else if (next != NULL)
+                refusal = "flexible array member not at end of struct";
+            else if (kept == NULL)
+                refusal = "flexible array member in a struct with no named members";
+        }
+        if (refusal != NULL)
+            error("%s", refusal);
+        else
+            kept = append_members(kept, m);
+    }
+    return kept;
 }
 
 /* The members of one declaration in a structure or union: objects of a
@@ -569,6 +618,17 @@ MEMBER_LIST make_members(BUCKET_PTR bucket, std::vector<DECL> *decls,
     }
     delete decls;
     return list;
+}
+
+MEMBER_LIST make_anonymous_member(BUCKET_PTR bucket)
+{
+    TYPE type = bucket != NULL && declares_tag(bucket) ? build_base(bucket) : NULL;
+    if (type == NULL || !is_record(type) || ty_retrieve_tagname(type) != NULL
+        || ty_retrieve_members(type) == NULL) {
+        warning("declaration does not declare anything");
+        return NULL;
+    }
+    return append_members(NULL, new_member(NULL, type));
 }
 
 /* The type that a typedef name visible here stands for, or null: a name
@@ -691,13 +751,13 @@ static void check_earlier_declaration(DLIST header, STORAGE_CLASS sc)
 
 /* A definition's header is declared as a one-node list; the body sees the
    parameter names that the declarator gives. */
-void open_function_definition(BUCKET_PTR bucket, DECL d)
+void open_function_definition(BUCKET_PTR bucket, DECL d, BOOLEAN is_inline)
 {
     STORAGE_CLASS sc = bucket == NULL ? NO_SC : get_class(bucket);
     DLIST header = insert_decl(bucket == NULL ? update_bucket(NULL, INT_SPEC, NULL) : bucket, d);
     if (features.redeclarations && header != NULL && ty_query(header->type) == TYFUNC)
         check_earlier_declaration(header, sc);
-    open_fcn(header, d, sc);
+    open_fcn(header, d, sc, nullptr, is_inline);
 }
 
 /* TRUE when the identifier list names id. */

@@ -69,6 +69,11 @@ MEMBER_LIST make_members(BUCKET_PTR bucket, std::vector<DECL> *decls,
                          const std::vector<EXPR> *widths = NULL);
 /* list followed by more; a repeated name is reported and dropped. */
 MEMBER_LIST append_members(MEMBER_LIST list, MEMBER_LIST more);
+/* The member of a declaration without declarators in a structure or
+   union (full language): an unnamed structure or union without tag is
+   an anonymous member, whose members are reached as the enclosing
+   record's; anything else declares nothing, with a warning (null). */
+MEMBER_LIST make_anonymous_member(BUCKET_PTR bucket);
 
 /* One parameter from a one-node declaration list (null stays null). */
 PARAM_LIST make_param(DLIST dl);
@@ -99,8 +104,9 @@ void open_old_style_definition(BUCKET_PTR bucket, DECL d, OLD_STYLE_PARAMS *para
 void end_translation_unit(void);
 
 /* Opens the definition of the function that declarator d declares over
-   bucket; a null bucket is a definition without specifiers (int). */
-void open_function_definition(BUCKET_PTR bucket, DECL d);
+   bucket; a null bucket is a definition without specifiers (int).
+   is_inline when the specifiers say inline. */
+void open_function_definition(BUCKET_PTR bucket, DECL d, BOOLEAN is_inline = FALSE);
 
 /* The text of a #pragma line after its '#' (full language): pack sets
    the packing of the records defined after it, as gcc reads it; every

@@ -74,13 +74,15 @@ static unsigned int pointee_size(TYPE ptr_type)
    says whether a case or default label has been placed in its body, and
    reserve is the lowest frame offset of locals declared before the first
    one: the jump to the dispatch code skips their reservation (0 when
-   there are none). */
+   there are none).  opened_at is the lowest frame offset when the
+   construct opened. */
 typedef enum { FC_LOOP = 0, FC_SWITCH = 1 } FRAME_CONSTRUCT_TAG;
 
 typedef struct {
     FRAME_CONSTRUCT_TAG tag;
     BOOLEAN labelled;
     int reserve;
+    int opened_at;
 } FRAME_CONSTRUCT;
 
 /* The frame of the function being compiled: the constructs open around
@@ -115,12 +117,12 @@ void frame_close_if(void)
 void frame_open_loop(void)
 {
     frame.loop_depth++;
-    frame.constructs.push_back({ FC_LOOP, FALSE, 0 });
+    frame.constructs.push_back({ FC_LOOP, FALSE, 0, b_get_local_var_offset() });
 }
 
 void frame_open_switch(void)
 {
-    frame.constructs.push_back({ FC_SWITCH, FALSE, 0 });
+    frame.constructs.push_back({ FC_SWITCH, FALSE, 0, b_get_local_var_offset() });
 }
 
 void frame_close_construct(void)
@@ -732,11 +734,17 @@ void encode_return(EXPR expr, TYPE result)
 
 /* Locals reserved at the head of the switch body were skipped by the
    jump here, so they are reserved now, keeping the value on top. */
+/* Where declarations may follow a case label, a jump to a later label
+   skips their reservation too: the dispatch code reserves every local of
+   the body. */
 void encode_dispatch_start(void)
 {
     if (frame.constructs.empty() || frame.constructs.back().tag != FC_SWITCH)
         bug("encode_dispatch_start: no open switch");
     int reserve = frame.constructs.back().reserve;
+    int lowest = b_get_local_var_offset();
+    if (features.block_items && lowest < frame.constructs.back().opened_at)
+        reserve = lowest;
     if (reserve != 0)
         b_keep_top_below(reserve);
 }
@@ -984,6 +992,9 @@ int encode_simple_init_int(TYPETAG tag, long long val)
     case TYSIGNEDCHAR:
         b_alloc_gdata(tag, (int) val);
         return FALSE;
+    case TYBOOL:
+        b_alloc_gdata(tag, val != 0);
+        return FALSE;
     case TYPTR:
         if (val != 0) {
             error("type mismatch or nonzero pointer initializer");
@@ -999,11 +1010,16 @@ int encode_simple_init_int(TYPETAG tag, long long val)
     }
 }
 
-/* A floating constant never initializes an integer or a pointer. */
+/* A floating constant never initializes an integer or a pointer; a
+   _Bool tests it. */
 int encode_simple_init_double(TYPETAG tag, double val)
 {
     if (ty_is_floating_tag(tag)) {
         b_alloc_gdata(tag, val);
+        return FALSE;
+    }
+    if (tag == TYBOOL) {
+        b_alloc_gdata(tag, val != 0.0);
         return FALSE;
     }
     if (ty_is_integer_tag(tag) || tag == TYPTR || tag == TYENUM) {
@@ -1038,7 +1054,7 @@ unsigned int ty_sizeof(TYPE type)
 {
     TYPETAG tag = ty_query(type);
     if ((tag >= TYVOID && tag <= TYSIGNEDCHAR) || ty_is_long_long_tag(tag)
-        || tag == TYENUM || tag == TYPTR)
+        || tag == TYENUM || tag == TYPTR || tag == TYBOOL)
         return get_size_basic(tag);
     if (tag == TYARRAY) {
         DIMFLAG dimflag;
@@ -1075,6 +1091,14 @@ unsigned int ty_alignof(TYPE type)
     if (ty_tag_facts(tag).align == 0)
         get_size_basic(tag);  /* reports a tag that is no object */
     return ty_tag_facts(tag).align;
+}
+
+/* An array without dimension as a member takes no room. */
+static BOOLEAN is_flexible_array(TYPE type)
+{
+    DIMFLAG dimflag;
+    unsigned int dim;
+    return ty_query(type) == TYARRAY && (ty_query_array(type, &dimflag, &dim), dimflag == NO_DIM);
 }
 
 static unsigned long long round_up(unsigned long long n, unsigned int align)
@@ -1123,7 +1147,7 @@ static unsigned long long place_member(PLACEMENT &pl, MEMBER_LIST m, BOOLEAN is_
         if (pack != 0 && pack < a)
             a = pack;
         at = round_up(at, 8 * a);
-        bits = 8ULL * ty_sizeof(m->type);
+        bits = is_flexible_array(m->type) ? 0 : 8ULL * ty_sizeof(m->type);
     }
     pl.pos = at + bits;
     pl.end = pl.pos > pl.end ? pl.pos : pl.end;
@@ -1175,6 +1199,25 @@ static unsigned int member_byte_offset(MEMBER_LIST m, unsigned long long at)
     return (unsigned int) (at / (8 * size) * size);
 }
 
+BOOLEAN is_anonymous_member(MEMBER_LIST m)
+{
+    return m->id == NULL && is_record(m->type);
+}
+
+/* The members of anonymous member m, placed at bit offset at, become
+   members of layout by their names. */
+static void enter_anonymous_members(RECORD_LAYOUT &layout, MEMBER_LIST m, unsigned long long at)
+{
+    const RECORD_LAYOUT &inner = layout_of(m->type);
+    for (const auto &named : inner.by_name) {
+        unsigned long long bit = at + inner.bit_offsets[named.second];
+        MEMBER_LIST member = inner.members[named.second].first;
+        layout.by_name.emplace(named.first, layout.members.size());
+        layout.members.push_back({ member, member_byte_offset(member, bit) });
+        layout.bit_offsets.push_back((unsigned int) bit);
+    }
+}
+
 /* The members are placed in order; the size is rounded up to the
    alignment, which is that of the most aligned named member. */
 static const RECORD_LAYOUT &layout_of(TYPE type)
@@ -1195,9 +1238,13 @@ static const RECORD_LAYOUT &layout_of(TYPE type)
         if (m->id != NULL) {
             layout.by_name.emplace(m->id, layout.members.size());
             layout.named.push_back(layout.members.size());
+        } else if (is_anonymous_member(m)) {
+            layout.named.push_back(layout.members.size());
         }
         layout.members.push_back({ m, member_byte_offset(m, at) });
         layout.bit_offsets.push_back((unsigned int) at);
+        if (is_anonymous_member(m))
+            enter_anonymous_members(layout, m, at);
     }
     layout.size = (unsigned int) placed_size(pl);
     layout.align = pl.align;

@@ -100,8 +100,12 @@ unsigned int record_layout(TYPE type, ST_ID id, int *offset, TYPE *member);
    start; a bit-field's unit lies at that offset rounded down to the size
    of the field's type. */
 unsigned int member_bit_offset(TYPE type, ST_ID id);
+/* An anonymous structure or union member: one without a name, not a
+   bit-field.  Its members are named members of the record around it. */
+BOOLEAN is_anonymous_member(MEMBER_LIST m);
 /* Named member n (from 0) of a structure or union (unnamed bit-fields
-   are passed over), with its offset in bits; null past the last. */
+   are passed over; an anonymous member counts as one), with its offset in
+   bits; null past the last. */
 MEMBER_LIST record_member(TYPE type, unsigned int n, unsigned int *bit_offset);
 /* The members of a structure (or union, IS_UNION) that is being defined,
    cut before the first one that would end beyond MAX_OBJECT_SIZE, which

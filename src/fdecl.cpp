@@ -6,6 +6,7 @@
 #include "fdecl.h"
 
 #include <cstring>
+#include <unordered_map>
 
 #include "backend-x86.h"
 #include "control.h"
@@ -99,13 +100,47 @@ static void replace_earlier_decl(ST_ID id, TYPE type, TYPE result, ST_DR dr,
         bug("open_fcn: no data record to replace");
 }
 
+/* What the file-scope declarations of a function have said so far:
+   external once one said extern or left inline out; private_definition
+   when its definition was emitted without export as an inline one. */
+typedef struct {
+    BOOLEAN external;
+    BOOLEAN private_definition;
+} INLINE_RECORD;
+
+static std::unordered_map<ST_ID, INLINE_RECORD> inline_records;
+
+void note_function_declaration(ST_ID id, BOOLEAN is_inline, STORAGE_CLASS sc)
+{
+    if (is_inline && sc != EXTERN_SC)
+        return;
+    INLINE_RECORD &r = inline_records[id];
+    if (r.private_definition && !r.external)
+        b_export_symbol(st_get_id_str(id));
+    r.external = TRUE;
+}
+
+/* TRUE when the definition of id, saying inline or not, is an inline
+   definition, which is not exported; recorded for later declarations. */
+static BOOLEAN is_inline_definition(ST_ID id, BOOLEAN is_inline, STORAGE_CLASS sc)
+{
+    if (!is_inline || sc == EXTERN_SC) {
+        inline_records[id].external = TRUE;
+        return FALSE;
+    }
+    INLINE_RECORD &r = inline_records[id];
+    r.private_definition = !r.external;
+    return r.private_definition;
+}
+
 static void install_params(PARAM_LIST params, int (*store)(TYPE, BOOLEAN));
 
 /* A function is private to the file when its definition or an earlier
-   declaration says static.  The function keeps a "..." of its own
-   parameter list, so later calls may pass more arguments. */
+   declaration says static, and its code is when it is an inline
+   definition.  The function keeps a "..." of its own parameter list, so
+   later calls may pass more arguments. */
 void open_fcn(DLIST header, DECL declarator, STORAGE_CLASS sc,
-              PARAM_LIST old_style)
+              PARAM_LIST old_style, BOOLEAN is_inline)
 {
     if (!header) {
         open_headless_fcn();
@@ -135,8 +170,9 @@ void open_fcn(DLIST header, DECL declarator, STORAGE_CLASS sc,
     else if (!install_decl(id, type, FDECL, record_sc, 0, FALSE, 0))
         bug("open_fcn: data record already installed");
 
+    BOOLEAN is_private = is_static || is_inline_definition(id, is_inline, sc);
     st_enter_block();
-    encode_fcn_entry(st_get_id_str(id), is_static);
+    encode_fcn_entry(st_get_id_str(id), is_private);
     if (is_record(result))
         store_result_pointer();
     if (old_style != NULL)

@@ -16,7 +16,14 @@ typedef struct tree_rec *DECL;
    old-style definition's parameters come as old_style, the function's
    type having none. */
 void open_fcn(DLIST header, DECL declarator = nullptr,
-              STORAGE_CLASS sc = NO_SC, PARAM_LIST old_style = nullptr);
+              STORAGE_CLASS sc = NO_SC, PARAM_LIST old_style = nullptr,
+              BOOLEAN is_inline = FALSE);
+/* Inline definitions (full language): a definition that says inline, as
+   every file-scope declaration of its function before it does, none of
+   them extern, is private to the unit, as C provides no external
+   definition for it there; a file-scope declaration of the function
+   without inline, or with extern, before or after it, exports it. */
+void note_function_declaration(ST_ID id, BOOLEAN is_inline, STORAGE_CLASS sc);
 /* Install the parameters of the function being opened, with their frame
    offsets. */
 void install_store_params(PARAM_LIST params);

@@ -289,6 +289,8 @@ static void init_bitfield(INIT_STATE *init, TYPE target, EXPR expr)
     } else if (expr->tag == INTCONST || expr->tag == REALCONST) {
         unsigned int value = expr->tag == INTCONST ? (unsigned int) expr->u.intconst.val
                              : (unsigned int) (long long) expr->u.realconst.val;
+        if (ty_query(object) == TYBOOL)
+            value = expr->tag == INTCONST ? value != 0 : expr->u.realconst.val != 0.0;
         unsigned int mask = width >= 32 ? 0xffffffffu : (1u << width) - 1;
         init->partial |= (unsigned long long) (value & mask) << init->bit_cursor;
     } else if (expr->tag != ERROR) {
@@ -304,6 +306,8 @@ void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
     TYPETAG tag = ty_query(target);
     if (expr == NULL)
         bug("null expression for initializer constant");
+    if (tag == TYERROR && features.skip_erroneous_code)
+        return;   /* reported where the place went wrong */
     if (tag == TYBITFIELD) {
         init_bitfield(init, target, expr);
         return;
@@ -354,11 +358,13 @@ unsigned int brace_dimension_of(TYPE target)
     if (is_record(target)) {
         unsigned int n = 0;
         for (MEMBER_LIST m = ty_retrieve_members(target); m; m = m->next)
-            n += m->id != NULL;
+            n += m->id != NULL || is_anonymous_member(m);
         if (n == 0)
             error("initializer for an incomplete structure or union");
         return tag == TYUNION && n > 0 ? 1 : n;
     }
+    if (tag == TYERROR && features.skip_erroneous_code)
+        return 0;   /* reported where the place went wrong */
     if (ty_query(target) != TYARRAY) {
         error("initializer list for non-array type");
         return 0;
@@ -391,6 +397,8 @@ static unsigned long long member_end(TYPE record, unsigned int n)
         ty_query_bitfield(m->type, &width);
         return at + (unsigned long long) width;
     }
+    if (is_open_array(m->type))
+        return at;   /* a flexible array member */
     return at + 8ULL * ty_sizeof(m->type);
 }
 
@@ -405,6 +413,10 @@ TYPE next_item_type(INIT_STATE *init, TYPE target, TYPE element, unsigned int n)
     MEMBER_LIST m = record_member(target, n, &at);
     if ((ty_query(target) == TYUNION && n > 0) || m == NULL)
         return ty_build_basic(TYERROR);
+    if (is_open_array(m->type)) {
+        error("initialization of a flexible array member is not supported");
+        return ty_build_basic(TYERROR);
+    }
     skip_bits(init, at - (n == 0 ? 0 : member_end(target, n - 1)));
     return m->type;
 }

@@ -82,6 +82,15 @@ struct LANGUAGE_FEATURES {
                                  types, LL and ULL constants, and decimal,
                                  octal and hexadecimal constants typed by
                                  C99's lists */
+    bool block_items;         /* declarations among a block's statements
+                                 and as a for's first clause: a switch's
+                                 dispatch reserves every local of its
+                                 body, for labels past a declaration */
+    bool flexible_array_members;  /* the last member of a structure may be
+                                     an array without dimension */
+    bool hex_float_constants; /* 0x1.8p3 */
+    bool variable_length_arrays_refused;  /* a dimension that is no
+                                             constant is refused as one */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

@@ -55,6 +55,9 @@ typedef struct {
     INIT_STATE init;      /* the initializer being read */
     BOOLEAN names_read;   /* a declarator's identifier list was read */
     std::vector<ST_ID> names;  /* the names of that list */
+    BOOLEAN inline_read;  /* the specifiers read last said inline */
+    std::vector<ST_ID> param_names;  /* the parameters read so far of the
+                                        parameter lists being read */
 } PARSER;
 
 /* Thrown after a syntax error is reported: the parse stops there. */
@@ -80,28 +83,34 @@ struct NESTING {
 
 /* The keywords of later C, which the scanner reads as identifiers: the
    parser takes them by their spelling, GNU's alternative spellings too.
-   inline, restrict and _Noreturn promise what a one-pass compiler need
-   not use, so they are read and have no effect; the ones that would need
-   a meaning of their own are refused where they stand. */
+   restrict and _Noreturn promise what a one-pass compiler need not use,
+   so they are read and have no effect; inline decides only which
+   definitions are exported.  The ones that would need a meaning of their
+   own are refused where they stand.  _Bool reads as a type name that is
+   always visible. */
 enum {
-    KW_IGNORED = 1000,      /* inline, restrict, _Noreturn */
+    KW_IGNORED = 1000,      /* restrict, _Noreturn */
     KW_STATIC_ASSERT = 1001,
     KW_ALIGNOF = 1002,
-    KW_REFUSED = 1003       /* _Bool, _Complex, _Alignas, _Atomic, ... */
+    KW_REFUSED = 1003,      /* _Complex, _Alignas, _Atomic, ... */
+    KW_BOOL = 1004,
+    KW_INLINE = 1005,
+    KW_GNU_ALIGNOF = 1006,  /* __alignof__ */
+    KW_GENERIC = 1007
 };
 
 static const struct {
     const char *text;
     int token;
 } later_keywords[] = {
-    { "inline", KW_IGNORED }, { "__inline", KW_IGNORED }, { "__inline__", KW_IGNORED },
+    { "inline", KW_INLINE }, { "__inline", KW_INLINE }, { "__inline__", KW_INLINE },
     { "restrict", KW_IGNORED }, { "__restrict", KW_IGNORED },
     { "__restrict__", KW_IGNORED }, { "_Noreturn", KW_IGNORED },
     { "_Static_assert", KW_STATIC_ASSERT }, { "_Alignof", KW_ALIGNOF },
-    { "__alignof__", KW_ALIGNOF },
-    { "_Bool", KW_REFUSED }, { "_Complex", KW_REFUSED }, { "_Imaginary", KW_REFUSED },
+    { "__alignof__", KW_GNU_ALIGNOF }, { "__alignof", KW_GNU_ALIGNOF },
+    { "_Bool", KW_BOOL }, { "_Complex", KW_REFUSED }, { "_Imaginary", KW_REFUSED },
     { "_Alignas", KW_REFUSED }, { "_Atomic", KW_REFUSED },
-    { "_Thread_local", KW_REFUSED }, { "_Generic", KW_REFUSED },
+    { "_Thread_local", KW_REFUSED }, { "_Generic", KW_GENERIC },
 };
 
 static int later_keyword(const char *text)
@@ -124,6 +133,10 @@ static int peek(PARSER *p)
     int token = yylex();
     if (token == IDENTIFIER && later_keyword(yylval.y_string) != IDENTIFIER)
         token = later_keyword(yylval.y_string);
+    if (token == KW_BOOL) {
+        yylval.y_type = ty_build_basic(TYBOOL);
+        token = TYPE_NAME;
+    }
     if (token == IDENTIFIER) {
         TYPE type = typedef_type(yylval.y_string);
         if (type != NULL && !p->read_as_name) {
@@ -196,7 +209,7 @@ static BOOLEAN starts_type_name(int token)
     case VOID: case CHAR: case SHORT: case INT: case LONG: case FLOAT:
     case DOUBLE: case SIGNED: case UNSIGNED: case STRUCT: case UNION:
     case ENUM: case TYPE_NAME: case CONST: case VOLATILE:
-    case KW_IGNORED: case KW_REFUSED:
+    case KW_IGNORED: case KW_REFUSED: case KW_INLINE:
         return TRUE;
     default:
         return FALSE;
@@ -214,7 +227,7 @@ static BOOLEAN starts_expression(int token)
     case IDENTIFIER: case INT_CONSTANT: case DOUBLE_CONSTANT:
     case STRING_LITERAL: case '(': case INCREMENT: case DECREMENT:
     case SIZEOF: case '&': case '*': case '+': case '-': case '~': case '!':
-    case KW_ALIGNOF: case KW_REFUSED:
+    case KW_ALIGNOF: case KW_GNU_ALIGNOF: case KW_REFUSED: case KW_GENERIC:
         return TRUE;
     default:
         return FALSE;
@@ -236,6 +249,9 @@ static EXPR parse_conditional(PARSER *p, BOOLEAN waits, EXPR first = NULL,
 static EXPR parse_cast(PARSER *p, BOOLEAN waits, BOOLEAN *is_unary = NULL);
 static EXPR parse_unary(PARSER *p, BOOLEAN waits);
 static TYPE parse_type_name(PARSER *p);
+typedef std::vector<std::pair<TYPE_SPECIFIER, TYPE>> SPECIFIERS;
+static SPECIFIERS parse_specifier_qualifier_list(PARSER *p);
+static TYPE parse_type_name_after(PARSER *p, const SPECIFIERS &read);
 static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e);
 static EXPR parse_compound_literal(PARSER *p, BOOLEAN waits);
 static void refuse_later_keyword(PARSER *p);
@@ -266,6 +282,75 @@ static EXPR parse_string_literals(PARSER *p)
     return wide ? make_wide_string_const_expr(val) : make_string_const_expr(val);
 }
 
+/* The predefined names of the function being compiled: __func__, and
+   GNU's __FUNCTION__. */
+static BOOLEAN is_function_name(const char *text)
+{
+    return strcmp(text, "__func__") == 0 || strcmp(text, "__FUNCTION__") == 0;
+}
+
+/* The type name of a generic association.  Plain char is signed char
+   here, so an association that spells signed char could not be told from
+   one for char: it is refused. */
+static TYPE parse_generic_type_name(PARSER *p)
+{
+    SPECIFIERS specs = parse_specifier_qualifier_list(p);
+    BOOLEAN is_signed = FALSE, is_char = FALSE;
+    for (const auto &s : specs) {
+        is_signed = is_signed || s.first == SIGNED_SPEC;
+        is_char = is_char || s.first == CHAR_SPEC;
+    }
+    TYPE type = parse_type_name_after(p, specs);
+    if (!is_signed || !is_char)
+        return type;
+    error("`_Generic' association of signed char is not supported (char is signed)");
+    return NULL;
+}
+
+/* generic-selection:
+       _Generic ( assignment-expression , generic-assoc-list )
+   generic-assoc-list:
+       generic-association
+       generic-assoc-list , generic-association
+   generic-association:
+       type-name : assignment-expression
+       default : assignment-expression
+   No operand runs where it is read (each waits): the one whose type
+   matches the controlling expression's, or else the default, is the
+   value. */
+static EXPR parse_generic(PARSER *p)
+{
+    NESTING nest(p);
+    take(p);
+    expect(p, '(');
+    TYPE control = generic_control_type(parse_assignment(p, TRUE));
+    GENERIC_SELECTION selection;
+    do {
+        expect(p, ',');
+        TYPE type = NULL;
+        BOOLEAN is_default = peek(p) == DEFAULT;
+        if (is_default)
+            take(p);
+        else
+            type = parse_generic_type_name(p);
+        expect(p, ':');
+        EXPR e = parse_assignment(p, TRUE);
+        add_generic_association(&selection, control, is_default, type, e);
+    } while (peek(p) == ',');
+    expect(p, ')');
+    return generic_selection(&selection, control);
+}
+
+/* TRUE when id names a parameter read before in a parameter list being
+   read: the dimension of a variable-length array parameter. */
+static BOOLEAN names_parameter(PARSER *p, ST_ID id)
+{
+    for (ST_ID name : p->param_names)
+        if (name == id)
+            return TRUE;
+    return FALSE;
+}
+
 /* primary-expression:
        identifier
        INT_CONSTANT
@@ -281,8 +366,17 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
     EXPR e;
     switch (peek(p)) {
     case IDENTIFIER: {
+        if (is_function_name(p->value.y_string) && typedef_type(p->value.y_string) == NULL
+            && is_undeclared_name(st_enter_id(p->value.y_string))) {
+            take(p);
+            return function_name_expr();
+        }
         ST_ID id = parse_identifier(p);
         e = make_var_expr(id);
+        if (is_undeclared_name(id) && names_parameter(p, id)) {
+            error("variable-length array parameters are not supported");
+            return make_error_expr(e);
+        }
         if (features.implicit_declarations_refused && is_undeclared_name(id)) {
             int line = sc_line();
             refuse_undeclared(e, peek(p) == '(', line);
@@ -306,6 +400,8 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
         e = parse_expression(p, waits);
         expect(p, ')');
         return e;
+    case KW_GENERIC:
+        return parse_generic(p);
     case KW_REFUSED:
         refuse_later_keyword(p);
         return make_error_expr(make_int_const_expr(0));
@@ -411,18 +507,58 @@ static EXPR parse_sizeof(PARSER *p)
     return make_sizeof_expr(parse_postfix(p, TRUE, e));
 }
 
+/* The alignment that GNU's __alignof__ gives a type: double and long
+   long, and arrays of them, prefer 8 bytes where the ABI asks for 4. */
+static unsigned int preferred_alignment(TYPE type)
+{
+    TYPE t = type;
+    while (ty_query(t) == TYARRAY) {
+        DIMFLAG dimflag;
+        unsigned int dim;
+        t = ty_query_array(t, &dimflag, &dim);
+    }
+    if (ty_tag_facts(ty_query(t)).size == 8 && ty_query(t) != TYLONGDOUBLE)
+        return 8;
+    return ty_alignof(type);
+}
+
 /* unary-expression:
        _Alignof ( type-name )
-   The alignment as the type module has it, an int constant like sizeof's. */
+       _Alignof unary-expression      (GNU)
+   The alignment as the type module has it, an unsigned int constant like
+   sizeof's; __alignof__ gives the preferred one, and for an expression
+   the alignment of its type (a member's as it is placed). */
 static EXPR parse_alignof(PARSER *p)
 {
+    BOOLEAN preferred = peek(p) == KW_GNU_ALIGNOF;
     take(p);
-    expect(p, '(');
-    TYPE type = parse_type_name(p);
-    expect(p, ')');
+    TYPE type = NULL;
+    BOOLEAN member = FALSE;
+    if (peek(p) == '(') {
+        take(p);
+        if (starts_type_name(peek(p))) {
+            type = parse_type_name(p);
+            expect(p, ')');
+        } else {
+            EXPR e = parse_expression(p, TRUE);
+            expect(p, ')');
+            e = parse_postfix(p, TRUE, e);
+            member = e->tag == BINOP && e->u.binop.op == MEMBER_EOP;
+            type = e->tag == ERROR ? NULL : e->type;
+        }
+    } else {
+        EXPR e = parse_unary(p, TRUE);
+        member = e->tag == BINOP && e->u.binop.op == MEMBER_EOP;
+        type = e->tag == ERROR ? NULL : e->type;
+    }
     if (type == NULL)
         return make_error_expr(make_int_const_expr(0));
-    return make_int_const_expr((int) ty_alignof(type));
+    if (ty_query(type) == TYFUNC || ty_query(type) == TYBITFIELD) {
+        error("invalid application of `_Alignof'");
+        return make_error_expr(make_int_const_expr(0));
+    }
+    unsigned int align = preferred && !member ? preferred_alignment(type) : ty_alignof(type);
+    return make_typed_int_const((int) align, TYUNSIGNEDINT);
 }
 
 /* unary-expression:
@@ -451,7 +587,7 @@ static EXPR parse_unary(PARSER *p, BOOLEAN waits)
         NESTING nest(p);
         return parse_sizeof(p);
     }
-    if (token == KW_ALIGNOF)
+    if (token == KW_ALIGNOF || token == KW_GNU_ALIGNOF)
         return parse_alignof(p);
     return parse_postfix(p, waits, parse_primary(p, waits));
 }
@@ -734,12 +870,17 @@ static DECL parse_struct_declarator(PARSER *p, EXPR *width)
 
 /* struct-declaration:
        specifier-qualifier-list struct-declarator-list ;
+       specifier-qualifier-list ;        (an anonymous member)
    struct-declarator-list:
        struct-declarator
        struct-declarator-list , struct-declarator */
 static MEMBER_LIST parse_struct_declaration(PARSER *p)
 {
     SPEC_LIST specs = spec_list_of(parse_specifier_qualifier_list(p));
+    if (peek(p) == ';') {
+        take(p);
+        return make_anonymous_member(bucket_of(specs));
+    }
     std::vector<DECL> *decls = new std::vector<DECL>;
     std::vector<EXPR> widths;
     for (;;) {
@@ -867,11 +1008,13 @@ static TYPE_SPECIFIER keyword_specifier(int token)
        struct-or-union-specifier enum-specifier TYPE_NAME
    (storage classes only where storage_classes; none at all is an empty
    list).  After a type specifier a typedef name is a declarator's name;
-   a qualifier or storage class leaves that as it was. */
+   a qualifier or storage class leaves that as it was.  inline_read tells
+   afterwards whether inline was among them. */
 static SPECIFIERS parse_specifiers(PARSER *p, BOOLEAN storage_classes)
 {
     SPECIFIERS specs;
-    BOOLEAN refused = FALSE;  /* a refused type (_Bool) declares an int */
+    BOOLEAN refused = FALSE;  /* a refused type (_Complex) declares an int */
+    BOOLEAN says_inline = FALSE;
     for (;;) {
         int token = peek(p);
         if (token == STRUCT || token == UNION) {
@@ -882,7 +1025,8 @@ static SPECIFIERS parse_specifiers(PARSER *p, BOOLEAN storage_classes)
         } else if (token == TYPE_NAME) {
             specs.push_back({ TYPENAME_SPEC, p->value.y_type });
             take(p, TRUE);
-        } else if (token == KW_IGNORED) {
+        } else if (token == KW_IGNORED || token == KW_INLINE) {
+            says_inline = says_inline || token == KW_INLINE;
             take(p, p->token_as_name);
         } else if (token == KW_REFUSED) {
             refuse_later_keyword(p);
@@ -896,6 +1040,7 @@ static SPECIFIERS parse_specifiers(PARSER *p, BOOLEAN storage_classes)
         } else {
             if (specs.empty() && refused)
                 specs.push_back({ INT_SPEC, NULL });
+            p->inline_read = says_inline;
             return specs;
         }
     }
@@ -929,15 +1074,20 @@ static PARAM_LIST parse_parameter(PARSER *p)
 static PARAM_LIST parse_parameter_type_list(PARSER *p)
 {
     NESTING nest(p);
+    size_t outer_names = p->param_names.size();
     PARAM_LIST params = parse_parameter(p);
     while (peek(p) == ',') {
+        if (params != NULL && params->prev->id != NULL)
+            p->param_names.push_back(params->prev->id);
         take(p);
         if (peek(p) == ELLIPSIS) {
             take(p);
-            return mark_variadic(params);
+            params = mark_variadic(params);
+            break;
         }
         params = plist_append(params, parse_parameter(p));
     }
+    p->param_names.resize(outer_names);
     return params;
 }
 
@@ -1092,15 +1242,22 @@ static DECL parse_declarator(PARSER *p, int kind, BOOLEAN *named)
 }
 
 /* type-name:
-       specifier-qualifier-list abstract-declarator? */
-static TYPE parse_type_name(PARSER *p)
+       specifier-qualifier-list abstract-declarator?
+   the specifiers read already. */
+static TYPE parse_type_name_after(PARSER *p, const SPECIFIERS &read)
 {
-    SPEC_LIST specs = spec_list_of(parse_specifier_qualifier_list(p));
+    SPEC_LIST specs = spec_list_of(read);
     if (!opens_declarator(peek(p), ABSTRACT_DECLARATOR))
         return make_type_name(bucket_of(specs), NULL);
     BOOLEAN named;
     DECL d = parse_declarator(p, ABSTRACT_DECLARATOR, &named);
     return make_type_name(bucket_of(specs), d);
+}
+
+/* type-name: specifier-qualifier-list abstract-declarator? */
+static TYPE parse_type_name(PARSER *p)
+{
+    return parse_type_name_after(p, parse_specifier_qualifier_list(p));
 }
 
 /* designation:
@@ -1330,19 +1487,25 @@ static DLIST parse_init_declarators(PARSER *p, BUCKET_PTR bucket, DECL d)
 }
 
 /* static_assert-declaration:
-       _Static_assert ( constant-expression , string-literal ) ; */
+       _Static_assert ( constant-expression , string-literal+ ) ;
+       _Static_assert ( constant-expression ) ;
+   The message is shown as written, adjacent literals joined. */
 static void parse_static_assert(PARSER *p)
 {
     take(p);
     expect(p, '(');
     EXPR e = parse_constant_expression(p);
-    expect(p, ',');
-    if (peek(p) != STRING_LITERAL)
-        syntax_error();
-    const char *message = p->value.y_string;
-    take(p);
+    const char *message = NULL;
+    if (peek(p) == ',') {
+        take(p);
+        if (peek(p) != STRING_LITERAL)
+            syntax_error();
+        message = parse_string_literals(p)->u.stringconst.val;
+    }
     expect(p, ')');
-    if (e->tag == INTCONST && e->u.intconst.val == 0)
+    if (e->tag == INTCONST && e->u.intconst.val == 0 && message == NULL)
+        error("static assertion failed");
+    else if (e->tag == INTCONST && e->u.intconst.val == 0)
         error("static assertion failed: \"%s\"", message);
     else if (e->tag != INTCONST && e->tag != ERROR)
         error("expression in static assertion is not an integer constant expression");
@@ -1378,25 +1541,19 @@ static void parse_statement(PARSER *p);
        { declaration-list }
        { declaration-list statement-list }
        { statement-list }
-   The locals declared at the head are installed together once the token
-   after them is read.  A declaration among the statements is read as one
-   at the head would be, and refused. */
+   block-item:
+       declaration
+       statement
+   Each local is installed as it is declared, at the head or among the
+   statements. */
 static void parse_compound(PARSER *p)
 {
     expect(p, '{');
-    if (starts_declaration(peek(p))) {
-        DLIST locals = NULL;
-        while (starts_declaration(peek(p)))
-            locals = dl_append(locals, parse_declaration(p));
-        install_block_locals(locals);
-    }
     while (peek(p) != '}') {
-        if (starts_declaration(peek(p))) {
-            error("declarations after statements are not supported yet");
+        if (starts_declaration(peek(p)))
             parse_declaration(p);
-        } else {
+        else
             parse_statement(p);
-        }
     }
     take(p);
 }
@@ -1462,7 +1619,8 @@ static void parse_do(PARSER *p)
        for ( declaration expression? ; expression? ) statement
        for ( expression? ; expression? ; expression? ) statement
    The second and third clauses run every time round.  A declaration as
-   the first clause is read in a block of its own, and refused. */
+   the first clause is made in a block of its own, which ends with the
+   loop; its initial values are stored once, before the loop. */
 static void parse_for(PARSER *p)
 {
     take(p);
@@ -1470,7 +1628,6 @@ static void parse_for(PARSER *p)
     EXPR init = NULL;
     BOOLEAN declares = starts_declaration(peek(p));
     if (declares) {
-        error("declarations in for loops are not supported yet");
         st_enter_block();
         parse_declaration(p);
     } else {
@@ -1593,9 +1750,10 @@ static void parse_statement(PARSER *p)
 
 /* function-definition: declaration-specifiers? declarator compound-statement
    bucket is null for a definition without specifiers, which returns int. */
-static void parse_function_body(PARSER *p, BUCKET_PTR bucket, DECL d)
+static void parse_function_body(PARSER *p, BUCKET_PTR bucket, DECL d,
+                                BOOLEAN is_inline = FALSE)
 {
-    open_function_definition(bucket, d);
+    open_function_definition(bucket, d, is_inline);
     parse_compound(p);
     close_fcn();
 }
@@ -1634,12 +1792,21 @@ static void parse_old_style_definition(PARSER *p, BUCKET_PTR bucket, DECL d)
 
 /* A definition's declarator d has been read: an identifier list makes it
    an old-style one. */
-static void parse_definition(PARSER *p, BUCKET_PTR bucket, DECL d)
+static void parse_definition(PARSER *p, BUCKET_PTR bucket, DECL d, BOOLEAN is_inline)
 {
     if (p->names_read)
         parse_old_style_definition(p, bucket, d);
     else
-        parse_function_body(p, bucket, d);
+        parse_function_body(p, bucket, d, is_inline);
+}
+
+/* The functions that a file-scope declaration list declares, over a
+   bucket whose specifiers say inline or not. */
+static void note_function_declarations(DLIST list, BUCKET_PTR bucket, BOOLEAN is_inline)
+{
+    for (DLIST dl = list; dl != NULL; dl = dl->next)
+        if (ty_query(dl->type) == TYFUNC)
+            note_function_declaration(dl->id, is_inline, get_class(bucket));
 }
 
 /* external-declaration:
@@ -1660,10 +1827,11 @@ static void parse_external_declaration(PARSER *p)
         if (token != IDENTIFIER && token != '*' && token != '&' && token != '(')
             syntax_error();
         DECL d = parse_declarator(p, NAMED_DECLARATOR, &named);
-        parse_definition(p, NULL, d);
+        parse_definition(p, NULL, d, FALSE);
         return;
     }
     BUCKET_PTR bucket = bucket_of_specifiers(parse_specifiers(p, TRUE));
+    BOOLEAN is_inline = p->inline_read;
     if (peek(p) == ';') {
         take(p);
         declare_no_declarators(bucket);
@@ -1671,9 +1839,9 @@ static void parse_external_declaration(PARSER *p)
     }
     DECL d = parse_declarator(p, NAMED_DECLARATOR, &named);
     if (peek(p) == '{' || (p->names_read && starts_declaration(peek(p))))
-        parse_definition(p, bucket, d);
+        parse_definition(p, bucket, d, is_inline);
     else
-        parse_init_declarators(p, bucket, d);
+        note_function_declarations(parse_init_declarators(p, bucket, d), bucket, is_inline);
 }
 
 /* translation-unit:
@@ -1721,6 +1889,7 @@ int parse_translation_unit(void)
     run.parser.init.is_const = FALSE;
     run.parser.init.open_array_items = 0;
     run.parser.names_read = FALSE;
+    run.parser.inline_read = FALSE;
     run.status = 1;
     pthread_attr_t attr;
     pthread_t thread;

@@ -21,6 +21,76 @@ void place_default_label(void)
     encode_label(label);
 }
 
+EXPR function_name_expr(void)
+{
+    if (!in_function()) {
+        error("`__func__' is not defined outside of function scope");
+        return make_error_expr(make_int_const_expr(0));
+    }
+    return make_string_const_expr(st_save_string(global_static_fname));
+}
+
+TYPE generic_control_type(EXPR control)
+{
+    if (control->tag == ERROR || control->type == NULL)
+        return NULL;
+    TYPE type = control->type;
+    DIMFLAG dimflag;
+    unsigned int dim;
+    switch (ty_query(type)) {
+    case TYARRAY:
+        return ty_build_ptr(ty_query_array(type, &dimflag, &dim), NO_QUAL);
+    case TYFUNC:
+        return ty_build_ptr(type, NO_QUAL);
+    case TYBITFIELD:
+        return ty_bitfield_value(type);
+    default:
+        return type;
+    }
+}
+
+/* Types that one association may not name twice, and that select. */
+static BOOLEAN generic_compatible(TYPE a, TYPE b)
+{
+    return ty_test_equality(a, b) || compatible_functions(a, b)
+        || (ty_query(a) == TYPTR && ty_query(b) == TYPTR
+            && compatible_functions(ty_strip_modifier(a), ty_strip_modifier(b)));
+}
+
+void add_generic_association(GENERIC_SELECTION *s, TYPE control, BOOLEAN is_default,
+                             TYPE type, EXPR e)
+{
+    if (is_default) {
+        if (s->has_default)
+            error("duplicate `default' case in `_Generic'");
+        s->has_default = TRUE;
+        s->fallback = e;
+        return;
+    }
+    if (type == NULL)
+        return;
+    for (TYPE t : s->types)
+        if (generic_compatible(t, type)) {
+            error("`_Generic' specifies two compatible types");
+            return;
+        }
+    s->types.push_back(type);
+    if (control != NULL && generic_compatible(control, type))
+        s->chosen = e;
+}
+
+EXPR generic_selection(GENERIC_SELECTION *s, TYPE control)
+{
+    if (control == NULL)
+        return make_error_expr(make_int_const_expr(0));
+    if (s->chosen != NULL)
+        return s->chosen;
+    if (s->has_default)
+        return s->fallback;
+    error("`_Generic' selector is not compatible with any association");
+    return make_error_expr(make_int_const_expr(0));
+}
+
 EXPR make_scanned_double(double value)
 {
     EXPR e = make_float_const_expr(value);

@@ -4,6 +4,8 @@
 #ifndef STMT_H
 #define STMT_H
 
+#include <vector>
+
 #include "defs.h"
 #include "tree.h"
 
@@ -11,6 +13,31 @@
    the innermost switch. */
 void place_case_label(EXPR expr);
 void place_default_label(void);
+
+/* __func__: the name of the function being compiled as a string literal
+   (full language); outside a function an error. */
+EXPR function_name_expr(void);
+
+/* A generic selection (full language) as its associations are read:
+   the types named so far, and the chosen operand and the default's. */
+typedef struct {
+    std::vector<TYPE> types;
+    EXPR chosen = NULL;
+    EXPR fallback = NULL;
+    BOOLEAN has_default = FALSE;
+} GENERIC_SELECTION;
+
+/* The type that a controlling expression selects by: its value's type
+   without promotion, an array or function as a pointer; null for an
+   erroneous one.  The expression itself is not run. */
+TYPE generic_control_type(EXPR control);
+/* One association: the operand e for type (null with is_default);
+   two compatible types, or two defaults, are reported. */
+void add_generic_association(GENERIC_SELECTION *s, TYPE control, BOOLEAN is_default,
+                             TYPE type, EXPR e);
+/* The operand chosen for control, else the default's; an error when
+   there is neither. */
+EXPR generic_selection(GENERIC_SELECTION *s, TYPE control);
 
 /* A floating constant of the type the scanner gave it. */
 EXPR make_scanned_double(double value);

@@ -469,7 +469,7 @@ BOOLEAN is_scalar(TYPE type)
 {
     TYPETAG t = ty_query(type);
     return (t >= TYFLOAT && t <= TYSIGNEDCHAR) || ty_is_long_long_tag(t) || t == TYENUM
-        || t == TYPTR;
+        || t == TYPTR || t == TYBOOL;
 }
 
 static BOOLEAN is_bitfield(TYPE type)
@@ -504,10 +504,31 @@ EXPR rvalue(EXPR expr)
     return add_deref(expr);
 }
 
+/* A scalar value converted to _Bool: 1 unless it compares equal to 0.
+   A constant folds; otherwise the comparison's int, 0 or 1, is
+   narrowed. */
+static EXPR bool_conversion(EXPR expr, TYPE type)
+{
+    if (expr->tag == INTCONST || expr->tag == REALCONST) {
+        BOOLEAN set = expr->tag == INTCONST ? expr->u.intconst.val != 0
+                                            : expr->u.realconst.val != 0.0;
+        expr->tag = INTCONST;
+        expr->u.intconst.val = set ? 1 : 0;
+        expr->type = type;
+        return expr;
+    }
+    EXPR test = make_bin_expr(expr, make_int_const_expr(0), UNEQUAL_EOP);
+    if (test->tag == ERROR)
+        return test;
+    return new_unop(CONVERT_EOP, type, test);
+}
+
 EXPR make_convert_expr(EXPR expr, TYPE type)
 {
     if (expr->tag == ERROR)
         return expr;
+    if (ty_query(type) == TYBOOL && expr->type != NULL && ty_query(expr->type) != TYBOOL)
+        return bool_conversion(expr, type);
     return new_unop(CONVERT_EOP, type, expr);
 }
 
@@ -521,6 +542,7 @@ static EXPR full_unary_conversion(EXPR expr)
     case TYSIGNEDLONGLONGINT:
     case TYUNSIGNEDLONGLONGINT:
         return expr;
+    case TYBOOL:
     case TYUNSIGNEDCHAR:
     case TYSIGNEDSHORTINT:
     case TYUNSIGNEDSHORTINT:
@@ -767,6 +789,18 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype, const char *context)
         if (ty_test_equality(expr->type, ltype))
             return expr;
         return make_convert_expr(expr, ltype);
+    case TYBOOL: {
+        /* any scalar, a pointer too, tests as it converts */
+        TYPETAG rt = ty_query(expr->type);
+        if (rt == TYARRAY || rt == TYFUNC)
+            expr = make_unary_conversion(expr);
+        if (!is_scalar(expr->type)) {
+            error("type mismatch in assignment");
+            expr->tag = ERROR;
+            return expr;
+        }
+        return make_convert_expr(expr, ltype);
+    }
     case TYLONGDOUBLE:
         if (!features.long_double_refused)
             bug("unexpected type on left of assignment");
@@ -1163,6 +1197,10 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
         }
         if (!is_scalar(subexpr->type) && !is_bitfield(subexpr->type)) {
             error("cannot increment or decrement nonscalar type");
+            return make_error(e);
+        }
+        if (is_bitfield(subexpr->type) && ty_query(value_type(subexpr->type)) == TYBOOL) {
+            error("++ and -- of a _Bool bit-field are not supported");
             return make_error(e);
         }
         if (!is_designator(subexpr)) {
@@ -2072,6 +2110,8 @@ EXPR make_cast_expr(TYPE type, EXPR expr)
         error("illegal cast between pointer and floating type");
         return make_error(value);
     }
+    if (to == TYBOOL)
+        return make_convert_expr(value, type);
     if (features.absolute_address_constants && from == TYPTR && to != TYPTR) {
         EXPR folded = fold_absolute_address(value);
         if (folded != NULL)
@@ -2324,7 +2364,13 @@ static void build_array_decl(DECL node, EXPR dim, DECL child)
         node->u.array.subdecl = child;
         return;
     }
-    if (dim->tag != INTCONST || dim->u.intconst.val <= 0) {
+    if (dim->tag == ERROR && features.skip_erroneous_code) {
+        node->tag = D_ERROR;   /* reported where it went wrong */
+    } else if (dim->tag != INTCONST && features.variable_length_arrays_refused) {
+        error(st_get_cur_block() == 0 ? "variably modified array at file scope"
+                                      : "variable-length arrays are not supported");
+        node->tag = D_ERROR;
+    } else if (dim->tag != INTCONST || dim->u.intconst.val <= 0) {
         error("illegal array dimension");
         node->tag = D_ERROR;
     } else if (dim->u.intconst.val > INT_MAX) {

@@ -34,7 +34,7 @@ static TYPE_REC basic_void, basic_float, basic_double, basic_long_double,
     basic_signed_long_int, basic_signed_short_int, basic_signed_int,
     basic_unsigned_long_int, basic_unsigned_short_int, basic_unsigned_int,
     basic_unsigned_char, basic_signed_char, basic_error,
-    basic_signed_long_long_int, basic_unsigned_long_long_int;
+    basic_signed_long_long_int, basic_unsigned_long_long_int, basic_bool;
 
 /* The basic records indexed by their tags 0 to 11; the long longs, tags
    22 and 23, follow the error tag. */
@@ -75,7 +75,7 @@ static int storage_max = STORAGE_MAX;
 /* Records built by the Pascal constructors of the shared-tag kinds. */
 static std::unordered_set<const TYPE_REC *> pascal_forms;
 
-/* Names of tags 0 to 23, as the type printers and ty_print_typetag show
+/* Names of tags 0 to 24, as the type printers and ty_print_typetag show
    them. */
 static const char *const tag_names[] = {
     "void", "float", "double", "long double", "signed long int",
@@ -83,7 +83,7 @@ static const char *const tag_names[] = {
     "unsigned short int", "unsigned int", "unsigned char", "signed char",
     "structure", "union", "enumeration", "array", "set",
     "function returning", "pointer to", "bitfield", "subrange", "error",
-    "signed long long int", "unsigned long long int",
+    "signed long long int", "unsigned long long int", "_Bool",
 };
 
 /* Indexed by tag: size, alignment, integer, unsigned, floating. */
@@ -112,12 +112,13 @@ static const TAG_FACTS tag_facts[] = {
     /* TYERROR */            { 0, 0, false, false, false },
     /* TYSIGNEDLONGLONGINT */   { 8, 4, true, false, false },
     /* TYUNSIGNEDLONGLONGINT */ { 8, 4, true, true, false },
+    /* TYBOOL */             { 1, 1, true, true, false },
 };
 
 const TAG_FACTS &ty_tag_facts(TYPETAG tag)
 {
     static const TAG_FACTS none = { 0, 0, false, false, false };
-    if (tag < TYVOID || tag > TYUNSIGNEDLONGLONGINT)
+    if (tag < TYVOID || tag > TYBOOL)
         return none;
     return tag_facts[tag];
 }
@@ -149,7 +150,7 @@ BOOLEAN ty_is_word_tag(TYPETAG tag)
 static BOOLEAN is_basic_tag(TYPETAG tag)
 {
     return (tag >= TYVOID && tag <= TYSIGNEDCHAR) || tag == TYERROR
-        || ty_is_long_long_tag(tag);
+        || ty_is_long_long_tag(tag) || tag == TYBOOL;
 }
 
 static BOOLEAN is_pascal_form(TYPE type)
@@ -183,6 +184,7 @@ void ty_types_init(void)
     basic_error.tag = TYERROR;
     basic_signed_long_long_int.tag = TYSIGNEDLONGLONGINT;
     basic_unsigned_long_long_int.tag = TYUNSIGNEDLONGLONGINT;
+    basic_bool.tag = TYBOOL;
     for (int tag = TYVOID; tag <= TYSIGNEDCHAR; tag++)
         basic_records[tag]->tag = (TYPETAG)tag;
 }
@@ -195,6 +197,8 @@ TYPE ty_build_basic(TYPETAG tag)
         return &basic_signed_long_long_int;
     if (tag == TYUNSIGNEDLONGLONGINT)
         return &basic_unsigned_long_long_int;
+    if (tag == TYBOOL)
+        return &basic_bool;
     if (tag < TYVOID || tag > TYSIGNEDCHAR)
         bug("illegal tag in \"ty_build_basic\" \n");
     return basic_records[tag];
@@ -494,6 +498,8 @@ TYPE ty_bitfield_value(TYPE bitfield)
 {
     unsigned int length;
     TYPETAG object = ty_query(ty_query_bitfield(bitfield, &length));
+    if (object == TYBOOL)
+        return ty_build_basic(TYBOOL);
     const TAG_FACTS &facts = ty_tag_facts(object);
     BOOLEAN wide = facts.is_unsigned && length == 8u * facts.size && facts.size == 4;
     return ty_build_basic(wide ? TYUNSIGNEDINT : TYSIGNEDINT);
@@ -952,7 +958,7 @@ void ty_print_type_pascal(TYPE type)
 
 void ty_print_typetag(TYPETAG tag)
 {
-    if (tag < TYVOID || tag > TYUNSIGNEDLONGLONGINT)
+    if (tag < TYVOID || tag > TYBOOL || tag_names[tag] == NULL)
         bug("illegal tag in \"ty_print_typetag\"");
     msgn("%s", tag_names[tag]);
 }

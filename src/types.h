@@ -17,7 +17,8 @@ typedef enum : int {
     TYSTRUCT = 12, TYUNION = 13, TYENUM = 14, TYARRAY = 15, TYSET = 16,
     TYFUNC = 17, TYPTR = 18, TYBITFIELD = 19, TYSUBRANGE = 20,
     TYERROR = 21,
-    TYSIGNEDLONGLONGINT = 22, TYUNSIGNEDLONGLONGINT = 23
+    TYSIGNEDLONGLONGINT = 22, TYUNSIGNEDLONGLONGINT = 23,
+    TYBOOL = 24
 } TYPETAG;
 
 typedef enum : int { NO_DIM = 0, DIM_PRESENT = 1 } DIMFLAG;
@@ -94,7 +95,8 @@ struct type_rec {
    that is no scalar object), whether it is one of the integer tags
    (characters, shorts, ints, longs and long longs; not enumerations) and
    unsigned, or floating.  One table in the type module holds them all.
-   A long long is 8 bytes aligned to 4, as a double is on i386. */
+   A long long is 8 bytes aligned to 4, as a double is on i386.  _Bool is
+   an unsigned integer of one byte whose values are 0 and 1 only. */
 typedef struct {
     unsigned char size;
     unsigned char align;
@@ -153,7 +155,8 @@ TYPE ty_query_func(TYPE type, PARAMSTYLE *paramstyle, PARAM_LIST *params);
 TYPE ty_query_bitfield(TYPE type, unsigned int *length);
 /* The type a bit-field's value has once read: int, which holds every
    value of a narrower field, or unsigned int for a full-width unsigned
-   one. */
+   one; a _Bool field's is _Bool, so that values stored in it are tested
+   as they convert. */
 TYPE ty_bitfield_value(TYPE bitfield);
 MEMBER_LIST ty_retrieve_members(TYPE type);
 ST_ID ty_retrieve_tagname(TYPE type);

@@ -123,6 +123,7 @@ void b_alloc_gdata(TYPETAG tag, ...)
     switch (tag) {
     case TYUNSIGNEDCHAR:
     case TYSIGNEDCHAR:
+    case TYBOOL:
         b_alloc_char(va_arg(ap, int));
         break;
     case TYSIGNEDSHORTINT:

@@ -391,6 +391,25 @@ STATICS = {
 }
 RUN_TWO_FILES = [(["./prog"], 3, "30\n")]
 
+# Inline functions as C99 has them: an inline definition alone gives no
+# external definition (sq in one.c), a declaration without inline or with
+# extern makes one (twice in one.c, sq in two.c), static inline stays
+# private.  Each file calls its own inline definition or the other's.
+INLINE_ONE_C = r"""inline int sq(int x) { return x * x; }
+static inline int cube(int x) { return x * x * x; }
+inline int twice(int x) { return 2 * x; }
+extern int twice(int);
+__inline__ static int unused(void) { return 0; }
+int use1(void) { return sq(3) + cube(2) + twice(5); }
+"""
+INLINE_TWO_C = r"""int printf(const char *, ...);
+int sq(int);
+inline int sq(int x) { return x * x; }
+inline int twice(int);
+int use1(void);
+int main(void) { printf("%d %d\n", use1(), sq(4) + twice(1)); return 0; }
+"""
+
 # Calls both ways between c32's build and gcc's, with the C library's
 # float functions: float, char and short parameters and results.
 ABI_SCALARS_C = r"""#include <stdio.h>
@@ -602,6 +621,13 @@ CASES = [
     ("declarations repeated in two files name one object each", REDECLARED,
      ["data.c", "code.c", "-o", "prog"],
      dict(made=["prog"], err=[], then=[(["./prog"], 0, "5 2\n")])),
+    ("inline definitions in two files link as C99 has them",
+     {"one.c": INLINE_ONE_C, "two.c": INLINE_TWO_C}, ["one.c", "two.c", "-o", "prog"],
+     dict(made=["prog"], err=[], then=[(["./prog"], 0, "27 18\n")])),
+    ("inline definitions link with gcc's build of the other file",
+     {"one.c": INLINE_ONE_C}, ["one.c", "g.o", "-o", "prog"],
+     dict(gcc_object={"g.o": INLINE_TWO_C}, made=["prog"], err=[],
+          then=[(["./prog"], 0, "27 18\n")])),
     ("two files linked into one executable", TWO_FILES,
      ["main.c", "lib.c", "-o", "prog"],
      dict(made=["prog"], err=[], then=RUN_TWO_FILES)),

@@ -225,8 +225,6 @@ const Case tags[] = {
      "struct S { int a; int a; }; struct S { int b; }; enum E { A }; enum E { B };\n", nullptr},
     {"a member list needs a member and a member its declarator",
      "struct S { };\n", "line 1: ERROR -- syntax error (column 12)\n"},
-    {"a member without declarator",
-     "struct S { int; };\n", nullptr},
     {"enumerators with and without values",
      "enum E { A, B = 5, C, D = A + 1 } e; int f() { return C + D; }\n", ""},
     {"a tag of the wrong kind",
@@ -320,22 +318,36 @@ TEST_P(LaterConstructs, AreRefusedWhereTheyStand)
     EXPECT_EQ(mine.err, r.err) << r.source;
 }
 
-const Refusal later_constructs[] = {
+// Constructs of later C that the grammar does not read and the parser
+// compiles without a message.
+class LaterAccepted : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(LaterAccepted, CompileWithoutMessage)
+{
+    const Refusal &r = GetParam();
+    Compilation theirs = compile(r.source, yyparse);
+    Compilation mine = compile(r.source, parse_translation_unit);
+    EXPECT_EQ(theirs.status, 1) << r.source;
+    EXPECT_EQ(mine.status, 0) << r.source;
+    EXPECT_EQ(mine.err, "") << r.source;
+}
+
+const Refusal later_accepted[] = {
     {"a declaration after a statement, with and without initializer",
-     "int f() { int a; a = 1;\nint b = a; char c; return b + c; }\n",
-     "line 2: ERROR -- declarations after statements are not supported yet\n"
-     "line 2: ERROR -- declarations after statements are not supported yet\n"},
+     "int f() { int a; a = 1;\nint b = a; char c; return b + c; }\n", ""},
     {"a typedef, a tag and a static local after a statement",
-     "int f() { f(); typedef int T; T t; static int s; struct S { int m; } v; return t + s + v.m; }\n",
-     "line 1: ERROR -- declarations after statements are not supported yet\n"
-     "line 1: ERROR -- declarations after statements are not supported yet\n"
-     "line 1: ERROR -- declarations after statements are not supported yet\n"
-     "line 1: ERROR -- declarations after statements are not supported yet\n"},
+     "int f() { f(); typedef int T; T t; static int s; struct S { int m; } v; return t + s + v.m; }\n", ""},
     {"a declaration as a for loop's first clause has a block of its own",
      "int f(int n) { int s = 0; for (int i = 0; i < n; i++) s += i;"
-     " for (int i = 0, j; i < j; ) ; return s; }\n",
-     "line 1: ERROR -- declarations in for loops are not supported yet\n"
-     "line 1: ERROR -- declarations in for loops are not supported yet\n"},
+     " for (int i = 0, j = 1; i < j; ) ; int i = 2; return s + i; }\n", ""},
+};
+INSTANTIATE_TEST_SUITE_P(Parser, LaterAccepted, ::testing::ValuesIn(later_accepted));
+
+const Refusal later_constructs[] = {
+    {"a member without declarator that is no anonymous structure or union",
+     "struct S { int; struct T { int a; }; int b; };\n",
+     "line 1: WARNING -- declaration does not declare anything\n"
+     "line 1: WARNING -- declaration does not declare anything\n"},
     {"designators of members and elements",
      "struct P { int x, y; } p = { .y = 1, 2 }; int a[3] = { [1] = 4, [2] = 5 };"
      " int m[2][2] = { [0][1] = 1 };\n",
