@@ -65,6 +65,11 @@ static void print_help()
         "              link with libNAME, search DIR for libraries (in their\n"
         "              place among the input files)\n"
         "  -w          show no warnings\n"
+        "  -std=NAME, -ansi\n"
+        "              follow the C standard NAME: under c89, c90 (-ansi) and\n"
+        "              gnu89 a call of an undeclared function declares it, with\n"
+        "              a warning; under c99, gnu99, c11, gnu11, c17 and gnu17\n"
+        "              (the default) it is an error\n"
         "  -Wall, -W..., -O, -O0 to -O3, -Os, -g, -g0 to -g3\n"
         "              accepted and ignored\n"
         "  --strict    compile the specified language with compiler, not the\n"
@@ -159,6 +164,15 @@ struct HELD_CHILD {
 /* ------------------------------------------------------------------------
    Preprocessing */
 
+/* -std=NAME for the preprocessor, and for the full language's compiler;
+   nothing for the default. */
+static std::vector<std::string> standard_flags(const OPTIONS &opt)
+{
+    if (opt.standard.empty())
+        return {};
+    return {"-std=" + opt.standard};
+}
+
 /* Starts the preprocessor on IN with its output into OUT_FD; pid -1 after
    saying why it could not start.  For "-" it reads a copy of standard
    input: in its own process group it may not read the terminal. */
@@ -168,6 +182,8 @@ static HELD_CHILD start_preprocessor(const TOOLS &tools, const OPTIONS &opt, con
     std::vector<std::string> flags = opt.cpp_options;
     if (opt.no_warnings)
         flags.push_back("-w");
+    for (const std::string &f : standard_flags(opt))
+        flags.push_back(f);
     int in_fd = in.name == "-" ? fl_standard_input_copy() : -1;
     if (in.name == "-" && in_fd < 0)
         return HELD_CHILD{-1, -1};
@@ -328,12 +344,14 @@ static void relay_compiler(COMPILE_REPORT &rep, int asm_fd, int err_fd)
 /* Starts the compiler on SRC with its output and diagnostics into two new
    pipes, whose reading ends land in ASM_PIPE and ERR_PIPE; the compiler's
    id, or -1 after saying why it could not start. */
-static pid_t start_compiler(const TOOLS &tools, int src, int &asm_read, int &err_read)
+static pid_t start_compiler(const TOOLS &tools, const OPTIONS &opt, int src, int &asm_read,
+                            int &err_read)
 {
+    std::vector<std::string> flags = opt.strict ? std::vector<std::string>() : standard_flags(opt);
     int asm_pipe[2] = {-1, -1}, err_pipe[2] = {-1, -1};
     pid_t pid = -1;
     if (pipe2(asm_pipe, O_CLOEXEC) == 0 && pipe2(err_pipe, O_CLOEXEC) == 0)
-        pid = pr_spawn(tc_command(TC_COMPILE, tools, "", {}), src, asm_pipe[1], err_pipe[1]);
+        pid = pr_spawn(tc_command(TC_COMPILE, tools, "", {}, flags), src, asm_pipe[1], err_pipe[1]);
     int spawn_errno = errno;
     close_fds({asm_pipe[1], err_pipe[1]});
     asm_read = asm_pipe[0];
@@ -416,7 +434,7 @@ static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size
     else
         out = open_assembly(in);
     int asm_read = -1, err_read = -1;
-    pid_t pid = out < 0 ? -1 : start_compiler(tools, src, asm_read, err_read);
+    pid_t pid = out < 0 ? -1 : start_compiler(tools, opt, src, asm_read, err_read);
     close(src);
     if (pid < 0) {
         close_fds({out});

@@ -135,6 +135,20 @@ static bool is_ignored_option(const std::string &arg)
     return arg.compare(0, 2, "-W") == 0 && arg.find(',') == std::string::npos;
 }
 
+/* -std=NAME: the C standards whose rules the compiler and the
+   preprocessor follow. */
+static void set_standard(OPTIONS &opt, const std::string &name)
+{
+    static const char *const standards[] = {"c89", "c90", "gnu89", "c99", "gnu99",
+                                            "c11", "gnu11", "c17", "gnu17"};
+    for (const char *known : standards)
+        if (name == known) {
+            opt.standard = name;
+            return;
+        }
+    refuse(opt, "unknown C standard '" + name + "' in -std");
+}
+
 static void set_output(OPTIONS &opt, const std::string &name)
 {
     if (!opt.output.empty())
@@ -174,6 +188,10 @@ static void parse_option(PARSE &p, const std::vector<std::string> &args, size_t 
         set_output(opt, args[++k]);
     else if (arg.compare(0, 2, "-o") == 0)
         set_output(opt, arg.substr(2));
+    else if (arg.compare(0, 5, "-std=") == 0)
+        set_standard(opt, arg.substr(5));
+    else if (arg == "-ansi")
+        set_standard(opt, "c90");
     else if (arg == "--dump")
         opt.dump = true;
     else if (arg == "--strict")

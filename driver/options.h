@@ -54,6 +54,8 @@ struct OPTIONS {
                                  standard output (-S and -E only) */
     std::vector<std::string> cpp_options;  /* -D, -U, -I joined, in order */
     bool no_warnings;         /* -w */
+    std::string standard;     /* -std=NAME's NAME (-ansi is c90), or "" for
+                                 the full language's own rules */
     std::vector<INPUT> inputs;
     std::vector<std::string> run_args;  /* --run's program's arguments */
 };

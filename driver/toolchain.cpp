@@ -20,7 +20,7 @@
    __c32__, and for the full language $language's __c32_full__ (the
    headers declare the C library's void * and unsigned size_t there). */
 static const char *const commands[] = {
-    /* TC_COMPILE */   "$compiler $mode",
+    /* TC_COMPILE */   "$compiler $mode $flags",
     /* TC_ASSEMBLE */  "$cc -m32 -c -Wa,--noexecstack -o $out $in",
     /* TC_LINK */      "$cc -m32 -no-pie -o $out $in $support",
     /* TC_VERSION */   "$cc --version",

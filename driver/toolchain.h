@@ -30,7 +30,8 @@ enum TC_COMMAND {
 
 /* The argument list of the command WHICH for TOOLS, with OUT as its output
    file, INPUTS as its inputs (in that order) and FLAGS as the options that
-   the user passes on (-D, -U, -I, -w for the preprocessor).  Paths are
+   the user passes on (-D, -U, -I, -w, -std for the preprocessor, -std for
+   compiler-ext).  Paths are
    taken as they are: the caller makes each an operand (fl_operand), as
    the linker's inputs hold -l and -L options beside the files. */
 std::vector<std::string> tc_command(TC_COMMAND which, const TOOLS &tools, const std::string &out,

@@ -100,6 +100,39 @@ static TYPE redeclared_type(ST_ID id, ST_DR old, TYPE type, STORAGE_CLASS sc)
     return composite;
 }
 
+/* The names that calls declared implicitly, each with the line of the
+   first such call: every later declaration of the name with linkage must
+   agree with int (). */
+static std::unordered_map<ST_ID, int> implicit_lines;
+
+/* The type of an implicit declaration. */
+static TYPE implicit_type(void)
+{
+    return ty_build_func(ty_build_basic(TYSIGNEDINT), PROTOTYPE, NULL);
+}
+
+void declare_implicitly(ST_ID id, int line)
+{
+    if (implicit_lines.emplace(id, line).second)
+        warning_at(line, "implicit declaration of function `%s'", st_get_id_str(id));
+    install_decl(id, implicit_type(), GDECL, EXTERN_SC, 0, FALSE, 0);
+}
+
+/* FALSE after a message when id was declared implicitly and the
+   declaration of type with class sc, seeing no other, conflicts. */
+static BOOLEAN agrees_with_implicit(ST_ID id, TYPE type, STORAGE_CLASS sc)
+{
+    auto found = implicit_lines.find(id);
+    if (found == implicit_lines.end())
+        return TRUE;
+    ST_DR_REC old = {};
+    old.tag = GDECL;
+    old.u.decl.type = implicit_type();
+    old.u.decl.sc = EXTERN_SC;
+    old.u.decl.line = found->second;
+    return redeclared_type(id, &old, type, sc) != NULL;
+}
+
 /* A new file-scope record of id, without storage yet. */
 static void install_global(ST_ID id, TYPE type, STORAGE_CLASS sc)
 {
@@ -164,6 +197,8 @@ static void declare_file_scope(BUCKET_PTR bucket, DLIST dl, BOOLEAN init_flag)
         dr->u.decl.type = dl->type = type;
         dr->u.decl.line = sc_line();
     } else {
+        if (!agrees_with_implicit(dl->id, dl->type, sc))
+            return;
         install_global(dl->id, dl->type, sc);
         int block;
         dr = st_lookup(dl->id, &block);
@@ -255,6 +290,8 @@ static void declare_block_extern(DLIST dl)
             return;
         if (dr->u.decl.sc == STATIC_SC)
             sc = STATIC_SC;
+    } else if (!agrees_with_implicit(dl->id, dl->type, EXTERN_SC)) {
+        return;
     }
     install_decl(dl->id, type, GDECL, sc, 0, FALSE, 0);
 }
@@ -678,6 +715,8 @@ static void check_earlier_declaration(DLIST header, STORAGE_CLASS sc)
         error("redefinition of `%s'", st_get_id_str(header->id));
     else if (dr != NULL)
         redeclared_type(header->id, dr, header->type, sc);
+    else
+        agrees_with_implicit(header->id, header->type, sc);
 }
 
 /* A definition's header is declared as a one-node list; the body sees the

@@ -2,6 +2,7 @@
 #include "language.h"
 
 #include <climits>
+#include <cstring>
 
 #include "backend-x86.h"
 #include "symtab.h"
@@ -39,6 +40,7 @@ const LANGUAGE_FEATURES specified_features = {
     /* absolute_address_constants */ false,
     /* array_address_warns */ true,
     /* implicit_declarations_refused */ false,
+    /* implicit_declarations */ false,
     /* max_block_depth */ 10,
     /* max_storage_entries */ 500,
     /* max_arglists */ 128,
@@ -78,11 +80,30 @@ const LANGUAGE_FEATURES full_features = {
     /* absolute_address_constants */ true,
     /* array_address_warns */ false,
     /* implicit_declarations_refused */ true,
+    /* implicit_declarations */ false,
     /* max_block_depth */ INT_MAX,
     /* max_storage_entries */ INT_MAX,
     /* max_arglists */ INT_MAX,
     /* max_dimensions */ INT_MAX,
 };
+
+bool full_features_of_standard(const char *name, LANGUAGE_FEATURES *record)
+{
+    static const struct {
+        const char *name;
+        bool c89;
+    } standards[] = {
+        {"c89", true}, {"c90", true}, {"gnu89", true}, {"c99", false}, {"gnu99", false},
+        {"c11", false}, {"gnu11", false}, {"c17", false}, {"gnu17", false},
+    };
+    for (const auto &s : standards)
+        if (strcmp(name, s.name) == 0) {
+            *record = full_features;
+            record->implicit_declarations = s.c89;
+            return true;
+        }
+    return false;
+}
 
 LANGUAGE_FEATURES features = specified_features;
 

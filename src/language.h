@@ -72,6 +72,8 @@ struct LANGUAGE_FEATURES {
                                  ignored */
     bool implicit_declarations_refused;  /* a call of an undeclared
                                             name is an error of its own */
+    bool implicit_declarations;  /* a call of an undeclared name declares
+                                    it extern int (), with a warning */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */
@@ -80,6 +82,11 @@ struct LANGUAGE_FEATURES {
 
 extern const LANGUAGE_FEATURES specified_features;
 extern const LANGUAGE_FEATURES full_features;
+
+/* The full language as the C standard named NAME (c89, gnu99, ...) has
+   it: C89's dialects declare a called undeclared name.  FALSE, with
+   RECORD unchanged, for a name not known. */
+bool full_features_of_standard(const char *name, LANGUAGE_FEATURES *record);
 
 /* The rules of this run. */
 extern LANGUAGE_FEATURES features;

@@ -274,7 +274,7 @@ static EXPR parse_string_literals(PARSER *p)
    A constant's type is the one the scanner gave it, read before the next
    token.  A name is looked up before the next token is read, but where
    an undeclared name may be called, that token decides how it is
-   reported, at the name's line. */
+   reported, at the name's line, or under C89's rules declared. */
 static EXPR parse_primary(PARSER *p, BOOLEAN waits)
 {
     EXPR e;
@@ -284,8 +284,12 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
         e = make_var_expr(id);
         if (features.implicit_declarations_refused && is_undeclared_name(id)) {
             int line = sc_line();
-            refuse_undeclared(e, peek(p) == '(', line);
-            return e;
+            BOOLEAN called = peek(p) == '(';
+            if (!called || !features.implicit_declarations) {
+                refuse_undeclared(e, called, line);
+                return e;
+            }
+            declare_implicitly(id, line);
         }
         lookup_var(e);
         return e;
@@ -1535,10 +1539,15 @@ static void parse_name_statement(PARSER *p)
         return;
     }
     EXPR first = make_var_expr(id);
-    if (features.implicit_declarations_refused && peek(p) == '(' && is_undeclared_name(id))
+    BOOLEAN undeclared_call = features.implicit_declarations_refused && peek(p) == '('
+                              && is_undeclared_name(id);
+    if (undeclared_call && !features.implicit_declarations) {
         refuse_undeclared(first, TRUE, line);
-    else
+    } else {
+        if (undeclared_call)
+            declare_implicitly(id, line);
         lookup_var(first);
+    }
     EXPR e = parse_expression(p, FALSE, first);
     expect(p, ';');
     encode_expr_statement(e);
