@@ -401,6 +401,14 @@ static BOOLEAN is_defined_enum(TYPE type)
     return FALSE;
 }
 
+/* The enumerations with a negative enumerator. */
+static std::unordered_set<TYPE> signed_enums;
+
+void mark_signed_enum(TYPE type)
+{
+    signed_enums.insert(type);
+}
+
 /* The type of an enumeration: a new one for a list, tagged or not, and
    the tag's for a reference (a tag not seen before is declared, and its
    list may follow later in the same block). */
@@ -518,12 +526,17 @@ static MEMBER_LIST new_member(ST_ID id, TYPE type)
 }
 
 /* The bit-field type of a member of type type and the given width, or
-   null after an error: an integer type, a constant width from 0 (only
-   unnamed) to the type's bits. */
+   null after an error: an integer type (an enumeration's holds the bits
+   of its unsigned int or int), a constant width from 0 (only unnamed) to
+   the type's bits. */
 static TYPE bitfield_type(TYPE type, EXPR width, ST_ID id)
 {
     const char *name = id ? st_get_id_str(id) : "<anonymous>";
     TYPETAG t = ty_query(type);
+    if (t == TYENUM && features.enum_bitfields) {
+        t = signed_enums.count(type) ? TYSIGNEDINT : TYUNSIGNEDINT;
+        type = ty_build_basic(t);
+    }
     if (!ty_is_integer_tag(t)) {
         error("bit-field `%s' has invalid type", name);
         return NULL;

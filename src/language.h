@@ -74,6 +74,9 @@ struct LANGUAGE_FEATURES {
                                             name is an error of its own */
     bool implicit_declarations;  /* a call of an undeclared name declares
                                     it extern int (), with a warning */
+    bool enum_bitfields;      /* a bit-field of an enumeration type holds
+                                 an unsigned int's bits, an int's when an
+                                 enumerator is negative */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

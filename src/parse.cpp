@@ -797,10 +797,12 @@ static TYPE parse_struct_or_union(PARSER *p)
    enumerator:
        identifier
        identifier = constant-expression
-   Each enumerator is installed once the token after it is read. */
-static void parse_enumerator_list(PARSER *p)
+   Each enumerator is installed once the token after it is read.  TRUE
+   when one of them is negative. */
+static BOOLEAN parse_enumerator_list(PARSER *p)
 {
     int next = 0;
+    BOOLEAN negative = FALSE;
     for (;;) {
         ST_ID id = parse_identifier(p);
         EXPR value = NULL;
@@ -809,11 +811,12 @@ static void parse_enumerator_list(PARSER *p)
             value = parse_constant_expression(p);
         }
         next = make_enum_const(id, value, next);
+        negative = negative || (int) ((unsigned) next - 1u) < 0;
         if (peek(p) != ',')
-            return;
+            return negative;
         take(p);
         if (peek(p) == '}')
-            return;
+            return negative;
     }
 }
 
@@ -832,9 +835,12 @@ static TYPE parse_enum(PARSER *p)
             return enum_type(tag, FALSE);
     }
     take(p);
-    parse_enumerator_list(p);
+    BOOLEAN negative = parse_enumerator_list(p);
     expect(p, '}', TRUE);
-    return enum_type(tag, TRUE);
+    TYPE type = enum_type(tag, TRUE);
+    if (negative)
+        mark_signed_enum(type);
+    return type;
 }
 
 /* The specifier of a keyword that is one. */
