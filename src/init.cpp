@@ -245,6 +245,20 @@ static void init_address(TYPE target, EXPR expr)
         b_alloc_ptr(text.c_str());
 }
 
+/* An integer of a pointer's size initialized with an address constant
+   converted to it, as (int) &x (full language). */
+static void init_integer_address(TYPE target, EXPR expr)
+{
+    EXPR value = make_assign_conversion(rvalue(expr), target, "initialization");
+    if (value->tag == ERROR)
+        return;
+    std::string text = address_constant(value);
+    if (text.empty())
+        error("nonnumerical constant in initializer");
+    else
+        b_alloc_ptr(text.c_str());
+}
+
 /* The complete bytes of the bit-fields filled: written as data, or
    passed by the cursor of a local's stores. */
 static void complete_bytes(INIT_STATE *init)
@@ -325,6 +339,9 @@ void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
         encode_simple_init_double(tag, expr->u.realconst.val);
     else if (features.address_initializers && tag == TYPTR && expr->tag != ERROR)
         init_address(target, expr);
+    else if (features.address_integers && expr->tag != ERROR
+             && (tag == TYENUM || (ty_is_integer_tag(tag) && ty_tag_facts(tag).size == 4)))
+        init_integer_address(target, expr);
     else if (expr->tag == ERROR && features.skip_erroneous_code)
         return;  /* reported where it went wrong */
     else

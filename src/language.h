@@ -77,6 +77,9 @@ struct LANGUAGE_FEATURES {
     bool enum_bitfields;      /* a bit-field of an enumeration type holds
                                  an unsigned int's bits, an int's when an
                                  enumerator is negative */
+    bool address_integers;    /* a static integer of a pointer's size
+                                 initialized with an address constant
+                                 converted to it, as (int) &x */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */
