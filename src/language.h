@@ -80,6 +80,8 @@ struct LANGUAGE_FEATURES {
     bool address_integers;    /* a static integer of a pointer's size
                                  initialized with an address constant
                                  converted to it, as (int) &x */
+    bool escape_range_warnings;  /* an octal or hexadecimal escape too
+                                    large for its character type warns */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */
