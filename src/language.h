@@ -82,6 +82,8 @@ struct LANGUAGE_FEATURES {
                                  converted to it, as (int) &x */
     bool escape_range_warnings;  /* an octal or hexadecimal escape too
                                     large for its character type warns */
+    bool type_name_labels;    /* a label spelled as a visible typedef
+                                 name */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

@@ -49,6 +49,11 @@ typedef struct {
     BOOLEAN read_as_name; /* the next token is read where a typedef name
                              is a declarator's name */
     BOOLEAN token_as_name;/* read_as_name when token was read */
+    ST_ID type_name_id;   /* token's name when it is a TYPE_NAME */
+    int after;            /* the token after a TYPE_NAME, read early to
+                             tell a label from a declaration, or NO_TOKEN */
+    YYSTYPE after_value;
+    ST_ID after_name_id;
     ST_ID label;          /* a label to place before the next token */
     int depth;            /* constructs open around the current one */
     INIT_STATE init;      /* the initializer being read */
@@ -111,6 +116,25 @@ static int later_keyword(const char *text)
     return IDENTIFIER;
 }
 
+/* The scanner's next token, a typedef name read as TYPE_NAME unless
+   as_name; *name_id gets a TYPE_NAME's name. */
+static int read_token(BOOLEAN as_name, ST_ID *name_id)
+{
+    int token = yylex();
+    if (token == IDENTIFIER && later_keyword(yylval.y_string) != IDENTIFIER)
+        token = later_keyword(yylval.y_string);
+    *name_id = NULL;
+    if (token == IDENTIFIER) {
+        TYPE type = typedef_type(yylval.y_string);
+        if (type != NULL && !as_name) {
+            *name_id = st_lookup_id(yylval.y_string);
+            yylval.y_type = type;
+            token = TYPE_NAME;
+        }
+    }
+    return token;
+}
+
 /* The next token, read now if it has not been. */
 static int peek(PARSER *p)
 {
@@ -120,20 +144,10 @@ static int peek(PARSER *p)
         define_label(p->label);
         p->label = NULL;
     }
-    int token = yylex();
-    if (token == IDENTIFIER && later_keyword(yylval.y_string) != IDENTIFIER)
-        token = later_keyword(yylval.y_string);
-    if (token == IDENTIFIER) {
-        TYPE type = typedef_type(yylval.y_string);
-        if (type != NULL && !p->read_as_name) {
-            yylval.y_type = type;
-            token = TYPE_NAME;
-        }
-    }
-    p->token = token;
+    p->token = read_token(p->read_as_name, &p->type_name_id);
     p->value = yylval;
     p->token_as_name = p->read_as_name;
-    return token;
+    return p->token;
 }
 
 /* Takes the token that peek returned; as_name tells how the token after
@@ -142,6 +156,27 @@ static void take(PARSER *p, BOOLEAN as_name = FALSE)
 {
     p->token = NO_TOKEN;
     p->read_as_name = as_name;
+    if (p->after != NO_TOKEN) {
+        p->token = p->after;
+        p->value = p->after_value;
+        p->type_name_id = p->after_name_id;
+        p->token_as_name = TRUE;
+        p->after = NO_TOKEN;
+    }
+}
+
+/* TRUE when the next token is a typedef name followed by a colon: a
+   label.  The token after the name is read as a declaration's specifiers
+   would read it, as a declarator's name, and kept for take. */
+static BOOLEAN at_type_name_label(PARSER *p)
+{
+    if (peek(p) != TYPE_NAME || !features.type_name_labels)
+        return FALSE;
+    if (p->after == NO_TOKEN) {
+        p->after = read_token(TRUE, &p->after_name_id);
+        p->after_value = yylval;
+    }
+    return p->after == ':';
 }
 
 static void expect(PARSER *p, int token, BOOLEAN as_name = FALSE)
@@ -1371,6 +1406,13 @@ static DLIST parse_declaration(PARSER *p)
 
 static void parse_statement(PARSER *p);
 
+/* A declaration opens the next block item: not a label spelled as a
+   typedef name. */
+static BOOLEAN starts_block_declaration(PARSER *p)
+{
+    return starts_declaration(peek(p)) && !at_type_name_label(p);
+}
+
 /* compound-statement:
        { }
        { declaration-list }
@@ -1382,14 +1424,14 @@ static void parse_statement(PARSER *p);
 static void parse_compound(PARSER *p)
 {
     expect(p, '{');
-    if (starts_declaration(peek(p))) {
+    if (starts_block_declaration(p)) {
         DLIST locals = NULL;
-        while (starts_declaration(peek(p)))
+        while (starts_block_declaration(p))
             locals = dl_append(locals, parse_declaration(p));
         install_block_locals(locals);
     }
     while (peek(p) != '}') {
-        if (starts_declaration(peek(p))) {
+        if (starts_block_declaration(p)) {
             error("declarations after statements are not supported yet");
             parse_declaration(p);
         } else {
@@ -1559,6 +1601,18 @@ static void parse_name_statement(PARSER *p)
     encode_expr_statement(e);
 }
 
+/* labeled-statement: TYPE_NAME : statement
+   A label may be spelled as a visible typedef name: labels are a name
+   space of their own. */
+static void parse_type_name_label(PARSER *p)
+{
+    ST_ID id = p->type_name_id;
+    take(p);
+    take(p);
+    p->label = id;
+    parse_statement(p);
+}
+
 /* statement:
        labeled-statement
        compound-statement
@@ -1583,6 +1637,12 @@ static void parse_statement(PARSER *p)
     case GOTO: case CONTINUE: case BREAK: case RETURN: parse_jump(p); return;
     case CASE: case DEFAULT: parse_case(p); return;
     case IDENTIFIER: parse_name_statement(p); return;
+    case TYPE_NAME:
+        if (at_type_name_label(p)) {
+            parse_type_name_label(p);
+            return;
+        }
+        [[fallthrough]];
     default: {
         EXPR e = parse_expression_opt(p, FALSE);
         expect(p, ';');
@@ -1717,6 +1777,9 @@ int parse_translation_unit(void)
     run.parser.token = NO_TOKEN;
     run.parser.read_as_name = FALSE;
     run.parser.token_as_name = FALSE;
+    run.parser.type_name_id = NULL;
+    run.parser.after = NO_TOKEN;
+    run.parser.after_name_id = NULL;
     run.parser.label = NULL;
     run.parser.depth = 0;
     run.parser.init.sink = INIT_DATA;
