@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "decl.h"
+#include "backend-x86.h"
 #include "encode.h"
 #include "fdecl.h"
 #include "language.h"
@@ -139,12 +140,22 @@ static void install_global(ST_ID id, TYPE type, STORAGE_CLASS sc)
     install_decl(id, type, GDECL, sc, 0, FALSE, 0);
 }
 
+/* The initial values of a refused file-scope declaration (with an
+   initializer when init_flag) go into private storage, so that they are
+   read and checked as usual; the file is not assembled. */
+static void store_refused_values(BOOLEAN init_flag)
+{
+    if (init_flag)
+        encode_global_decl(new_symbol(), ty_build_basic(TYSIGNEDINT), TRUE, TRUE);
+}
+
 /* The storage of a file-scope object with its initial values to come:
    emitted now, once. */
 static void define_global(ST_ID id, ST_DR dr)
 {
     if (dr->u.decl.defined) {
         error("redefinition of `%s'", st_get_id_str(id));
+        store_refused_values(TRUE);
         return;
     }
     if (dr->u.decl.sc == EXTERN_SC)
@@ -178,6 +189,21 @@ static void define_tentatively(ST_ID id, ST_DR dr)
     }
 }
 
+/* The class of a file-scope declaration: auto and register are
+   reported, and the name declared without a class. */
+static STORAGE_CLASS file_scope_class(STORAGE_CLASS sc, ST_ID id)
+{
+    if (!features.file_scope_classes_checked)
+        return sc;
+    if (sc == AUTO_SC)
+        error("file-scope declaration of `%s' specifies `auto'", st_get_id_str(id));
+    else if (sc == REGISTER_SC)
+        error("register name not specified for `%s'", st_get_id_str(id));
+    else
+        return sc;
+    return NO_SC;
+}
+
 /* A file-scope declarator of the full language.  A name declared again
    with a compatible type is the same object or function, of the
    composite type (which the initializer fills); an object is defined once
@@ -185,20 +211,26 @@ static void define_tentatively(ST_ID id, ST_DR dr)
    tentative definition. */
 static void declare_file_scope(BUCKET_PTR bucket, DLIST dl, BOOLEAN init_flag)
 {
-    STORAGE_CLASS sc = get_class(bucket);
+    STORAGE_CLASS sc = file_scope_class(get_class(bucket), dl->id);
     BOOLEAN other_kind;
     ST_DR dr = earlier_file_scope_record(dl->id, &other_kind);
-    if (other_kind)
+    if (other_kind) {
+        store_refused_values(init_flag);
         return;
+    }
     if (dr != NULL) {
         TYPE type = redeclared_type(dl->id, dr, dl->type, sc);
-        if (type == NULL)
+        if (type == NULL) {
+            store_refused_values(init_flag);
             return;
+        }
         dr->u.decl.type = dl->type = type;
         dr->u.decl.line = sc_line();
     } else {
-        if (!agrees_with_implicit(dl->id, dl->type, sc))
+        if (!agrees_with_implicit(dl->id, dl->type, sc)) {
+            store_refused_values(init_flag);
             return;
+        }
         install_global(dl->id, dl->type, sc);
         int block;
         dr = st_lookup(dl->id, &block);
@@ -734,9 +766,23 @@ static void check_earlier_declaration(DLIST header, STORAGE_CLASS sc)
 
 /* A definition's header is declared as a one-node list; the body sees the
    parameter names that the declarator gives. */
-void open_function_definition(BUCKET_PTR bucket, DECL d)
+/* The class of a function definition over bucket (null: none); auto,
+   register and typedef are reported, and the function defined without a
+   class. */
+static STORAGE_CLASS definition_class(BUCKET_PTR bucket)
 {
     STORAGE_CLASS sc = bucket == NULL ? NO_SC : get_class(bucket);
+    if (!features.file_scope_classes_checked
+        || (sc != AUTO_SC && sc != REGISTER_SC && sc != TYPEDEF_SC))
+        return sc;
+    error("function definition declared `%s'",
+          sc == AUTO_SC ? "auto" : sc == REGISTER_SC ? "register" : "typedef");
+    return NO_SC;
+}
+
+void open_function_definition(BUCKET_PTR bucket, DECL d)
+{
+    STORAGE_CLASS sc = definition_class(bucket);
     DLIST header = insert_decl(bucket == NULL ? update_bucket(NULL, INT_SPEC, NULL) : bucket, d);
     if (features.redeclarations && header != NULL && ty_query(header->type) == TYFUNC)
         check_earlier_declaration(header, sc);
@@ -847,7 +893,7 @@ void open_old_style_definition(BUCKET_PTR bucket, DECL d, OLD_STYLE_PARAMS *para
     }
     if (list != NULL)
         duplicate_param(list);
-    STORAGE_CLASS sc = bucket == NULL ? NO_SC : get_class(bucket);
+    STORAGE_CLASS sc = definition_class(bucket);
     DLIST header = insert_decl(bucket == NULL ? update_bucket(NULL, INT_SPEC, NULL) : bucket, d);
     if (header != NULL && ty_query(header->type) == TYFUNC)
         check_old_style_definition(header, list, sc);

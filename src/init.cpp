@@ -333,6 +333,8 @@ void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
         }
         return;
     }
+    if (tag == TYERROR && features.void_objects_refused)
+        return;  /* the target was reported */
     if (expr->tag == INTCONST)
         encode_simple_init_int(tag, expr->u.intconst.val);
     else if (expr->tag == REALCONST)
@@ -365,6 +367,8 @@ unsigned int brace_dimension_of(TYPE target)
             error("initializer for an incomplete structure or union");
         return tag == TYUNION && n > 0 ? 1 : n;
     }
+    if (tag == TYERROR && features.void_objects_refused)
+        return 0;  /* reported where the target went wrong */
     if (ty_query(target) != TYARRAY) {
         error("initializer list for non-array type");
         return 0;
@@ -443,5 +447,8 @@ void end_brace_list(INIT_STATE *init, TYPE target, unsigned int dim,
 
 TYPE init_target_type(DLIST dl)
 {
-    return dl ? dl->type : ty_build_basic(TYERROR);
+    /* a void object was reported: its values are read, and go nowhere */
+    if (dl == NULL || (ty_query(dl->type) == TYVOID && features.void_objects_refused))
+        return ty_build_basic(TYERROR);
+    return dl->type;
 }

@@ -84,6 +84,13 @@ struct LANGUAGE_FEATURES {
                                     large for its character type warns */
     bool type_name_labels;    /* a label spelled as a visible typedef
                                  name */
+    bool file_scope_classes_checked;  /* auto and register at file scope,
+                                         and a function definition
+                                         declared auto, register or
+                                         typedef, are errors */
+    bool void_return_values_discarded;  /* return with a value in a void
+                                           function evaluates it and
+                                           returns nothing */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */
