@@ -433,14 +433,6 @@ static BOOLEAN is_defined_enum(TYPE type)
     return FALSE;
 }
 
-/* The enumerations with a negative enumerator. */
-static std::unordered_set<TYPE> signed_enums;
-
-void mark_signed_enum(TYPE type)
-{
-    signed_enums.insert(type);
-}
-
 /* The type of an enumeration: a new one for a list, tagged or not, and
    the tag's for a reference (a tag not seen before is declared, and its
    list may follow later in the same block). */
@@ -566,7 +558,7 @@ static TYPE bitfield_type(TYPE type, EXPR width, ST_ID id)
     const char *name = id ? st_get_id_str(id) : "<anonymous>";
     TYPETAG t = ty_query(type);
     if (t == TYENUM && features.enum_bitfields) {
-        t = signed_enums.count(type) ? TYSIGNEDINT : TYUNSIGNEDINT;
+        t = ty_enum_value_tag(type);
         type = ty_build_basic(t);
     }
     if (!ty_is_integer_tag(t)) {

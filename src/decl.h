@@ -59,9 +59,6 @@ TYPE typedef_type(const char *name);
 /* The type of an enumeration: a new one for a list (defines), tagged or
    not, and the tag's for a reference; tag may be null. */
 TYPE enum_type(ST_ID tag, BOOLEAN defines);
-/* The enumeration type has a negative enumerator: its bit-fields are
-   signed. */
-void mark_signed_enum(TYPE type);
 /* A structure or union type (tag TYSTRUCT or TYUNION) of the name id (or
    none): defined by a member list, or referred to. */
 TYPE record_type(TYPETAG tag, ST_ID id, MEMBER_LIST members, BOOLEAN defines);

@@ -91,6 +91,8 @@ struct LANGUAGE_FEATURES {
     bool void_return_values_discarded;  /* return with a value in a void
                                            function evaluates it and
                                            returns nothing */
+    bool unsigned_enums;      /* the values of an enumeration without a
+                                 negative enumerator are unsigned ints */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

@@ -874,7 +874,7 @@ static TYPE parse_enum(PARSER *p)
     expect(p, '}', TRUE);
     TYPE type = enum_type(tag, TRUE);
     if (negative)
-        mark_signed_enum(type);
+        ty_mark_signed_enum(type);
     return type;
 }
 

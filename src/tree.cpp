@@ -512,8 +512,11 @@ EXPR make_unary_conversion(EXPR expr)
         return expr;
     case TYFLOAT:
         return make_convert_expr(expr, ty_build_basic(TYDOUBLE));
-    case TYSIGNEDCHAR:
     case TYENUM:
+        if (features.unsigned_enums)
+            return make_convert_expr(expr, ty_build_basic(ty_enum_value_tag(expr->type)));
+        return make_convert_expr(expr, ty_build_basic(TYSIGNEDINT));
+    case TYSIGNEDCHAR:
         return make_convert_expr(expr, ty_build_basic(TYSIGNEDINT));
     case TYARRAY:
         return make_convert_expr(expr,
