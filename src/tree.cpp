@@ -699,6 +699,13 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype, const char *context)
             expr->tag = ERROR;
         }
         return expr;
+    case TYVOID:
+        /* an object declared extern void, or refused as void */
+        if (!features.void_objects_refused)
+            bug("unexpected type on left of assignment");
+        error("object of void type in %s", context);
+        expr->tag = ERROR;
+        return expr;
     default:
         bug("unexpected type on left of assignment");
     }

@@ -12,3 +12,4 @@ int later(void) { return x; }
 int x = 2;
 static void sp = { 1, { 2, "s" } };
 int local(void) { static void lp = 3; return 0; }
+int assign(void) { extern void v; v = 1; return 0; }
