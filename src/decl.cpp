@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "decl.h"
+#include "backend-x86.h"
 #include "encode.h"
 #include "fdecl.h"
 #include "language.h"
@@ -103,10 +104,52 @@ static TYPE redeclared_type(ST_ID id, ST_DR old, TYPE type, STORAGE_CLASS sc)
     return composite;
 }
 
+/* The names that calls declared implicitly, each with the line of the
+   first such call: every later declaration of the name with linkage must
+   agree with int (). */
+static std::unordered_map<ST_ID, int> implicit_lines;
+
+/* The type of an implicit declaration. */
+static TYPE implicit_type(void)
+{
+    return ty_build_func(ty_build_basic(TYSIGNEDINT), PROTOTYPE, NULL);
+}
+
+void declare_implicitly(ST_ID id, int line)
+{
+    if (implicit_lines.emplace(id, line).second)
+        warning_at(line, "implicit declaration of function `%s'", st_get_id_str(id));
+    install_decl(id, implicit_type(), GDECL, EXTERN_SC, 0, FALSE, 0);
+}
+
+/* FALSE after a message when id was declared implicitly and the
+   declaration of type with class sc, seeing no other, conflicts. */
+static BOOLEAN agrees_with_implicit(ST_ID id, TYPE type, STORAGE_CLASS sc)
+{
+    auto found = implicit_lines.find(id);
+    if (found == implicit_lines.end())
+        return TRUE;
+    ST_DR_REC old = {};
+    old.tag = GDECL;
+    old.u.decl.type = implicit_type();
+    old.u.decl.sc = EXTERN_SC;
+    old.u.decl.line = found->second;
+    return redeclared_type(id, &old, type, sc) != NULL;
+}
+
 /* A new file-scope record of id, without storage yet. */
 static void install_global(ST_ID id, TYPE type, STORAGE_CLASS sc)
 {
     install_decl(id, type, GDECL, sc, 0, FALSE, 0);
+}
+
+/* The initial values of a refused file-scope declaration (with an
+   initializer when init_flag) go into private storage, so that they are
+   read and checked as usual; the file is not assembled. */
+static void store_refused_values(BOOLEAN init_flag)
+{
+    if (init_flag)
+        encode_global_decl(new_symbol(), ty_build_basic(TYSIGNEDINT), TRUE, TRUE);
 }
 
 /* The storage of a file-scope object with its initial values to come:
@@ -115,6 +158,7 @@ static void define_global(ST_ID id, ST_DR dr)
 {
     if (dr->u.decl.defined) {
         error("redefinition of `%s'", st_get_id_str(id));
+        store_refused_values(TRUE);
         return;
     }
     if (dr->u.decl.sc == EXTERN_SC)
@@ -148,6 +192,21 @@ static void define_tentatively(ST_ID id, ST_DR dr)
     }
 }
 
+/* The class of a file-scope declaration: auto and register are
+   reported, and the name declared without a class. */
+static STORAGE_CLASS file_scope_class(STORAGE_CLASS sc, ST_ID id)
+{
+    if (!features.file_scope_classes_checked)
+        return sc;
+    if (sc == AUTO_SC)
+        error("file-scope declaration of `%s' specifies `auto'", st_get_id_str(id));
+    else if (sc == REGISTER_SC)
+        error("register name not specified for `%s'", st_get_id_str(id));
+    else
+        return sc;
+    return NO_SC;
+}
+
 /* A file-scope declarator of the full language.  A name declared again
    with a compatible type is the same object or function, of the
    composite type (which the initializer fills); an object is defined once
@@ -155,18 +214,26 @@ static void define_tentatively(ST_ID id, ST_DR dr)
    tentative definition. */
 static void declare_file_scope(BUCKET_PTR bucket, DLIST dl, BOOLEAN init_flag)
 {
-    STORAGE_CLASS sc = get_class(bucket);
+    STORAGE_CLASS sc = file_scope_class(get_class(bucket), dl->id);
     BOOLEAN other_kind;
     ST_DR dr = earlier_file_scope_record(dl->id, &other_kind);
-    if (other_kind)
+    if (other_kind) {
+        store_refused_values(init_flag);
         return;
+    }
     if (dr != NULL) {
         TYPE type = redeclared_type(dl->id, dr, dl->type, sc);
-        if (type == NULL)
+        if (type == NULL) {
+            store_refused_values(init_flag);
             return;
+        }
         dr->u.decl.type = dl->type = type;
         dr->u.decl.line = sc_line();
     } else {
+        if (!agrees_with_implicit(dl->id, dl->type, sc)) {
+            store_refused_values(init_flag);
+            return;
+        }
         install_global(dl->id, dl->type, sc);
         int block;
         dr = st_lookup(dl->id, &block);
@@ -258,6 +325,8 @@ static void declare_block_extern(DLIST dl)
             return;
         if (dr->u.decl.sc == STATIC_SC)
             sc = STATIC_SC;
+    } else if (!agrees_with_implicit(dl->id, dl->type, EXTERN_SC)) {
+        return;
     }
     install_decl(dl->id, type, GDECL, sc, 0, FALSE, 0);
 }
@@ -505,12 +574,17 @@ static MEMBER_LIST new_member(ST_ID id, TYPE type)
 }
 
 /* The bit-field type of a member of type type and the given width, or
-   null after an error: an integer type, a constant width from 0 (only
-   unnamed) to the type's bits. */
+   null after an error: an integer type (an enumeration's holds the bits
+   of its unsigned int or int), a constant width from 0 (only unnamed) to
+   the type's bits. */
 static TYPE bitfield_type(TYPE type, EXPR width, ST_ID id)
 {
     const char *name = id ? st_get_id_str(id) : "<anonymous>";
     TYPETAG t = ty_query(type);
+    if (t == TYENUM && features.enum_bitfields) {
+        t = ty_enum_value_tag(type);
+        type = ty_build_basic(t);
+    }
     if (!ty_is_integer_tag(t)) {
         error("bit-field `%s' has invalid type", name);
         return NULL;
@@ -747,13 +821,29 @@ static void check_earlier_declaration(DLIST header, STORAGE_CLASS sc)
         error("redefinition of `%s'", st_get_id_str(header->id));
     else if (dr != NULL)
         redeclared_type(header->id, dr, header->type, sc);
+    else
+        agrees_with_implicit(header->id, header->type, sc);
 }
 
 /* A definition's header is declared as a one-node list; the body sees the
    parameter names that the declarator gives. */
-void open_function_definition(BUCKET_PTR bucket, DECL d, BOOLEAN is_inline)
+/* The class of a function definition over bucket (null: none); auto,
+   register and typedef are reported, and the function defined without a
+   class. */
+static STORAGE_CLASS definition_class(BUCKET_PTR bucket)
 {
     STORAGE_CLASS sc = bucket == NULL ? NO_SC : get_class(bucket);
+    if (!features.file_scope_classes_checked
+        || (sc != AUTO_SC && sc != REGISTER_SC && sc != TYPEDEF_SC))
+        return sc;
+    error("function definition declared `%s'",
+          sc == AUTO_SC ? "auto" : sc == REGISTER_SC ? "register" : "typedef");
+    return NO_SC;
+}
+
+void open_function_definition(BUCKET_PTR bucket, DECL d, BOOLEAN is_inline)
+{
+    STORAGE_CLASS sc = definition_class(bucket);
     DLIST header = insert_decl(bucket == NULL ? update_bucket(NULL, INT_SPEC, NULL) : bucket, d);
     if (features.redeclarations && header != NULL && ty_query(header->type) == TYFUNC)
         check_earlier_declaration(header, sc);
@@ -864,7 +954,7 @@ void open_old_style_definition(BUCKET_PTR bucket, DECL d, OLD_STYLE_PARAMS *para
     }
     if (list != NULL)
         duplicate_param(list);
-    STORAGE_CLASS sc = bucket == NULL ? NO_SC : get_class(bucket);
+    STORAGE_CLASS sc = definition_class(bucket);
     DLIST header = insert_decl(bucket == NULL ? update_bucket(NULL, INT_SPEC, NULL) : bucket, d);
     if (header != NULL && ty_query(header->type) == TYFUNC)
         check_old_style_definition(header, list, sc);

@@ -40,6 +40,9 @@ DLIST declare(BUCKET_PTR bucket, DLIST dl);
    storage is emitted and it is installed; an extern one without
    initializer is only declared. */
 void declare_global(BUCKET_PTR bucket, DLIST dl, BOOLEAN init_flag);
+/* A call at line of the undeclared name id declares it extern int () in
+   the current block; the first such call of a name warns. */
+void declare_implicitly(ST_ID id, int line);
 /* TRUE in the full language when the declared object itself is const. */
 BOOLEAN declares_const(BUCKET_PTR bucket, DLIST dl);
 

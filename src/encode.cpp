@@ -711,7 +711,9 @@ static EXPR record_result(EXPR expr, TYPE result)
 }
 
 /* The return sequence is emitted in place; the value is converted to the
-   function's result type first. */
+   function's result type first.  In a function returning void the full
+   language evaluates the value for its effects only (a void value, as
+   gcc has it, without a warning). */
 void encode_return(EXPR expr, TYPE result)
 {
     if (features.skip_erroneous_code && expr && expr->tag == ERROR)
@@ -720,9 +722,16 @@ void encode_return(EXPR expr, TYPE result)
         b_encode_return(TYVOID);
         return;
     }
-    if (ty_query(result) == TYVOID)
-        warning("value returned in function returning void");
-    else if (is_record(result) && (expr = record_result(expr, result))->tag == ERROR)
+    if (ty_query(result) == TYVOID) {
+        BOOLEAN void_value = ty_query(expr->type) == TYVOID;
+        if (!(void_value && features.void_return_values_discarded))
+            warning("value returned in function returning void");
+        if (features.void_return_values_discarded) {
+            encode_expr_statement(expr);
+            b_encode_return(TYVOID);
+            return;
+        }
+    } else if (is_record(result) && (expr = record_result(expr, result))->tag == ERROR)
         return;
     else if (!is_record(result))
         expr = make_assign_conversion(rvalue(expr), result, "return");

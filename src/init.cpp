@@ -245,6 +245,20 @@ static void init_address(TYPE target, EXPR expr)
         b_alloc_ptr(text.c_str());
 }
 
+/* An integer of a pointer's size initialized with an address constant
+   converted to it, as (int) &x (full language). */
+static void init_integer_address(TYPE target, EXPR expr)
+{
+    EXPR value = make_assign_conversion(rvalue(expr), target, "initialization");
+    if (value->tag == ERROR)
+        return;
+    std::string text = address_constant(value);
+    if (text.empty())
+        error("nonnumerical constant in initializer");
+    else
+        b_alloc_ptr(text.c_str());
+}
+
 /* The complete bytes of the bit-fields filled: written as data, or
    passed by the cursor of a local's stores. */
 static void complete_bytes(INIT_STATE *init)
@@ -326,6 +340,8 @@ void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
         }
         return;
     }
+    if (tag == TYERROR && features.void_objects_refused)
+        return;  /* the target was reported */
     /* a long long value, or a value for a long long, is first converted
        to the target's type, as a cast converts it */
     if (expr->tag == INTCONST && (ty_is_long_long_tag(ty_query(expr->type))
@@ -340,6 +356,9 @@ void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
         encode_simple_init_double(tag, expr->u.realconst.val);
     else if (features.address_initializers && tag == TYPTR && expr->tag != ERROR)
         init_address(target, expr);
+    else if (features.address_integers && expr->tag != ERROR
+             && (tag == TYENUM || (ty_is_integer_tag(tag) && ty_tag_facts(tag).size == 4)))
+        init_integer_address(target, expr);
     else if (expr->tag == ERROR && features.skip_erroneous_code)
         return;  /* reported where it went wrong */
     else
@@ -449,5 +468,8 @@ void end_brace_list(INIT_STATE *init, TYPE target, unsigned int dim,
 
 TYPE init_target_type(DLIST dl)
 {
-    return dl ? dl->type : ty_build_basic(TYERROR);
+    /* a void object was reported: its values are read, and go nowhere */
+    if (dl == NULL || (ty_query(dl->type) == TYVOID && features.void_objects_refused))
+        return ty_build_basic(TYERROR);
+    return dl->type;
 }

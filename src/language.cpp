@@ -2,6 +2,7 @@
 #include "language.h"
 
 #include <climits>
+#include <cstring>
 
 #include "backend-x86.h"
 #include "symtab.h"
@@ -46,6 +47,14 @@ const LANGUAGE_FEATURES specified_features = {
     /* flexible_array_members */ false,
     /* hex_float_constants */ false,
     /* variable_length_arrays_refused */ false,
+    /* implicit_declarations */ false,
+    /* enum_bitfields */ false,
+    /* address_integers */ false,
+    /* escape_range_warnings */ false,
+    /* type_name_labels */ false,
+    /* file_scope_classes_checked */ false,
+    /* void_return_values_discarded */ false,
+    /* unsigned_enums */ false,
     /* max_block_depth */ 10,
     /* max_storage_entries */ 500,
     /* max_arglists */ 128,
@@ -92,11 +101,37 @@ const LANGUAGE_FEATURES full_features = {
     /* flexible_array_members */ true,
     /* hex_float_constants */ true,
     /* variable_length_arrays_refused */ true,
+    /* implicit_declarations */ false,
+    /* enum_bitfields */ true,
+    /* address_integers */ true,
+    /* escape_range_warnings */ true,
+    /* type_name_labels */ true,
+    /* file_scope_classes_checked */ true,
+    /* void_return_values_discarded */ true,
+    /* unsigned_enums */ true,
     /* max_block_depth */ INT_MAX,
     /* max_storage_entries */ INT_MAX,
     /* max_arglists */ INT_MAX,
     /* max_dimensions */ INT_MAX,
 };
+
+bool full_features_of_standard(const char *name, LANGUAGE_FEATURES *record)
+{
+    static const struct {
+        const char *name;
+        bool c89;
+    } standards[] = {
+        {"c89", true}, {"c90", true}, {"gnu89", true}, {"c99", false}, {"gnu99", false},
+        {"c11", false}, {"gnu11", false}, {"c17", false}, {"gnu17", false},
+    };
+    for (const auto &s : standards)
+        if (strcmp(name, s.name) == 0) {
+            *record = full_features;
+            record->implicit_declarations = s.c89;
+            return true;
+        }
+    return false;
+}
 
 LANGUAGE_FEATURES features = specified_features;
 

@@ -91,6 +91,27 @@ struct LANGUAGE_FEATURES {
     bool hex_float_constants; /* 0x1.8p3 */
     bool variable_length_arrays_refused;  /* a dimension that is no
                                              constant is refused as one */
+    bool implicit_declarations;  /* a call of an undeclared name declares
+                                    it extern int (), with a warning */
+    bool enum_bitfields;      /* a bit-field of an enumeration type holds
+                                 an unsigned int's bits, an int's when an
+                                 enumerator is negative */
+    bool address_integers;    /* a static integer of a pointer's size
+                                 initialized with an address constant
+                                 converted to it, as (int) &x */
+    bool escape_range_warnings;  /* an octal or hexadecimal escape too
+                                    large for its character type warns */
+    bool type_name_labels;    /* a label spelled as a visible typedef
+                                 name */
+    bool file_scope_classes_checked;  /* auto and register at file scope,
+                                         and a function definition
+                                         declared auto, register or
+                                         typedef, are errors */
+    bool void_return_values_discarded;  /* return with a value in a void
+                                           function evaluates it and
+                                           returns nothing */
+    bool unsigned_enums;      /* the values of an enumeration without a
+                                 negative enumerator are unsigned ints */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */
@@ -99,6 +120,11 @@ struct LANGUAGE_FEATURES {
 
 extern const LANGUAGE_FEATURES specified_features;
 extern const LANGUAGE_FEATURES full_features;
+
+/* The full language as the C standard named NAME (c89, gnu99, ...) has
+   it: C89's dialects declare a called undeclared name.  FALSE, with
+   RECORD unchanged, for a name not known. */
+bool full_features_of_standard(const char *name, LANGUAGE_FEATURES *record);
 
 /* The rules of this run. */
 extern LANGUAGE_FEATURES features;

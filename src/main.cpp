@@ -19,6 +19,27 @@
 
 int yyparse(void);
 
+#ifdef COMPILER_EXT
+/* compiler-ext's options: --dump, and -std=NAME for the C standard whose
+   rules it follows (the full language's own by default).  FALSE after a
+   message for one it does not know. */
+static bool read_options(int argc, char **argv, bool *dump)
+{
+    LANGUAGE_FEATURES record = full_features;
+    for (int k = 1; k < argc; k++) {
+        const char *arg = argv[k];
+        if (strcmp(arg, "--dump") == 0)
+            *dump = true;
+        else if (strncmp(arg, "-std=", 5) != 0 || !full_features_of_standard(arg + 5, &record)) {
+            msg("compiler-ext: unknown option `%s'", arg);
+            return false;
+        }
+    }
+    set_language(record);
+    return true;
+}
+#endif
+
 /* When a function definition ends, nothing refers to the records built
    for it (or for the file-scope declarations before it) any more: they
    are freed, so that memory does not grow with the number of functions. */
@@ -36,8 +57,8 @@ int main(int argc, char **argv)
     dump = true;
 #endif
 #ifdef COMPILER_EXT
-    set_language(full_features);
-    dump = argc > 1 && strcmp(argv[1], "--dump") == 0;
+    if (!read_options(argc, argv, &dump))
+        return 2;
 #endif
     (void) argc;
     (void) argv;

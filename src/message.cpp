@@ -77,6 +77,17 @@ void error_at(int line, const char *format, ...)
     va_end(ap);
 }
 
+void warning_at(int line, const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    compiler_warnings++;
+    fprintf(errfp, "line %d: WARNING -- ", line);
+    vfprintf(errfp, format, ap);
+    fputc('\n', errfp);
+    va_end(ap);
+}
+
 /* Standard output is flushed by exit(), so the partial assembly stays. */
 void fatal(const char *format, ...)
 {

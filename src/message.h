@@ -23,6 +23,8 @@ void error(const char *format, ...) __attribute__((format(printf, 1, 2)));
 /* The same for a construct that began on an earlier LINE, reported once
    the tokens after it were read. */
 void error_at(int line, const char *format, ...) __attribute__((format(printf, 2, 3)));
+/* A warning of that kind. */
+void warning_at(int line, const char *format, ...) __attribute__((format(printf, 2, 3)));
 /* "[fatal error] line N: ", the text; exits with status 1. */
 [[noreturn]] void fatal(const char *format, ...) __attribute__((format(printf, 1, 2)));
 /* "BUG: line N: ", the text; exits with status 1. */

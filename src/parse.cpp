@@ -50,6 +50,11 @@ typedef struct {
     BOOLEAN read_as_name; /* the next token is read where a typedef name
                              is a declarator's name */
     BOOLEAN token_as_name;/* read_as_name when token was read */
+    ST_ID type_name_id;   /* token's name when it is a TYPE_NAME */
+    int after;            /* the token after a TYPE_NAME, read early to
+                             tell a label from a declaration, or NO_TOKEN */
+    YYSTYPE after_value;
+    ST_ID after_name_id;
     ST_ID label;          /* a label to place before the next token */
     int depth;            /* constructs open around the current one */
     INIT_STATE init;      /* the initializer being read */
@@ -121,6 +126,29 @@ static int later_keyword(const char *text)
     return IDENTIFIER;
 }
 
+/* The scanner's next token, a typedef name read as TYPE_NAME unless
+   as_name; *name_id gets a TYPE_NAME's name. */
+static int read_token(BOOLEAN as_name, ST_ID *name_id)
+{
+    int token = yylex();
+    if (token == IDENTIFIER && later_keyword(yylval.y_string) != IDENTIFIER)
+        token = later_keyword(yylval.y_string);
+    *name_id = NULL;
+    if (token == KW_BOOL) {
+        yylval.y_type = ty_build_basic(TYBOOL);
+        token = TYPE_NAME;
+    }
+    if (token == IDENTIFIER) {
+        TYPE type = typedef_type(yylval.y_string);
+        if (type != NULL && !as_name) {
+            *name_id = st_lookup_id(yylval.y_string);
+            yylval.y_type = type;
+            token = TYPE_NAME;
+        }
+    }
+    return token;
+}
+
 /* The next token, read now if it has not been. */
 static int peek(PARSER *p)
 {
@@ -130,24 +158,10 @@ static int peek(PARSER *p)
         define_label(p->label);
         p->label = NULL;
     }
-    int token = yylex();
-    if (token == IDENTIFIER && later_keyword(yylval.y_string) != IDENTIFIER)
-        token = later_keyword(yylval.y_string);
-    if (token == KW_BOOL) {
-        yylval.y_type = ty_build_basic(TYBOOL);
-        token = TYPE_NAME;
-    }
-    if (token == IDENTIFIER) {
-        TYPE type = typedef_type(yylval.y_string);
-        if (type != NULL && !p->read_as_name) {
-            yylval.y_type = type;
-            token = TYPE_NAME;
-        }
-    }
-    p->token = token;
+    p->token = read_token(p->read_as_name, &p->type_name_id);
     p->value = yylval;
     p->token_as_name = p->read_as_name;
-    return token;
+    return p->token;
 }
 
 /* Takes the token that peek returned; as_name tells how the token after
@@ -156,6 +170,27 @@ static void take(PARSER *p, BOOLEAN as_name = FALSE)
 {
     p->token = NO_TOKEN;
     p->read_as_name = as_name;
+    if (p->after != NO_TOKEN) {
+        p->token = p->after;
+        p->value = p->after_value;
+        p->type_name_id = p->after_name_id;
+        p->token_as_name = TRUE;
+        p->after = NO_TOKEN;
+    }
+}
+
+/* TRUE when the next token is a typedef name followed by a colon: a
+   label.  The token after the name is read as a declaration's specifiers
+   would read it, as a declarator's name, and kept for take. */
+static BOOLEAN at_type_name_label(PARSER *p)
+{
+    if (peek(p) != TYPE_NAME || !features.type_name_labels)
+        return FALSE;
+    if (p->after == NO_TOKEN) {
+        p->after = read_token(TRUE, &p->after_name_id);
+        p->after_value = yylval;
+    }
+    return p->after == ':';
 }
 
 static void expect(PARSER *p, int token, BOOLEAN as_name = FALSE)
@@ -360,7 +395,7 @@ static BOOLEAN names_parameter(PARSER *p, ST_ID id)
    A constant's type is the one the scanner gave it, read before the next
    token.  A name is looked up before the next token is read, but where
    an undeclared name may be called, that token decides how it is
-   reported, at the name's line. */
+   reported, at the name's line, or under C89's rules declared. */
 static EXPR parse_primary(PARSER *p, BOOLEAN waits)
 {
     EXPR e;
@@ -379,8 +414,12 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
         }
         if (features.implicit_declarations_refused && is_undeclared_name(id)) {
             int line = sc_line();
-            refuse_undeclared(e, peek(p) == '(', line);
-            return e;
+            BOOLEAN called = peek(p) == '(';
+            if (!called || !features.implicit_declarations) {
+                refuse_undeclared(e, called, line);
+                return e;
+            }
+            declare_implicitly(id, line);
         }
         lookup_var(e);
         return e;
@@ -937,10 +976,12 @@ static TYPE parse_struct_or_union(PARSER *p)
    enumerator:
        identifier
        identifier = constant-expression
-   Each enumerator is installed once the token after it is read. */
-static void parse_enumerator_list(PARSER *p)
+   Each enumerator is installed once the token after it is read.  TRUE
+   when one of them is negative. */
+static BOOLEAN parse_enumerator_list(PARSER *p)
 {
     int next = 0;
+    BOOLEAN negative = FALSE;
     for (;;) {
         ST_ID id = parse_identifier(p);
         EXPR value = NULL;
@@ -949,11 +990,12 @@ static void parse_enumerator_list(PARSER *p)
             value = parse_constant_expression(p);
         }
         next = make_enum_const(id, value, next);
+        negative = negative || (int) ((unsigned) next - 1u) < 0;
         if (peek(p) != ',')
-            return;
+            return negative;
         take(p);
         if (peek(p) == '}')
-            return;
+            return negative;
     }
 }
 
@@ -972,9 +1014,12 @@ static TYPE parse_enum(PARSER *p)
             return enum_type(tag, FALSE);
     }
     take(p);
-    parse_enumerator_list(p);
+    BOOLEAN negative = parse_enumerator_list(p);
     expect(p, '}', TRUE);
-    return enum_type(tag, TRUE);
+    TYPE type = enum_type(tag, TRUE);
+    if (negative)
+        ty_mark_signed_enum(type);
+    return type;
 }
 
 /* The specifier of a keyword that is one. */
@@ -1536,6 +1581,13 @@ static DLIST parse_declaration(PARSER *p)
 
 static void parse_statement(PARSER *p);
 
+/* A declaration opens the next block item: not a label spelled as a
+   typedef name. */
+static BOOLEAN starts_block_declaration(PARSER *p)
+{
+    return starts_declaration(peek(p)) && !at_type_name_label(p);
+}
+
 /* compound-statement:
        { }
        { declaration-list }
@@ -1550,7 +1602,7 @@ static void parse_compound(PARSER *p)
 {
     expect(p, '{');
     while (peek(p) != '}') {
-        if (starts_declaration(peek(p)))
+        if (starts_block_declaration(p))
             parse_declaration(p);
         else
             parse_statement(p);
@@ -1704,13 +1756,30 @@ static void parse_name_statement(PARSER *p)
         return;
     }
     EXPR first = make_var_expr(id);
-    if (features.implicit_declarations_refused && peek(p) == '(' && is_undeclared_name(id))
+    BOOLEAN undeclared_call = features.implicit_declarations_refused && peek(p) == '('
+                              && is_undeclared_name(id);
+    if (undeclared_call && !features.implicit_declarations) {
         refuse_undeclared(first, TRUE, line);
-    else
+    } else {
+        if (undeclared_call)
+            declare_implicitly(id, line);
         lookup_var(first);
+    }
     EXPR e = parse_expression(p, FALSE, first);
     expect(p, ';');
     encode_expr_statement(e);
+}
+
+/* labeled-statement: TYPE_NAME : statement
+   A label may be spelled as a visible typedef name: labels are a name
+   space of their own. */
+static void parse_type_name_label(PARSER *p)
+{
+    ST_ID id = p->type_name_id;
+    take(p);
+    take(p);
+    p->label = id;
+    parse_statement(p);
 }
 
 /* statement:
@@ -1737,6 +1806,12 @@ static void parse_statement(PARSER *p)
     case GOTO: case CONTINUE: case BREAK: case RETURN: parse_jump(p); return;
     case CASE: case DEFAULT: parse_case(p); return;
     case IDENTIFIER: parse_name_statement(p); return;
+    case TYPE_NAME:
+        if (at_type_name_label(p)) {
+            parse_type_name_label(p);
+            return;
+        }
+        [[fallthrough]];
     default: {
         EXPR e = parse_expression_opt(p, FALSE);
         expect(p, ';');
@@ -1882,6 +1957,9 @@ int parse_translation_unit(void)
     run.parser.token = NO_TOKEN;
     run.parser.read_as_name = FALSE;
     run.parser.token_as_name = FALSE;
+    run.parser.type_name_id = NULL;
+    run.parser.after = NO_TOKEN;
+    run.parser.after_name_id = NULL;
     run.parser.label = NULL;
     run.parser.depth = 0;
     run.parser.init.sink = INIT_DATA;

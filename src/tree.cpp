@@ -601,8 +601,11 @@ EXPR make_unary_conversion(EXPR expr)
         return expr;
     case TYFLOAT:
         return make_convert_expr(expr, ty_build_basic(TYDOUBLE));
-    case TYSIGNEDCHAR:
     case TYENUM:
+        if (features.unsigned_enums)
+            return make_convert_expr(expr, ty_build_basic(ty_enum_value_tag(expr->type)));
+        return make_convert_expr(expr, ty_build_basic(TYSIGNEDINT));
+    case TYSIGNEDCHAR:
         return make_convert_expr(expr, ty_build_basic(TYSIGNEDINT));
     case TYARRAY:
         return make_convert_expr(expr,
@@ -839,6 +842,13 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype, const char *context)
             error("type mismatch in assignment");
             expr->tag = ERROR;
         }
+        return expr;
+    case TYVOID:
+        /* an object declared extern void, or refused as void */
+        if (!features.void_objects_refused)
+            bug("unexpected type on left of assignment");
+        error("object of void type in %s", context);
+        expr->tag = ERROR;
         return expr;
     default:
         bug("unexpected type on left of assignment");
@@ -1851,6 +1861,30 @@ EXPR make_compound_assign(EXPR left, EXPR right, EXPR_OP op)
 /* ---- address constants ---- */
 
 static BOOLEAN address_of(EXPR e, std::string &sym, long &offset);
+static BOOLEAN pointer_value(EXPR e, std::string &sym, long &offset);
+
+/* TRUE for a pointer, and for an integer type of a pointer's size: a
+   conversion to it keeps an address whole. */
+static BOOLEAN holds_address(TYPETAG t)
+{
+    return t == TYPTR || t == TYENUM || (ty_is_integer_tag(t) && ty_tag_facts(t).size == 4);
+}
+
+/* An address converted to an integer, plus or minus an integer constant
+   (in bytes), as (int) &x + 4. */
+static BOOLEAN integer_address_value(EXPR e, std::string &sym, long &offset)
+{
+    EXPR left = e->u.binop.left, right = e->u.binop.right;
+    EXPR_OP op = e->u.binop.op;
+    if (op == PLUS_EOP && left->tag == INTCONST)
+        std::swap(left, right);
+    if ((op != PLUS_EOP && op != MINUS_EOP) || right->tag != INTCONST
+        || !holds_address(ty_query(e->type)) || !pointer_value(left, sym, offset)
+        || sym.empty())
+        return FALSE;
+    offset += op == PLUS_EOP ? right->u.intconst.val : -(long) right->u.intconst.val;
+    return TRUE;
+}
 
 /* The value of a pointer expression as a symbol and an offset; of a
    conditional with a constant test, the value of the branch it takes. */
@@ -1873,6 +1907,8 @@ static BOOLEAN pointer_value(EXPR e, std::string &sym, long &offset)
     case UNOP:
         if (e->u.unop.op == CONVERT_EOP) {
             TYPETAG from = ty_query(e->u.unop.left->type);
+            if (!holds_address(ty_query(e->type)))
+                return FALSE;
             if (e->u.unop.left->tag == STRINGCONST)
                 return pointer_value(e->u.unop.left, sym, offset);
             if (from == TYARRAY || from == TYFUNC)
@@ -1892,6 +1928,8 @@ static BOOLEAN pointer_value(EXPR e, std::string &sym, long &offset)
             offset += e->u.binop.op == PLUS_EOP ? step : -step;
             return TRUE;
         }
+        if (!is_pointer(e))
+            return integer_address_value(e, sym, offset);
         return FALSE;
     case CONDOP:
         if (e->u.condop.cond->tag != INTCONST)
@@ -2093,7 +2131,8 @@ EXPR make_cast_expr(TYPE type, EXPR expr)
         error("illegal type in cast");
         return make_error(expr);
     }
-    if (expr->tag == STRINGCONST && to != TYPTR) {
+    if (expr->tag == STRINGCONST && to != TYPTR
+        && !(features.address_integers && holds_address(to))) {
         error("illegal cast of a string constant");
         return make_error(expr);
     }

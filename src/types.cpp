@@ -337,6 +337,19 @@ TYPE ty_build_enum(ST_ID tagname)
     return t;
 }
 
+/* The enumerations with a negative enumerator. */
+static std::unordered_set<TYPE> signed_enums;
+
+void ty_mark_signed_enum(TYPE type)
+{
+    signed_enums.insert(type);
+}
+
+TYPETAG ty_enum_value_tag(TYPE type)
+{
+    return signed_enums.count(type) ? TYSIGNEDINT : TYUNSIGNEDINT;
+}
+
 TYPE ty_build_enum_pascal(unsigned int num_values)
 {
     TYPE t = new_pascal_type(TYENUM);

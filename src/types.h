@@ -134,6 +134,11 @@ TYPE ty_build_bitfield(TYPE object, unsigned int length);
 TYPE ty_build_struct(ST_ID tagname, MEMBER_LIST members);
 TYPE ty_build_union(ST_ID tagname, MEMBER_LIST members);
 TYPE ty_build_enum(ST_ID tagname);
+/* The enumeration type has a negative enumerator: its values are ints;
+   any other enumeration's are unsigned ints (full language). */
+void ty_mark_signed_enum(TYPE type);
+/* TYSIGNEDINT or TYUNSIGNEDINT: the type of an enumeration's values. */
+TYPETAG ty_enum_value_tag(TYPE type);
 TYPE ty_build_enum_pascal(unsigned int num_values);
 TYPE ty_build_set(TYPE object);
 TYPE ty_build_subrange(TYPE object, long low, long high);

@@ -133,6 +133,33 @@ TEST(Options, RefusesMistakesWithTheirMessage)
     }
 }
 
+// -std names a C standard; -ansi is c90; the last one given counts.
+TEST(Options, StandardNames)
+{
+    struct {
+        std::vector<std::string> args;
+        const char *standard;  /* null: a usage error */
+    } cases[] = {
+        {{"a.c"}, ""},
+        {{"-std=c89", "a.c"}, "c89"},
+        {{"-ansi", "a.c"}, "c90"},
+        {{"-std=gnu89", "-std=gnu17", "a.c"}, "gnu17"},
+        {{"-std=c99", "-ansi", "a.c"}, "c90"},
+        {{"-std=c2x", "a.c"}, nullptr},
+        {{"-std=", "a.c"}, nullptr},
+        {{"-std=C89", "a.c"}, nullptr},
+    };
+    for (const auto &c : cases) {
+        OPTIONS opt = parse(c.args);
+        if (c.standard == nullptr) {
+            EXPECT_EQ(opt.action, OA_USAGE_ERROR) << c.args[0];
+        } else {
+            ASSERT_EQ(opt.action, OA_BUILD) << opt.usage_error;
+            EXPECT_EQ(opt.standard, c.standard);
+        }
+    }
+}
+
 TEST(Options, InputKindsFromTheSuffix)
 {
     EXPECT_EQ(op_input_kind("dir.s/prog.c"), IN_C);

@@ -87,6 +87,23 @@ int main()
 }
 """
 
+# The standard's version as the preprocessor has it, and a call of a
+# function declared only by its definition after the call.
+IMPLICIT_C = r"""int printf();
+
+int main()
+{
+#ifdef __STDC_VERSION__
+    printf("%ld\n", (long) __STDC_VERSION__);
+#else
+    printf("C89\n");
+#endif
+    return later(2);
+}
+
+int later(int k) { return k + 1; }
+"""
+
 # A C compiler that assembles but whose 32-bit C library is missing: it
 # finds no start files, as gcc without its multilib packages does.
 NO_MULTILIB_CC = """#!/bin/sh
@@ -837,6 +854,30 @@ CASES = [
                        r"c32: assert\.c: killed by signal 6"])),
     ("assert with -DNDEBUG does nothing", {"assert.c": ASSERT_C},
      ["-DNDEBUG", "--run", "assert.c"], dict(err=[])),
+    *[("%s: C89's implicit declaration of a called function" % flag, {"std.c": IMPLICIT_C},
+       [flag, "--run", "std.c"],
+       dict(rc=3, out="C89\n",
+            err=[r"^std\.c: line 10: WARNING -- implicit declaration of function `later'$"]))
+      for flag in ("-std=c89", "-std=gnu89", "-ansi")],
+    *[("%s: a call of an undeclared function is an error" % (flag or "no -std"),
+       {"std.c": IMPLICIT_C}, ([flag] if flag else []) + ["-S", "std.c"],
+       dict(rc=1, err=[r"^std\.c: line 10: ERROR -- implicit declaration of function `later'$"]))
+      for flag in ("", "-std=c99", "-std=gnu17")],
+    ("-std=c89: declarations after an implicit one must agree with int ()",
+     {"conflict.c": "int main(void) { return f(1) + g(2) + h(); }\n"
+                    "double f(double x) { return x; }\n"
+                    "static int g(int x) { return x; }\n"
+                    "int h(void);\n"},
+     ["-std=c89", "-S", "conflict.c"],
+     dict(rc=1, err=[r"^conflict\.c: line 1: WARNING -- implicit declaration of function `f'$",
+                     r"^conflict\.c: line 1: WARNING -- implicit declaration of function `g'$",
+                     r"^conflict\.c: line 1: WARNING -- implicit declaration of function `h'$",
+                     r"^conflict\.c: line 2: ERROR -- conflicting types for `f' "
+                     r"\(declared at line 1\)$",
+                     r"^conflict\.c: line 3: ERROR -- static declaration of `g' follows "
+                     r"non-static declaration$"])),
+    ("-std=c99 reaches the preprocessor", {"std.c": IMPLICIT_C.replace("later(2)", "0")},
+     ["-std=c99", "--run", "std.c"], dict(out="199901\n", err=[])),
     ("errors before, inside and after included text name their file and line",
      PLACES_FIXTURES, ["-S", "places.c"],
      dict(rc=1, err=errors_at(("places.c", 1), ("inc/inner.h", 2), ("inc/outer.h", 3),
