@@ -72,6 +72,11 @@ struct LANGUAGE_FEATURES {
                                  ignored */
     bool implicit_declarations_refused;  /* a call of an undeclared
                                             name is an error of its own */
+    bool ordered_initializers;  /* an object's initial values are
+                                   collected, a later one for a place
+                                   replacing an earlier one, and written
+                                   in the order of their places (so that
+                                   designators may go back) */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */
