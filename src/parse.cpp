@@ -61,9 +61,10 @@ typedef struct {
 /* Thrown after a syntax error is reported: the parse stops there. */
 struct SYNTAX_STOP : std::exception {};
 
-[[noreturn]] static void syntax_error(void)
+/* at is the column reported, the current one unless told. */
+[[noreturn]] static void syntax_error(int at = column)
 {
-    error("syntax error (column %d)", column);
+    error("syntax error (column %d)", at);
     throw SYNTAX_STOP();
 }
 
@@ -267,13 +268,28 @@ static EXPR parse_string_literals(PARSER *p)
     return wide ? make_wide_string_const_expr(val) : make_string_const_expr(val);
 }
 
+/* postfix-expression: ( type-name ) { initializer-list ,? }
+   where a cast cannot stand: after ++, -- and sizeof without
+   parentheses; the parenthesis is taken.  Without the brace the type
+   name is the syntax error, as the grammar has it. */
+static EXPR parse_literal_after_type(PARSER *p, BOOLEAN waits)
+{
+    NESTING nest(p);
+    int type_column = column;
+    TYPE type = parse_type_name(p);
+    expect(p, ')');
+    if (peek(p) != '{')
+        syntax_error(type_column);
+    return parse_compound_literal(p, type, waits);
+}
+
 /* primary-expression:
        identifier
        INT_CONSTANT
        DOUBLE_CONSTANT
        STRING_LITERAL+
        ( expression )
-   A constant's type is the one the scanner gave it, read before the next
+   or a compound literal after a parenthesis.  A constant's type is the one the scanner gave it, read before the next
    token.  A name is looked up before the next token is read, but where
    an undeclared name may be called, that token decides how it is
    reported, at the name's line. */
@@ -302,6 +318,8 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
         return parse_string_literals(p);
     case '(':
         take(p);
+        if (starts_type_name(peek(p)))
+            return parse_literal_after_type(p, waits);
         e = parse_expression(p, waits);
         expect(p, ')');
         return e;
