@@ -662,15 +662,15 @@ void open_init_list(INIT_STATE *init, INIT_LIST *list, TYPE target, unsigned int
     list->count = 0;
     list->excess = FALSE;
     unsigned long long end = list->at + 8ULL * object_size(target);
-    if (braced && end > list->at) {
+    if (braced && end > list->at)
         clear_range(init, list->at, end);
-        auto &unions = init->union_members;
-        unions.erase(unions.lower_bound({ list->at, NULL }), unions.lower_bound({ end, NULL }));
-    }
 }
 
 /* The places of a union share its bytes: a value for another member
-   than the one filled so far replaces all of that member's values. */
+   than the one filled so far replaces all of that member's values.  A
+   union's values are only ever given through its lists (which note the
+   member) or as a whole, so a noted member stays right after the values
+   of an enclosing object were replaced. */
 static void select_union_member(INIT_STATE *init, const INIT_LIST *list, unsigned int member)
 {
     auto key = std::make_pair(list->at, list->target);
