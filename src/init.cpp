@@ -713,7 +713,7 @@ TYPE designate_index(INIT_STATE *init, INIT_LIST *list, EXPR index)
             error("array index in non-array initializer");
         return error_type;
     }
-    if (index->tag == ERROR || list->dim == 0)
+    if (index->tag == ERROR)
         return error_type;
     if (!ty_is_integer_tag(t) && t != TYENUM) {
         error("array index in initializer not of integer type");
@@ -769,8 +769,8 @@ void end_list_item(INIT_LIST *list)
 
 void close_init_list(INIT_STATE *init, INIT_LIST *list)
 {
-    if (list->dim == 0)
-        return;
+    if (list->dim == 0 && ty_query(list->target) != TYARRAY)
+        return;  /* reported by brace_dimension_of */
     if (list->excess)
         error("too many items in initializer");
     if (list->dim == UINT_MAX)

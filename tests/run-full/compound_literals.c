@@ -7,6 +7,7 @@
 struct P { int x, y; };
 struct L { const char *name; int *values; struct P *at; };
 
+char g_sizes[sizeof (const char *[]){ "a", "b" }];
 int *g_values = (int[]){ 10, 20, 30 };
 struct P *g_point = &(struct P){ .y = 4, .x = 3 };
 int *g_one = &(int){ 1 };
@@ -40,7 +41,8 @@ static struct P *keep(struct P *p)
 
 static void file_scope(void)
 {
-    printf("values %d %d %d\n", g_values[0], g_values[1], g_values[2]);
+    printf("values %d %d %d sizes %u\n", g_values[0], g_values[1], g_values[2],
+           (unsigned) sizeof g_sizes);
     printf("point %d %d one %d word %s count %d\n", g_point->x, g_point->y, *g_one, g_word,
            g_count);
     printf("list %s %d %d %d %d / %s %p %d %d\n", g_list[0].name, g_list[0].values[0],
