@@ -289,10 +289,10 @@ static EXPR parse_literal_after_type(PARSER *p, BOOLEAN waits)
        DOUBLE_CONSTANT
        STRING_LITERAL+
        ( expression )
-   or a compound literal after a parenthesis.  A constant's type is the one the scanner gave it, read before the next
-   token.  A name is looked up before the next token is read, but where
-   an undeclared name may be called, that token decides how it is
-   reported, at the name's line. */
+   and a compound literal after a parenthesis.  A constant's type is the
+   one the scanner gave it, read before the next token.  A name is looked
+   up before the next token is read, but where an undeclared name may be
+   called, that token decides how it is reported, at the name's line. */
 static EXPR parse_primary(PARSER *p, BOOLEAN waits)
 {
     EXPR e;
