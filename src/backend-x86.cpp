@@ -666,25 +666,31 @@ static char *rodata_wide_string(const unsigned int *codes, size_t n)
     return label;
 }
 
+/* After a literal in read-only data, the output goes on in the section
+   it was in: the data among which the literal's address stands, or the
+   code where an erroneous or unevaluated initializer was read (the next
+   object or function opens its own section after nothing). */
+static void resume_section(void)
+{
+    if (asm_section == SEC_DATA)
+        emit("\t.data");
+    else if (asm_section == SEC_TEXT)
+        emit("\t.text");
+}
+
 char *b_data_wide_string(const unsigned int *codes, size_t n)
 {
     emit("\t\t\t\t# b_data_wide_string (%zu)", n);
-    if (asm_section != SEC_DATA)
-        bug("non-data assembler section in b_data_wide_string");
     char *label = rodata_wide_string(codes, n);
-    emit("\t.data");
+    resume_section();
     return label;
 }
 
-/* The literal goes to read-only data, and the data goes on where it
-   was. */
 char *b_data_string(const char *string)
 {
     emit("\t\t\t\t# b_data_string (\"%s\")", string);
-    if (asm_section != SEC_DATA)
-        bug("non-data assembler section in b_data_string");
     char *label = rodata_string(string);
-    emit("\t.data");
+    resume_section();
     return label;
 }
 

@@ -101,7 +101,7 @@ void b_alloc_long(long int init);
 void b_alloc_long_long(long long init);
 void b_alloc_ptr(const char *init);
 /* A string literal in read-only data among the initial values of a
-   global; its label. */
+   global (the output goes on in the section it was in); its label. */
 char *b_data_string(const char *string);
 /* The same for a wide string literal, its N wide characters (4 bytes
    each) and a terminating zero. */

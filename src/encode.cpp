@@ -671,6 +671,9 @@ static void encode_un_expr(EXPR expr)
     case NOT_EOP:
         b_logical_not(typetag);
         return;
+    case CLEAR_EOP:
+        b_clear_block(ty_sizeof(operand->type));
+        return;
     default:
         break;
     }
@@ -972,44 +975,22 @@ void encode_static_local(char *label, TYPE type)
     b_static_local(label, (int) align, count * size);
 }
 
-int encode_simple_init_int(TYPETAG tag, long long val)
+/* The messages for an integer constant initializing an object of type
+   tag; TRUE when the value is refused. */
+int check_simple_init_int(TYPETAG tag, long long val)
 {
-    static char null_pointer[] = "0";
-
     if (ty_is_floating_tag(tag)) {
         warning("converting integer to floating point in initializer");
-        b_alloc_gdata(tag, (double) val);
         return FALSE;
     }
+    if (ty_is_integer_tag(tag) || tag == TYENUM)
+        return FALSE;
     switch (tag) {
-    case TYSIGNEDLONGLONGINT:
-    case TYUNSIGNEDLONGLONGINT:
-        b_alloc_gdata(tag, val);
-        return FALSE;
-    case TYSIGNEDLONGINT:
-    case TYUNSIGNEDLONGINT:
-        b_alloc_gdata(tag, (long) (int) val);
-        return FALSE;
-    case TYENUM:
-        b_alloc_gdata(TYSIGNEDINT, (int) val);
-        return FALSE;
-    case TYSIGNEDSHORTINT:
-    case TYSIGNEDINT:
-    case TYUNSIGNEDSHORTINT:
-    case TYUNSIGNEDINT:
-    case TYUNSIGNEDCHAR:
-    case TYSIGNEDCHAR:
-        b_alloc_gdata(tag, (int) val);
-        return FALSE;
-    case TYBOOL:
-        b_alloc_gdata(tag, val != 0);
-        return FALSE;
     case TYPTR:
         if (val != 0) {
             error("type mismatch or nonzero pointer initializer");
             return TRUE;
         }
-        b_alloc_gdata(TYPTR, null_pointer);
         return FALSE;
     case TYERROR:
         return TRUE;
@@ -1019,18 +1000,40 @@ int encode_simple_init_int(TYPETAG tag, long long val)
     }
 }
 
+void encode_checked_init_int(TYPETAG tag, long long val)
+{
+    static char null_pointer[] = "0";
+
+    if (ty_is_floating_tag(tag))
+        b_alloc_gdata(tag, (double) val);
+    else if (ty_is_long_long_tag(tag))
+        b_alloc_gdata(tag, val);
+    else if (tag == TYSIGNEDLONGINT || tag == TYUNSIGNEDLONGINT)
+        b_alloc_gdata(tag, (long) (int) val);
+    else if (tag == TYENUM)
+        b_alloc_gdata(TYSIGNEDINT, (int) val);
+    else if (tag == TYBOOL)
+        b_alloc_gdata(tag, val != 0);
+    else if (tag == TYPTR)
+        b_alloc_gdata(TYPTR, null_pointer);
+    else
+        b_alloc_gdata(tag, (int) val);
+}
+
+int encode_simple_init_int(TYPETAG tag, long long val)
+{
+    if (check_simple_init_int(tag, val))
+        return TRUE;
+    encode_checked_init_int(tag, val);
+    return FALSE;
+}
+
 /* A floating constant never initializes an integer or a pointer; a
    _Bool tests it. */
-int encode_simple_init_double(TYPETAG tag, double val)
+int check_simple_init_double(TYPETAG tag)
 {
-    if (ty_is_floating_tag(tag)) {
-        b_alloc_gdata(tag, val);
+    if (ty_is_floating_tag(tag) || tag == TYBOOL)
         return FALSE;
-    }
-    if (tag == TYBOOL) {
-        b_alloc_gdata(tag, val != 0.0);
-        return FALSE;
-    }
     if (ty_is_integer_tag(tag) || tag == TYPTR || tag == TYENUM) {
         error("type mismatch in initializer");
         return TRUE;
@@ -1039,6 +1042,22 @@ int encode_simple_init_double(TYPETAG tag, double val)
         return TRUE;
     error("initializing illegal type");
     return TRUE;
+}
+
+void encode_checked_init_double(TYPETAG tag, double val)
+{
+    if (tag == TYBOOL)
+        b_alloc_gdata(tag, val != 0.0);
+    else
+        b_alloc_gdata(tag, val);
+}
+
+int encode_simple_init_double(TYPETAG tag, double val)
+{
+    if (check_simple_init_double(tag))
+        return TRUE;
+    encode_checked_init_double(tag, val);
+    return FALSE;
 }
 
 /* A complete structure's or union's layout: its members in order with

@@ -90,6 +90,12 @@ void encode_clear(unsigned int size);
    a long long); TRUE if the value was rejected. */
 int encode_simple_init_int(TYPETAG tag, long long val);
 int encode_simple_init_double(TYPETAG tag, double val);
+/* The same in two steps: the messages (TRUE if the value is rejected),
+   then, for a value accepted, the data without messages. */
+int check_simple_init_int(TYPETAG tag, long long val);
+int check_simple_init_double(TYPETAG tag);
+void encode_checked_init_int(TYPETAG tag, long long val);
+void encode_checked_init_double(TYPETAG tag, double val);
 /* Size in bytes of an object type, and its alignment. */
 unsigned int ty_sizeof(TYPE type);
 unsigned int ty_alignof(TYPE type);

@@ -34,8 +34,13 @@ static void reserve_initialized_local(INIT_STATE *init, DLIST dl)
 DLIST declare_with_initializer(INIT_STATE *init, BUCKET_PTR bucket, DLIST dl)
 {
     init->sink = INIT_DATA;
+    init->collects = features.ordered_initializers;
+    init->open = TRUE;
+    init->cursor = 0;
     init->bit_cursor = 0;
     init->partial = 0;
+    init->stores.clear();
+    init->union_members.clear();
     init->is_const = dl != NULL && declares_const(bucket, dl);
     if (dl == NULL)
         return NULL;
@@ -52,8 +57,7 @@ DLIST declare_with_initializer(INIT_STATE *init, BUCKET_PTR bucket, DLIST dl)
         init->sink = INIT_STATIC_LOCAL;
     } else {
         init->sink = INIT_LOCAL;
-        init->cursor = 0;
-        init->stores.clear();
+        init->collects = TRUE;
         reserve_initialized_local(init, dl);
     }
     return dl;
@@ -62,10 +66,147 @@ DLIST declare_with_initializer(INIT_STATE *init, BUCKET_PTR bucket, DLIST dl)
 /* bytes of zeros among the initial values. */
 static void init_skip(INIT_STATE *init, unsigned int bytes)
 {
-    if (init->sink == INIT_LOCAL)
+    if (init->collects)
         init->cursor += bytes;
     else
         b_skip(bytes);
+}
+
+/* The size in bytes of an object of the type, 0 for a type that has
+   none. */
+static unsigned int object_size(TYPE type)
+{
+    TYPETAG t = ty_query(type);
+    if (t == TYFUNC || t == TYVOID || t == TYERROR || t == TYBITFIELD || is_open_array(type))
+        return 0;
+    if (is_record(type) && ty_retrieve_members(type) == NULL)
+        return 0;
+    return ty_sizeof(type);
+}
+
+/* The bit position of the cursor in the object. */
+static unsigned long long cursor_position(const INIT_STATE *init)
+{
+    return 8ULL * init->cursor + init->bit_cursor;
+}
+
+static void seek(INIT_STATE *init, unsigned long long bit)
+{
+    init->cursor = (unsigned int) (bit / 8);
+    init->bit_cursor = (unsigned int) (bit % 8);
+}
+
+/* Removes the stores that overlap the bits from..to; the stores never
+   overlap each other, so only one can start before from. */
+static void clear_range(INIT_STATE *init, unsigned long long from, unsigned long long to)
+{
+    auto &stores = init->stores;
+    auto it = stores.lower_bound(from);
+    if (it != stores.begin()) {
+        auto before = std::prev(it);
+        if (before->first + before->second.bits > from)
+            stores.erase(before);
+    }
+    while (it != stores.end() && it->first < to)
+        it = stores.erase(it);
+}
+
+/* A value collected: it replaces what it overlaps, so that a later
+   value for a place wins (and the earlier one is never evaluated). */
+static void add_store(INIT_STATE *init, const INIT_STORE &store)
+{
+    unsigned long long at = 8ULL * store.offset + store.shift;
+    clear_range(init, at, at + store.bits);
+    init->stores[at] = store;
+}
+
+/* The bits of a bit-field's constant value in the bytes it covers. */
+static void add_field_bytes(std::map<unsigned int, unsigned int> &bytes, unsigned long long at,
+                            const INIT_STORE &s)
+{
+    EXPR e = s.value;
+    unsigned int value = e->tag == INTCONST ? (unsigned int) e->u.intconst.val
+                         : (unsigned int) (long long) e->u.realconst.val;
+    unsigned int mask = s.bits >= 32 ? 0xffffffffu : (1u << s.bits) - 1;
+    unsigned long long v = (unsigned long long) (value & mask) << (at % 8);
+    unsigned int first = (unsigned int) (at / 8);
+    for (unsigned int k = 0; k < (at % 8 + s.bits + 7) / 8; k++)
+        bytes[first + k] |= (unsigned int) (v >> (8 * k)) & 0xff;
+}
+
+/* The bytes of bit-fields gathered so far, at pos or after it. */
+static void write_field_bytes(std::map<unsigned int, unsigned int> &bytes, unsigned int &pos)
+{
+    for (const auto &b : bytes) {
+        if (b.first < pos)
+            continue;
+        if (b.first > pos)
+            b_skip(b.first - pos);
+        b_alloc_char((int) (signed char) b.second);
+        pos = b.first + 1;
+    }
+    bytes.clear();
+}
+
+/* The data of an object of the type from its collected stores, in the
+   order of their places, zeros between them. */
+static void write_data(const std::map<unsigned long long, INIT_STORE> &stores, TYPE type)
+{
+    unsigned int size = object_size(type);
+    unsigned int pos = 0;
+    std::map<unsigned int, unsigned int> bytes;
+    for (const auto &entry : stores) {
+        const INIT_STORE &s = entry.second;
+        if (ty_query(s.type) == TYBITFIELD) {
+            add_field_bytes(bytes, entry.first, s);
+            continue;
+        }
+        write_field_bytes(bytes, pos);
+        unsigned int bytes_long = (unsigned int) (s.bits / 8);
+        if (s.offset < pos || s.offset + (unsigned long long) bytes_long > size)
+            continue;  /* an excess item, reported */
+        if (s.offset > pos)
+            b_skip(s.offset - pos);
+        if (s.value == NULL)
+            b_alloc_ptr(s.address.c_str());
+        else if (s.value->tag == INTCONST)
+            encode_checked_init_int(ty_query(s.type), s.value->u.intconst.val);
+        else
+            encode_checked_init_double(ty_query(s.type), s.value->u.realconst.val);
+        pos = s.offset + bytes_long;
+    }
+    write_field_bytes(bytes, pos);
+    if (size > pos)
+        b_skip(size - pos);
+}
+
+/* The compound literals of static storage read since the last
+   declaration ended, each with its label and collected values: their
+   data is written after that declaration's. */
+typedef struct {
+    std::string label;
+    TYPE type;
+    std::map<unsigned long long, INIT_STORE> stores;
+} STATIC_LITERAL;
+
+static std::vector<STATIC_LITERAL> static_literals;
+
+/* At file scope a private global, in a function a static local. */
+static void write_static_literals(void)
+{
+    std::vector<STATIC_LITERAL> literals;
+    literals.swap(static_literals);
+    for (const STATIC_LITERAL &literal : literals) {
+        char *label = st_get_id_str(st_enter_id(literal.label.c_str()));
+        if (st_get_cur_block() == 0) {
+            encode_global_decl(label, literal.type, TRUE, TRUE);
+            write_data(literal.stores, literal.type);
+        } else {
+            encode_static_local_start(label, literal.type);
+            write_data(literal.stores, literal.type);
+            encode_static_local_end();
+        }
+    }
 }
 
 /* An automatic local with its initial values: reserved and installed
@@ -86,7 +227,8 @@ static void initialize_local(const INIT_STATE *init, DLIST dl)
         encode_expr(make_frame_designator(offset, type));
         encode_clear(ty_sizeof(type));
     }
-    for (const LOCAL_STORE &s : init->stores) {
+    for (const auto &entry : init->stores) {
+        const INIT_STORE &s = entry.second;
         EXPR target = make_frame_designator(offset + (int) s.offset, s.type, s.shift);
         encode_expr_statement(make_bin_expr(target, s.value, ASSIGN_EOP));
     }
@@ -108,8 +250,17 @@ DLIST end_initialized_declaration(INIT_STATE *init, DLIST dl)
 {
     INIT_SINK sink = init->sink;
     init->sink = INIT_DATA;
+    init->open = FALSE;
+    if (init->collects && sink != INIT_LOCAL && dl != NULL) {
+        TYPE type = dl->type;
+        if (is_open_array(type))
+            type = completed_array(type, init->open_array_items);
+        write_data(init->stores, type);
+    }
     if (sink == INIT_STATIC_LOCAL)
         encode_static_local_end();
+    if (sink != INIT_LOCAL && !static_literals.empty())
+        write_static_literals();
     if (dl == NULL)
         return NULL;
     if (sink == INIT_LOCAL)
@@ -170,17 +321,20 @@ static void init_from_units(INIT_STATE *init, TYPE target, const std::vector<int
         error("initializer string too long");
         return;
     }
+    if (init->collects)
+        clear_range(init, cursor_position(init), cursor_position(init) + 8ULL * size * dim);
     unsigned int n = 0;
     for (; n < dim && n <= units.size(); n++) {
         int c = n < units.size() ? units[n] : 0;
-        if (init->sink == INIT_LOCAL)
-            init->stores.push_back({ init->cursor + size * n, element, make_int_const_expr(c), 0 });
+        if (init->collects)
+            add_store(init, { init->cursor + size * n, element, make_int_const_expr(c), 0,
+                              8ULL * size, "" });
         else if (size == 4)
             b_alloc_long(c);
         else
             b_alloc_char(c);
     }
-    if (init->sink == INIT_LOCAL)
+    if (init->collects)
         init->cursor += size * dim;
     else if (dim > n)
         b_skip(size * (dim - n));
@@ -232,31 +386,53 @@ void init_expression(INIT_STATE *init, TYPE target, EXPR expr)
         init_scalar(init, target, expr);
 }
 
-/* A pointer initialized with an address constant (full language). */
-static void init_address(TYPE target, EXPR expr)
+/* The assembler text of a pointer's address constant (full language);
+   empty after a message. */
+static std::string address_text(TYPE target, EXPR expr)
 {
     EXPR value = make_assign_conversion(rvalue(expr), target, "initialization");
     if (value->tag == ERROR)
-        return;
+        return "";
     std::string text = address_constant(value);
     if (text.empty())
         error("initializer is not an address constant");
-    else
+    return text;
+}
+
+/* A pointer initialized with an address constant. */
+static void init_address(TYPE target, EXPR expr)
+{
+    std::string text = address_text(target, expr);
+    if (!text.empty())
         b_alloc_ptr(text.c_str());
 }
 
-/* An integer of a pointer's size initialized with an address constant
-   converted to it, as (int) &x (full language). */
-static void init_integer_address(TYPE target, EXPR expr)
+/* The address text of an integer of a pointer's size initialized with an
+   address constant converted to it, as (int) &x (full language); "" after
+   an error. */
+static std::string integer_address_text(TYPE target, EXPR expr)
 {
     EXPR value = make_assign_conversion(rvalue(expr), target, "initialization");
     if (value->tag == ERROR)
-        return;
+        return "";
     std::string text = address_constant(value);
     if (text.empty())
         error("nonnumerical constant in initializer");
-    else
+    return text;
+}
+
+static void init_integer_address(TYPE target, EXPR expr)
+{
+    std::string text = integer_address_text(target, expr);
+    if (!text.empty())
         b_alloc_ptr(text.c_str());
+}
+
+/* TRUE for an integer target that an address constant may initialize. */
+static BOOLEAN takes_integer_address(TYPETAG tag, EXPR expr)
+{
+    return features.address_integers && expr->tag != ERROR
+        && (tag == TYENUM || (ty_is_integer_tag(tag) && ty_tag_facts(tag).size == 4));
 }
 
 /* The complete bytes of the bit-fields filled: written as data, or
@@ -265,7 +441,7 @@ static void complete_bytes(INIT_STATE *init)
 {
     unsigned int bytes = init->bit_cursor / 8;
     init->bit_cursor %= 8;
-    if (init->sink == INIT_LOCAL) {
+    if (init->collects) {
         init->cursor += bytes;
         return;
     }
@@ -290,17 +466,21 @@ static void skip_bits(INIT_STATE *init, unsigned long long bits)
     init->bit_cursor += (unsigned int) (bits % 8);
 }
 
-/* A bit-field's initial value at the bit cursor: a store for a local,
-   the low bits of a constant for data. */
+/* A bit-field's initial value at the bit cursor: a store for a local or
+   for collected data, else the low bits of a constant for data. */
 static void init_bitfield(INIT_STATE *init, TYPE target, EXPR expr)
 {
     unsigned int width;
     TYPE object = ty_query_bitfield(target, &width);
     unsigned int unit = 8 * ty_tag_facts(ty_query(object)).size;
-    if (init->sink == INIT_LOCAL) {
+    BOOLEAN is_constant = expr->tag == INTCONST || expr->tag == REALCONST;
+    if (init->collects && is_constant && ty_query(object) == TYBOOL)
+        expr = make_int_const_expr(expr->tag == INTCONST ? expr->u.intconst.val != 0
+                                                         : expr->u.realconst.val != 0.0);
+    if (init->sink == INIT_LOCAL || (init->collects && is_constant)) {
         unsigned int at = 8 * init->cursor + init->bit_cursor;
-        init->stores.push_back({ at / unit * (unit / 8), target, expr, at % unit });
-    } else if (expr->tag == INTCONST || expr->tag == REALCONST) {
+        add_store(init, { at / unit * (unit / 8), target, expr, at % unit, width, "" });
+    } else if (is_constant) {
         unsigned int value = expr->tag == INTCONST ? (unsigned int) expr->u.intconst.val
                              : (unsigned int) (long long) expr->u.realconst.val;
         if (ty_query(object) == TYBOOL)
@@ -312,6 +492,60 @@ static void init_bitfield(INIT_STATE *init, TYPE target, EXPR expr)
     }
     init->bit_cursor += width;
     complete_bytes(init);
+}
+
+/* Whether expr designates a compound literal of static storage of the
+   target type whose values are still collected: its values are copied
+   to the cursor, as gcc initializes from such a literal. */
+static BOOLEAN copy_static_literal(INIT_STATE *init, TYPE target, EXPR expr)
+{
+    if (expr->tag != VAR || expr->u.var.label == NULL || !ty_test_equality(expr->type, target))
+        return FALSE;
+    for (const STATIC_LITERAL &literal : static_literals) {
+        if (literal.label != expr->u.var.label)
+            continue;
+        unsigned long long at = cursor_position(init);
+        clear_range(init, at, at + 8ULL * object_size(target));
+        for (const auto &entry : literal.stores) {
+            INIT_STORE s = entry.second;
+            s.offset += init->cursor;
+            add_store(init, s);
+        }
+        init->cursor += object_size(target);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+/* One scalar constant of data collected at the cursor after its
+   messages, as init_scalar writes it at once. */
+static void collect_constant(INIT_STATE *init, TYPE target, EXPR expr)
+{
+    TYPETAG tag = ty_query(target);
+    unsigned int size = object_size(target);
+    INIT_STORE store = { init->cursor, target, expr, 0, 8ULL * size, "" };
+    if (copy_static_literal(init, target, expr))
+        return;
+    if (expr->tag == INTCONST) {
+        if (!check_simple_init_int(tag, expr->u.intconst.val))
+            add_store(init, store);
+    } else if (expr->tag == REALCONST) {
+        if (!check_simple_init_double(tag))
+            add_store(init, store);
+    } else if (features.address_initializers && tag == TYPTR && expr->tag != ERROR) {
+        store.value = NULL;
+        store.address = address_text(target, expr);
+        if (!store.address.empty())
+            add_store(init, store);
+    } else if (takes_integer_address(tag, expr)) {
+        store.value = NULL;
+        store.address = integer_address_text(target, expr);
+        if (!store.address.empty())
+            add_store(init, store);
+    } else if (expr->tag != ERROR || !features.skip_erroneous_code) {
+        error("nonnumerical constant in initializer");
+    }
+    init->cursor += size;
 }
 
 /* Writes one scalar initial value for an object of the target type. */
@@ -335,8 +569,9 @@ void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
         if (features.pointer_mismatch_warns && is_scalar(target) && expr->tag != ERROR)
             expr = make_assign_conversion(rvalue(expr), target, "initialization");
         if (tag != TYERROR) {
-            init->stores.push_back({ init->cursor, target, expr, 0 });
-            init->cursor += ty_query(target) == TYFUNC ? 0 : ty_sizeof(target);
+            unsigned int size = ty_query(target) == TYFUNC ? 0 : ty_sizeof(target);
+            add_store(init, { init->cursor, target, expr, 0, 8ULL * size, "" });
+            init->cursor += size;
         }
         return;
     }
@@ -350,14 +585,17 @@ void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
         expr = make_cast_expr(target, expr);
     else if (expr->tag == REALCONST && ty_is_long_long_tag(tag))
         expr = make_cast_expr(target, expr);
+    if (init->collects) {
+        collect_constant(init, target, expr);
+        return;
+    }
     if (expr->tag == INTCONST)
         encode_simple_init_int(tag, expr->u.intconst.val);
     else if (expr->tag == REALCONST)
         encode_simple_init_double(tag, expr->u.realconst.val);
     else if (features.address_initializers && tag == TYPTR && expr->tag != ERROR)
         init_address(target, expr);
-    else if (features.address_integers && expr->tag != ERROR
-             && (tag == TYENUM || (ty_is_integer_tag(tag) && ty_tag_facts(tag).size == 4)))
+    else if (takes_integer_address(tag, expr))
         init_integer_address(target, expr);
     else if (expr->tag == ERROR && features.skip_erroneous_code)
         return;  /* reported where it went wrong */
@@ -472,4 +710,197 @@ TYPE init_target_type(DLIST dl)
     if (dl == NULL || (ty_query(dl->type) == TYVOID && features.void_objects_refused))
         return ty_build_basic(TYERROR);
     return dl->type;
+}
+
+/* ---- Lists with designators ---- */
+
+void open_init_list(INIT_STATE *init, INIT_LIST *list, TYPE target, unsigned int dim,
+                    BOOLEAN braced)
+{
+    DIMFLAG dimflag;
+    unsigned int d;
+    list->target = target;
+    list->dim = dim;
+    list->element = ty_query(target) == TYARRAY ? ty_query_array(target, &dimflag, &d)
+                                                 : ty_build_basic(TYERROR);
+    list->at = cursor_position(init);
+    list->next = 0;
+    list->count = 0;
+    list->excess = FALSE;
+    unsigned long long end = list->at + 8ULL * object_size(target);
+    if (braced && end > list->at)
+        clear_range(init, list->at, end);
+}
+
+/* The places of a union share its bytes: a value for another member
+   than the one filled so far replaces all of that member's values.  A
+   union's values are only ever given through its lists (which note the
+   member) or as a whole, so a noted member stays right after the values
+   of an enclosing object were replaced. */
+static void select_union_member(INIT_STATE *init, const INIT_LIST *list, unsigned int member)
+{
+    auto key = std::make_pair(list->at, list->target);
+    auto found = init->union_members.find(key);
+    if (found != init->union_members.end() && found->second != member)
+        clear_range(init, list->at, list->at + 8ULL * object_size(list->target));
+    init->union_members[key] = member;
+}
+
+/* The target of place n of the list, the cursor at it. */
+static TYPE enter_place(INIT_STATE *init, INIT_LIST *list, unsigned int n)
+{
+    if (!is_record(list->target)) {
+        seek(init, list->at + 8ULL * n * object_size(list->element));
+        return list->element;
+    }
+    unsigned int at;
+    MEMBER_LIST m = record_member(list->target, n, &at);
+    if (is_open_array(m->type)) {
+        error("initialization of a flexible array member is not supported");
+        return ty_build_basic(TYERROR);
+    }
+    seek(init, list->at + at);
+    if (ty_query(list->target) == TYUNION)
+        select_union_member(init, list, n);
+    return m->type;
+}
+
+TYPE next_list_item(INIT_STATE *init, INIT_LIST *list)
+{
+    if (list->next >= list->dim) {
+        list->excess = TRUE;
+        return ty_build_basic(TYERROR);
+    }
+    return enter_place(init, list, list->next);
+}
+
+TYPE designate_index(INIT_STATE *init, INIT_LIST *list, EXPR index)
+{
+    TYPE error_type = ty_build_basic(TYERROR);
+    TYPETAG t = ty_query(index->type);
+    if (ty_query(list->target) != TYARRAY) {
+        if (ty_query(list->target) != TYERROR)
+            error("array index in non-array initializer");
+        return error_type;
+    }
+    if (index->tag == ERROR)
+        return error_type;
+    if (!ty_is_integer_tag(t) && t != TYENUM) {
+        error("array index in initializer not of integer type");
+        return error_type;
+    }
+    if (index->tag != INTCONST) {
+        error("nonconstant array index in initializer");
+        return error_type;
+    }
+    long long n = ty_is_unsigned_tag(t) ? (long long) (unsigned int) index->u.intconst.val
+                  : (long long) index->u.intconst.val;
+    if (n < 0 || (list->dim != UINT_MAX && n >= (long long) list->dim)) {
+        error("array index in initializer exceeds array bounds");
+        return error_type;
+    }
+    if ((unsigned long long) (n + 1) * object_size(list->element) > MAX_OBJECT_SIZE) {
+        error("size of array is too large");
+        return error_type;
+    }
+    list->next = (unsigned int) n;
+    return enter_place(init, list, list->next);
+}
+
+TYPE designate_member(INIT_STATE *init, INIT_LIST *list, ST_ID id)
+{
+    TYPE error_type = ty_build_basic(TYERROR);
+    if (!is_record(list->target)) {
+        if (ty_query(list->target) != TYERROR)
+            error("field name not in record or union initializer");
+        return error_type;
+    }
+    if (list->dim == 0)
+        return error_type;
+    unsigned int at;
+    for (unsigned int n = 0; MEMBER_LIST m = record_member(list->target, n, &at); n++)
+        if (m->id == id) {
+            list->next = n;
+            return enter_place(init, list, n);
+        }
+    ST_ID tag = ty_retrieve_tagname(list->target);
+    error("`%s %s' has no member named `%s'",
+          ty_query(list->target) == TYUNION ? "union" : "struct",
+          tag != NULL ? st_get_id_str(tag) : "<anonymous>", st_get_id_str(id));
+    return error_type;
+}
+
+void end_list_item(INIT_LIST *list)
+{
+    list->next++;
+    if (list->next > list->count)
+        list->count = list->next;
+}
+
+void close_init_list(INIT_STATE *init, INIT_LIST *list)
+{
+    if (list->dim == 0 && ty_query(list->target) != TYARRAY)
+        return;  /* reported by brace_dimension_of */
+    if (list->excess)
+        error("too many items in initializer");
+    if (list->dim == UINT_MAX)
+        init->open_array_items = list->count;
+}
+
+/* ---- Compound literals ---- */
+
+TYPE open_compound_literal(INIT_STATE *init, const INIT_STATE *enclosing, TYPE type)
+{
+    TYPETAG t = ty_query(type);
+    if (t == TYFUNC || t == TYVOID) {
+        error("invalid initializer");
+        return NULL;
+    }
+    BOOLEAN file_scope = st_get_cur_block() == 0;
+    BOOLEAN is_static = file_scope || (enclosing->open && enclosing->sink == INIT_STATIC_LOCAL);
+    init->sink = is_static ? (file_scope ? INIT_DATA : INIT_STATIC_LOCAL) : INIT_LOCAL;
+    init->collects = TRUE;
+    init->open = TRUE;
+    init->cursor = 0;
+    init->bit_cursor = 0;
+    init->partial = 0;
+    init->stores.clear();
+    init->union_members.clear();
+    init->reserved = FALSE;
+    init->local_offset = 0;
+    init->is_const = FALSE;
+    init->open_array_items = 0;
+    return type;
+}
+
+/* An automatic literal: each evaluation clears the object (an aggregate)
+   and stores its values in it, then designates it. */
+static EXPR automatic_literal(const INIT_STATE *init, TYPE type)
+{
+    int offset = make_local(st_enter_id(new_symbol()), type);
+    EXPR steps = is_aggregate(type) ? make_clear_expr(make_frame_designator(offset, type)) : NULL;
+    for (const auto &entry : init->stores) {
+        const INIT_STORE &s = entry.second;
+        EXPR target = make_frame_designator(offset + (int) s.offset, s.type, s.shift);
+        EXPR store = make_bin_expr(target, s.value, ASSIGN_EOP);
+        steps = steps == NULL ? store : make_comma_expr(steps, store);
+    }
+    EXPR address = make_un_expr(make_frame_designator(offset, type), ADDRESS_EOP);
+    return make_un_expr(steps == NULL ? address : make_comma_expr(steps, address),
+                        INDIRECTION_EOP);
+}
+
+EXPR close_compound_literal(INIT_STATE *init, TYPE type)
+{
+    init->open = FALSE;
+    if (is_open_array(type))
+        type = completed_array(type, init->open_array_items);
+    if (object_size(type) == 0 && ty_query(type) != TYARRAY)
+        return make_error_expr(make_int_const_expr(0));
+    if (init->sink == INIT_LOCAL)
+        return automatic_literal(init, type);
+    const char *label = st_get_id_str(st_enter_id(new_symbol()));
+    static_literals.push_back({ label, type, std::move(init->stores) });
+    init->stores.clear();
+    return make_static_designator(label, type);
 }

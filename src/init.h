@@ -5,6 +5,9 @@
 #ifndef INIT_H
 #define INIT_H
 
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "defs.h"
@@ -17,28 +20,41 @@
    stores made once the local is reserved. */
 typedef enum { INIT_DATA = 0, INIT_STATIC_LOCAL = 1, INIT_LOCAL = 2 } INIT_SINK;
 
-/* One store into an automatic local: value at a byte offset (of a
-   bit-field's unit, the field at shift in it). */
+/* One initial value collected: value at a byte offset (of a bit-field's
+   unit, the field at shift in it), bits long.  For data the value is an
+   integer or floating constant, or null for the address constant whose
+   assembler text is address. */
 typedef struct {
     unsigned int offset;
     TYPE type;
     EXPR value;
     unsigned int shift;
-} LOCAL_STORE;
+    unsigned long long bits;
+    std::string address;
+} INIT_STORE;
 
-/* The state of one declarator's initializer, from its '=' to its end:
-   the stores of a local gather at the byte offset cursor; open_array_items
-   is the number of items that gave an open array its dimension.  A local
-   of a complete type is reserved and installed before its initializer
-   (reserved, at local_offset), so that the initializer sees it.  Bit-fields
-   fill bit_cursor bits past the cursor (or past the data written), and
-   the bits of data wait in partial until their bytes are complete. */
+/* The state of one declarator's initializer, from its '=' to its end
+   (open meanwhile), or of a compound literal's.  Where collects, the
+   values gather as stores at the byte offset cursor, by their bit
+   position; a later store replaces the stores it overlaps.  That is so
+   for an automatic local, and in the full language for data too, written
+   once the values are complete.  Otherwise data is written as it is read.
+   open_array_items is the number of items that gave an open array its
+   dimension.  A local of a complete type is reserved and installed
+   before its initializer (reserved, at local_offset), so that the
+   initializer sees it.  Bit-fields fill bit_cursor bits past the cursor
+   (or past the data written), and the bits of data wait in partial until
+   their bytes are complete.  union_members holds the member of each
+   union (by its bit position and type) that the values fill. */
 typedef struct {
     INIT_SINK sink;
+    BOOLEAN collects;
+    BOOLEAN open;
     unsigned int cursor;
     unsigned int bit_cursor;
     unsigned long long partial;
-    std::vector<LOCAL_STORE> stores;
+    std::map<unsigned long long, INIT_STORE> stores;
+    std::map<std::pair<unsigned long long, TYPE>, unsigned int> union_members;
     BOOLEAN reserved;
     int local_offset;
     BOOLEAN is_const;
@@ -79,5 +95,55 @@ TYPE next_item_type(INIT_STATE *init, TYPE target, TYPE element, unsigned int n)
    items are zeros. */
 void end_brace_list(INIT_STATE *init, TYPE target, unsigned int dim,
                     TYPE element, unsigned int n);
+
+/* ---- Lists with designators (full language) ----
+   A brace list, or the places of an aggregate whose braces were left
+   out, read with the values collected: the target and its number of
+   places dim (UINT_MAX for an open array, 0 after a message), the element
+   of an array, the bit position at of its start, the place next of the
+   next item, and count, one past the last place filled.  excess tells
+   that an item had no place. */
+typedef struct {
+    TYPE target;
+    unsigned int dim;
+    TYPE element;
+    unsigned long long at;
+    unsigned int next;
+    unsigned int count;
+    BOOLEAN excess;
+} INIT_LIST;
+
+/* Opens list for target at the cursor, dim its places as
+   brace_dimension_of counts them; a brace list (braced) replaces every
+   value given before for its places. */
+void open_init_list(INIT_STATE *init, INIT_LIST *list, TYPE target, unsigned int dim,
+                    BOOLEAN braced);
+/* The target of the next item, the cursor at its place; an error type
+   when there is no place left. */
+TYPE next_list_item(INIT_STATE *init, INIT_LIST *list);
+/* The designators [index] and .member: the designated place becomes the
+   next, and its target is returned with the cursor at it; an error type
+   after a message. */
+TYPE designate_index(INIT_STATE *init, INIT_LIST *list, EXPR index);
+TYPE designate_member(INIT_STATE *init, INIT_LIST *list, ST_ID id);
+/* After an item for the next place: the place after it is next. */
+void end_list_item(INIT_LIST *list);
+/* At the end of the list: an item without a place is an error; an open
+   array takes its dimension from the last place filled. */
+void close_init_list(INIT_STATE *init, INIT_LIST *list);
+
+/* ---- Compound literals (full language) ---- */
+
+/* Before the initializer of a compound literal of type, inside the
+   initializer enclosing (which may be closed): its state is made in init
+   and the type its initializer fills is returned, or null after a message
+   for a type that takes no initializer.  The literal has static storage
+   at file scope and inside the initializer of a static local. */
+TYPE open_compound_literal(INIT_STATE *init, const INIT_STATE *enclosing, TYPE type);
+/* After its initializer: the literal as a designator.  One of automatic
+   storage is reserved, and cleared and stored whenever the designator is
+   evaluated; the data of a static one is written after the declaration
+   being read. */
+EXPR close_compound_literal(INIT_STATE *init, TYPE type);
 
 #endif

@@ -112,6 +112,11 @@ struct LANGUAGE_FEATURES {
                                            returns nothing */
     bool unsigned_enums;      /* the values of an enumeration without a
                                  negative enumerator are unsigned ints */
+    bool ordered_initializers;  /* an object's initial values are
+                                   collected, a later one for a place
+                                   replacing an earlier one, and written
+                                   in the order of their places (so that
+                                   designators may go back) */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

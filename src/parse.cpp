@@ -58,6 +58,8 @@ typedef struct {
     ST_ID label;          /* a label to place before the next token */
     int depth;            /* constructs open around the current one */
     INIT_STATE init;      /* the initializer being read */
+    BOOLEAN init_waits;   /* its items run where it is evaluated (a
+                             compound literal's in a function) */
     BOOLEAN names_read;   /* a declarator's identifier list was read */
     std::vector<ST_ID> names;  /* the names of that list */
     BOOLEAN inline_read;  /* the specifiers read last said inline */
@@ -68,9 +70,10 @@ typedef struct {
 /* Thrown after a syntax error is reported: the parse stops there. */
 struct SYNTAX_STOP : std::exception {};
 
-[[noreturn]] static void syntax_error(void)
+/* at is the column reported, the current one unless told. */
+[[noreturn]] static void syntax_error(int at = column)
 {
-    error("syntax error (column %d)", column);
+    error("syntax error (column %d)", at);
     throw SYNTAX_STOP();
 }
 
@@ -288,7 +291,7 @@ typedef std::vector<std::pair<TYPE_SPECIFIER, TYPE>> SPECIFIERS;
 static SPECIFIERS parse_specifier_qualifier_list(PARSER *p);
 static TYPE parse_type_name_after(PARSER *p, const SPECIFIERS &read);
 static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e);
-static EXPR parse_compound_literal(PARSER *p, BOOLEAN waits);
+static EXPR parse_compound_literal(PARSER *p, TYPE type, BOOLEAN waits);
 static void refuse_later_keyword(PARSER *p);
 
 /* STRING_LITERAL STRING_LITERAL ...
@@ -386,16 +389,32 @@ static BOOLEAN names_parameter(PARSER *p, ST_ID id)
     return FALSE;
 }
 
+/* postfix-expression: ( type-name ) { initializer-list ,? }
+   where a cast cannot stand: after ++, -- and sizeof without
+   parentheses; the parenthesis is taken.  Without the brace the type
+   name is the syntax error, as the grammar has it. */
+static EXPR parse_literal_after_type(PARSER *p, BOOLEAN waits)
+{
+    NESTING nest(p);
+    int type_column = column;
+    TYPE type = parse_type_name(p);
+    expect(p, ')');
+    if (peek(p) != '{')
+        syntax_error(type_column);
+    return parse_compound_literal(p, type, waits);
+}
+
 /* primary-expression:
        identifier
        INT_CONSTANT
        DOUBLE_CONSTANT
        STRING_LITERAL+
        ( expression )
-   A constant's type is the one the scanner gave it, read before the next
-   token.  A name is looked up before the next token is read, but where
-   an undeclared name may be called, that token decides how it is
-   reported, at the name's line, or under C89's rules declared. */
+   and a compound literal after a parenthesis.  A constant's type is the
+   one the scanner gave it, read before the next token.  A name is looked
+   up before the next token is read, but where an undeclared name may be
+   called, that token decides how it is reported, at the name's line, or
+   under C89's rules declared. */
 static EXPR parse_primary(PARSER *p, BOOLEAN waits)
 {
     EXPR e;
@@ -436,6 +455,8 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
         return parse_string_literals(p);
     case '(':
         take(p);
+        if (starts_type_name(peek(p)))
+            return parse_literal_after_type(p, waits);
         e = parse_expression(p, waits);
         expect(p, ')');
         return e;
@@ -529,7 +550,8 @@ static EXPR_OP unary_operator(int token)
        sizeof unary-expression
        sizeof ( type-name )
    After sizeof a parenthesis opens a type name or a primary expression,
-   the operand's first part. */
+   the operand's first part; a type name followed by a brace is a
+   compound literal's. */
 static EXPR parse_sizeof(PARSER *p)
 {
     take(p);
@@ -539,6 +561,8 @@ static EXPR parse_sizeof(PARSER *p)
     if (starts_type_name(peek(p))) {
         TYPE type = parse_type_name(p);
         expect(p, ')');
+        if (peek(p) == '{')
+            return make_sizeof_expr(parse_compound_literal(p, type, TRUE));
         return make_sizeof_type(type);
     }
     EXPR e = parse_expression(p, TRUE);
@@ -653,7 +677,7 @@ static EXPR parse_cast(PARSER *p, BOOLEAN waits, BOOLEAN *is_unary)
     TYPE type = parse_type_name(p);
     expect(p, ')');
     if (peek(p) == '{')
-        return parse_compound_literal(p, waits);
+        return parse_compound_literal(p, type, waits);
     if (is_unary != NULL)
         *is_unary = FALSE;
     return make_cast_expr(type, parse_cast(p, waits));
@@ -1305,24 +1329,20 @@ static TYPE parse_type_name(PARSER *p)
     return parse_type_name_after(p, parse_specifier_qualifier_list(p));
 }
 
-/* designation:
-       designator-list =
-   designator:
-       [ constant-expression ]
-       . identifier
-   Read and refused, and so is the item after it, which fills nothing. */
-static void parse_designation(PARSER *p)
+/* designation: designator-list =
+   designator-list: designator+
+   Read where its item fills nothing. */
+static void skip_designation(PARSER *p)
 {
     if (peek(p) != '[' && peek(p) != '.')
         return;
-    error("designated initializers are not supported yet");
     do {
         if (peek(p) == '[') {
             take(p);
             parse_constant_expression(p);
             expect(p, ']');
         } else {
-            take(p);
+            take(p, TRUE);
             parse_identifier(p);
         }
     } while (peek(p) == '[' || peek(p) == '.');
@@ -1339,7 +1359,7 @@ static void parse_discarded_initializer(PARSER *p, BOOLEAN waits)
     }
     take(p);
     while (peek(p) != '}') {
-        parse_designation(p);
+        skip_designation(p);
         parse_discarded_initializer(p, waits);
         if (peek(p) != ',')
             break;
@@ -1348,64 +1368,156 @@ static void parse_discarded_initializer(PARSER *p, BOOLEAN waits)
     expect(p, '}');
 }
 
+static void parse_initializer(PARSER *p, TYPE target);
+
 /* postfix-expression: ( type-name ) { initializer-list ,? }
-   The type name is read; the literal is refused and stands as an
-   erroneous operand. */
-static EXPR parse_compound_literal(PARSER *p, BOOLEAN waits)
+   The type name is read.  The literal's initializer is read with a state
+   of its own, inside the one of the initializer around it (if any); its
+   items run when the literal does. */
+static EXPR parse_compound_literal(PARSER *p, TYPE type, BOOLEAN waits)
 {
-    error("compound literals are not supported yet");
-    parse_discarded_initializer(p, waits);
-    return parse_postfix(p, waits, make_error_expr(make_int_const_expr(0)));
+    if (type == NULL) {
+        parse_discarded_initializer(p, waits);
+        return parse_postfix(p, waits, make_error_expr(make_int_const_expr(0)));
+    }
+    INIT_STATE enclosing = std::move(p->init);
+    BOOLEAN enclosing_waits = p->init_waits;
+    p->init = INIT_STATE();
+    p->init_waits = in_function();
+    TYPE target = open_compound_literal(&p->init, &enclosing, type);
+    EXPR e;
+    if (target == NULL) {
+        parse_discarded_initializer(p, waits);
+        e = make_error_expr(make_int_const_expr(0));
+    } else {
+        parse_initializer(p, target);
+        e = close_compound_literal(&p->init, type);
+    }
+    p->init = std::move(enclosing);
+    p->init_waits = enclosing_waits;
+    return parse_postfix(p, waits, e);
 }
 
-static void parse_initializer(PARSER *p, TYPE target);
-static void parse_elided_list(PARSER *p, TYPE target, EXPR first);
+static BOOLEAN parse_item(PARSER *p, TYPE target);
+
+/* TRUE when the next token opens a designator. */
+static BOOLEAN at_designator(PARSER *p)
+{
+    return peek(p) == '[' || peek(p) == '.';
+}
+
+/* An item for the next place of list; one past its places is read and
+   fills nothing (the list reports it at its end).  TRUE as for
+   parse_item. */
+static BOOLEAN parse_next_item(PARSER *p, INIT_LIST *list)
+{
+    TYPE target = next_list_item(&p->init, list);
+    if (list->next >= list->dim) {
+        parse_discarded_initializer(p, p->init_waits);
+        return FALSE;
+    }
+    return parse_item(p, target);
+}
+
+/* The places of list, an aggregate whose braces were left out, after
+   the item for its place before next: the items fill them in order up
+   to its last place, up to the closing brace of the list around them,
+   or up to a designator, which names a place of that list.  A comma
+   before the brace or the designator is taken here: TRUE when the items
+   stopped at a designator. */
+static BOOLEAN parse_elided_rest(PARSER *p, INIT_LIST *list)
+{
+    while (list->next < list->dim && peek(p) == ',') {
+        take(p);
+        if (peek(p) == '}')
+            return FALSE;
+        if (at_designator(p))
+            return TRUE;
+        BOOLEAN stopped = parse_next_item(p, list);
+        end_list_item(list);
+        if (stopped)
+            return TRUE;
+    }
+    return FALSE;
+}
 
 /* An item's expression, read already, for a place of type target: the
    whole value of the place, or else the value of its first scalar, the
-   braces around the place's items left out. */
-static void fill_item(PARSER *p, TYPE target, EXPR e)
+   braces around the place's items left out.  TRUE when the items of
+   those places stopped at a designator. */
+static BOOLEAN fill_item(PARSER *p, TYPE target, EXPR e)
 {
-    if (initializes_whole(target, e))
+    if (initializes_whole(target, e)) {
         init_scalar(&p->init, target, e);
-    else
-        parse_elided_list(p, target, e);
+        return FALSE;
+    }
+    INIT_LIST list;
+    open_init_list(&p->init, &list, target, brace_dimension_of(target), FALSE);
+    BOOLEAN stopped = fill_item(p, next_list_item(&p->init, &list), e);
+    end_list_item(&list);
+    if (!stopped)
+        stopped = parse_elided_rest(p, &list);
+    close_init_list(&p->init, &list);
+    return stopped;
 }
 
 /* initializer (an item of a brace list, for a place of type target):
        assignment-expression
-       { initializer-list ,? } */
-static void parse_item(PARSER *p, TYPE target)
+       { initializer-list ,? }
+   TRUE when the places of an aggregate without braces stopped at a
+   designator. */
+static BOOLEAN parse_item(PARSER *p, TYPE target)
 {
-    if (peek(p) == '{')
+    if (peek(p) == '{') {
         parse_initializer(p, target);
-    else
-        fill_item(p, target, parse_assignment(p, FALSE));
+        return FALSE;
+    }
+    return fill_item(p, target, parse_assignment(p, p->init_waits));
 }
 
-/* initializer-list without its braces, for an aggregate place whose first
-   item first is read already: the items fill its places in order, up to
-   its last place or up to the closing brace of the list around them,
-   whose comma before the brace is taken here. */
-static void parse_elided_list(PARSER *p, TYPE target, EXPR first)
+/* designation initializer, for a place of list:
+       designator-list = initializer
+   designator:
+       [ constant-expression ]
+       . identifier
+   The first designator names a place of list; each further one a place
+   of the one before, whose braces are left out, so that the items after
+   this one fill the places after it.  After an erroneous designator the
+   rest is read and fills nothing.  TRUE as for parse_elided_rest. */
+static BOOLEAN parse_designated_item(PARSER *p, INIT_LIST *list)
 {
-    unsigned int dim = brace_dimension_of(target);
-    TYPE element = brace_element_of(target, dim);
-    fill_item(p, next_item_type(&p->init, target, element, 0), first);
-    unsigned int n = 1;
-    while (n < dim && peek(p) == ',') {
+    TYPE target;
+    if (peek(p) == '[') {
         take(p);
-        if (peek(p) == '}')
-            break;
-        if (peek(p) == '[' || peek(p) == '.') {
-            parse_designation(p);
-            parse_discarded_initializer(p, FALSE);
-            continue;
-        }
-        parse_item(p, next_item_type(&p->init, target, element, n));
-        n++;
+        EXPR index = parse_constant_expression(p);
+        target = designate_index(&p->init, list, index);
+        expect(p, ']');
+    } else {
+        take(p, TRUE);
+        target = designate_member(&p->init, list, parse_identifier(p));
     }
-    end_brace_list(&p->init, target, dim, element, n);
+    if (ty_query(target) == TYERROR) {
+        skip_designation(p);
+        if (peek(p) == '=')
+            take(p);
+        parse_discarded_initializer(p, FALSE);
+        return FALSE;
+    }
+    BOOLEAN stopped;
+    if (at_designator(p)) {
+        INIT_LIST inner;
+        unsigned int dim = is_aggregate(target) ? brace_dimension_of(target) : 1;
+        open_init_list(&p->init, &inner, target, dim, FALSE);
+        stopped = parse_designated_item(p, &inner);
+        end_list_item(&inner);
+        if (!stopped)
+            stopped = parse_elided_rest(p, &inner);
+        close_init_list(&p->init, &inner);
+    } else {
+        expect(p, '=');
+        stopped = parse_item(p, target);
+    }
+    return stopped;
 }
 
 /* The rest of a brace list after the one item that fills its whole
@@ -1418,6 +1530,7 @@ static void parse_excess_items(PARSER *p, const char *message)
     if (peek(p) != '}') {
         error("%s", message);
         for (;;) {
+            skip_designation(p);
             parse_discarded_initializer(p, FALSE);
             if (peek(p) != ',')
                 break;
@@ -1430,44 +1543,39 @@ static void parse_excess_items(PARSER *p, const char *message)
 }
 
 /* { initializer-list ,? } for an aggregate target, after its brace: a
-   character array takes a string as its one item.  n counts the items
-   that fill a place. */
+   character array takes a string as its one item.  Each item, designated
+   or not, fills the next place of the list. */
 static void parse_brace_list(PARSER *p, TYPE target)
 {
-    unsigned int dim = brace_dimension_of(target);
-    TYPE element = brace_element_of(target, dim);
-    unsigned int n = 0;
+    INIT_LIST list;
+    open_init_list(&p->init, &list, target, brace_dimension_of(target), TRUE);
+    BOOLEAN more = TRUE;
     BOOLEAN first = TRUE;
     if (ty_query(target) == TYARRAY && peek(p) == STRING_LITERAL) {
-        EXPR e = parse_assignment(p, FALSE);
+        EXPR e = parse_assignment(p, p->init_waits);
         if (initializes_whole(target, e)) {
             init_scalar(&p->init, target, e);
             parse_excess_items(p, "excess elements in char array initializer");
             return;
         }
-        fill_item(p, element, e);
-        n = 1;
+        BOOLEAN stopped = fill_item(p, next_list_item(&p->init, &list), e);
+        end_list_item(&list);
+        more = stopped || peek(p) == ',';
+        if (!stopped && more)
+            take(p);
         first = FALSE;
     }
-    for (;;) {
-        if (!first) {
-            if (peek(p) != ',')
-                break;
-            take(p);
-            if (peek(p) == '}')
-                break;
-        }
+    while (more && (first || peek(p) != '}')) {
         first = FALSE;
-        if (peek(p) == '[' || peek(p) == '.') {
-            parse_designation(p);
-            parse_discarded_initializer(p, FALSE);
-        } else {
-            parse_item(p, next_item_type(&p->init, target, element, n));
-            n++;
-        }
+        BOOLEAN stopped = at_designator(p) ? parse_designated_item(p, &list)
+                                           : parse_next_item(p, &list);
+        end_list_item(&list);
+        more = stopped || peek(p) == ',';
+        if (!stopped && more)
+            take(p);
     }
     expect(p, '}');
-    end_brace_list(&p->init, target, dim, element, n);
+    close_init_list(&p->init, &list);
 }
 
 /* initializer:
@@ -1476,13 +1584,13 @@ static void parse_brace_list(PARSER *p, TYPE target)
    initializer-list:
        designation? initializer
        initializer-list , designation? initializer
-   target is the type the initializer fills: each value is written out
-   as soon as it is read.  A scalar takes its value in braces too. */
+   target is the type the initializer fills.  A scalar takes its value
+   in braces too (a designator there names no place of it). */
 static void parse_initializer(PARSER *p, TYPE target)
 {
     NESTING nest(p);
     if (peek(p) != '{') {
-        init_expression(&p->init, target, parse_assignment(p, FALSE));
+        init_expression(&p->init, target, parse_assignment(p, p->init_waits));
         return;
     }
     take(p);
@@ -1490,7 +1598,13 @@ static void parse_initializer(PARSER *p, TYPE target)
         parse_brace_list(p, target);
         return;
     }
-    parse_initializer(p, target);
+    if (at_designator(p)) {
+        INIT_LIST list;
+        open_init_list(&p->init, &list, target, 1, FALSE);
+        parse_designated_item(p, &list);
+    } else {
+        parse_initializer(p, target);
+    }
     parse_excess_items(p, "excess elements in scalar initializer");
 }
 
@@ -1966,6 +2080,8 @@ int parse_translation_unit(void)
     run.parser.init.cursor = 0;
     run.parser.init.is_const = FALSE;
     run.parser.init.open_array_items = 0;
+    run.parser.init.open = FALSE;
+    run.parser.init_waits = FALSE;
     run.parser.names_read = FALSE;
     run.parser.inline_read = FALSE;
     run.status = 1;

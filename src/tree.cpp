@@ -2801,6 +2801,30 @@ EXPR make_frame_designator(int offset, TYPE type, unsigned int shift)
     return e;
 }
 
+/* The label is the symbol's name too: an address constant takes it. */
+EXPR make_static_designator(const char *label, TYPE type)
+{
+    EXPR e = e_alloc();
+    e->tag = VAR;
+    e->type = type;
+    e->u.var.id = st_enter_id(label);
+    e->u.var.sc = STATIC_SC;
+    e->u.var.binding = 0;
+    e->u.var.is_ref = FALSE;
+    e->u.var.label = st_get_id_str(e->u.var.id);
+    return e;
+}
+
+EXPR make_clear_expr(EXPR designator)
+{
+    EXPR e = e_alloc();
+    e->tag = UNOP;
+    e->type = ty_build_basic(TYVOID);
+    e->u.unop.op = CLEAR_EOP;
+    e->u.unop.left = designator;
+    return e;
+}
+
 void make_typedef(ST_ID id, TYPE type)
 {
     ST_DR dr = stdr_alloc();

@@ -61,6 +61,8 @@ class Gen:
         if k == 8:
             return r.choice(["%s++", "%s--", "%s.m", "%s->m"]) % \
                 self.postfix(depth)
+        if self.chance(6):
+            return "(%s)%s" % (r.choice(TYPE_NAMES), self.initializer(2))
         return r.choice(["(%s) %s", "sizeof(%s) + %s", "%s ? %s : 1"]) % (
             r.choice(TYPE_NAMES) if not self.chance(4) else self.expr(depth + 1),
             self.expr(depth + 1))
@@ -102,9 +104,16 @@ class Gen:
             ps.append("...")
         return ", ".join(ps)
 
+    def designation(self):
+        parts = [self.r.choice(["[%s]" % self.r.choice(CONSTS[:8] + NAMES),
+                                ".m", "." + self.name()])
+                 for _ in range(self.r.randint(1, 3))]
+        return "".join(parts) + " = "
+
     def initializer(self, depth=0):
         if depth < 3 and self.chance(3):
-            items = [self.initializer(depth + 1)
+            items = [(self.designation() if self.chance(4) else "")
+                     + self.initializer(depth + 1)
                      for _ in range(self.r.randrange(1, 5))]
             return "{ %s%s }" % (", ".join(items),
                                  "," if self.chance(3) else "")

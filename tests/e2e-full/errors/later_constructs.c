@@ -1,5 +1,6 @@
-/* Constructs of later C that are read and refused, each with one message
-   where it stands; the rest of the program is compiled as usual. */
+/* Constructs of later C among others: designators, declarations after
+   statements and in for, compound literals compile; only the undefined
+   name is an error. */
 struct P { int x, y; };
 struct P origin = { .y = 2, .x = 1 };
 int table[4] = { [2] = 5, 6 };
