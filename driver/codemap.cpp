@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 std::vector<std::string> cm_source_lines(const std::string &source)
 {
@@ -137,13 +138,17 @@ static void join_continuations(CM_MAP &map, const std::vector<std::string> &sour
 /* The functions, from the comments of their prologues. */
 static void find_functions(CM_MAP &map)
 {
-    static const std::string prologue = "\t\t\t\t# b_func_prologue (";
+    static const char *const prologues[] = {"\t\t\t\t# b_func_prologue (",
+                                            "\t\t\t\t# b_static_func_prologue ("};
     for (size_t k = 0; k < map.blocks.size(); k++)
         for (size_t at = map.blocks[k].first; at < map.blocks[k].end; at++) {
             const std::string &s = map.lines[at].text;
-            if (s.compare(0, prologue.size(), prologue) != 0)
+            size_t p = 0;
+            while (p < 2 && s.compare(0, strlen(prologues[p]), prologues[p]) != 0)
+                p++;
+            if (p == 2)
                 continue;
-            std::string name = s.substr(prologue.size());
+            std::string name = s.substr(strlen(prologues[p]));
             name = name.substr(0, name.find(')'));
             map.functions.push_back(CM_FUNCTION{name, k, map.blocks[k].first_line});
         }
