@@ -29,9 +29,11 @@ static long comment_line(const std::string &s)
     return atol(s.c_str() + k);
 }
 
-static bool is_operation(const std::string &s)
+static CM_KIND kind_of(const std::string &s)
 {
-    return s.compare(0, 5, "\t\t\t\t#") == 0;
+    if (s.compare(0, 5, "\t\t\t\t#") != 0)
+        return CM_CODE;
+    return s.compare(5, 3, " b_") == 0 ? CM_OPERATION : CM_CONTINUED;
 }
 
 /* What a lexical pass over the source knows about one line. */
@@ -94,7 +96,7 @@ static std::vector<LEAD> leads(const std::vector<std::string> &source)
 /* Takes one assembly line S, made while source line LINE was read. */
 static void take_line(CM_MAP &map, const std::string &s, long line)
 {
-    map.lines.push_back(CM_LINE{s, is_operation(s) ? CM_OPERATION : CM_CODE});
+    map.lines.push_back(CM_LINE{s, kind_of(s)});
     size_t at = map.lines.size() - 1;
     if (map.blocks.empty() || map.blocks.back().last_line != line)
         map.blocks.push_back(CM_BLOCK{line, line, at, at + 1});

@@ -23,8 +23,9 @@
 
 /* One line of the assembly (line comments left out). */
 enum CM_KIND {
-    CM_CODE = 0,      /* an instruction, a label or a directive */
-    CM_OPERATION = 1  /* the comment naming an operation, or its continuation */
+    CM_CODE = 0,       /* an instruction, a label or a directive */
+    CM_OPERATION = 1,  /* the comment naming an operation */
+    CM_CONTINUED = 2   /* a line more of that comment */
 };
 
 struct CM_LINE {

@@ -105,22 +105,25 @@ nav .e{color:#b00}nav .w{color:#8a5a00}
 .pane{flex:1;overflow:auto;min-width:0;border-right:1px solid #ccc}
 .pane h2{position:sticky;top:0;margin:0;padding:4px 8px;font-size:13px;background:#eee;
  border-bottom:1px solid #ccc;z-index:1}
-.code{font:13px/1.35 ui-monospace,Menlo,Consolas,monospace;tab-size:8;white-space:pre}
-.s{padding-right:8px;cursor:pointer;min-height:1.35em}
+.code{font:13px/18px ui-monospace,Menlo,Consolas,monospace;tab-size:8;white-space:pre}
+.s,.b{width:max-content;min-width:100%;content-visibility:auto}
+.s{padding-right:8px;cursor:pointer;height:18px;contain-intrinsic-block-size:auto 18px}
 .s b{display:inline-block;width:4.5em;padding-right:.8em;text-align:right;color:#999;
  font-weight:normal;user-select:none}
 .s.x b{color:#bbb}
-.b{margin:0;padding:0 8px;cursor:pointer;border-left:4px solid transparent}
+.b{margin:0;padding:0 8px;cursor:pointer;border-left:4px solid transparent;font:inherit;
+ contain-intrinsic-block-size:auto calc(var(--a) * 18px)}
 .b i{display:block;font-style:normal;color:#555;font-family:system-ui,sans-serif;font-size:12px;
- border-top:1px dotted #bbb;margin-top:1px}
-.b i:first-child{border-top:0}
+ box-shadow:inset 0 1px #ccc}
+.b i:first-child{box-shadow:none}
 .noops .b i{display:none}
+.noops .b{contain-intrinsic-block-size:auto calc(var(--c) * 18px)}
 .k0{background:#fff6d9}.k1{background:#e4f3ff}.k2{background:#e9f8e4}
 .k3{background:#fbe8f3}.k4{background:#efe9ff}.k5{background:#e2f6f4}
 .hl{background:#ffe08a!important}
 .sel{background:#ffc94a!important;border-left-color:#c77800}
 .s.sel b,.s.hl b{color:#333}
-.dg{font:12px/1.35 system-ui,sans-serif;padding:2px 8px 2px 5.3em;white-space:pre-wrap}
+.dg{font:12px/16px system-ui,sans-serif;padding:2px 8px 2px 5.3em;white-space:pre-wrap}
 .dg.e{background:#fde2e2;color:#900}.dg.w{background:#fff1d6;color:#7a4b00}
 .dg.n{background:#eef;color:#335}
 .s.err b{color:#c00;font-weight:bold}
@@ -132,7 +135,7 @@ details p{margin:4px 0;max-width:70em}
 static const char SCRIPT[] = R"(
 (function(){
 var d=document,cols=MAP.length,cur=[],sel=0;
-function src(n){return d.getElementById('L'+n)}
+function src(n){return d.getElementById('s'+n)}
 function blk(c,n){var b=MAP[c][n];return b>=0?d.getElementById('c'+c+'b'+b):null}
 function lines(e){return e?[+e.dataset.f,+e.dataset.t]:null}
 /* The elements of source line N: its lines (the whole statement) and its blocks. */
@@ -176,6 +179,7 @@ d.addEventListener('click',function(ev){
 });
 d.getElementById('ops').addEventListener('change',function(){
  d.body.classList.toggle('noops',!this.checked)});
+d.querySelector('main').style.display='';
 function fromHash(){var m=/^#L(\d+)$/.exec(location.hash);if(m)select(+m[1])}
 window.addEventListener('hashchange',fromHash);
 fromHash();
@@ -214,7 +218,9 @@ static void write_diagnostic(std::string &out, const PG_PAGE &page, const PG_DIA
 }
 
 /* The source pane: each line numbered, in the colour of its block in the
-   first column, with its diagnostics under it. */
+   first column, with its diagnostics under it.  Line N is the element
+   "sN", so that the address #LN selects it without the browser's own
+   scrolling to an anchor. */
 static void write_source(std::string &out, const PG_PAGE &page)
 {
     const CM_MAP &map = page.columns[0].map;
@@ -229,7 +235,7 @@ static void write_source(std::string &out, const PG_PAGE &page)
         bool has_error = false;
         for (const PG_DIAGNOSTIC *dg : diagnostics[n])
             has_error = has_error || dg->severity == PG_ERROR;
-        out += "<div id=\"L" + std::to_string(n) + "\" class=\"s";
+        out += "<div id=\"s" + std::to_string(n) + "\" class=\"s";
         out += b >= 0 ? " " + band(b) : " x";
         out += has_error ? " err\">" : "\">";
         out += "<b>" + std::to_string(n) + "</b>";
@@ -258,9 +264,15 @@ static void write_block(std::string &out, const CM_MAP &map, size_t k, const std
                         size_t column)
 {
     const CM_BLOCK &b = map.blocks[k];
+    size_t headings = 0, code = 0;
+    for (size_t at = b.first; at < b.end; at++) {
+        code += map.lines[at].kind == CM_CODE;
+        headings += map.lines[at].kind == CM_OPERATION;
+    }
     out += "<pre class=\"b " + cls + "\" id=\"c" + std::to_string(column) + "b" +
            std::to_string(k) + "\" data-f=\"" + std::to_string(b.first_line) + "\" data-t=\"" +
-           std::to_string(b.last_line) + "\">";
+           std::to_string(b.last_line) + "\" style=\"--a:" + std::to_string(headings + code) +
+           ";--c:" + std::to_string(code) + "\">";
     for (size_t at = b.first; at < b.end; at++) {
         const CM_LINE &line = map.lines[at];
         if (line.kind == CM_CODE) {
@@ -269,8 +281,7 @@ static void write_block(std::string &out, const CM_MAP &map, size_t k, const std
             continue;
         }
         std::string text = heading_text(line.text);
-        while (at + 1 < b.end && map.lines[at + 1].kind == CM_OPERATION &&
-               map.lines[at + 1].text.find("# b_") == std::string::npos)
+        while (at + 1 < b.end && map.lines[at + 1].kind == CM_CONTINUED)
             text += " " + heading_text(map.lines[++at].text);
         std::string name = text.substr(0, text.find(' '));
         out += "<i data-op=\"" + escaped(name) + "\">" + escaped(text) + "</i>";
@@ -367,7 +378,8 @@ std::string pg_html(const PG_PAGE &page)
     out += "<span class=\"tell\">" + std::string(counts) + "</span>";
     out += "<label><input type=\"checkbox\" id=\"ops\" checked> operation headings</label>";
     out += INTRO;
-    out += "</header><main>";
+    out += "</header><noscript><style>main{display:flex!important}</style></noscript>"
+           "<main style=\"display:none\">";
     write_index(out, page);
     write_source(out, page);
     for (size_t c = 0; c < page.columns.size(); c++)

@@ -76,7 +76,8 @@ TEST(CodeMap, EachLineGetsTheCodeWrittenWhileItWasRead)
     for (const CM_BLOCK &b : map.blocks)
         lines += b.end - b.first;
     EXPECT_EQ(lines, map.lines.size());
-    EXPECT_EQ(map.lines[map.blocks[2].first + 1].kind, CM_OPERATION);
+    EXPECT_EQ(map.lines[map.blocks[2].first].kind, CM_OPERATION);
+    EXPECT_EQ(map.lines[map.blocks[2].first + 1].kind, CM_CONTINUED);
     EXPECT_EQ(map.lines[map.blocks[2].first + 2].kind, CM_CODE);
 }
 
