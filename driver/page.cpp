@@ -1,5 +1,6 @@
 #include "page.h"
 
+#include <algorithm>
 #include <cstdio>
 
 /* What each back-end operation does, for a reader who meets it in the page
@@ -197,12 +198,19 @@ static char severity_class(PG_SEVERITY s)
     return s == PG_ERROR ? 'e' : s == PG_WARNING ? 'w' : 'n';
 }
 
+/* The line a diagnostic stands under: its own, the last for one past the
+   end (the compiler's end of input), or 0 for none. */
+static long line_of(const PG_DIAGNOSTIC &dg, long lines)
+{
+    return dg.line < 1 ? 0 : std::min(dg.line, lines);
+}
+
 /* The diagnostics by line: at[N] those of line N (0: of no line). */
 static std::vector<std::vector<const PG_DIAGNOSTIC *>> by_line(const PG_PAGE &page, long lines)
 {
     std::vector<std::vector<const PG_DIAGNOSTIC *>> at(lines + 1);
     for (const PG_DIAGNOSTIC &dg : page.diagnostics)
-        at[dg.line >= 1 && dg.line <= lines ? dg.line : 0].push_back(&dg);
+        at[line_of(dg, lines)].push_back(&dg);
     return at;
 }
 
@@ -320,10 +328,12 @@ static void write_index(std::string &out, const PG_PAGE &page)
         out += "<span class=\"tell\">none</span>";
     if (!page.diagnostics.empty())
         out += "<h2>Diagnostics</h2>";
-    for (const PG_DIAGNOSTIC &dg : page.diagnostics)
-        if (dg.line > 0)
+    for (const PG_DIAGNOSTIC &dg : page.diagnostics) {
+        long n = line_of(dg, page.columns[0].map.source_lines);
+        if (n > 0)
             out += "<a class=\"" + std::string(1, severity_class(dg.severity)) + "\" href=\"#L" +
-                   std::to_string(dg.line) + "\">line " + std::to_string(dg.line) + "</a>";
+                   std::to_string(n) + "\">line " + std::to_string(n) + "</a>";
+    }
     out += "</nav>";
 }
 
