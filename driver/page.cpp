@@ -135,7 +135,7 @@ details p{margin:4px 0;max-width:70em}
 
 static const char SCRIPT[] = R"(
 (function(){
-var d=document,cols=MAP.length,cur=[],sel=0;
+var d=document,cols=MAP.length,sel=0;
 function src(n){return d.getElementById('s'+n)}
 function blk(c,n){var b=MAP[c][n];return b>=0?d.getElementById('c'+c+'b'+b):null}
 function lines(e){return e?[+e.dataset.f,+e.dataset.t]:null}
@@ -147,9 +147,14 @@ function group(n){
  for(var k=r[0];k<=r[1];k++){var s=src(k);if(s)g.push(s)}
  return g;
 }
+var marked={hl:[0,[]],sel:[0,[]]};
+/* Gives the elements of line N (none for 0) the class CLS, and takes it
+   from those that had it. */
 function mark(n,cls){
- d.querySelectorAll('.'+cls).forEach(function(e){e.classList.remove(cls)});
- if(n>0)group(n).forEach(function(e){e.classList.add(cls)});
+ var m=marked[cls];if(m[0]===n)return;
+ m[1].forEach(function(e){e.classList.remove(cls)});
+ m[0]=n;m[1]=n>0?group(n):[];
+ m[1].forEach(function(e){e.classList.add(cls)});
 }
 function show(e){
  var p=e.closest('.pane'),t=e.offsetTop-p.offsetTop,h=p.clientHeight;
