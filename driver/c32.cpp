@@ -25,9 +25,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "codemap.h"
 #include "diagnostics.h"
 #include "files.h"
 #include "options.h"
+#include "page.h"
 #include "preprocess.h"
 #include "process.h"
 #include "signals.h"
@@ -46,6 +48,7 @@ static void print_help()
     fputs(
         "Usage: c32 [options] file... [-o output]\n"
         "       c32 [options] --run file... [options] [--] [argument...]\n"
+        "       c32 [options] --explain file.c... [-o page.html]\n"
         "\n"
         "Preprocesses C files (.c; - is standard input) with the C compiler's\n"
         "preprocessor and c32's headers, compiles them into 32-bit x86 assembly,\n"
@@ -90,6 +93,13 @@ static void print_help()
         "              full language of compiler-ext\n"
         "  --dump      show each file's symbol table on standard error (with\n"
         "              --strict, compile with compiler-dump)\n"
+        "  --explain   write NAME.html (or -o's file; - for standard output) for\n"
+        "              each NAME.c: a page of the source beside its assembly, each\n"
+        "              line beside the code it produced; builds nothing else\n"
+        "  --explain-compare\n"
+        "              --explain with a second column: the code that the other\n"
+        "              language's compiler makes (compiler's; compiler-ext's with\n"
+        "              --strict)\n"
         "  --run       build a temporary executable and run it; the arguments after\n"
         "              the next -- (without one, after the input files) are passed\n"
         "              to the program, and c32 exits with its status\n"
@@ -340,6 +350,8 @@ struct COMPILE_REPORT {
     int asm_fd;          /* the temporary assembly file, or the assembler's input */
     int write_errno;     /* why writing it failed, or 0 */
     bool to_assembler;   /* asm_fd is a socket that the assembler reads */
+    std::string *kept_assembly = nullptr;  /* --explain: the assembly kept here */
+    std::string *kept_messages = nullptr;  /* --explain: its diagnostics held here */
 };
 
 /* Sends all N bytes of BUF into the socket FD; a reader that has gone is
@@ -362,6 +374,10 @@ static bool send_all(int fd, const char *buf, size_t n)
    write failed. */
 static void write_assembly(COMPILE_REPORT &rep, const std::string &text)
 {
+    if (rep.kept_assembly != nullptr) {
+        *rep.kept_assembly += text;
+        return;
+    }
     if (rep.write_errno != 0)
         return;
     bool written = rep.to_assembler ? send_all(rep.asm_fd, text.data(), text.size())
@@ -382,7 +398,9 @@ static bool take_output(COMPILE_REPORT &rep, int fd, bool is_diagnostics)
         return true;
     if (n <= 0)
         return false;
-    if (is_diagnostics)
+    if (is_diagnostics && rep.kept_messages != nullptr)
+        rep.kept_messages->append(buf, n);
+    else if (is_diagnostics)
         dg_show(dg_take(rep.relay, buf, n));
     else
         write_assembly(rep, pp_asm_take(rep.lines, buf, n));
@@ -729,7 +747,7 @@ static bool prepare(const OPTIONS &opt, TOOLS &tools, TC_CHECK &check)
     bool any_c = false;
     for (const INPUT &in : opt.inputs)
         any_c = any_c || op_is_compiled(in);
-    bool linking = opt.stop == STOP_LINK && !opt.syntax_only;
+    bool linking = opt.stop == STOP_LINK && !opt.syntax_only && !opt.explain;
     if (!tc_find_tools(tools, opt.dump, opt.strict, any_c && opt.stop != STOP_PREPROCESS,
                        linking && !opt.no_std_libraries))
         return false;
@@ -758,12 +776,136 @@ static int link_and_finish(const TOOLS &tools, const OPTIONS &opt, TC_CHECK &che
                                                                              : EXIT_FAILED;
 }
 
+/* ------------------------------------------------------------------------
+   Explaining: the page of a file's source beside its assembly */
+
+/* Compiles the preprocessed SOURCE with TOOLS, keeping the assembly (with
+   the .c file's line comments) and the diagnostics in memory; the
+   compiler's wait status, or -1 when it did not run. */
+static int compile_to_memory(const TOOLS &tools, const OPTIONS &opt, const INPUT &in,
+                             const PP_SOURCE &source, std::string &assembly,
+                             std::string &messages)
+{
+    int src = source_file(source.text);
+    if (src < 0)
+        return -1;
+    int asm_read = -1, err_read = -1;
+    pid_t pid = start_compiler(tools, opt, src, asm_read, err_read);
+    close(src);
+    if (pid < 0)
+        return -1;
+    COMPILE_REPORT rep = {dg_relay(op_display_name(in), opt.dump), pp_asm(&source.map), -1, 0,
+                          false, &assembly, &messages};
+    relay_compiler(rep, asm_read, err_read);
+    close_fds({asm_read, err_read});
+    return pr_wait(pid);
+}
+
+static PG_SEVERITY severity(LINE_KIND kind)
+{
+    return dg_fails(kind) ? PG_ERROR : kind == L_WARNING ? PG_WARNING : PG_NOTE;
+}
+
+/* Turns the compiler's standard error MESSAGES into the page's diagnostics
+   of COLUMN, each at its .c file's line, and shows them as a build would
+   when SHOW; TRUE when one of them makes the file fail. */
+static bool take_diagnostics(const OPTIONS &opt, const INPUT &in, const PP_MAP &map,
+                             const std::string &messages, const std::string &column, bool show,
+                             std::vector<PG_DIAGNOSTIC> &out)
+{
+    DG_RELAY relay = dg_relay(op_display_name(in), opt.dump, opt.no_warnings, &map);
+    auto take = [&](const std::string &line) {
+        std::string text = dg_pass_line(relay, line);
+        LINE_KIND kind = dg_classify(line.c_str());
+        long at = dg_line(line.c_str());
+        if (!text.empty() && text != "\n" && !(kind == L_OTHER && opt.dump))
+            out.push_back(PG_DIAGNOSTIC{at > 0 ? pp_place(map, at).main_line : 0, severity(kind),
+                                        text.substr(0, text.size() - 1), column});
+        return text;
+    };
+    std::string pending;
+    std::string shown = dg_each_line(pending, messages.data(), messages.size(), take);
+    if (!pending.empty())
+        shown += take(pending);
+    if (show)
+        dg_show(shown);
+    return relay.failed;
+}
+
+static std::string column_title(const TOOLS &tools)
+{
+    return tools.full_language ? "the full language (compiler-ext)"
+                               : "the specified language (compiler, --strict)";
+}
+
+/* Writes the page of IN into the temporary PATH: compiled with TOOLS and,
+   for a second column, with OTHER unless it is nullptr.  Only the first
+   compilation's diagnostics are shown on standard error and decide
+   whether the file failed; the page is written either way.  FALSE when
+   the file failed or no page was written (WRITTEN). */
+static bool explain_file(const TOOLS &tools, const TOOLS *other, const OPTIONS &opt,
+                         const INPUT &in, const std::string &path, bool &written)
+{
+    PG_PAGE page;
+    page.file = in.name;
+    std::string text;
+    if (!fl_read_file(in.name, page.source) || !preprocess_to_memory(tools, opt, in, text))
+        return false;
+    PP_SOURCE source = pp_split(text);
+    bool ok = true;
+    for (const TOOLS *t : {&tools, other}) {
+        if (t == nullptr)
+            continue;
+        std::string assembly, messages;
+        int status = compile_to_memory(*t, opt, in, source, assembly, messages);
+        if (status < 0)
+            return false;
+        bool failed = take_diagnostics(opt, in, source.map, messages, column_title(*t),
+                                       t == &tools, page.diagnostics);
+        if (t == &tools) {
+            report_step(op_display_name(in), "compiler", status, failed);
+            ok = !failed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        page.columns.push_back(PG_COLUMN{column_title(*t), cm_build(assembly, page.source)});
+    }
+    std::string html = pg_html(page);
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    written = fd >= 0 && fl_write_all(fd, html.data(), html.size());
+    if ((fd >= 0 && close(fd) != 0) || !written) {
+        dg_say("%s: cannot write the page in %s: %s", in.name.c_str(), fl_temp_base().c_str(),
+               strerror(errno));
+        written = false;
+    }
+    return ok && written;
+}
+
+/* --explain: a page for each input, put in place when written, even for a
+   file with errors, whose diagnostics it shows. */
+static int explain_all(const TOOLS &tools, const OPTIONS &opt)
+{
+    TOOLS other;
+    if (opt.explain_compare && !tc_find_tools(other, opt.dump, !opt.strict, true, false))
+        return EXIT_FAILED;
+    bool ok = true;
+    for (size_t k = 0; k < opt.inputs.size(); k++) {
+        const INPUT &in = opt.inputs[k];
+        std::string path = fl_temp_path(std::to_string(k) + ".html");
+        bool written = false;
+        ok = explain_file(tools, opt.explain_compare ? &other : nullptr, opt, in, path,
+                          written) && ok;
+        ok = (!written || fl_install_output(path, op_output_name(opt, in))) && ok;
+    }
+    return ok ? EXIT_OK : EXIT_FAILED;
+}
+
 /* Every step from the preprocessor to the outputs; returns the driver's
    exit status. */
 static int build(const TOOLS &tools, OPTIONS &opt, TC_CHECK &check)
 {
     if (opt.stop == STOP_PREPROCESS)
         return preprocess_all(tools, opt) && install_outputs(opt) ? EXIT_OK : EXIT_FAILED;
+    if (opt.explain)
+        return explain_all(tools, opt);
     if (!compile_all(tools, opt))
         return EXIT_FAILED;
     if (opt.syntax_only)

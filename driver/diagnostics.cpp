@@ -118,6 +118,12 @@ static size_t line_offset(const char *s, LINE_KIND kind)
     }
 }
 
+long dg_line(const char *s)
+{
+    size_t at = line_offset(s, dg_classify(s));
+    return at == std::string::npos ? 0 : atol(s + at + 5);
+}
+
 /* The diagnostic S with the file and line its line number came from in
    front: "FILE: " and S with "line N: " made "line M: ". */
 static std::string located(const DG_RELAY &relay, const std::string &s, LINE_KIND kind)

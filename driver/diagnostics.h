@@ -39,6 +39,9 @@ enum LINE_KIND {
 /* The kind of the compiler's line S (without its newline). */
 LINE_KIND dg_classify(const char *s);
 
+/* The compiler's line number that the diagnostic S names, or 0. */
+long dg_line(const char *s);
+
 /* TRUE for the kinds that make the file fail: error, fatal error, bug. */
 bool dg_fails(LINE_KIND kind);
 

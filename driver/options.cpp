@@ -69,6 +69,8 @@ std::string op_output_name(const OPTIONS &opt, const INPUT &in)
         return opt.output;
     if (opt.stop == STOP_PREPROCESS)
         return "-";
+    if (opt.explain)
+        return stem(in.name) + ".html";
     return stem(in.name) + (opt.stop == STOP_COMPILE ? ".s" : ".o");
 }
 
@@ -553,6 +555,10 @@ static bool parse_word_option(PARSE &p, const std::string &arg)
         opt.strict = true;
     else if (arg == "--run")
         opt.run = true;
+    else if (arg == "--explain" || arg == "--explain-compare") {
+        opt.explain = true;
+        opt.explain_compare = opt.explain_compare || arg == "--explain-compare";
+    }
     else if (arg == "-v")
         opt.verbose = true;
     else if (arg == "-ansi")
@@ -687,6 +693,21 @@ static void check_deps(OPTIONS &opt)
         refuse(opt, "-MF cannot be used with more than one C file");
 }
 
+/* --explain writes a page for each named .c file, and nothing else. */
+static void check_explain(OPTIONS &opt)
+{
+    if (opt.stop != STOP_LINK || opt.run)
+        refuse(opt, std::string("--explain cannot be used with ") +
+                        (opt.run ? "--run" : stop_flag(opt.stop)));
+    for (const INPUT &in : opt.inputs)
+        if (in.name == "-")
+            refuse(opt, "--explain needs a named .c file, not standard input ('-')");
+        else if (in.kind != IN_C)
+            refuse(opt, "'" + in.name + "': --explain explains .c files only");
+    if (!opt.output.empty() && file_count(opt) > 1)
+        refuse(opt, "-o cannot be used with --explain and more than one input file");
+}
+
 /* Refuses combinations that have no meaning, and inputs of unknown kind;
    the first problem found is the one reported. */
 static void check_options(PARSE &p)
@@ -695,6 +716,8 @@ static void check_options(PARSE &p)
     if (file_count(opt) == 0)
         refuse(opt, "no input files");
     check_stops(p);
+    if (opt.explain)
+        check_explain(opt);
     if (opt.run && opt.stop != STOP_LINK)
         refuse(opt, std::string("--run cannot be used with ") + stop_flag(opt.stop));
     if (opt.run && opt.syntax_only)
@@ -707,7 +730,8 @@ static void check_options(PARSE &p)
     if (opt.stop != STOP_LINK && !opt.output.empty() && file_count(opt) > 1)
         refuse(opt, std::string("-o cannot be used with ") + stop_flag(opt.stop) +
                         " and more than one input file");
-    if (opt.output == "-" && opt.stop != STOP_COMPILE && opt.stop != STOP_PREPROCESS)
+    if (opt.output == "-" && opt.stop != STOP_COMPILE && opt.stop != STOP_PREPROCESS &&
+        !opt.explain)
         refuse(opt, "-o - (standard output) needs -S or -E");
 }
 

@@ -75,6 +75,10 @@ struct OPTIONS {
     bool dump;                /* --dump: show each file's symbol table */
     bool strict;              /* --strict: the specified language (compiler) */
     bool run;                 /* --run: run the program built */
+    bool explain;             /* --explain: write a page of the source beside
+                                 its assembly (NAME.html), build nothing */
+    bool explain_compare;     /* --explain-compare: and a second column, the
+                                 other language's compiler's code */
     std::string output;       /* -o, or "" (an empty name is refused); "-" is
                                  standard output (-S and -E only) */
     std::vector<std::string> cpp_options;  /* -D, -U, -I joined, -include,
@@ -108,8 +112,9 @@ OPTIONS op_parse(const std::vector<std::string> &args);
 /* The kind of an input named NAME, by its suffix. */
 INPUT_KIND op_input_kind(const std::string &name);
 
-/* The file that -S, -c or -E writes for the input IN: -o's, or NAME.s or
-   NAME.o in the current directory for dir/NAME.c; "-" for -E without -o. */
+/* The file that -S, -c, -E or --explain writes for the input IN: -o's, or
+   NAME.s, NAME.o or NAME.html in the current directory for dir/NAME.c; "-"
+   for -E without -o. */
 std::string op_output_name(const OPTIONS &opt, const INPUT &in);
 
 /* Where -MD puts the dependency rules of the C input IN, and the target

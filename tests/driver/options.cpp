@@ -382,4 +382,35 @@ TEST(Options, ResponseFiles)
     rmdir(dir);
 }
 
+TEST(Options, ExplainWritesAPageForEachCFile)
+{
+    OPTIONS one = parse({"--explain", "dir/sort.c"});
+    ASSERT_EQ(one.action, OA_BUILD);
+    EXPECT_TRUE(one.explain);
+    EXPECT_FALSE(one.explain_compare);
+    EXPECT_EQ(op_output_name(one, one.inputs[0]), "sort.html");
+    OPTIONS both = parse({"--strict", "--explain-compare", "a.c", "-o", "-"});
+    ASSERT_EQ(both.action, OA_BUILD);
+    EXPECT_TRUE(both.explain && both.explain_compare && both.strict);
+    EXPECT_EQ(op_output_name(both, both.inputs[0]), "-");
+
+    struct {
+        std::vector<std::string> args;
+        const char *error;
+    } cases[] = {
+        {{"--explain", "-S", "a.c"}, "--explain cannot be used with -S"},
+        {{"-c", "--explain-compare", "a.c"}, "--explain cannot be used with -c"},
+        {{"--explain", "--run", "a.c"}, "--explain cannot be used with --run"},
+        {{"--explain", "a.s"}, "'a.s': --explain explains .c files only"},
+        {{"--explain", "-"}, "--explain needs a named .c file, not standard input ('-')"},
+        {{"--explain", "a.c", "b.c", "-o", "x.html"},
+         "-o cannot be used with --explain and more than one input file"},
+    };
+    for (const auto &c : cases) {
+        OPTIONS opt = parse(c.args);
+        EXPECT_EQ(opt.action, OA_USAGE_ERROR) << c.error;
+        EXPECT_EQ(opt.usage_error, c.error);
+    }
+}
+
 }  // namespace
