@@ -304,6 +304,11 @@ void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
     TYPETAG tag = ty_query(target);
     if (expr == NULL)
         bug("null expression for initializer constant");
+    if (tag == TYLONGDOUBLE && features.long_double_refused) {
+        if (expr->tag != ERROR)
+            error("long double operands are not supported");
+        return;
+    }
     if (tag == TYBITFIELD) {
         init_bitfield(init, target, expr);
         return;

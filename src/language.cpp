@@ -36,6 +36,7 @@ const LANGUAGE_FEATURES specified_features = {
     /* calls_before_compound_target */ false,
     /* open_array_arithmetic_refused */ false,
     /* long_double_refused */ false,
+    /* long_double_size */ 8,
     /* absolute_address_constants */ false,
     /* array_address_warns */ true,
     /* implicit_declarations_refused */ false,
@@ -76,6 +77,7 @@ const LANGUAGE_FEATURES full_features = {
     /* calls_before_compound_target */ true,
     /* open_array_arithmetic_refused */ true,
     /* long_double_refused */ true,
+    /* long_double_size */ 12,
     /* absolute_address_constants */ true,
     /* array_address_warns */ false,
     /* implicit_declarations_refused */ true,
@@ -96,4 +98,5 @@ void set_language(const LANGUAGE_FEATURES &record)
                          record.max_arglists });
     st_set_max_block(record.max_block_depth);
     ty_set_storage_limit(record.max_storage_entries);
+    ty_set_long_double_size(record.long_double_size);
 }

@@ -1870,8 +1870,10 @@ EXPR make_cast_expr(TYPE type, EXPR expr)
         error("cast to array or function type");
         return make_error(expr);
     }
-    if (to == TYLONGDOUBLE && features.long_double_refused)
-        return make_error(expr);   /* the type name was reported */
+    if (to == TYLONGDOUBLE && features.long_double_refused) {
+        error("long double operands are not supported");
+        return make_error(expr);
+    }
     if (!is_arithmetic_tag(to) && to != TYENUM && to != TYPTR) {
         error("illegal type in cast");
         return make_error(expr);

@@ -83,8 +83,9 @@ static const char *const tag_names[] = {
     "function returning", "pointer to", "bitfield", "subrange", "error",
 };
 
-/* Indexed by tag: size, alignment, integer, unsigned, floating. */
-static const TAG_FACTS tag_facts[] = {
+/* Indexed by tag: size, alignment, integer, unsigned, floating.  Only
+   the size of long double is set by the language. */
+static TAG_FACTS tag_facts[] = {
     /* TYVOID */             { 1, 1, false, false, false },
     /* TYFLOAT */            { 4, 4, false, false, true },
     /* TYDOUBLE */           { 8, 4, false, false, true },
@@ -108,6 +109,11 @@ static const TAG_FACTS tag_facts[] = {
     /* TYSUBRANGE */         { 0, 0, false, false, false },
     /* TYERROR */            { 0, 0, false, false, false },
 };
+
+void ty_set_long_double_size(unsigned int size)
+{
+    tag_facts[TYLONGDOUBLE].size = (unsigned char) size;
+}
 
 const TAG_FACTS &ty_tag_facts(TYPETAG tag)
 {
