@@ -584,6 +584,8 @@ static bool prepare(const OPTIONS &opt, TOOLS &tools)
         return false;
     if (opt.stop == STOP_LINK && !tc_check_toolchain(tools))
         return false;
+    if (any_c && !opt.strict && !tc_find_system_headers(tools))
+        return false;
     return fl_make_temp_dir();
 }
 
