@@ -752,9 +752,12 @@ static bool prepare(const OPTIONS &opt, TOOLS &tools, TC_CHECK &check)
                        linking && !opt.no_std_libraries))
         return false;
     tools.no_std_headers = opt.no_std_headers;
+    tools.gnu_names = opt.standard.empty() || opt.standard.compare(0, 3, "gnu") == 0;
     if (opt.no_std_headers)
         tools.include.clear();
     if (linking && !tc_start_check(tools, check))
+        return false;
+    if (any_c && !opt.strict && !opt.no_std_headers && !tc_find_system_headers(tools))
         return false;
     return fl_make_temp_dir();
 }

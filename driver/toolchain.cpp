@@ -7,18 +7,22 @@
 
 #include "diagnostics.h"
 #include "files.h"
+#include "predefined.h"
 #include "process.h"
 
 /* Every command the driver runs, one word per space: $cc, $compiler,
    $mode (compiler-ext's --dump, left out when empty),
    $support and $out are replaced by their values, a word holding $in
    stands for one word per input with $in replaced by it, $flags for the
-   user's options, and $include for "-isystem DIR" with c32's headers, or
-   nothing when they were not found.  The preprocessor searches only c32's
-   headers and the user's directories (-nostdinc), and predefines none of
-   the C compiler's own macros (-undef), only the standard ones,
-   __c32__, and for the full language $language's __c32_full__ (the
-   headers declare the C library's void * and unsigned size_t there).
+   user's options, $include for "-isystem DIR" with c32's headers, or
+   nothing when they were not found, and $language for what the language
+   predefines.  The preprocessor predefines none of the C compiler's own
+   macros (-undef), only the standard ones and c32's.  The specified
+   language searches only c32's headers for it (include/strict) and the
+   user's directories (-nostdinc), and predefines __c32__; the full
+   language searches c32's own few headers, then the C library's, the
+   directories that the C compiler searches after its own, and defines
+   c32's macros for i386 Linux (predefined.cpp).
    The user's -isystem directories come before c32's headers, as they
    come before the system's for the C compiler. */
 static const char *const commands[] = {
@@ -27,9 +31,10 @@ static const char *const commands[] = {
     /* TC_LINK */      "$cc -m32 -no-pie $flags -o $out $in $support",
     /* TC_VERSION */   "$cc --version",
     /* TC_FIND_FILE */ "$cc -m32 -print-file-name=$in",
-    /* TC_PREPROCESS */ "$cc -E -nostdinc -undef -D__c32__=1 $language $flags $include -x c $in",
+    /* TC_PREPROCESS */ "$cc -E -nostdinc -undef $language $flags $include -x c $in",
     /* TC_ASSEMBLE_STDIN */ "$cc -m32 -c -Wa,--noexecstack $flags -o $out -x assembler -",
     /* TC_ASSEMBLE_CPP */ "$cc -m32 -c -Wa,--noexecstack $flags -o $out -x assembler-with-cpp $in",
+    /* TC_SEARCH_DIRS */ "$cc -m32 -E -v -x c /dev/null -o /dev/null",
 };
 
 /* What the C compiler must find to link a 32-bit program. */
@@ -41,13 +46,22 @@ static void expand_word(std::vector<std::string> &argv, const std::string &word,
                         const std::vector<std::string> &flags)
 {
     size_t in = word.find("$in");
-    if (word == "$include" && !tools.include.empty())
-        argv.insert(argv.end(), {"-isystem", tools.include});
-    else if (word == "$include")
-        return;
-    else if (word == "$language") {
-        if (tools.full_language)
+    if (word == "$include") {
+        if (!tools.include.empty())
+            argv.insert(argv.end(), {"-isystem", tools.include + (tools.full_language ? ""
+                                                                                   : "/strict")});
+        for (const std::string &dir : tools.system_include)
+            argv.insert(argv.end(), {"-isystem", dir});
+    } else if (word == "$language") {
+        if (!tools.full_language)
+            argv.push_back("-D__c32__=1");
+        else {
             argv.push_back("-D__c32_full__=1");
+            for (size_t k = 0; k < predefined_count; k++)
+                if (!predefined_macros[k].gnu_only || tools.gnu_names)
+                    argv.push_back(std::string("-D") + predefined_macros[k].name + "="
+                                   + predefined_macros[k].value);
+        }
     }
     else if (word == "$flags")
         argv.insert(argv.end(), flags.begin(), flags.end());
@@ -118,7 +132,7 @@ static void find_headers(TOOLS &tools, const std::string &dir)
 {
     const std::string candidates[] = {dir + "/include", dir + "/../include/c32"};
     for (const std::string &path : candidates)
-        if (tools.include.empty() && fl_is_file(path + "/stdio.h"))
+        if (tools.include.empty() && fl_is_file(path + "/strict/stdio.h"))
             tools.include = path;
     tools.include_candidates = candidates[0] + " and " + candidates[1];
 }
@@ -146,6 +160,55 @@ bool tc_find_tools(TOOLS &tools, bool dump, bool strict, bool need_compiler,
         ok = false;
     find_headers(tools, dir);
     return ok;
+}
+
+/* The directories that the C compiler lists under "#include <...> search
+   starts here:" with -v, less its own (those under the directory where
+   it keeps its include/).  FALSE when it could not list them. */
+static bool searched_dirs(const TOOLS &tools, std::vector<std::string> &dirs)
+{
+    std::string messages;
+    if (pr_run(tc_command(TC_SEARCH_DIRS, tools, "", {}), messages) != 0)
+        return false;
+    std::string own = fl_dir_name(pr_output(tc_command(TC_FIND_FILE, tools, "", {"include"})));
+    bool in_list = false;
+    size_t start = 0;
+    while (start < messages.size()) {
+        size_t end = messages.find('\n', start);
+        if (end == std::string::npos)
+            end = messages.size();
+        std::string line = messages.substr(start, end - start);
+        start = end + 1;
+        if (line.find("#include <...> search starts here:") == 0)
+            in_list = true;
+        else if (line.find("End of search list.") == 0)
+            in_list = false;
+        else if (in_list && line.size() > 1 && line[0] == ' ') {
+            std::string dir = line.substr(1);
+            if (own.size() <= 1 || dir.compare(0, own.size() + 1, own + "/") != 0)
+                dirs.push_back(dir);
+        }
+    }
+    return true;
+}
+
+/* The file that only the 32-bit C library's development files hold. */
+static const char *const library_marker = "gnu/stubs-32.h";
+
+bool tc_find_system_headers(TOOLS &tools)
+{
+    if (!searched_dirs(tools, tools.system_include))
+        return true;   /* the preprocessor will say what is wrong */
+    for (const std::string &dir : tools.system_include)
+        if (fl_is_file(dir + "/" + library_marker))
+            return true;
+    std::string looked;
+    for (const std::string &dir : tools.system_include)
+        looked += (looked.empty() ? "" : ", ") + dir;
+    dg_say("the 32-bit C library's headers are missing: no %s in the directories that "
+           "'%s -m32' searches (%s); install gcc-multilib", library_marker, tools.cc.c_str(),
+           looked.empty() ? "none found" : looked.c_str());
+    return false;
 }
 
 /* Says that the C compiler is missing. */

@@ -16,6 +16,8 @@ struct TOOLS {
     std::string support;   /* libtestsupport.a */
     std::string cc;        /* the C compiler driving cpp, as and ld */
     std::string include;   /* c32's headers, or "" when not found */
+    std::vector<std::string> system_include;  /* the C library's (full language) */
+    bool gnu_names = true;   /* i386, linux and unix predefined too (GNU modes) */
     std::string include_candidates;  /* where they were looked for: for messages */
     bool no_std_headers = false;     /* -nostdinc: c32's headers left out */
 };
@@ -29,7 +31,8 @@ enum TC_COMMAND {
     TC_FIND_FILE = 4,  /* the path of a library file, or its bare name */
     TC_PREPROCESS = 5, /* one .c file (or "-") into preprocessed text on stdout */
     TC_ASSEMBLE_STDIN = 6, /* assembly on stdin into the object OUT */
-    TC_ASSEMBLE_CPP = 7    /* one .S file, preprocessed, into the object OUT */
+    TC_ASSEMBLE_CPP = 7,   /* one .S file, preprocessed, into the object OUT */
+    TC_SEARCH_DIRS = 8     /* the C compiler's header directories, listed on stderr */
 };
 
 /* The argument list of the command WHICH for TOOLS, with OUT as its output
@@ -51,6 +54,13 @@ std::vector<std::string> tc_command(TC_COMMAND which, const TOOLS &tools, const 
    missing; FALSE if anything is. */
 bool tc_find_tools(TOOLS &tools, bool dump, bool strict, bool need_compiler,
                    bool need_support);
+
+/* The full language's system header directories: those that the C
+   compiler searches after its own for -m32.  Says which file is missing
+   when they do not hold the 32-bit C library's headers; FALSE then.  A C
+   compiler that cannot list them leaves them out (its preprocessing will
+   fail in turn). */
+bool tc_find_system_headers(TOOLS &tools);
 
 /* Whether the C compiler runs and finds the 32-bit start files and C
    library, asked while the files compile: tc_start_check starts the

@@ -24,7 +24,7 @@
    then (the modules used as a library, by the unit tests) each emit hands
    its text to stdio's standard output at once. */
 enum { OUT_BUFFER_SIZE = 1 << 18 };
-static B_CAPABILITIES capabilities = { false, false, false, false, 128 };
+static B_CAPABILITIES capabilities = { false, false, false, false, 128, false };
 
 void b_set_capabilities(const B_CAPABILITIES &caps)
 {
@@ -1968,13 +1968,33 @@ static std::vector<int> actual_arg_word_count;
 static std::vector<int> actual_arg_space;
 static int aaa_top = -1;
 
+/* Where the frame's own words end: below the frame pointer, the word that
+   keeps the stack pointer across a call that returns twice, where there
+   is one. */
+static int frame_base(void)
+{
+    return capabilities.returns_twice_slot ? -8 : 0;
+}
+
+/* The functions that may return a second time (longjmp, a vforked child)
+   after the stack below the caller's has been used again. */
+static bool returns_twice(const char *f_name)
+{
+    static const char *const names[] = {"setjmp", "_setjmp", "__sigsetjmp", "sigsetjmp",
+                                        "savectx", "vfork", "getcontext"};
+    for (const char *name : names)
+        if (strcmp(f_name, name) == 0)
+            return true;
+    return false;
+}
+
 /* The prologue of a function, exported (by .global) or not. */
 static void func_prologue(const char *f_name, bool exported)
 {
     in_main = strcmp(f_name, "main") == 0;
     result_through_pointer = false;
-    double_base_offset = 0;
-    loc_var_offset = 0;
+    double_base_offset = frame_base();
+    loc_var_offset = frame_base();
     caller_offset = 8;
     if (asm_section != SEC_TEXT) {
         emit("\t.text");
@@ -1989,6 +2009,8 @@ static void func_prologue(const char *f_name, bool exported)
     /* the C library expects main's callees to find an aligned stack */
     if (in_main)
         emit("\tandl\t$-16, %%esp");
+    if (frame_base() != 0)
+        emit("\tsubl\t$%d, %%esp", -frame_base());
 }
 
 void b_func_prologue(const char *f_name)
@@ -2084,7 +2106,7 @@ static int copy_into_home(TYPETAG type)
     caller_offset += 4;
     /* main's prologue has moved %esp by its alignment: put it back at
        the frame pointer, so that the homes land at their offsets */
-    if (in_main && double_base_offset == 0)
+    if (in_main && double_base_offset == frame_base())
         emit("\tleal\t%d(%%ebp), %%esp", double_base_offset);
     b_push();
     emit("\tmovl\t%%eax, (%%esp)");
@@ -2131,8 +2153,8 @@ int b_get_formal_param_offset(TYPETAG type)
 void b_init_formal_param_offset(void)
 {
     emit("\t\t\t\t# b_init_formal_param_offset ()");
-    double_base_offset = 0;
-    loc_var_offset = 0;
+    double_base_offset = frame_base();
+    loc_var_offset = frame_base();
     caller_offset = 8;
 }
 
@@ -2387,7 +2409,17 @@ void b_funcall_by_name(const char *f_name, TYPETAG return_type)
     emitn("\t\t\t\t# b_funcall_by_name (%s, ", f_name);
     my_print_typetag(return_type);
     emit(")");
-    emit("\tcall\t%s", f_name);
+    if (capabilities.returns_twice_slot && returns_twice(f_name) && aaa_top >= 0) {
+        /* the word that b_alloc_arglist saved may be used again before
+           the second return: the frame keeps a copy */
+        emit("\tmovl\t%d(%%esp), %%ecx", actual_arg_space[aaa_top]);
+        emit("\tmovl\t%%ecx, -4(%%ebp)");
+        emit("\tcall\t%s", f_name);
+        emit("\tmovl\t-4(%%ebp), %%ecx");
+        emit("\tmovl\t%%ecx, %d(%%esp)", actual_arg_space[aaa_top]);
+    } else {
+        emit("\tcall\t%s", f_name);
+    }
     post_call_clean_up(return_type, TRUE);
 }
 

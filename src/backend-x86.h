@@ -42,6 +42,8 @@ typedef struct {
     bool float_arguments;
     bool record_results;
     int max_arglists;
+    bool returns_twice_slot;  /* a frame word keeps the stack pointer across
+                                 calls of setjmp and its kin */
 } B_CAPABILITIES;
 
 void b_set_capabilities(const B_CAPABILITIES &caps);

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "bucket.h"
-
 #include "language.h"
+
 #include "freelist.h"
 #include "message.h"
 
@@ -145,16 +145,6 @@ static const char *check_class(unsigned int def)
     return NULL;
 }
 
-/* Where long double is refused (the full language computes with no
-   80-bit values), the specifier that completes it is reported once; the
-   declaration stands, so that its uses are refused without follow-ons. */
-static void refuse_long_double(unsigned int before, unsigned int after)
-{
-    if (features.long_double_refused && (before & LONGDOUBLE_MASK) != LONGDOUBLE_MASK
-        && (after & LONGDOUBLE_MASK) == LONGDOUBLE_MASK)
-        error("long double is not supported");
-}
-
 /* Adds one specifier to the bucket (a new bucket when it is null).  A
    refused specifier is reported, marks the declaration as in error and
    leaves the accepted set unchanged. */
@@ -199,7 +189,6 @@ BUCKET_PTR update_bucket(BUCKET_PTR bucket, TYPE_SPECIFIER spec, TYPE type)
         bucket->spec_def |= LONG_LONG_MASK;
     } else {
         bucket->spec_def |= spec_bit(spec);
-        refuse_long_double(def, bucket->spec_def);
     }
     return bucket;
 }

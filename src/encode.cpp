@@ -171,16 +171,15 @@ void encode_fcn_entry(char *f_name, BOOLEAN is_static)
 }
 
 /* A reference parameter holds an address, so its slot is a pointer's; a
-   structure or union lies in the caller's words.  A refused long double
-   was reported at its declaration, and the file is not assembled: it
-   keeps a double's slot so that the frame stays whole. */
+   structure or union lies in the caller's words, and so does a long
+   double whose value is refused (its uses are errors). */
 int store_formal_param(TYPE type, BOOLEAN is_ref)
 {
     if (!is_ref && is_record(type))
         return b_store_formal_block(ty_sizeof(type));
     TYPETAG t = ty_query(type);
-    if (t == TYLONGDOUBLE && features.long_double_refused)
-        t = TYDOUBLE;
+    if (t == TYLONGDOUBLE && features.long_double_refused && !is_ref)
+        return b_store_formal_block(ty_sizeof(type));
     return b_store_formal_param(is_ref ? TYPTR : t);
 }
 
@@ -914,15 +913,16 @@ static TYPE element_of(TYPE type, unsigned int *count)
 }
 
 /* The size and alignment of one element: a basic type is aligned to its
-   whole size. */
+   whole size, unless that is no power of two (a long double's 12). */
 static unsigned int element_size(TYPE element, unsigned int *align)
 {
     if (is_record(element)) {
         *align = ty_alignof(element);
         return ty_sizeof(element);
     }
-    *align = get_size_basic(ty_query(element));
-    return *align;
+    unsigned int size = get_size_basic(ty_query(element));
+    *align = (size & (size - 1)) == 0 ? size : ty_alignof(element);
+    return size;
 }
 
 /* The storage of a global: aligned to its basic element type, sized by

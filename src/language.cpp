@@ -37,9 +37,12 @@ const LANGUAGE_FEATURES specified_features = {
     /* calls_before_compound_target */ false,
     /* open_array_arithmetic_refused */ false,
     /* long_double_refused */ false,
+    /* long_double_size */ 8,
     /* absolute_address_constants */ false,
     /* array_address_warns */ true,
     /* implicit_declarations_refused */ false,
+    /* returns_twice_calls */ false,
+    /* constant_test_branches */ false,
     /* pragmas */ false,
     /* pointee_qualifiers */ false,
     /* long_longs */ false,
@@ -92,9 +95,12 @@ const LANGUAGE_FEATURES full_features = {
     /* calls_before_compound_target */ true,
     /* open_array_arithmetic_refused */ true,
     /* long_double_refused */ true,
+    /* long_double_size */ 12,
     /* absolute_address_constants */ true,
     /* array_address_warns */ false,
     /* implicit_declarations_refused */ true,
+    /* returns_twice_calls */ true,
+    /* constant_test_branches */ true,
     /* pragmas */ true,
     /* pointee_qualifiers */ true,
     /* long_longs */ true,
@@ -142,7 +148,8 @@ void set_language(const LANGUAGE_FEATURES &record)
     features = record;
     b_set_capabilities({ record.wide_integers, record.wide_integers,
                          record.float_arguments, record.records_by_value,
-                         record.max_arglists });
+                         record.max_arglists, record.returns_twice_calls });
     st_set_max_block(record.max_block_depth);
     ty_set_storage_limit(record.max_storage_entries);
+    ty_set_long_double_size(record.long_double_size);
 }

@@ -60,9 +60,10 @@ struct LANGUAGE_FEATURES {
                                            target is read */
     bool open_array_arithmetic_refused;  /* stepping a pointer to an
                                             array without dimension */
-    bool long_double_refused; /* long double in declarations and type
-                                 names is an error, as is a value
-                                 converted to it */
+    bool long_double_refused; /* long double values are refused (there is
+                                 no 80-bit arithmetic); objects and
+                                 functions of the type may be declared */
+    int long_double_size;     /* bytes of a long double object */
     bool absolute_address_constants;  /* an integer constant cast to a
                                          pointer is an address constant,
                                          and an address reached from one
@@ -72,6 +73,11 @@ struct LANGUAGE_FEATURES {
                                  ignored */
     bool implicit_declarations_refused;  /* a call of an undeclared
                                             name is an error of its own */
+    bool returns_twice_calls; /* setjmp and its kin may return again after
+                                 the stack below their caller's was used */
+    bool constant_test_branches;  /* the branches of a conditional whose
+                                     test is a constant: the one left out
+                                     is never evaluated */
     bool pragmas;             /* #pragma lines read: pack honoured, the
                                  others ignored */
     bool pointee_qualifiers;  /* pointer types carry the qualifiers of

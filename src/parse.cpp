@@ -372,7 +372,12 @@ static EXPR parse_generic(PARSER *p)
         else
             type = parse_generic_type_name(p);
         expect(p, ':');
+        BOOLEAN left_out = type != NULL && control != NULL && !generic_chooses(control, type);
+        if (left_out)
+            begin_unevaluated();
         EXPR e = parse_assignment(p, TRUE);
+        if (left_out)
+            end_unevaluated();
         add_generic_association(&selection, control, is_default, type, e);
     } while (peek(p) == ',');
     expect(p, ')');
@@ -774,9 +779,19 @@ static EXPR parse_conditional(PARSER *p, BOOLEAN waits, EXPR first,
         NESTING nest(p);
         unary = FALSE;
         take(p);
+        /* with a constant test, the branch left out is never evaluated */
+        int left_out = cond->tag != INTCONST ? 0 : cond->u.intconst.val != 0 ? 2 : 1;
+        if (left_out == 1)
+            begin_unevaluated();
         EXPR then = parse_expression(p, TRUE);
+        if (left_out == 1)
+            end_unevaluated();
         expect(p, ':');
+        if (left_out == 2)
+            begin_unevaluated();
         EXPR otherwise = parse_conditional(p, TRUE);
+        if (left_out == 2)
+            end_unevaluated();
         cond = make_cond_expr(cond, then, otherwise);
     }
     if (is_unary != NULL)

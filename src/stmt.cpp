@@ -57,6 +57,11 @@ static BOOLEAN generic_compatible(TYPE a, TYPE b)
             && compatible_functions(ty_strip_modifier(a), ty_strip_modifier(b)));
 }
 
+BOOLEAN generic_chooses(TYPE control, TYPE type)
+{
+    return generic_compatible(control, type);
+}
+
 void add_generic_association(GENERIC_SELECTION *s, TYPE control, BOOLEAN is_default,
                              TYPE type, EXPR e)
 {

@@ -31,6 +31,8 @@ typedef struct {
    without promotion, an array or function as a pointer; null for an
    erroneous one.  The expression itself is not run. */
 TYPE generic_control_type(EXPR control);
+/* Whether an association for type is the one chosen for control. */
+BOOLEAN generic_chooses(TYPE control, TYPE type);
 /* One association: the operand e for type (null with is_default);
    two compatible types, or two defaults, are reported. */
 void add_generic_association(GENERIC_SELECTION *s, TYPE control, BOOLEAN is_default,

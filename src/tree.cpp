@@ -47,6 +47,30 @@ EXPR make_error_expr(EXPR expr)
     return make_error(expr);
 }
 
+/* Operands that are never evaluated: a _Generic association not chosen,
+   the branch of a conditional that its constant test leaves out (full
+   language).  No code is made for them. */
+static int unevaluated_depth = 0;
+
+void begin_unevaluated(void)
+{
+    unevaluated_depth++;
+}
+
+void end_unevaluated(void)
+{
+    unevaluated_depth--;
+}
+
+/* A long double value where they are refused: the error, unless the
+   operand is never evaluated, where it only makes the operand erroneous
+   (a C library macro names the long double function beside the others). */
+static void refuse_long_double(void)
+{
+    if (unevaluated_depth == 0)
+        error("long double operands are not supported");
+}
+
 void mark_const_object(ST_ID id)
 {
     int block;
@@ -424,7 +448,7 @@ EXPR make_fcall_expr(EXPR function, ARGLIST args)
     e->tag = FCALL;
     e->type = ty_query_func(ft, &style, &params);
     if (features.long_double_refused && ty_query(e->type) == TYLONGDOUBLE) {
-        error("long double operands are not supported");
+        refuse_long_double();
         return make_error(e);
     }
     if (args != NULL && is_void_param_list(params)) {
@@ -498,7 +522,7 @@ EXPR rvalue(EXPR expr)
     if (!is_lvalue(expr) || is_record(expr->type))
         return expr;
     if (features.long_double_refused && ty_query(expr->type) == TYLONGDOUBLE) {
-        error("long double operands are not supported");
+        refuse_long_double();
         return make_error(expr);
     }
     return add_deref(expr);
@@ -559,7 +583,7 @@ static EXPR full_unary_conversion(EXPR expr)
         }
         return make_convert_expr(expr, ty_build_basic(TYUNSIGNEDINT));
     case TYLONGDOUBLE:
-        error("long double operands are not supported");
+        refuse_long_double();
         break;
     default:
         error("illegal type of operand of unary conversion");
@@ -807,7 +831,7 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype, const char *context)
     case TYLONGDOUBLE:
         if (!features.long_double_refused)
             bug("unexpected type on left of assignment");
-        error("long double operands are not supported");
+        refuse_long_double();
         expr->tag = ERROR;
         return expr;
     case TYPTR: {
@@ -1202,7 +1226,7 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
     case PREINC_EOP:
     case PREDEC_EOP:
         if (features.long_double_refused && ty_query(subexpr->type) == TYLONGDOUBLE) {
-            error("long double operands are not supported");
+            refuse_long_double();
             return make_error(e);
         }
         if (!is_scalar(subexpr->type) && !is_bitfield(subexpr->type)) {
@@ -1747,6 +1771,13 @@ EXPR make_cond_expr(EXPR cond, EXPR left, EXPR right)
 {
     if (cond->tag == ERROR)
         return cond;
+    /* a branch that a constant test leaves out may have been refused
+       unseen (full language): the other one is the value */
+    if (features.constant_test_branches && cond->tag == INTCONST
+        && (cond->u.intconst.val != 0 ? right : left)->tag == ERROR) {
+        EXPR live = cond->u.intconst.val != 0 ? left : right;
+        return live->tag == ERROR ? live : make_unary_conversion(rvalue(live));
+    }
     if (left->tag == ERROR)
         return left;
     if (right->tag == ERROR)
@@ -2125,8 +2156,10 @@ EXPR make_cast_expr(TYPE type, EXPR expr)
         error("cast to array or function type");
         return make_error(expr);
     }
-    if (to == TYLONGDOUBLE && features.long_double_refused)
-        return make_error(expr);   /* the type name was reported */
+    if (to == TYLONGDOUBLE && features.long_double_refused) {
+        refuse_long_double();
+        return make_error(expr);
+    }
     if (!is_arithmetic_tag(to) && to != TYENUM && to != TYPTR) {
         error("illegal type in cast");
         return make_error(expr);

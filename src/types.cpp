@@ -86,8 +86,9 @@ static const char *const tag_names[] = {
     "signed long long int", "unsigned long long int", "_Bool",
 };
 
-/* Indexed by tag: size, alignment, integer, unsigned, floating. */
-static const TAG_FACTS tag_facts[] = {
+/* Indexed by tag: size, alignment, integer, unsigned, floating.  Only
+   the size of long double is set by the language. */
+static TAG_FACTS tag_facts[] = {
     /* TYVOID */             { 1, 1, false, false, false },
     /* TYFLOAT */            { 4, 4, false, false, true },
     /* TYDOUBLE */           { 8, 4, false, false, true },
@@ -114,6 +115,11 @@ static const TAG_FACTS tag_facts[] = {
     /* TYUNSIGNEDLONGLONGINT */ { 8, 4, true, true, false },
     /* TYBOOL */             { 1, 1, true, true, false },
 };
+
+void ty_set_long_double_size(unsigned int size)
+{
+    tag_facts[TYLONGDOUBLE].size = (unsigned char) size;
+}
 
 const TAG_FACTS &ty_tag_facts(TYPETAG tag)
 {

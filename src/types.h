@@ -124,6 +124,8 @@ void ty_types_init(void);
 /* How many shared pointer, array, function and bit-field types of each
    kind may be built (500 unless set); one more is a fatal error. */
 void ty_set_storage_limit(int entries);
+/* The size of a long double object (8 unless set). */
+void ty_set_long_double_size(unsigned int size);
 TYPE ty_build_basic(TYPETAG tag);
 TYPE ty_build_ptr(TYPE object, TYPE_QUALIFIER qual);
 /* A pointer to an object qualified by target: a record of its own. */

@@ -113,6 +113,18 @@ esac
 exec gcc "$@"
 """
 
+# A C compiler whose header search list lacks the 32-bit C library.
+NO_LIBRARY_HEADERS_CC = """#!/bin/sh
+case "$*" in
+*" -v "*) printf '#include <...> search starts here:\\n /nonexistent/include\\nEnd of search list.\\n' >&2; exit 0 ;;
+esac
+exec gcc "$@"
+"""
+
+PREDEFINED_C = ("i386 __i386__ __i386 __linux__ __unix__ __ELF__ __CHAR_BIT__ "
+                "__SIZEOF_LONG_DOUBLE__ __SIZEOF_LONG__ __SIZE_TYPE__ __WCHAR_TYPE__ "
+                "(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) __c32__ __GNUC__\n")
+
 # Writes its process id to the file "pid", then waits to be signalled.
 SLEEPER_C = r"""int fopen();
 int fprintf();
@@ -850,7 +862,7 @@ CASES = [
           then=[(["./prog"], 0, "2 3\nabZ 220.5\n10 20 5 b 34\n")])),
     ("assert stops the program with the expression, file and line",
      {"assert.c": ASSERT_C}, ["--run", "assert.c"],
-     dict(rc=134, err=[r"\S+: assert\.c:9: Assertion `k == 3' failed\.$",
+     dict(rc=134, err=[r"\S+: assert\.c:9: (main: )?Assertion `k == 3' failed\.$",
                        r"c32: assert\.c: killed by signal 6"])),
     ("assert with -DNDEBUG does nothing", {"assert.c": ASSERT_C},
      ["-DNDEBUG", "--run", "assert.c"], dict(err=[])),
@@ -903,9 +915,17 @@ CASES = [
      dict(rc=1, errs=[r"^bad\.c:2:\d+: fatal error: nosuch\.h: No such file"])),
     ("#error: the preprocessor's message, no output left", {"bad.c": "#error stop here\n"},
      ["-E", "bad.c", "-o", "bad.i"], dict(rc=1, out="", errs=[r"^bad\.c:1:\d+: error: #error stop here"])),
-    ("c32's headers are not the C library's: a glibc-only header is missing",
-     {"bad.c": "#include <unistd.h>\n"}, ["-S", "bad.c"],
-     dict(rc=1, errs=[r"^bad\.c:1:\d+: fatal error: unistd\.h: No such file"])),
+    ("the C library's own headers are searched: <unistd.h>",
+     {"ok.c": "#include <unistd.h>\n"}, ["-E", "ok.c"],
+     dict(err=[], out_re=r'(?ms).*^# \d+ "[^"]*/unistd\.h" 1')),
+    ("the predefined macros of i386 Linux, without __GNUC__", {"m.c": PREDEFINED_C}, ["-E", "m.c"],
+     dict(err=[], out_re=r"(?ms).*^1 1 1 1 1 1 8 12 4 unsigned int long int \(1234 == 1234\) 1 __GNUC__$")),
+    ("no 32-bit C library headers: the missing file named",
+     {"lib.c": LIB_C, "cc": (NO_LIBRARY_HEADERS_CC, 0o755)}, ["-S", "lib.c"],
+     dict(rc=1, env={"C32_CC": "./cc"},
+          err=[r"c32: the 32-bit C library's headers are missing: no gnu/stubs-32\.h in the "
+               r"directories that '\./cc -m32' searches \(/nonexistent/include\); "
+               r"install gcc-multilib$"])),
     ("- reads a C program from standard input", {}, ["--run", "-"],
      dict(stdin=STDIN_C, out="42\n", err=[])),
     ("- in diagnostics is <stdin>", {}, ["-S", "-", "-o", "x.s"],
@@ -1077,10 +1097,10 @@ CASES = [
     ("-MD -c writes NAME.d beside the object, system headers included", ROUND_TRIP,
      ["-MD", "-MQ", "x$y", "-c", "prog.c"],
      dict(made=["prog.o", "prog.d"],
-          then=[(["grep", "-c", r"^x\$\$y: prog\.c .*/stdio\.h inc/twice\.h$", "prog.d"], 0,
-                 "1\n")])),
+          then=[(["grep", "-c", r"^x\$\$y: prog\.c \S*/stdio\.h ", "prog.d"], 0, "1\n"),
+                (["grep", "-c", r" inc/twice\.h$", "prog.d"], 0, "1\n")])),
     ("-M writes the rules on standard output, system headers included", ROUND_TRIP,
-     ["-M", "prog.c"], dict(out_re=r"^prog\.o: prog\.c \S*/stdio\.h inc/twice\.h\n$", err=[])),
+     ["-M", "prog.c"], dict(out_re=r"(?s)^prog\.o: prog\.c \S*/stdio\.h .* inc/twice\.h\n$", err=[])),
     ("make builds with -MMD -MP and rebuilds after a header changes", DEPS_FIXTURES,
      ["-fsyntax-only", "util.c"],
      dict(made=["main.o", "util.o", "main.d", "util.d", "prog"], changed=["main.c", "cfg.h"],

@@ -15,8 +15,9 @@ import subprocess
 import sys
 import tempfile
 
-HEADERS = ["stdio.h", "stdlib.h", "string.h", "ctype.h", "math.h", "stddef.h", "limits.h",
-           "assert.h"]
+HEADERS = ["stddef.h", "stdarg.h", "float.h", "stdbool.h"] + [
+    "strict/" + h for h in ["stdio.h", "stdlib.h", "string.h", "ctype.h", "math.h", "stddef.h",
+                            "limits.h", "assert.h"]]
 INSTALLED = ["bin/compiler", "bin/compiler-dump", "bin/c32", "lib/libtestsupport.a"] + [
     "include/c32/" + h for h in HEADERS]
 

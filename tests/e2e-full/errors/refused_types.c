@@ -1,5 +1,5 @@
 char shortname[3] = "long";
-long double ld;
+long double ld = 1;
 int main(void)
 {
     int x = ld + 1;

@@ -6,6 +6,7 @@
 f:
 	pushl	%ebp
 	movl	%esp, %ebp
+	subl	$8, %esp
 				# b_store_formal_param (signed int)
 				# b_store_formal_param (pointer)
  #    3
