@@ -15,6 +15,7 @@
 
 #include "freelist.h"
 #include "message.h"
+#include "peephole.h"
 
 /* ---- output, labels and comment texts ---- */
 
@@ -62,8 +63,20 @@ static int write_buffer(void)
     return 0;
 }
 
+/* While a function is being optimized, its text is collected here from
+   capture_start in the buffer on, and only written once rewritten. */
+static bool optimizing = false;
+static bool capturing = false;
+static size_t capture_start = 0;
+static std::string captured;
+
 static void flush_buffer(void)
 {
+    if (capturing) {
+        captured.append(out_buffer + capture_start, out_length - capture_start);
+        out_length = capture_start;
+        capture_start = 0;
+    }
     if (out_buffered) {
         int err = write_buffer();
         if (err != 0)
@@ -82,6 +95,36 @@ static void flush_buffer(void)
 static void flush_at_exit(void)
 {
     write_buffer();
+}
+
+void b_set_optimize(bool on)
+{
+    optimizing = on;
+}
+
+static inline void out_bytes(const char *text, size_t length);
+
+/* The start of a function's text; end_function writes it rewritten. */
+static void begin_function(void)
+{
+    if (!optimizing)
+        return;
+    capturing = true;
+    capture_start = out_length;
+    captured.clear();
+}
+
+static void end_function(void)
+{
+    if (!capturing)
+        return;
+    captured.append(out_buffer + capture_start, out_length - capture_start);
+    out_length = capture_start;
+    capturing = false;
+    std::string text = peephole_function(captured);
+    out_bytes(text.data(), text.size());
+    if (!out_buffered)
+        flush_buffer();
 }
 
 void b_start_output(void)
@@ -1639,12 +1682,14 @@ static void func_prologue(const char *f_name, bool exported)
 
 void b_func_prologue(const char *f_name)
 {
+    begin_function();
     emit("\t\t\t\t# b_func_prologue (%s)", f_name);
     func_prologue(f_name, true);
 }
 
 void b_static_func_prologue(const char *f_name)
 {
+    begin_function();
     emit("\t\t\t\t# b_static_func_prologue (%s)", f_name);
     func_prologue(f_name, false);
 }
@@ -1665,6 +1710,7 @@ void b_func_epilogue(const char *f_name)
     return_value_offset = 0;
     b_void_return();
     emit("\t.size\t%s, .-%s", f_name, f_name);
+    end_function();
     loc_var_offset = 1;
     in_main = FALSE;
     result_through_pointer = false;
@@ -1689,6 +1735,7 @@ static int param_in_place(TYPETAG type)
 }
 
 static int copy_into_home(TYPETAG type);
+static void reserve_frame(int space);
 
 /* Otherwise the caller passes a floating argument as a double in two
    words: it is copied into a home pushed right below the frame pointer
@@ -1724,7 +1771,7 @@ static int copy_into_home(TYPETAG type)
        the frame pointer, so that the homes land at their offsets */
     if (in_main && double_base_offset == 0)
         emit("\tleal\t%d(%%ebp), %%esp", double_base_offset);
-    b_push();
+    reserve_frame(8);
     emit("\tmovl\t%%eax, (%%esp)");
     emit("\tmovl\t%%edx, 4(%%esp)");
     if (type == TYFLOAT)
@@ -1788,11 +1835,21 @@ static int reserve_local_block(int size)
 }
 
 /* Blocks of locals are stacked below the parameter homes. */
+/* For the optimizer, frame memory is reserved by leal, which it never
+   takes for an evaluation slot ("subl"). */
+static void reserve_frame(int space)
+{
+    if (optimizing)
+        emit("\tleal\t%d(%%esp), %%esp", -space);
+    else
+        emit("\tsubl\t$%d, %%esp", space);
+}
+
 int b_alloc_local_vars(int size)
 {
     int space = reserve_local_block(size);
     if (space != 0)
-        emit("\tsubl\t$%d, %%esp", space);
+        reserve_frame(space);
     return loc_var_offset;
 }
 

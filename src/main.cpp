@@ -37,7 +37,15 @@ int main(int argc, char **argv)
 #endif
 #ifdef COMPILER_EXT
     set_language(full_features);
-    dump = argc > 1 && strcmp(argv[1], "--dump") == 0;
+    /* --dump and -O0 (the stack machine's code as it is), in any order */
+    bool optimize = true;
+    for (int k = 1; k < argc; k++) {
+        if (strcmp(argv[k], "--dump") == 0)
+            dump = true;
+        else if (strcmp(argv[k], "-O0") == 0)
+            optimize = false;
+    }
+    b_set_optimize(optimize);
 #endif
     (void) argc;
     (void) argv;
