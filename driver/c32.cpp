@@ -65,7 +65,9 @@ static void print_help()
         "              link with libNAME, search DIR for libraries (in their\n"
         "              place among the input files)\n"
         "  -w          show no warnings\n"
-        "  -Wall, -W..., -O, -O0 to -O3, -Os, -g, -g0 to -g3\n"
+        "  -O0         the full language's code as the stack machine writes it,\n"
+        "              unoptimized (-O, -O1 to -O3, -Os: optimized, the default)\n"
+        "  -Wall, -W..., -g, -g0 to -g3\n"
         "              accepted and ignored\n"
         "  --strict    compile the specified language with compiler, not the\n"
         "              full language of compiler-ext\n"
@@ -582,6 +584,8 @@ static bool prepare(const OPTIONS &opt, TOOLS &tools)
     if (!tc_find_tools(tools, opt.dump, opt.strict, any_c && opt.stop != STOP_PREPROCESS,
                        opt.stop == STOP_LINK))
         return false;
+    if (!opt.strict && opt.no_optimize)
+        tools.level = "-O0";
     if (opt.stop == STOP_LINK && !tc_check_toolchain(tools))
         return false;
     return fl_make_temp_dir();

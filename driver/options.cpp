@@ -164,6 +164,8 @@ static void parse_option(PARSE &p, const std::vector<std::string> &args, size_t 
         set_stop(p, STOP_PREPROCESS);
     else if (arg == "-w")
         opt.no_warnings = true;
+    else if (arg.compare(0, 2, "-O") == 0 && is_ignored_option(arg))
+        opt.no_optimize = arg == "-O0";  /* the last one counts */
     else if (is_ignored_option(arg))
         return;
     else if (arg == "-c")

@@ -54,6 +54,7 @@ struct OPTIONS {
                                  standard output (-S and -E only) */
     std::vector<std::string> cpp_options;  /* -D, -U, -I joined, in order */
     bool no_warnings;         /* -w */
+    bool no_optimize;         /* -O0: the full language's stack-machine code */
     std::vector<INPUT> inputs;
     std::vector<std::string> run_args;  /* --run's program's arguments */
 };

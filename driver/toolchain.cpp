@@ -10,7 +10,8 @@
 #include "process.h"
 
 /* Every command the driver runs, one word per space: $cc, $compiler,
-   $mode (compiler-ext's --dump, left out when empty),
+   $mode (compiler-ext's --dump, left out when empty), $level (its -O0,
+   the same),
    $support and $out are replaced by their values, a word holding $in
    stands for one word per input with $in replaced by it, $flags for the
    user's options, and $include for "-isystem DIR" with c32's headers, or
@@ -20,7 +21,7 @@
    __c32__, and for the full language $language's __c32_full__ (the
    headers declare the C library's void * and unsigned size_t there). */
 static const char *const commands[] = {
-    /* TC_COMPILE */   "$compiler $mode",
+    /* TC_COMPILE */   "$compiler $mode $level",
     /* TC_ASSEMBLE */  "$cc -m32 -c -Wa,--noexecstack -o $out $in",
     /* TC_LINK */      "$cc -m32 -no-pie -o $out $in $support",
     /* TC_VERSION */   "$cc --version",
@@ -55,6 +56,10 @@ static void expand_word(std::vector<std::string> &argv, const std::string &word,
     else if (word == "$mode") {
         if (!tools.mode.empty())
             argv.push_back(tools.mode);
+    }
+    else if (word == "$level") {
+        if (!tools.level.empty())
+            argv.push_back(tools.level);
     }
     else if (word == "$support")
         argv.push_back(tools.support);
