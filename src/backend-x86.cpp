@@ -67,6 +67,8 @@ static int write_buffer(void)
    capture_start in the buffer on, and only written once rewritten. */
 static bool optimizing = false;
 static bool capturing = false;
+/* The function being captured returns a value in %edx too, or may. */
+static bool result_in_edx = false;
 static size_t capture_start = 0;
 static std::string captured;
 
@@ -110,6 +112,7 @@ static void begin_function(void)
     if (!optimizing)
         return;
     capturing = true;
+    result_in_edx = false;
     capture_start = out_length;
     captured.clear();
 }
@@ -121,7 +124,7 @@ static void end_function(void)
     captured.append(out_buffer + capture_start, out_length - capture_start);
     out_length = capture_start;
     capturing = false;
-    std::string text = peephole_function(captured);
+    std::string text = peephole_function(captured, result_in_edx);
     out_bytes(text.data(), text.size());
     if (!out_buffered)
         flush_buffer();
@@ -1894,8 +1897,11 @@ void b_dealloc_local_vars(int size)
 }
 
 /* The value's slot is left alone: leave discards the whole frame. */
+static void note_result_type(TYPETAG t);
+
 void b_encode_return(TYPETAG return_type)
 {
+    note_result_type(return_type);
     comment_with_type("b_encode_return", return_type);
     if (return_type == TYVOID) {
         /* nothing to load */
@@ -1943,8 +1949,17 @@ void b_set_return(TYPETAG return_type)
     b_internal_pop(FALSE);
 }
 
+/* Every result but those of the types below may use %edx. */
+static void note_result_type(TYPETAG t)
+{
+    if (!(t == TYVOID || is_word_type(t) || is_char_type(t) || is_short_type(t)
+          || is_floating_type(t) || t == TYSTRUCT || t == TYUNION))
+        result_in_edx = true;
+}
+
 void b_prepare_return(TYPETAG return_type)
 {
+    note_result_type(return_type);
     comment_with_type("b_prepare_return", return_type);
     if (return_type == TYVOID)
         return;

@@ -773,6 +773,7 @@ class Function {
 public:
     std::vector<Insn> code;
     std::string data;  /* lines in other sections, written after the code */
+    bool result_in_edx = true;
 
     void parse(const std::string &text);
     std::string write() const;
@@ -894,6 +895,8 @@ Lanes Function::live_in(size_t i) const
         return live_out[i];
     if (f.barrier)
         return EVERYTHING;
+    if (f.ret && !result_in_edx)
+        return (f.use & ~reg_lanes(EDX, 4, false)) | ALWAYS_LIVE;
     return f.use | (live_out[i] & ~f.def) | ALWAYS_LIVE;
 }
 
@@ -1870,7 +1873,7 @@ void Function::optimize()
 
 }  // namespace
 
-std::string peephole_function(const std::string &text)
+std::string peephole_function(const std::string &text, bool result_in_edx)
 {
     /* a function of more lines is written as it is, so that the time
        taken stays in proportion to the program's size */
@@ -1880,6 +1883,7 @@ std::string peephole_function(const std::string &text)
         if (c == '\n' && ++lines > MAX_LINES)
             return text;
     Function fn;
+    fn.result_in_edx = result_in_edx;
     fn.parse(text);
     fn.optimize();
     return fn.write();
