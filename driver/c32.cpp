@@ -89,6 +89,8 @@ static void print_help()
         "  -v          show the commands run\n"
         "  -dumpversion, -dumpmachine\n"
         "              show the version, the target\n"
+        "  -O0         the full language's code as the stack machine writes it,\n"
+        "              unoptimized (-O, -O1 to -O3, -Os: optimized, the default)\n"
         "  --strict    compile the specified language with compiler, not the\n"
         "              full language of compiler-ext\n"
         "  --dump      show each file's symbol table on standard error (with\n"
@@ -752,6 +754,10 @@ static bool prepare(const OPTIONS &opt, TOOLS &tools, TC_CHECK &check)
                        linking && !opt.no_std_libraries))
         return false;
     tools.no_std_headers = opt.no_std_headers;
+    /* the page explains the stack machine's code, whose comments name
+       each operation */
+    if (!opt.strict && (opt.no_optimize || opt.explain))
+        tools.level = "-O0";
     tools.gnu_names = opt.standard.empty() || opt.standard.compare(0, 3, "gnu") == 0;
     if (opt.no_std_headers)
         tools.include.clear();
@@ -889,6 +895,8 @@ static int explain_all(const TOOLS &tools, const OPTIONS &opt)
     TOOLS other;
     if (opt.explain_compare && !tc_find_tools(other, opt.dump, !opt.strict, true, false))
         return EXIT_FAILED;
+    if (other.full_language)
+        other.level = "-O0";   /* the stack machine's code, as in the first column */
     bool ok = true;
     for (size_t k = 0; k < opt.inputs.size(); k++) {
         const INPUT &in = opt.inputs[k];

@@ -588,6 +588,10 @@ static void parse_option(PARSE &p, const std::vector<std::string> &args, size_t 
 {
     const std::string &arg = args[k];
     OPTIONS &opt = p.opt;
+    if (arg.compare(0, 2, "-O") == 0 && is_ignored_option(arg)) {
+        opt.no_optimize = arg == "-O0";  /* the last one counts */
+        return;
+    }
     if (parse_word_option(p, arg) || parse_deps_option(p, arg) || is_ignored_option(arg))
         return;
     if (is_preprocessor_option(arg))

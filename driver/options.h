@@ -94,6 +94,7 @@ struct OPTIONS {
     bool no_std_libraries;    /* -nostdlib: not even libtestsupport.a */
     std::vector<std::string> asm_options;  /* -Wa,... */
     DEPS deps;
+    bool no_optimize;         /* -O0: the full language's stack-machine code */
     std::vector<INPUT> inputs;
     std::vector<std::string> run_args;  /* --run's program's arguments */
 };

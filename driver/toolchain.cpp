@@ -11,7 +11,8 @@
 #include "process.h"
 
 /* Every command the driver runs, one word per space: $cc, $compiler,
-   $mode (compiler-ext's --dump, left out when empty),
+   $mode (compiler-ext's --dump, left out when empty), $level (its -O0,
+   the same),
    $support and $out are replaced by their values, a word holding $in
    stands for one word per input with $in replaced by it, $flags for the
    user's options, $include for "-isystem DIR" with c32's headers, or
@@ -26,7 +27,7 @@
    The user's -isystem directories come before c32's headers, as they
    come before the system's for the C compiler. */
 static const char *const commands[] = {
-    /* TC_COMPILE */   "$compiler $mode $flags",
+    /* TC_COMPILE */   "$compiler $mode $level $flags",
     /* TC_ASSEMBLE */  "$cc -m32 -c -Wa,--noexecstack $flags -o $out -x assembler $in",
     /* TC_LINK */      "$cc -m32 -no-pie $flags -o $out $in $support",
     /* TC_VERSION */   "$cc --version",
@@ -72,6 +73,10 @@ static void expand_word(std::vector<std::string> &argv, const std::string &word,
     else if (word == "$mode") {
         if (!tools.mode.empty())
             argv.push_back(tools.mode);
+    }
+    else if (word == "$level") {
+        if (!tools.level.empty())
+            argv.push_back(tools.level);
     }
     else if (word == "$support") {
         if (!tools.support.empty())

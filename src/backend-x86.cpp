@@ -15,6 +15,7 @@
 
 #include "freelist.h"
 #include "message.h"
+#include "peephole.h"
 
 /* ---- output, labels and comment texts ---- */
 
@@ -62,8 +63,22 @@ static int write_buffer(void)
     return 0;
 }
 
+/* While a function is being optimized, its text is collected here from
+   capture_start in the buffer on, and only written once rewritten. */
+static bool optimizing = false;
+static bool capturing = false;
+/* The function being captured returns a value in %edx too, or may. */
+static bool result_in_edx = false;
+static size_t capture_start = 0;
+static std::string captured;
+
 static void flush_buffer(void)
 {
+    if (capturing) {
+        captured.append(out_buffer + capture_start, out_length - capture_start);
+        out_length = capture_start;
+        capture_start = 0;
+    }
     if (out_buffered) {
         int err = write_buffer();
         if (err != 0)
@@ -82,6 +97,37 @@ static void flush_buffer(void)
 static void flush_at_exit(void)
 {
     write_buffer();
+}
+
+void b_set_optimize(bool on)
+{
+    optimizing = on;
+}
+
+static inline void out_bytes(const char *text, size_t length);
+
+/* The start of a function's text; end_function writes it rewritten. */
+static void begin_function(void)
+{
+    if (!optimizing)
+        return;
+    capturing = true;
+    result_in_edx = false;
+    capture_start = out_length;
+    captured.clear();
+}
+
+static void end_function(void)
+{
+    if (!capturing)
+        return;
+    captured.append(out_buffer + capture_start, out_length - capture_start);
+    out_length = capture_start;
+    capturing = false;
+    std::string text = peephole_function(captured, result_in_edx);
+    out_bytes(text.data(), text.size());
+    if (!out_buffered)
+        flush_buffer();
 }
 
 void b_start_output(void)
@@ -2015,12 +2061,14 @@ static void func_prologue(const char *f_name, bool exported)
 
 void b_func_prologue(const char *f_name)
 {
+    begin_function();
     emit("\t\t\t\t# b_func_prologue (%s)", f_name);
     func_prologue(f_name, true);
 }
 
 void b_static_func_prologue(const char *f_name)
 {
+    begin_function();
     emit("\t\t\t\t# b_static_func_prologue (%s)", f_name);
     func_prologue(f_name, false);
 }
@@ -2047,6 +2095,7 @@ void b_func_epilogue(const char *f_name)
     return_value_offset = 0;
     b_void_return();
     emit("\t.size\t%s, .-%s", f_name, f_name);
+    end_function();
     loc_var_offset = 1;
     in_main = FALSE;
     result_through_pointer = false;
@@ -2073,6 +2122,7 @@ static int param_in_place(TYPETAG type)
 }
 
 static int copy_into_home(TYPETAG type);
+static void reserve_frame(int space);
 
 /* Otherwise the caller passes a floating argument as a double in two
    words: it is copied into a home pushed right below the frame pointer
@@ -2108,7 +2158,7 @@ static int copy_into_home(TYPETAG type)
        the frame pointer, so that the homes land at their offsets */
     if (in_main && double_base_offset == frame_base())
         emit("\tleal\t%d(%%ebp), %%esp", double_base_offset);
-    b_push();
+    reserve_frame(8);
     emit("\tmovl\t%%eax, (%%esp)");
     emit("\tmovl\t%%edx, 4(%%esp)");
     if (type == TYFLOAT)
@@ -2172,11 +2222,21 @@ static int reserve_local_block(int size)
 }
 
 /* Blocks of locals are stacked below the parameter homes. */
+/* For the optimizer, frame memory is reserved by leal, which it never
+   takes for an evaluation slot ("subl"). */
+static void reserve_frame(int space)
+{
+    if (optimizing)
+        emit("\tleal\t%d(%%esp), %%esp", -space);
+    else
+        emit("\tsubl\t$%d, %%esp", space);
+}
+
 int b_alloc_local_vars(int size)
 {
     int space = reserve_local_block(size);
     if (space != 0)
-        emit("\tsubl\t$%d, %%esp", space);
+        reserve_frame(space);
     return loc_var_offset;
 }
 
@@ -2221,8 +2281,11 @@ void b_dealloc_local_vars(int size)
 }
 
 /* The value's slot is left alone: leave discards the whole frame. */
+static void note_result_type(TYPETAG t);
+
 void b_encode_return(TYPETAG return_type)
 {
+    note_result_type(return_type);
     comment_with_type("b_encode_return", return_type);
     if (return_type == TYVOID) {
         /* nothing to load */
@@ -2273,8 +2336,17 @@ void b_set_return(TYPETAG return_type)
     b_internal_pop(FALSE);
 }
 
+/* Every result but those of the types below may use %edx. */
+static void note_result_type(TYPETAG t)
+{
+    if (!(t == TYVOID || is_word_type(t) || is_char_type(t) || is_short_type(t)
+          || is_floating_type(t) || t == TYSTRUCT || t == TYUNION))
+        result_in_edx = true;
+}
+
 void b_prepare_return(TYPETAG return_type)
 {
+    note_result_type(return_type);
     comment_with_type("b_prepare_return", return_type);
     if (return_type == TYVOID)
         return;

@@ -58,6 +58,9 @@ void emitn(const char *format, ...) __attribute__((format(printf, 1, 2)));
    file descriptor 1 when the buffer is full, at b_finish_output and at
    exit; before, each emit passes its text to stdio's stdout at once. */
 void b_start_output(void);
+/* From now on each function's code is rewritten by the optimizer
+   (peephole.h) before it is written out, or no longer. */
+void b_set_optimize(bool on);
 /* Writes out what is still buffered; a write error, here or in emit or
    emitn, is a fatal error. */
 void b_finish_output(void);

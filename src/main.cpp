@@ -20,16 +20,19 @@
 int yyparse(void);
 
 #ifdef COMPILER_EXT
-/* compiler-ext's options: --dump, and -std=NAME for the C standard whose
-   rules it follows (the full language's own by default).  FALSE after a
-   message for one it does not know. */
-static bool read_options(int argc, char **argv, bool *dump)
+/* compiler-ext's options: --dump, -O0 (the stack machine's code as it
+   is), and -std=NAME for the C standard whose rules it follows (the full
+   language's own by default).  FALSE after a message for one it does not
+   know. */
+static bool read_options(int argc, char **argv, bool *dump, bool *optimize)
 {
     LANGUAGE_FEATURES record = full_features;
     for (int k = 1; k < argc; k++) {
         const char *arg = argv[k];
         if (strcmp(arg, "--dump") == 0)
             *dump = true;
+        else if (strcmp(arg, "-O0") == 0)
+            *optimize = false;   /* the stack machine's code as it is */
         else if (strncmp(arg, "-std=", 5) != 0 || !full_features_of_standard(arg + 5, &record)) {
             msg("compiler-ext: unknown option `%s'", arg);
             return false;
@@ -57,8 +60,10 @@ int main(int argc, char **argv)
     dump = true;
 #endif
 #ifdef COMPILER_EXT
-    if (!read_options(argc, argv, &dump))
+    bool optimize = true;
+    if (!read_options(argc, argv, &dump, &optimize))
         return 2;
+    b_set_optimize(optimize);
 #endif
     (void) argc;
     (void) argv;

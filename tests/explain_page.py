@@ -109,7 +109,7 @@ def main():
         return SKIPPED
     os.makedirs(out, exist_ok=True)
     problems = []
-    for columns, options in [(1, []), (2, ["--explain-compare", "--strict"])]:
+    for columns, options in [(1, ["-O0"]), (2, ["--explain-compare", "--strict"])]:
         page = os.path.join(out, "explain%d.html" % columns)
         done = subprocess.run([c32, "--explain", *options, example, "-o", page],
                               stderr=subprocess.PIPE)

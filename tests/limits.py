@@ -238,11 +238,11 @@ def run_compiler(compiler, source, limit):
         # A directory opens but cannot be read.
         fd = os.open(".", os.O_RDONLY)
         try:
-            return subprocess.run([compiler], stdin=fd, capture_output=True,
+            return subprocess.run(compiler, stdin=fd, capture_output=True,
                                   timeout=limit)
         finally:
             os.close(fd)
-    return subprocess.run([compiler], input=source.encode("latin-1"),
+    return subprocess.run(compiler, input=source.encode("latin-1"),
                           capture_output=True, timeout=limit)
 
 
@@ -291,7 +291,14 @@ def main():
         name = case[0]
         if pattern not in name:
             continue
-        problems = run_case(compiler, limit / LIMIT, *case)
+        if cases is FULL_CASES:
+            # the counts are of the stack machine's comments (-O0); the
+            # optimizer must finish in time too
+            problems = run_case([compiler, "-O0"], limit / LIMIT, *case)
+            problems += ["optimized: " + p for p in
+                         run_case([compiler], limit / LIMIT, *case[:4], None)]
+        else:
+            problems = run_case([compiler], limit / LIMIT, *case)
         if problems:
             failed += 1
             print("FAIL %s" % name)

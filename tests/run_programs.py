@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Run compiled programs and compare what they do.
 
-usage: run_programs.py COMPILER LIBTESTSUPPORT CASES_DIR [CASE...]
+usage: run_programs.py [--flag ARG]... COMPILER LIBTESTSUPPORT CASES_DIR [CASE...]
 
 First the print-helper library itself is checked: a C program built by
 gcc -m32 calls every helper and its output must match the exact texts.
@@ -29,6 +29,8 @@ import sys
 import tempfile
 
 RUN_TIMEOUT = 10
+# --flag ARG (any number, before the other arguments): given to COMPILER
+COMPILER_FLAGS = []
 COMPILE_TIMEOUT = 60
 
 SUPPORT_PROGRAM = r"""
@@ -200,9 +202,9 @@ def compile_case(compiler, case, asm_file):
     """Compiles the bytes of case into asm_file; returns (status, stderr),
     status None after a timeout.  When COMPILER is the c32 driver, the
     source goes through it (preprocessed, compiled by compiler-ext)."""
-    argv = [compiler]
+    argv = [compiler] + COMPILER_FLAGS
     if os.path.basename(compiler) == "c32":
-        argv = [compiler, "-S", "-o", "-", "-"]
+        argv = [compiler, "-S", "-o", "-", "-"] + COMPILER_FLAGS
     try:
         with open(case, "rb") as src, open(asm_file, "wb") as asm:
             p = subprocess.run(argv, stdin=src, stdout=asm,
@@ -253,6 +255,9 @@ def find_cases(root):
 
 
 def main():
+    while len(sys.argv) > 2 and sys.argv[1] == "--flag":
+        COMPILER_FLAGS.append(sys.argv[2])
+        del sys.argv[1:3]
     if len(sys.argv) < 4:
         sys.exit(__doc__)
     compiler, lib, root = (os.path.abspath(a) for a in sys.argv[1:4])

@@ -1,0 +1,1890 @@
+/* The optimizer: one function's assembly parsed into instructions, then
+   rewritten to a fixpoint by a few rules, each of which keeps the
+   function's behaviour.
+
+   The back end evaluates expressions on the machine stack: every operand
+   is pushed into an 8-byte slot below %esp ("subl $8, %esp", a store) and
+   popped again (a load, "addl $8, %esp").  The rules, within a basic
+   block (labels, jumps and directives end one):
+   - forwarding: a load from a slot that a register or a constant was
+     stored into, with neither changed since, takes the register or the
+     constant instead;
+   - known values: a register holding a constant becomes an immediate
+     operand, and one holding a frame or global address (from leal or
+     movl $name) becomes part of the memory operands it is the base of;
+   - dead stores: a store into a slot that is overwritten or popped
+     before anything reads it goes;
+   - dead code: an instruction whose only effects are registers and
+     flags that nothing reads goes;
+   - a slot that nothing uses any more loses its subl/addl pair (the
+     %esp-relative offsets in between move by its size);
+   - "movl A, %r" followed by an instruction reading %r once, after which
+     %r is dead, becomes that instruction reading A;
+   - setCC, movzbl, testl and a conditional jump become one jump.
+   Liveness of registers (by byte lanes) and of the flags is computed over
+   the whole function.
+
+   The rules rely on two facts about the back end's code, which no
+   instruction sequence that it writes breaks:
+   - the slots (memory addressed from %esp, or through a register whose
+     value was derived from %esp) are never addressed through %ebp nor
+     through a pointer the program computed, so stores and loads through
+     those leave the slots alone; and conversely;
+   - memory below %esp is dead: it is popped.
+   Anything not recognised (an unknown instruction or operand) is a
+   barrier that every rule leaves as it is and that is taken to read and
+   write every register, the flags and all memory.  x87 instructions are
+   never changed, only their memory operands accounted for; no rule moves
+   a memory access of the program's own objects across another or removes
+   one (so volatile objects are read and written as often as before). */
+#include "peephole.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+enum { EAX = 0, ECX, EDX, EBX, ESP, EBP, ESI, EDI, NREGS };
+
+const char *const reg32[NREGS] = {"eax", "ecx", "edx", "ebx", "esp", "ebp", "esi", "edi"};
+const char *const reg16[NREGS] = {"ax", "cx", "dx", "bx", "sp", "bp", "si", "di"};
+const char *const reg8l[4] = {"al", "cl", "dl", "bl"};
+const char *const reg8h[4] = {"ah", "ch", "dh", "bh"};
+
+/* Liveness is kept by lanes: three bits a register (its low byte, its
+   second byte, its upper half), then the flags. */
+typedef uint32_t Lanes;
+const Lanes FLAGS = 1u << 24;
+const Lanes ALL_REGS = FLAGS - 1;
+const Lanes EVERYTHING = ALL_REGS | FLAGS;
+
+Lanes reg_lanes(int r, int size, bool high)
+{
+    unsigned shift = 3u * (unsigned) r;
+    if (size == 4)
+        return 7u << shift;
+    if (size == 2)
+        return 3u << shift;
+    return (high ? 2u : 1u) << shift;
+}
+
+/* The stack and frame pointers count as always live. */
+const Lanes ALWAYS_LIVE = reg_lanes(ESP, 4, false) | reg_lanes(EBP, 4, false);
+
+struct Operand {
+    enum Kind { NONE, REG, IMM, MEM, FPREG } kind = NONE;
+    int reg = -1;       /* REG */
+    int size = 4;       /* REG: 4, 2 or 1 */
+    bool high = false;  /* REG: %ah and the like */
+    long value = 0;     /* IMM: the number; MEM: the displacement's number */
+    std::string sym;    /* IMM and MEM: a symbol, or "" */
+    int base = -1, index = -1, scale = 1;  /* MEM */
+    bool star = false;  /* "*" before an operand of call or jmp */
+    std::string text;   /* FPREG: as written */
+
+    bool is_reg(int r) const { return kind == REG && reg == r && size == 4; }
+};
+
+struct Insn {
+    enum Kind { OP, LABEL, DIRECTIVE, DELETED } kind = OP;
+    std::string text;   /* the line as written (without its newline) */
+    std::string notes;  /* line-number comments written before it */
+    std::string op;     /* OP: the mnemonic; LABEL: the name */
+    std::vector<Operand> ops;
+    bool parsed = true;  /* OP: every operand understood */
+    bool changed = false;
+};
+
+/* ---- parsing ---- */
+
+std::string trim(const std::string &s)
+{
+    size_t b = s.find_first_not_of(" \t");
+    if (b == std::string::npos)
+        return "";
+    size_t e = s.find_last_not_of(" \t");
+    return s.substr(b, e - b + 1);
+}
+
+int find_reg(const std::string &name, int &size, bool &high)
+{
+    for (int r = 0; r < NREGS; r++) {
+        if (name == reg32[r]) { size = 4; high = false; return r; }
+        if (name == reg16[r]) { size = 2; high = false; return r; }
+    }
+    for (int r = 0; r < 4; r++) {
+        if (name == reg8l[r]) { size = 1; high = false; return r; }
+        if (name == reg8h[r]) { size = 1; high = true; return r; }
+    }
+    return -1;
+}
+
+bool parse_number(const std::string &s, long &out)
+{
+    if (s.empty())
+        return false;
+    char *end;
+    errno = 0;
+    long v = strtol(s.c_str(), &end, 0);
+    if (*end != '\0' || errno != 0)
+        return false;
+    out = v;
+    return true;
+}
+
+bool is_symbol_char(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+           || c == '_' || c == '.' || c == '$';
+}
+
+/* "name", "number", "name+number" or "name-number". */
+bool parse_displacement(const std::string &s, std::string &sym, long &value)
+{
+    sym.clear();
+    value = 0;
+    if (s.empty())
+        return true;
+    if (parse_number(s, value))
+        return true;
+    size_t k = 0;
+    while (k < s.size() && is_symbol_char(s[k]))
+        k++;
+    if (k == 0 || (s[0] >= '0' && s[0] <= '9'))
+        return false;
+    sym = s.substr(0, k);
+    if (k == s.size())
+        return true;
+    if (s[k] != '+' && s[k] != '-')
+        return false;
+    if (!parse_number(s.substr(k + 1), value))
+        return false;
+    if (s[k] == '-')
+        value = -value;
+    return true;
+}
+
+bool parse_reg_name(const std::string &s, int &reg)
+{
+    int size;
+    bool high;
+    if (s.size() < 2 || s[0] != '%')
+        return false;
+    reg = find_reg(s.substr(1), size, high);
+    return reg >= 0 && size == 4;
+}
+
+bool parse_operand(std::string s, Operand &o)
+{
+    s = trim(s);
+    if (!s.empty() && s[0] == '*') {
+        o.star = true;
+        s = s.substr(1);
+    }
+    if (s.empty())
+        return false;
+    if (s[0] == '%') {
+        if (s.compare(0, 3, "%st") == 0) {
+            o.kind = Operand::FPREG;
+            o.text = s;
+            return true;
+        }
+        o.kind = Operand::REG;
+        o.reg = find_reg(s.substr(1), o.size, o.high);
+        return o.reg >= 0;
+    }
+    if (s[0] == '$') {
+        o.kind = Operand::IMM;
+        return parse_displacement(s.substr(1), o.sym, o.value);
+    }
+    o.kind = Operand::MEM;
+    size_t paren = s.find('(');
+    if (!parse_displacement(s.substr(0, paren), o.sym, o.value))
+        return false;
+    if (paren == std::string::npos)
+        return true;
+    if (s.back() != ')')
+        return false;
+    std::string inner = s.substr(paren + 1, s.size() - paren - 2);
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t k = 0; k <= inner.size(); k++)
+        if (k == inner.size() || inner[k] == ',') {
+            parts.push_back(trim(inner.substr(start, k - start)));
+            start = k + 1;
+        }
+    if (parts.size() > 3)
+        return false;
+    if (!parts[0].empty() && !parse_reg_name(parts[0], o.base))
+        return false;
+    if (parts.size() >= 2 && !parse_reg_name(parts[1], o.index))
+        return false;
+    if (parts.size() == 3) {
+        long sc;
+        if (!parse_number(parts[2], sc) || (sc != 1 && sc != 2 && sc != 4 && sc != 8))
+            return false;
+        o.scale = (int) sc;
+    }
+    return o.base >= 0 || o.index >= 0;
+}
+
+/* One line of the function; a back-end comment line gives false. */
+bool parse_line(const std::string &line, Insn &in)
+{
+    std::string t = trim(line);
+    in.text = line;
+    if (t.empty() || t[0] == '#')
+        return false;
+    if (line[0] != ' ' && line[0] != '\t' && t.back() == ':') {
+        in.kind = Insn::LABEL;
+        in.op = t.substr(0, t.size() - 1);
+        return true;
+    }
+    if (t[0] == '.') {
+        in.kind = Insn::DIRECTIVE;
+        return true;
+    }
+    in.kind = Insn::OP;
+    size_t k = 0;
+    while (k < t.size() && t[k] != ' ' && t[k] != '\t')
+        k++;
+    in.op = t.substr(0, k);
+    std::string rest = trim(t.substr(k));
+    int depth = 0;
+    size_t start = 0;
+    for (size_t i = 0; i <= rest.size() && !rest.empty(); i++) {
+        if (i < rest.size() && rest[i] == '(')
+            depth++;
+        else if (i < rest.size() && rest[i] == ')')
+            depth--;
+        if (i == rest.size() || (rest[i] == ',' && depth == 0)) {
+            Operand o;
+            if (!parse_operand(rest.substr(start, i - start), o))
+                in.parsed = false;
+            in.ops.push_back(o);
+            start = i + 1;
+        }
+    }
+    return true;
+}
+
+/* ---- writing ---- */
+
+std::string number_text(long v)
+{
+    return std::to_string(v);
+}
+
+std::string displacement_text(const std::string &sym, long value, bool omit_zero)
+{
+    if (sym.empty())
+        return omit_zero && value == 0 ? "" : number_text(value);
+    if (value == 0)
+        return sym;
+    return sym + (value > 0 ? "+" : "") + number_text(value);
+}
+
+std::string operand_text(const Operand &o)
+{
+    std::string s = o.star ? "*" : "";
+    switch (o.kind) {
+    case Operand::REG:
+        s += "%";
+        s += o.size == 4 ? reg32[o.reg] : o.size == 2 ? reg16[o.reg]
+             : o.high ? reg8h[o.reg] : reg8l[o.reg];
+        return s;
+    case Operand::IMM:
+        return s + "$" + displacement_text(o.sym, o.value, false);
+    case Operand::MEM:
+        s += displacement_text(o.sym, o.value, o.base >= 0 || o.index >= 0);
+        if (o.base >= 0 || o.index >= 0) {
+            s += "(";
+            if (o.base >= 0)
+                s += std::string("%") + reg32[o.base];
+            if (o.index >= 0)
+                s += std::string(",%") + reg32[o.index] + "," + number_text(o.scale);
+            s += ")";
+        }
+        return s;
+    case Operand::FPREG:
+        return s + o.text;
+    default:
+        return s;
+    }
+}
+
+std::string insn_text(const Insn &in)
+{
+    if (!in.changed)
+        return in.text;
+    std::string s = "\t" + in.op;
+    for (size_t k = 0; k < in.ops.size(); k++)
+        s += (k == 0 ? "\t" : ", ") + operand_text(in.ops[k]);
+    return s;
+}
+
+/* ---- what an instruction does ---- */
+
+struct Access {
+    int opnd;    /* the memory operand's index; -1 for the stack top of push/pop */
+    int width;
+    bool read, write;
+};
+
+struct Info {
+    Lanes use = 0;       /* lanes and flags read */
+    Lanes def = 0;       /* lanes and flags wholly written */
+    Access mem[2];
+    int nmem = 0;
+    bool barrier = false;  /* unknown: reads and writes everything */
+    bool pure = false;     /* no effect but def (and memory reads of mem) */
+    bool call = false, ret = false, jump = false, cond = false;
+    /* the change of %esp: ESP_NONE, ESP_ADD (by esp_add), ESP_RESET
+       (set to a value not known relative to the old one) */
+    enum { ESP_NONE, ESP_ADD, ESP_RESET } esp = ESP_NONE;
+    int esp_add = 0;
+};
+
+void add_access(Info &f, int opnd, int width, bool read, bool write)
+{
+    if (f.nmem < 2)
+        f.mem[f.nmem++] = Access{opnd, width, read, write};
+    else
+        f.barrier = true;
+}
+
+/* The lanes an operand reads when it is read (registers of a memory
+   operand's address included), and those it writes when written. */
+Lanes operand_reads(const Operand &o)
+{
+    if (o.kind == Operand::REG)
+        return reg_lanes(o.reg, o.size, o.high);
+    if (o.kind == Operand::MEM) {
+        Lanes l = 0;
+        if (o.base >= 0)
+            l |= reg_lanes(o.base, 4, false);
+        if (o.index >= 0)
+            l |= reg_lanes(o.index, 4, false);
+        return l;
+    }
+    return 0;
+}
+
+Lanes address_reads(const Operand &o)
+{
+    return o.kind == Operand::MEM ? operand_reads(o) : 0;
+}
+
+/* The operand size an integer mnemonic's suffix gives, 0 for none. */
+int suffix_size(const std::string &op)
+{
+    char c = op.back();
+    return c == 'l' ? 4 : c == 'w' ? 2 : c == 'b' ? 1 : 0;
+}
+
+bool starts(const std::string &s, const char *prefix)
+{
+    return s.compare(0, strlen(prefix), prefix) == 0;
+}
+
+/* The condition codes of jCC and setCC. */
+const char *const conditions[] = {
+    "e", "ne", "z", "nz", "l", "le", "g", "ge", "b", "be", "a", "ae",
+    "s", "ns", "p", "np", "o", "no", "c", "nc", "nae", "nb", "nbe", "na",
+    "nge", "nl", "nle", "ng", "pe", "po", nullptr
+};
+
+bool is_condition(const std::string &cc)
+{
+    for (int k = 0; conditions[k] != nullptr; k++)
+        if (cc == conditions[k])
+            return true;
+    return false;
+}
+
+/* The condition that holds when cc does not; "" for none known. */
+std::string negated(const std::string &cc)
+{
+    static const char *const pairs[][2] = {
+        {"e", "ne"}, {"z", "nz"}, {"l", "ge"}, {"le", "g"}, {"b", "ae"}, {"be", "a"},
+        {"s", "ns"}, {"p", "np"}, {"o", "no"}, {"c", "nc"}, {"nae", "nb"},
+        {"nbe", "na"}, {"nge", "nl"}, {"nle", "ng"}, {"pe", "po"},
+    };
+    for (const auto &p : pairs) {
+        if (cc == p[0])
+            return p[1];
+        if (cc == p[1])
+            return p[0];
+    }
+    return "";
+}
+
+/* x87 instructions with a memory operand: the width they access and
+   whether they write it. */
+struct FpuMem {
+    const char *op;
+    int width;
+    bool write;
+};
+const FpuMem fpu_mem_ops[] = {
+    {"flds", 4, false}, {"fldl", 8, false}, {"fldt", 10, false},
+    {"filds", 2, false}, {"fildl", 4, false}, {"fildll", 8, false}, {"fildq", 8, false},
+    {"fsts", 4, true}, {"fstl", 8, true}, {"fstps", 4, true}, {"fstpl", 8, true},
+    {"fstpt", 10, true}, {"fists", 2, true}, {"fistl", 4, true}, {"fistps", 2, true},
+    {"fistpl", 4, true}, {"fistpll", 8, true}, {"fistpq", 8, true},
+    {"fisttpl", 4, true}, {"fisttpll", 8, true},
+    {"fadds", 4, false}, {"faddl", 8, false}, {"fsubs", 4, false}, {"fsubl", 8, false},
+    {"fsubrs", 4, false}, {"fsubrl", 8, false}, {"fmuls", 4, false}, {"fmull", 8, false},
+    {"fdivs", 4, false}, {"fdivl", 8, false}, {"fdivrs", 4, false}, {"fdivrl", 8, false},
+    {"fcoms", 4, false}, {"fcoml", 8, false}, {"fcomps", 4, false}, {"fcompl", 8, false},
+    {"fnstcw", 2, true}, {"fldcw", 2, false}, {"fstcw", 2, true},
+};
+/* x87 instructions on the register stack alone. */
+const char *const fpu_reg_ops[] = {
+    "fld", "fst", "fstp", "fxch", "fld1", "fldz", "fchs", "fabs", "fsqrt",
+    "frndint", "fadd", "fsub", "fsubr", "fmul", "fdiv", "fdivr", "faddp", "fsubp",
+    "fsubrp", "fmulp", "fdivp", "fdivrp", "fucom", "fucomp", "fucompp", "fcom",
+    "fcomp", "fcompp", "ftst", "fxam", "finit", "fninit", "fwait", "wait", nullptr
+};
+
+/* Fills f for a two-operand integer instruction of size sz: op0 read,
+   op1 read (when reads1) and written (when writes1). */
+void two_operands(const Insn &in, Info &f, int sz, bool reads1, bool writes1)
+{
+    const Operand &a = in.ops[0], &b = in.ops[1];
+    f.use |= operand_reads(a) | address_reads(b);
+    if (a.kind == Operand::MEM)
+        add_access(f, 0, sz, true, false);
+    if (b.kind == Operand::MEM)
+        add_access(f, 1, sz, reads1, writes1);
+    if (b.kind == Operand::REG) {
+        if (reads1)
+            f.use |= operand_reads(b);
+        if (writes1)
+            f.def |= reg_lanes(b.reg, b.size, b.high);
+    }
+    if (b.kind == Operand::IMM || (!writes1 && !reads1))
+        f.barrier = true;
+}
+
+Info describe(const Insn &in)
+{
+    Info f;
+    if (in.kind != Insn::OP)
+        return f;
+    const std::string &op = in.op;
+    size_t n = in.ops.size();
+    if (!in.parsed) {
+        f.barrier = true;
+        return f;
+    }
+    for (const Operand &o : in.ops)
+        if (o.star && op != "call" && op != "jmp") {
+            f.barrier = true;
+            return f;
+        }
+    int sz = suffix_size(op);
+    std::string stem = sz != 0 ? op.substr(0, op.size() - 1) : op;
+    auto reg_dst = [&](size_t k) { return in.ops[k].kind == Operand::REG; };
+    /* a register operand must agree with the suffix */
+    auto sizes_agree = [&]() {
+        for (const Operand &o : in.ops)
+            if (o.kind == Operand::REG && o.size != sz)
+                return false;
+        return true;
+    };
+
+    if (n == 2 && sz != 0 && stem == "mov" && sizes_agree()) {
+        two_operands(in, f, sz, false, true);
+        f.pure = reg_dst(1);
+        return f;
+    }
+    if (n == 2 && (starts(op, "movz") || starts(op, "movs")) && op.size() == 6) {
+        int from = op[4] == 'b' ? 1 : op[4] == 'w' ? 2 : 0;
+        int to = op[5] == 'l' ? 4 : op[5] == 'w' ? 2 : 0;
+        const Operand &a = in.ops[0], &b = in.ops[1];
+        if (from == 0 || to == 0 || from >= to || b.kind != Operand::REG || b.size != to
+            || (a.kind == Operand::REG && a.size != from) || a.kind == Operand::IMM) {
+            f.barrier = true;
+            return f;
+        }
+        f.use |= operand_reads(a);
+        if (a.kind == Operand::MEM)
+            add_access(f, 0, from, true, false);
+        f.def |= reg_lanes(b.reg, b.size, false);
+        f.pure = true;
+        return f;
+    }
+    if (op == "leal" && n == 2 && in.ops[0].kind == Operand::MEM && in.ops[1].kind == Operand::REG
+        && in.ops[1].size == 4) {
+        f.use |= address_reads(in.ops[0]);
+        f.def |= reg_lanes(in.ops[1].reg, 4, false);
+        f.pure = true;
+        if (in.ops[1].reg == ESP)
+            f.esp = Info::ESP_RESET;
+        return f;
+    }
+    if (n == 2 && sz != 0 && sizes_agree()
+        && (stem == "add" || stem == "sub" || stem == "and" || stem == "or" || stem == "xor"
+            || stem == "adc" || stem == "sbb")) {
+        two_operands(in, f, sz, true, true);
+        f.def |= FLAGS;
+        if (stem == "adc" || stem == "sbb")
+            f.use |= FLAGS;
+        if (stem == "xor" && in.ops[0].kind == Operand::REG && in.ops[1].kind == Operand::REG
+            && in.ops[0].reg == in.ops[1].reg && in.ops[0].size == 4 && in.ops[1].size == 4)
+            f.use &= ~reg_lanes(in.ops[0].reg, 4, false);
+        f.pure = reg_dst(1);
+        return f;
+    }
+    if (n == 2 && sz != 0 && sizes_agree() && (stem == "cmp" || stem == "test")) {
+        two_operands(in, f, sz, true, false);
+        f.def |= FLAGS;
+        f.pure = true;
+        return f;
+    }
+    if (n == 1 && sz != 0 && sizes_agree()
+        && (stem == "neg" || stem == "not" || stem == "inc" || stem == "dec")) {
+        const Operand &a = in.ops[0];
+        f.use |= operand_reads(a);
+        if (a.kind == Operand::MEM)
+            add_access(f, 0, sz, true, true);
+        else if (a.kind == Operand::REG)
+            f.def |= reg_lanes(a.reg, a.size, a.high);
+        else
+            f.barrier = true;
+        if (stem == "neg")
+            f.def |= FLAGS;
+        if (stem == "inc" || stem == "dec")
+            f.use |= FLAGS, f.def |= FLAGS;
+        f.pure = reg_dst(0);
+        return f;
+    }
+    if ((n == 2 || n == 3) && sz == 4
+        && (stem == "sal" || stem == "shl" || stem == "sar" || stem == "shr"
+            || stem == "shld" || stem == "shrd")) {
+        const Operand &count = in.ops[0];
+        const Operand &dst = in.ops[n - 1];
+        bool wide = stem == "shld" || stem == "shrd";
+        if ((n == 3) != wide || dst.kind == Operand::IMM
+            || !(count.kind == Operand::IMM
+                 || (count.kind == Operand::REG && count.reg == ECX && count.size == 1
+                     && !count.high))
+            || (n == 3 && in.ops[1].kind != Operand::REG)) {
+            f.barrier = true;
+            return f;
+        }
+        f.use |= operand_reads(count) | operand_reads(dst);
+        if (n == 3)
+            f.use |= operand_reads(in.ops[1]);
+        if (dst.kind == Operand::MEM)
+            add_access(f, (int) n - 1, 4, true, true);
+        else
+            f.def |= reg_lanes(dst.reg, dst.size, dst.high);
+        /* a count of zero leaves the flags as they were */
+        if (count.kind == Operand::IMM && count.sym.empty() && (count.value & 31) != 0)
+            f.def |= FLAGS;
+        else
+            f.use |= FLAGS, f.def &= ~FLAGS;
+        f.pure = dst.kind == Operand::REG;
+        return f;
+    }
+    if (op == "imull" && n == 2 && sizes_agree() && in.ops[1].kind == Operand::REG) {
+        two_operands(in, f, 4, true, true);
+        f.def |= FLAGS;
+        f.pure = true;
+        return f;
+    }
+    if (op == "imull" && n == 3 && in.ops[0].kind == Operand::IMM && in.ops[2].kind == Operand::REG
+        && in.ops[2].size == 4 && in.ops[0].sym.empty()
+        && (in.ops[1].kind == Operand::REG ? in.ops[1].size == 4 : in.ops[1].kind == Operand::MEM)) {
+        f.use |= operand_reads(in.ops[1]);
+        if (in.ops[1].kind == Operand::MEM)
+            add_access(f, 1, 4, true, false);
+        f.def |= reg_lanes(in.ops[2].reg, 4, false) | FLAGS;
+        f.pure = true;
+        return f;
+    }
+    if (n == 1 && (op == "imull" || op == "mull" || op == "idivl" || op == "divl")
+        && (in.ops[0].kind == Operand::MEM || (in.ops[0].kind == Operand::REG && in.ops[0].size == 4))) {
+        f.use |= operand_reads(in.ops[0]) | reg_lanes(EAX, 4, false);
+        if (op == "idivl" || op == "divl")
+            f.use |= reg_lanes(EDX, 4, false);
+        if (in.ops[0].kind == Operand::MEM)
+            add_access(f, 0, 4, true, false);
+        f.def |= reg_lanes(EAX, 4, false) | reg_lanes(EDX, 4, false) | FLAGS;
+        return f;
+    }
+    if (n == 0 && (op == "cltd" || op == "cdq")) {
+        f.use |= reg_lanes(EAX, 4, false);
+        f.def |= reg_lanes(EDX, 4, false);
+        f.pure = true;
+        return f;
+    }
+    if (n == 0 && (op == "cwtl" || op == "cwde")) {
+        f.use |= reg_lanes(EAX, 2, false);
+        f.def |= reg_lanes(EAX, 4, false);
+        f.pure = true;
+        return f;
+    }
+    if (n == 1 && starts(op, "set") && is_condition(op.substr(3))) {
+        const Operand &a = in.ops[0];
+        f.use |= FLAGS | address_reads(a);
+        if (a.kind == Operand::REG && a.size == 1) {
+            f.def |= reg_lanes(a.reg, 1, a.high);
+            f.pure = true;
+        } else if (a.kind == Operand::MEM) {
+            add_access(f, 0, 1, false, true);
+        } else {
+            f.barrier = true;
+        }
+        return f;
+    }
+    if (n == 1 && op == "jmp") {
+        if (in.ops[0].star || in.ops[0].kind != Operand::MEM || in.ops[0].base >= 0
+            || in.ops[0].index >= 0 || in.ops[0].value != 0)
+            f.barrier = true;
+        f.jump = true;
+        return f;
+    }
+    if (n == 1 && op[0] == 'j' && is_condition(op.substr(1))) {
+        if (in.ops[0].kind != Operand::MEM || in.ops[0].base >= 0 || in.ops[0].index >= 0
+            || in.ops[0].value != 0)
+            f.barrier = true;
+        f.use |= FLAGS;
+        f.jump = f.cond = true;
+        return f;
+    }
+    if (n == 1 && op == "call") {
+        const Operand &a = in.ops[0];
+        if (a.star)
+            f.use |= operand_reads(a);
+        else if (a.kind != Operand::MEM || a.base >= 0 || a.index >= 0)
+            f.barrier = true;
+        f.def |= reg_lanes(EAX, 4, false) | reg_lanes(ECX, 4, false) | reg_lanes(EDX, 4, false)
+                 | FLAGS;
+        f.call = true;
+        return f;
+    }
+    if (op == "ret" && (n == 0 || (n == 1 && in.ops[0].kind == Operand::IMM))) {
+        f.use |= ALL_REGS & ~reg_lanes(ECX, 4, false);
+        f.ret = true;
+        return f;
+    }
+    if (op == "leave" && n == 0) {
+        f.esp = Info::ESP_RESET;
+        return f;
+    }
+    if ((op == "pushl" || op == "popl") && n == 1) {
+        const Operand &a = in.ops[0];
+        if (op == "pushl") {
+            f.use |= operand_reads(a);
+            if (a.kind == Operand::MEM)
+                f.barrier = true;  /* two memory accesses: not worth describing */
+        } else if (a.kind == Operand::REG && a.size == 4 && a.reg != ESP) {
+            f.def |= reg_lanes(a.reg, 4, false);
+        } else {
+            f.barrier = true;
+        }
+        if (a.kind == Operand::REG && (a.size != 4 || a.reg == ESP))
+            f.barrier = true;
+        add_access(f, -1, 4, op == "popl", op == "pushl");
+        f.esp = Info::ESP_ADD;
+        f.esp_add = op == "pushl" ? -4 : 4;
+        return f;
+    }
+    if (n == 1 && op == "fnstsw" && in.ops[0].kind == Operand::REG && in.ops[0].reg == EAX
+        && in.ops[0].size == 2) {
+        f.def |= reg_lanes(EAX, 2, false);
+        return f;
+    }
+    if (n == 0 && op == "sahf") {
+        f.use |= reg_lanes(EAX, 1, true);
+        f.def |= FLAGS;
+        return f;
+    }
+    if (op == "fucomi" || op == "fucomip" || op == "fcomi" || op == "fcomip") {
+        for (const Operand &o : in.ops)
+            if (o.kind != Operand::FPREG)
+                f.barrier = true;
+        f.def |= FLAGS;
+        return f;
+    }
+    for (const FpuMem &m : fpu_mem_ops)
+        if (op == m.op) {
+            if (n != 1 || in.ops[0].kind != Operand::MEM) {
+                f.barrier = true;
+                return f;
+            }
+            f.use |= address_reads(in.ops[0]);
+            add_access(f, 0, m.width, !m.write, m.write);
+            return f;
+        }
+    for (int k = 0; fpu_reg_ops[k] != nullptr; k++)
+        if (op == fpu_reg_ops[k]) {
+            for (const Operand &o : in.ops)
+                if (o.kind != Operand::FPREG)
+                    f.barrier = true;
+            return f;
+        }
+    f.barrier = true;
+    return f;
+}
+
+/* Whether an instruction writes %esp other than by a described push, pop
+   or constant step (subl/addl $N, %esp): then the slots before and after
+   cannot be compared. */
+bool esp_step(const Insn &in, int &step);
+
+bool resets_esp(const Insn &in, const Info &f)
+{
+    int step;
+    if (esp_step(in, step))
+        return false;
+    if (f.barrier || f.esp == Info::ESP_RESET || f.call)
+        return true;
+    if (f.esp == Info::ESP_ADD)
+        return false;
+    return (f.def & reg_lanes(ESP, 4, false)) != 0;
+}
+
+/* The constant step of "subl/addl $N, %esp", or false. */
+bool esp_step(const Insn &in, int &step)
+{
+    if (in.kind != Insn::OP || in.ops.size() != 2 || !in.ops[1].is_reg(ESP)
+        || in.ops[0].kind != Operand::IMM || !in.ops[0].sym.empty())
+        return false;
+    if (in.op == "subl")
+        step = -(int) in.ops[0].value;
+    else if (in.op == "addl")
+        step = (int) in.ops[0].value;
+    else
+        return false;
+    return true;
+}
+
+/* ---- the function ---- */
+
+class Function {
+public:
+    std::vector<Insn> code;
+    std::string data;  /* lines in other sections, written after the code */
+    bool result_in_edx = true;
+
+    void parse(const std::string &text);
+    std::string write() const;
+    void optimize();
+
+private:
+    std::vector<Info> info;
+    std::vector<Lanes> live_out;
+    /* by forward_pass: the instruction may address the slots through a
+       register whose value may have come from %esp */
+    std::vector<char> slot_reach;
+    std::unordered_map<std::string, size_t> labels;
+    bool changed_any = false;
+
+    void refresh(size_t i) { info[i] = describe(code[i]); code[i].changed = true; }
+    void remove(size_t i) { code[i].kind = Insn::DELETED; info[i] = Info(); changed_any = true; }
+    bool is_block_end(size_t i) const;
+    size_t next_op(size_t i, size_t end) const;
+    void compute_liveness();
+    Lanes live_in(size_t i) const;
+    void recompute_block_liveness(size_t begin, size_t end);
+    void relive(size_t begin, size_t lo, size_t hi);
+    size_t touched = 0;  /* the last instruction the latest rule changed */
+    void compact();
+    bool forward_pass(size_t begin, size_t end);
+    bool dead_store_pass(size_t begin, size_t end);
+    bool local_rules(size_t begin, size_t body, size_t last);
+    bool try_dead_code(size_t i);
+    bool try_pair(size_t i, size_t end);
+    bool try_combine(size_t i, size_t end);
+    bool try_fuse(size_t i, size_t end);
+};
+
+void Function::parse(const std::string &text)
+{
+    std::string notes;
+    bool in_data = false;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t nl = text.find('\n', start);
+        if (nl == std::string::npos)
+            nl = text.size();
+        std::string line = text.substr(start, nl - start);
+        start = nl + 1;
+        std::string t = trim(line);
+        /* data in the middle of the function goes after it */
+        if (t == ".data" || starts(t, ".section")) {
+            in_data = true;
+        } else if (t == ".text" && in_data) {
+            in_data = false;
+            continue;
+        }
+        if (in_data) {
+            data += line + "\n";
+            continue;
+        }
+        if (line.size() >= 2 && line[0] == ' ' && line[1] == '#') {
+            notes += line + "\n";
+            continue;
+        }
+        Insn in;
+        if (!parse_line(line, in))
+            continue;
+        in.notes = notes;
+        notes.clear();
+        code.push_back(in);
+    }
+    if (!notes.empty()) {
+        Insn in;
+        in.kind = Insn::DELETED;
+        in.notes = notes;
+        code.push_back(in);
+    }
+    if (!data.empty())
+        data += "\t.text\n";
+}
+
+std::string Function::write() const
+{
+    std::string out;
+    std::string pending;
+    for (const Insn &in : code) {
+        pending += in.notes;
+        if (in.kind == Insn::DELETED)
+            continue;
+        out += pending;
+        pending.clear();
+        out += insn_text(in);
+        out += "\n";
+    }
+    return out + pending + data;
+}
+
+/* Labels, directives, jumps and barriers end a basic block (a label
+   starts the next one). */
+bool Function::is_block_end(size_t i) const
+{
+    const Insn &in = code[i];
+    if (in.kind == Insn::LABEL || in.kind == Insn::DIRECTIVE)
+        return true;
+    if (in.kind != Insn::OP)
+        return false;
+    const Info &f = info[i];
+    return f.jump || f.ret || f.barrier;
+}
+
+size_t Function::next_op(size_t i, size_t end) const
+{
+    for (i++; i < end; i++)
+        if (code[i].kind == Insn::OP)
+            return i;
+    return end;
+}
+
+Lanes Function::live_in(size_t i) const
+{
+    const Info &f = info[i];
+    if (code[i].kind != Insn::OP)
+        return live_out[i];
+    if (f.barrier)
+        return EVERYTHING;
+    if (f.ret && !result_in_edx)
+        return (f.use & ~reg_lanes(EDX, 4, false)) | ALWAYS_LIVE;
+    return f.use | (live_out[i] & ~f.def) | ALWAYS_LIVE;
+}
+
+/* The live-out set of every instruction: a backward dataflow over the
+   whole function, by a worklist (nested loops take no more passes). */
+void Function::compute_liveness()
+{
+    size_t n = code.size();
+    info.assign(n, Info());
+    labels.clear();
+    for (size_t i = 0; i < n; i++) {
+        info[i] = describe(code[i]);
+        if (code[i].kind == Insn::LABEL)
+            labels[code[i].op] = i;
+    }
+    /* successors: the next instruction, a jump's label; n stands for
+       "anything may be live" (the end, an unknown label) */
+    const size_t NONE = (size_t) -1;
+    std::vector<size_t> fall(n, NONE), target(n, NONE);
+    std::vector<std::vector<size_t>> preds(n + 1);
+    for (size_t i = 0; i < n; i++) {
+        const Insn &c = code[i];
+        const Info &f = info[i];
+        if (c.kind == Insn::OP && f.jump && !f.barrier) {
+            auto t = labels.find(c.ops[0].sym);
+            target[i] = t == labels.end() ? n : t->second;
+            if (f.cond)
+                fall[i] = i + 1;
+        } else if (!(c.kind == Insn::OP && f.ret)) {
+            fall[i] = i + 1;
+        }
+        if (fall[i] != NONE)
+            preds[fall[i]].push_back(i);
+        if (target[i] != NONE)
+            preds[target[i]].push_back(i);
+    }
+    live_out.assign(n, 0);
+    std::vector<Lanes> in(n + 1, 0);
+    in[n] = EVERYTHING;
+    std::vector<size_t> work;
+    std::vector<char> queued(n, 1);
+    work.reserve(n);
+    for (size_t i = 0; i < n; i++)
+        work.push_back(i);  /* the last instruction comes off first */
+    while (!work.empty()) {
+        size_t i = work.back();
+        work.pop_back();
+        queued[i] = 0;
+        Lanes out = 0;
+        if (fall[i] != NONE)
+            out |= in[fall[i]];
+        if (target[i] != NONE)
+            out |= in[target[i]];
+        live_out[i] = out;
+        Lanes li = live_in(i);
+        if (li != in[i]) {
+            in[i] = li;
+            for (size_t p : preds[i])
+                if (!queued[p]) {
+                    queued[p] = 1;
+                    work.push_back(p);
+                }
+        }
+    }
+}
+
+/* After a change inside [begin, end), the block's live sets again from
+   its last instruction's (which the change leaves as they were or
+   larger than needed). */
+void Function::recompute_block_liveness(size_t begin, size_t end)
+{
+    if (end == begin)
+        return;
+    for (size_t i = end - 1; i > begin; i--)
+        live_out[i - 1] = live_in(i);
+}
+
+/* After a rule changed instructions lo to hi of a block starting at
+   begin: their live sets again, and those before them until one is as
+   it was. */
+void Function::relive(size_t begin, size_t lo, size_t hi)
+{
+    for (size_t i = hi; i > begin; i--) {
+        Lanes l = live_in(i);
+        if (i - 1 < lo && live_out[i - 1] == l)
+            break;
+        live_out[i - 1] = l;
+    }
+}
+
+void Function::compact()
+{
+    std::vector<Insn> kept;
+    kept.reserve(code.size());
+    std::string pending;
+    for (Insn &in : code) {
+        if (in.kind == Insn::DELETED) {
+            pending += in.notes;
+            continue;
+        }
+        in.notes = pending + in.notes;
+        pending.clear();
+        kept.push_back(std::move(in));
+    }
+    if (!pending.empty()) {
+        Insn in;
+        in.kind = Insn::DELETED;
+        in.notes = pending;
+        kept.push_back(in);
+    }
+    code.swap(kept);
+}
+
+/* ---- forwarding and known values ---- */
+
+struct Value {
+    /* ANY: may be an address into the slots; C: not one; IMM: the number
+       n (or the address sym + n); FRAME: %ebp + n */
+    enum Kind { ANY, C, IMM, FRAME } kind = ANY;
+    long n = 0;
+    std::string sym;
+};
+
+/* What a slot word holds, as a store left it. */
+struct Record {
+    int off, width;
+    int reg;        /* the register stored, or -1 for a constant */
+    unsigned ver;   /* the register's version at the store */
+    Operand imm;    /* the constant */
+    Value val;      /* the register's value at the store */
+};
+
+/* How far the scans of the dead-store and slot-pair rules look ahead,
+   and how many slot contents the forwarding keeps: bounds that keep the
+   work linear in the size of a function with deeply nested expressions
+   (they can only leave something unoptimized). */
+const size_t WINDOW = 400;
+const size_t MAX_RECORDS = 32;
+
+bool overlaps(int a, int aw, int b, int bw)
+{
+    return a < b + bw && b < a + aw;
+}
+
+void push_record(std::vector<Record> &rec, const Record &r)
+{
+    if (rec.size() >= MAX_RECORDS)
+        rec.erase(rec.begin());
+    rec.push_back(r);
+}
+
+/* The instructions in which a memory operand may become a register or an
+   immediate: the integer instructions whose memory operands are plain
+   reads or writes of a value. */
+bool is_integer_value_op(const std::string &op, size_t n)
+{
+    int sz = suffix_size(op);
+    std::string stem = sz != 0 ? op.substr(0, op.size() - 1) : op;
+    if (n == 2 && sz != 0)
+        return stem == "mov" || stem == "add" || stem == "sub" || stem == "and" || stem == "or"
+               || stem == "xor" || stem == "adc" || stem == "sbb" || stem == "cmp" || stem == "test";
+    return false;
+}
+
+/* Whether operand k of in may be the immediate imm. */
+bool immediate_allowed(const Insn &in, size_t k, const Operand &imm)
+{
+    size_t n = in.ops.size();
+    if (is_integer_value_op(in.op, n))
+        return k == 0 && in.ops[1].kind != Operand::IMM;
+    if (in.op == "imull" && n == 2)
+        return k == 0 && imm.sym.empty();
+    if (in.op == "pushl")
+        return true;
+    return false;
+}
+
+/* The constant a narrower part of an immediate (a byte or a word of it). */
+Operand narrowed(const Operand &imm, int size)
+{
+    Operand o = imm;
+    if (size == 1)
+        o.value = (long) (int8_t) (uint8_t) (imm.value & 0xff);
+    else if (size == 2)
+        o.value = (long) (int16_t) (uint16_t) (imm.value & 0xffff);
+    return o;
+}
+
+bool Function::forward_pass(size_t begin, size_t end)
+{
+    bool changed = false;
+    Value val[NREGS];
+    unsigned ver[NREGS] = {0};
+    unsigned next_ver = 1;
+    std::vector<Record> rec;
+    int delta = 0;
+    auto kill_all_regs = [&]() {
+        for (int r = 0; r < NREGS; r++) {
+            val[r] = Value();
+            ver[r] = next_ver++;
+        }
+    };
+    auto new_epoch = [&]() {
+        rec.clear();
+        delta = 0;
+    };
+    kill_all_regs();
+    val[EBP].kind = Value::C;
+    for (size_t i = begin; i < end; i++)
+        slot_reach[i] = 0;
+
+    for (size_t i = begin; i < end; i++) {
+        Insn &in = code[i];
+        if (in.kind != Insn::OP)
+            continue;
+        Info f = info[i];
+        if (f.barrier) {
+            kill_all_regs();
+            new_epoch();
+            continue;
+        }
+        bool x87 = in.op[0] == 'f';
+        /* known register values into the operands */
+        bool rewrote = false;
+        for (size_t k = 0; k < in.ops.size(); k++) {
+            Operand &o = in.ops[k];
+            if (o.kind == Operand::MEM && o.base >= 0 && o.base != ESP && o.base != EBP
+                && !o.star) {
+                const Value &v = val[o.base];
+                if (v.kind == Value::FRAME && o.sym.empty()) {
+                    o.base = EBP;
+                    o.value += v.n;
+                    rewrote = true;
+                } else if (v.kind == Value::IMM && (o.sym.empty() || v.sym.empty())) {
+                    if (o.sym.empty())
+                        o.sym = v.sym;
+                    o.value += v.n;
+                    o.base = -1;
+                    rewrote = true;
+                }
+            }
+            if (o.kind == Operand::MEM && o.index >= 0 && val[o.index].kind == Value::IMM
+                && val[o.index].sym.empty() && o.index != ESP) {
+                o.value += val[o.index].n * o.scale;
+                o.index = -1;
+                o.scale = 1;
+                rewrote = true;
+            }
+            if (o.kind == Operand::MEM && o.base < 0 && o.index < 0 && in.op != "leal"
+                && !o.star && o.sym.empty()) {
+                /* an absolute address from a constant: keep it as it was */
+            }
+            if (o.kind == Operand::REG && o.size == 4 && val[o.reg].kind == Value::IMM && !x87
+                && !(k == 0 && in.ops.size() == 2 && in.ops[1].kind == Operand::REG
+                     && in.ops[1].reg == o.reg && in.op != "movl")
+                && immediate_allowed(in, k, o)) {
+                Operand imm;
+                imm.kind = Operand::IMM;
+                imm.value = val[o.reg].n;
+                imm.sym = val[o.reg].sym;
+                if (in.op != "imull" || imm.sym.empty()) {
+                    o = imm;
+                    rewrote = true;
+                }
+            }
+            /* a shift count in %cl */
+            if (k == 0 && o.kind == Operand::REG && o.reg == ECX && o.size == 1 && !o.high
+                && in.ops.size() == 2 && suffix_size(in.op) == 4
+                && (starts(in.op, "sal") || starts(in.op, "shl") || starts(in.op, "sar")
+                    || starts(in.op, "shr"))
+                && val[ECX].kind == Value::IMM && val[ECX].sym.empty()) {
+                Operand imm;
+                imm.kind = Operand::IMM;
+                imm.value = val[ECX].n & 31;
+                o = imm;
+                rewrote = true;
+            }
+            /* an 8-bit or 16-bit part of a known register, stored */
+            if (k == 0 && o.kind == Operand::REG && o.size < 4 && !o.high
+                && val[o.reg].kind == Value::IMM && val[o.reg].sym.empty()
+                && in.ops.size() == 2 && (in.op == "movb" || in.op == "movw")
+                && in.ops[1].kind != Operand::IMM) {
+                Operand imm;
+                imm.kind = Operand::IMM;
+                imm.value = val[o.reg].n;
+                o = narrowed(imm, o.size);
+                rewrote = true;
+            }
+        }
+        if (rewrote) {
+            refresh(i);
+            f = info[i];
+            changed = true;
+        }
+
+        /* loads from slots whose contents are known */
+        for (int m = 0; m < f.nmem; m++) {
+            const Access &a = f.mem[m];
+            if (a.opnd < 0 || !a.read || a.write)
+                continue;
+            Operand &o = in.ops[a.opnd];
+            if (o.base != ESP || o.index >= 0 || !o.sym.empty())
+                continue;
+            int off = delta + (int) o.value;
+            const Record *r = nullptr;
+            for (const Record &c : rec)
+                if (c.off == off && c.width >= a.width)
+                    r = &c;
+            if (r == nullptr)
+                continue;
+            if (r->reg >= 0 && ver[r->reg] != r->ver) {
+                /* the register has changed, but its value is known: a
+                   frame address or a constant is made again */
+                const Value &v = r->val;
+                if (in.op != "movl" || a.opnd != 0 || in.ops[1].kind != Operand::REG
+                    || r->width != 4 || (v.kind != Value::FRAME && v.kind != Value::IMM))
+                    continue;
+                Operand src;
+                if (v.kind == Value::FRAME) {
+                    in.op = "leal";
+                    src.kind = Operand::MEM;
+                    src.base = EBP;
+                    src.value = v.n;
+                } else {
+                    src.kind = Operand::IMM;
+                    src.value = v.n;
+                    src.sym = v.sym;
+                }
+                o = src;
+                refresh(i);
+                f = info[i];
+                changed = true;
+                break;
+            }
+            bool is_ext = in.ops.size() == 2 && (starts(in.op, "movz") || starts(in.op, "movs"))
+                          && in.op.size() == 6;
+            if (is_ext) {
+                if (r->reg >= 0) {
+                    if (a.width == 1 && r->reg > EBX)
+                        continue;
+                    Operand reg;
+                    reg.kind = Operand::REG;
+                    reg.reg = r->reg;
+                    reg.size = a.width;
+                    o = reg;
+                } else {
+                    if (!r->imm.sym.empty())
+                        continue;
+                    long v = r->imm.value;
+                    bool sign = in.op[3] == 's';
+                    long x = a.width == 1 ? (sign ? (long) (int8_t) (uint8_t) (v & 0xff) : (v & 0xff))
+                                          : (sign ? (long) (int16_t) (uint16_t) (v & 0xffff)
+                                                  : (v & 0xffff));
+                    if (in.op[5] == 'w')
+                        x &= 0xffff;
+                    in.op = in.op[5] == 'l' ? "movl" : "movw";
+                    Operand imm;
+                    imm.kind = Operand::IMM;
+                    imm.value = x;
+                    o = imm;
+                }
+            } else if (r->width == a.width && is_integer_value_op(in.op, in.ops.size())) {
+                if (r->reg >= 0) {
+                    if (a.width != 4 && r->reg > EBX)
+                        continue;
+                    Operand reg;
+                    reg.kind = Operand::REG;
+                    reg.reg = r->reg;
+                    reg.size = a.width;
+                    o = reg;
+                } else {
+                    if (!immediate_allowed(in, (size_t) a.opnd, r->imm))
+                        continue;
+                    o = narrowed(r->imm, a.width);
+                }
+            } else if (r->width == 4 && a.width == 4 && in.op == "pushl") {
+                continue;
+            } else {
+                continue;
+            }
+            refresh(i);
+            f = info[i];
+            changed = true;
+            break;
+        }
+        /* a move of a register into itself */
+        if (in.op == "movl" && in.ops.size() == 2 && in.ops[0].kind == Operand::REG
+            && in.ops[1].kind == Operand::REG && in.ops[0].size == 4 && in.ops[1].size == 4
+            && in.ops[0].reg == in.ops[1].reg) {
+            remove(i);
+            changed = true;
+            continue;
+        }
+
+        /* the effects on the slots */
+        if (resets_esp(in, f) && !f.call) {
+            /* registers keep their values, the slots are out of reach */
+            new_epoch();
+        }
+        for (int m = 0; m < f.nmem; m++) {
+            const Access &a = f.mem[m];
+            if (a.opnd < 0) {
+                int off = delta + (f.esp_add < 0 ? f.esp_add : 0);
+                if (a.write) {
+                    for (size_t k = rec.size(); k-- > 0;)
+                        if (overlaps(rec[k].off, rec[k].width, off, 4))
+                            rec.erase(rec.begin() + (long) k);
+                }
+                continue;
+            }
+            const Operand &o = in.ops[a.opnd];
+            bool any = (o.base >= 0 && val[o.base].kind == Value::ANY && o.base != ESP)
+                       || (o.index >= 0 && (val[o.index].kind == Value::ANY || o.index == ESP));
+            if (o.base == ESP && o.index < 0 && o.sym.empty()) {
+                if (!a.write)
+                    continue;
+                int off = delta + (int) o.value;
+                for (size_t k = rec.size(); k-- > 0;)
+                    if (overlaps(rec[k].off, rec[k].width, off, a.width))
+                        rec.erase(rec.begin() + (long) k);
+                int sz = suffix_size(in.op);
+                if (in.ops.size() == 2 && a.opnd == 1 && sz != 0
+                    && in.op.compare(0, 3, "mov") == 0 && in.op.size() == 4) {
+                    const Operand &src = in.ops[0];
+                    Record r{off, a.width, -1, 0, Operand(), Value()};
+                    if (src.kind == Operand::REG && !src.high && src.reg != ESP) {
+                        r.reg = src.reg;
+                        r.ver = ver[src.reg];
+                        if (a.width == 4)
+                            r.val = val[src.reg];
+                        push_record(rec, r);
+                    } else if (src.kind == Operand::IMM) {
+                        r.imm = src;
+                        push_record(rec, r);
+                    }
+                }
+            } else if (any || (o.base == ESP)) {
+                slot_reach[i] = 1;
+                if (a.write)
+                    rec.clear();
+            }
+        }
+        if (f.call) {
+            /* the callee keeps %ebx, %esi, %edi and %ebp */
+            for (int r : {EAX, ECX, EDX}) {
+                val[r] = Value();
+                val[r].kind = Value::C;
+                ver[r] = next_ver++;
+            }
+            new_epoch();
+            continue;
+        }
+        /* the new values of the registers written */
+        int step;
+        if (esp_step(in, step)) {
+            delta += step;
+            for (size_t k = rec.size(); k-- > 0;)
+                if (rec[k].off < delta)
+                    rec.erase(rec.begin() + (long) k);
+            continue;
+        }
+        if (f.esp == Info::ESP_ADD) {
+            int off = delta + (f.esp_add < 0 ? f.esp_add : 0);
+            delta += f.esp_add;
+            if (in.op == "pushl") {
+                const Operand &src = in.ops[0];
+                Record r{off, 4, -1, 0, Operand(), Value()};
+                if (src.kind == Operand::REG && src.reg != ESP) {
+                    r.reg = src.reg;
+                    r.ver = ver[src.reg];
+                    r.val = val[src.reg];
+                    push_record(rec, r);
+                } else if (src.kind == Operand::IMM) {
+                    r.imm = src;
+                    push_record(rec, r);
+                }
+            } else {
+                for (size_t k = rec.size(); k-- > 0;)
+                    if (rec[k].off < delta)
+                        rec.erase(rec.begin() + (long) k);
+            }
+        }
+        for (int r = 0; r < NREGS; r++) {
+            Lanes l = reg_lanes(r, 4, false);
+            if (!(f.def & l))
+                continue;
+            Value nv;
+            nv.kind = Value::C;
+            bool full = (f.def & l) == l;
+            const Operand *src = in.ops.size() >= 1 ? &in.ops[0] : nullptr;
+            bool any_input = false;
+            for (int s = 0; s < NREGS; s++)
+                if ((f.use & reg_lanes(s, 4, false)) && val[s].kind == Value::ANY)
+                    any_input = true;
+            if (r == ESP || (f.use & reg_lanes(ESP, 4, false)))
+                any_input = true;
+            if (!full) {
+                nv.kind = val[r].kind == Value::ANY || any_input ? Value::ANY : Value::C;
+            } else if (in.op == "movl" && src->kind == Operand::IMM) {
+                nv.kind = Value::IMM;
+                nv.n = src->value;
+                nv.sym = src->sym;
+            } else if (in.op == "movl" && src->kind == Operand::REG) {
+                nv = val[src->reg];
+                if (src->reg == ESP)
+                    nv.kind = Value::ANY;
+            } else if (in.op == "movl" && src->kind == Operand::MEM) {
+                nv.kind = Value::C;
+            } else if (in.op == "leal" && src->index < 0 && src->base == EBP && src->sym.empty()) {
+                nv.kind = Value::FRAME;
+                nv.n = src->value;
+            } else if (in.op == "leal" && src->index < 0 && src->base < 0) {
+                nv.kind = Value::IMM;
+                nv.n = src->value;
+                nv.sym = src->sym;
+            } else if ((in.op == "addl" || in.op == "subl") && src->kind == Operand::IMM
+                       && src->sym.empty() && in.ops[1].is_reg(r)
+                       && (val[r].kind == Value::FRAME || val[r].kind == Value::IMM)) {
+                nv = val[r];
+                nv.n += in.op == "addl" ? src->value : -src->value;
+                nv.n = (long) (int32_t) (uint32_t) (unsigned long) nv.n;
+            } else if (in.op == "imull" && in.ops.size() == 3 && in.ops[1].kind == Operand::REG
+                       && in.ops[1].size == 4 && val[in.ops[1].reg].kind == Value::IMM
+                       && val[in.ops[1].reg].sym.empty()) {
+                nv.kind = Value::IMM;
+                nv.n = (long) (int32_t) ((uint32_t) in.ops[0].value
+                                         * (uint32_t) val[in.ops[1].reg].n);
+            } else if (in.op == "negl" && val[r].kind == Value::IMM && val[r].sym.empty()) {
+                nv.kind = Value::IMM;
+                nv.n = (long) (int32_t) (0u - (uint32_t) val[r].n);
+            } else if ((in.op == "sall" || in.op == "shll") && src->kind == Operand::IMM
+                       && src->sym.empty() && val[r].kind == Value::IMM && val[r].sym.empty()) {
+                nv.kind = Value::IMM;
+                nv.n = (long) (int32_t) ((uint32_t) val[r].n << (src->value & 31));
+            } else if (any_input) {
+                nv.kind = Value::ANY;
+            }
+            /* the frame pointer addresses the frame, never the slots */
+            if (r == EBP)
+                nv = Value(), nv.kind = Value::C;
+            val[r] = nv;
+            ver[r] = next_ver++;
+        }
+    }
+    return changed;
+}
+
+/* ---- dead stores into slots ---- */
+
+bool Function::dead_store_pass(size_t begin, size_t end)
+{
+    bool changed = false;
+    /* the slot offset (from the block's entry %esp) of every instruction */
+    std::vector<int> delta(end - begin + 1, 0);
+    std::vector<int> epoch(end - begin + 1, 0);
+    int d = 0, e = 0;
+    for (size_t i = begin; i < end; i++) {
+        delta[i - begin] = d;
+        epoch[i - begin] = e;
+        if (code[i].kind != Insn::OP)
+            continue;
+        int step;
+        if (esp_step(code[i], step))
+            d += step;
+        else if (info[i].esp == Info::ESP_ADD)
+            d += info[i].esp_add;
+        else if (resets_esp(code[i], info[i]))
+            e++, d = 0;
+    }
+    for (size_t i = begin; i < end; i++) {
+        Insn &in = code[i];
+        const Info &f = info[i];
+        if (in.kind != Insn::OP || in.ops.size() != 2 || f.barrier
+            || in.op.compare(0, 3, "mov") != 0 || in.op.size() != 4 || f.nmem != 1
+            || !f.mem[0].write || f.mem[0].opnd != 1)
+            continue;
+        const Operand &o = in.ops[1];
+        if (o.base != ESP || o.index >= 0 || !o.sym.empty())
+            continue;
+        int off = delta[i - begin] + (int) o.value, width = f.mem[0].width;
+        bool dead = false;
+        size_t stop = end - i > WINDOW ? i + WINDOW : end;
+        for (size_t j = i + 1; j < stop; j++) {
+            const Insn &c = code[j];
+            const Info &g = info[j];
+            if (c.kind != Insn::OP)
+                continue;
+            /* leave pops the slots pushed since the block or the last
+               change of %esp by other means (frame memory is reserved by
+               those) */
+            if (c.op == "leave" && !g.barrier) {
+                dead = off + width <= 0;
+                break;
+            }
+            if (g.barrier || g.call || g.ret || epoch[j - begin] != epoch[i - begin]
+                || resets_esp(c, g) || slot_reach[j])
+                break;
+            bool read = false, covered = false, unknown = false;
+            for (int m = 0; m < g.nmem; m++) {
+                const Access &a = g.mem[m];
+                int aoff;
+                if (a.opnd < 0) {
+                    aoff = delta[j - begin] + (g.esp_add < 0 ? g.esp_add : 0);
+                } else {
+                    const Operand &p = c.ops[a.opnd];
+                    bool slot = p.base == ESP && p.index < 0 && p.sym.empty();
+                    if (!slot) {
+                        /* through a register that may point into the slots */
+                        if (p.base == ESP || p.index == ESP)
+                            unknown = true;
+                        continue;
+                    }
+                    aoff = delta[j - begin] + (int) p.value;
+                }
+                if (!overlaps(aoff, a.width, off, width))
+                    continue;
+                if (a.read)
+                    read = true;
+                else if (aoff <= off && aoff + a.width >= off + width)
+                    covered = true;
+                else
+                    unknown = true;
+            }
+            /* a register that is not the stack pointer but was derived
+               from it may address the slots: any use of one stops */
+            /* accesses through other registers are the program's own
+               objects, never the slots */
+            if (read || unknown)
+                break;
+            if (covered) {
+                dead = true;
+                break;
+            }
+            int step;
+            int after = delta[j - begin];
+            if (esp_step(c, step))
+                after += step;
+            else if (g.esp == Info::ESP_ADD)
+                after += g.esp_add;
+            if (after >= off + width) {
+                dead = true;
+                break;
+            }
+            if (after > off)
+                break;
+        }
+        if (dead) {
+            remove(i);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+/* ---- rules that need liveness ---- */
+
+bool Function::try_dead_code(size_t i)
+{
+    const Info &f = info[i];
+    if (!f.pure || f.barrier || (f.def & ALWAYS_LIVE))
+        return false;
+    for (int m = 0; m < f.nmem; m++) {
+        /* a read of the program's memory stays; one of a slot may go */
+        const Operand &o = code[i].ops[f.mem[m].opnd];
+        if (f.mem[m].write || o.base != ESP || o.index >= 0 || !o.sym.empty())
+            return false;
+    }
+    if (f.def & live_out[i])
+        return false;
+    remove(i);
+    return true;
+}
+
+/* "subl $N, %esp" whose slot nothing in between uses, with its
+   "addl $N, %esp". */
+bool Function::try_pair(size_t i, size_t end)
+{
+    int step;
+    if (!esp_step(code[i], step) || step >= 0 || (live_out[i] & FLAGS))
+        return false;
+    int size = -step;
+    int inner = 0;  /* %esp below the slot's start, inside */
+    std::vector<std::pair<size_t, int>> outer;  /* operands to move */
+    size_t stop = end - i > WINDOW ? i + WINDOW : end;
+    for (size_t j = i + 1; j < stop; j++) {
+        const Insn &c = code[j];
+        const Info &g = info[j];
+        if (c.kind != Insn::OP)
+            continue;
+        if (g.barrier || g.call || g.ret || g.jump)
+            return false;
+        if (c.op == "leave") {
+            /* the slot is released with the frame */
+            for (auto &p : outer) {
+                code[p.first].ops[(size_t) p.second].value -= size;
+                refresh(p.first);
+            }
+            remove(i);
+            touched = j;
+            return true;
+        }
+        int s;
+        if (esp_step(c, s)) {
+            if (s > 0 && inner == 0) {
+                if (s != size || (live_out[j] & FLAGS))
+                    return false;
+                for (auto &p : outer) {
+                    code[p.first].ops[(size_t) p.second].value -= size;
+                    refresh(p.first);
+                }
+                remove(i);
+                remove(j);
+                touched = j;
+                return true;
+            }
+            inner += s;
+            if (inner > 0)
+                return false;
+            continue;
+        }
+        if (resets_esp(c, g))
+            return false;
+        /* %esp as a value, or a push or pop, stops it */
+        if (g.esp == Info::ESP_ADD)
+            return false;
+        for (size_t k = 0; k < c.ops.size(); k++) {
+            const Operand &p = c.ops[k];
+            if (p.kind == Operand::REG && p.reg == ESP)
+                return false;
+            if (p.kind == Operand::MEM && p.index == ESP)
+                return false;
+            if (p.kind == Operand::MEM && p.base == ESP) {
+                if (!p.sym.empty() || p.index >= 0 || c.op == "leal")
+                    return false;
+                int width = 0;
+                for (int m = 0; m < g.nmem; m++)
+                    if (g.mem[m].opnd == (int) k)
+                        width = g.mem[m].width;
+                if (width == 0)
+                    return false;
+                long a = inner + p.value;  /* from the slot's start */
+                if (a + width <= 0)
+                    continue;
+                if (a >= size) {
+                    outer.push_back({j, (int) k});
+                    continue;
+                }
+                return false;
+            }
+        }
+    }
+    return false;
+}
+
+/* Whether the instruction at j reads register r (some lane), other than
+   through operand skip. */
+bool reads_reg_elsewhere(const Insn &c, const Info &g, int r, int skip)
+{
+    Lanes l = reg_lanes(r, 4, false);
+    Lanes others = g.use & ~FLAGS;
+    /* the operands' own reads */
+    Lanes ops = 0;
+    for (size_t k = 0; k < c.ops.size(); k++)
+        if ((int) k != skip)
+            ops |= operand_reads(c.ops[k]);
+    Lanes explicit_all = 0;
+    for (size_t k = 0; k < c.ops.size(); k++)
+        explicit_all |= operand_reads(c.ops[k]);
+    /* implicit reads: what the instruction reads beyond its operands */
+    Lanes implicit = others & ~explicit_all;
+    return ((ops | implicit) & l) != 0;
+}
+
+/* "movl A, %r" and a later instruction that reads %r once, after which
+   %r is dead: that instruction reads A. */
+bool Function::try_combine(size_t i, size_t end)
+{
+    Insn &mv = code[i];
+    if (mv.op != "movl" || mv.ops.size() != 2 || mv.ops[1].kind != Operand::REG
+        || mv.ops[1].size != 4 || info[i].barrier)
+        return false;
+    const Operand a = mv.ops[0];
+    int r = mv.ops[1].reg;
+    if (r == ESP || r == EBP || (a.kind == Operand::REG && (a.size != 4 || a.reg == ESP)))
+        return false;
+    if (a.kind == Operand::MEM && (a.base == r || a.index == r))
+        return false;
+    Lanes rl = reg_lanes(r, 4, false);
+    Lanes a_regs = operand_reads(a);
+    bool a_mem = a.kind == Operand::MEM;
+    bool a_slot = a_mem && (a.base == ESP || a.index == ESP);
+    size_t j = i;
+    for (int gap = 0; gap < 6; gap++) {
+        j = next_op(j, end);
+        if (j >= end)
+            return false;
+        const Insn &c = code[j];
+        const Info &g = info[j];
+        if (g.barrier || g.call || g.jump || g.ret)
+            return false;
+        if ((g.use & rl) != 0)
+            break;
+        if ((g.def & (rl | a_regs)) != 0)
+            return false;
+        /* A in memory must not change, nor its address, and no other
+           memory access moves across the read of A */
+        if (a_mem) {
+            if (g.nmem > 0 || resets_esp(c, g) || g.esp == Info::ESP_ADD)
+                return false;
+            int s;
+            if (a_slot && esp_step(c, s))
+                return false;
+        }
+    }
+    Insn &c = code[j];
+    const Info &g = info[j];
+    /* r must be dead after j but for what j writes of it */
+    if ((live_out[j] & rl & ~g.def) != 0)
+        return false;
+    if (g.def & rl) {
+        /* j writes r: only as its destination operand, which is fine */
+        bool dst = c.ops.size() == 2 && c.ops[1].is_reg(r);
+        if (!dst)
+            return false;
+    }
+    size_t n = c.ops.size();
+    int sz = suffix_size(c.op);
+    std::string stem = sz != 0 ? c.op.substr(0, c.op.size() - 1) : c.op;
+    auto other_is_mem = [&](size_t k) { return c.ops[1 - k].kind == Operand::MEM; };
+    int target = -1;
+    bool as_base = false;
+    if (n == 2 && sz == 4 && is_integer_value_op(c.op, n) && c.ops[0].is_reg(r)
+        && !reads_reg_elsewhere(c, g, r, 0)) {
+        if (a.kind == Operand::IMM || a.kind == Operand::REG || !other_is_mem(0))
+            target = 0;
+    } else if (n == 2 && sz == 4 && (stem == "cmp" || stem == "test") && c.ops[1].is_reg(r)
+               && !reads_reg_elsewhere(c, g, r, 1)) {
+        if (a.kind == Operand::REG || (a.kind == Operand::MEM && !other_is_mem(1)))
+            target = 1;
+    } else if (n == 2 && c.op == "imull" && c.ops[0].is_reg(r) && a.kind != Operand::IMM
+               && !reads_reg_elsewhere(c, g, r, 0)) {
+        target = 0;
+    } else if (a.kind == Operand::REG) {
+        /* r as the base or index of one memory operand */
+        for (size_t k = 0; k < n; k++) {
+            const Operand &p = c.ops[k];
+            if (p.kind == Operand::MEM && (p.base == r || p.index == r) && !(p.base == r && p.index == r)
+                && !reads_reg_elsewhere(c, g, r, (int) k)) {
+                if (p.index == r && a.reg == ESP)
+                    return false;
+                target = (int) k;
+                as_base = true;
+            }
+        }
+    }
+    if (target < 0)
+        return false;
+    if (as_base) {
+        Operand &p = c.ops[(size_t) target];
+        if (p.base == r)
+            p.base = a.reg;
+        else
+            p.index = a.reg;
+    } else {
+        if (a.kind == Operand::IMM && !immediate_allowed(c, (size_t) target, a))
+            return false;
+        c.ops[(size_t) target] = a;
+    }
+    refresh(j);
+    remove(i);
+    touched = j;
+    return true;
+}
+
+/* "setCC %al; movzbl %al, %eax; testl %eax, %eax; je/jne L", %eax and the
+   flags dead after: "jNCC/jCC L". */
+bool Function::try_fuse(size_t i, size_t end)
+{
+    Insn &set = code[i];
+    if (!starts(set.op, "set") || set.ops.size() != 1 || set.ops[0].kind != Operand::REG
+        || set.ops[0].size != 1 || set.ops[0].high || !is_condition(set.op.substr(3)))
+        return false;
+    int r = set.ops[0].reg;
+    size_t j = next_op(i, end);
+    size_t k = j < end ? next_op(j, end) : end;
+    size_t m = k < end ? next_op(k, end) : end;
+    if (m >= end)
+        return false;
+    const Insn &z = code[j], &t = code[k];
+    Insn &jc = code[m];
+    if (z.op != "movzbl" || z.ops.size() != 2 || z.ops[0].kind != Operand::REG
+        || z.ops[0].reg != r || z.ops[0].size != 1 || z.ops[0].high || !z.ops[1].is_reg(r))
+        return false;
+    if (t.op != "testl" || t.ops.size() != 2 || !t.ops[0].is_reg(r) || !t.ops[1].is_reg(r))
+        return false;
+    if ((jc.op != "je" && jc.op != "jne" && jc.op != "jz" && jc.op != "jnz") || info[m].barrier)
+        return false;
+    if (live_out[m] & (reg_lanes(r, 4, false) | FLAGS))
+        return false;
+    std::string cc = set.op.substr(3);
+    std::string jcc = jc.op == "je" || jc.op == "jz" ? negated(cc) : cc;
+    if (jcc.empty())
+        return false;
+    jc.op = "j" + jcc;
+    refresh(m);
+    remove(i);
+    remove(j);
+    remove(k);
+    touched = m;
+    return true;
+}
+
+/* The rules start at instructions of [begin, body); the block's last
+   instruction, at last - 1, may be a jump that try_fuse changes. */
+bool Function::local_rules(size_t begin, size_t body, size_t last)
+{
+    bool changed = false;
+    for (size_t i = begin; i < body; i++) {
+        if (code[i].kind != Insn::OP)
+            continue;
+        touched = i;
+        if (try_fuse(i, last) || try_pair(i, body) || try_combine(i, body) || try_dead_code(i)) {
+            changed = true;
+            relive(begin, i, touched);
+        }
+    }
+    return changed;
+}
+
+void Function::optimize()
+{
+    for (int round = 0; round < 20; round++) {
+        changed_any = false;
+        compute_liveness();
+        slot_reach.assign(code.size(), 0);
+        size_t n = code.size();
+        size_t begin = 0;
+        while (begin < n) {
+            /* a block: up to and including its last instruction */
+            size_t end = begin;
+            while (end < n && !is_block_end(end))
+                end++;
+            if (end < n && code[end].kind == Insn::OP)
+                end++;
+            else if (end == begin)
+                end++;
+            size_t last = end;
+            /* the rules run on [begin, body) and may look at the final jump */
+            size_t body = end;
+            if (body > begin && code[body - 1].kind == Insn::OP && (info[body - 1].jump
+                                                                   || info[body - 1].ret))
+                body--;
+            for (int again = 0; again < 50; again++) {
+                bool ch = false;
+                if (forward_pass(begin, last))
+                    ch = true;
+                if (dead_store_pass(begin, last))
+                    ch = true;
+                if (ch)
+                    recompute_block_liveness(begin, last);
+                if (local_rules(begin, body, last))
+                    ch = true;
+                if (!ch)
+                    break;
+                changed_any = true;
+            }
+            begin = end;
+        }
+        compact();
+        if (!changed_any)
+            break;
+    }
+}
+
+}  // namespace
+
+std::string peephole_function(const std::string &text, bool result_in_edx)
+{
+    /* a function of more lines is written as it is, so that the time
+       taken stays in proportion to the program's size */
+    const size_t MAX_LINES = 50000;
+    size_t lines = 0;
+    for (char c : text)
+        if (c == '\n' && ++lines > MAX_LINES)
+            return text;
+    Function fn;
+    fn.result_in_edx = result_in_edx;
+    fn.parse(text);
+    fn.optimize();
+    return fn.write();
+}

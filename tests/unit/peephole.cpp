@@ -1,0 +1,110 @@
+// The optimizer's rules, each as an instruction sequence and what it must
+// become, with the sequences where a rule must leave the code as it is.
+// Every case ends by storing its results into globals (never removed) and
+// by "movl $0, %eax; ret", so that only what the case computes is live.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "peephole.h"
+
+namespace {
+
+struct RuleCase {
+    const char *name;
+    const char *input;
+    const char *expected;  /* nullptr: the input unchanged */
+};
+
+const char *const END = "\tmovl\t$0, %eax\n\tret\n";
+
+const RuleCase cases[] = {
+    {"a push and pop through a slot becomes a move",
+     "\tsubl\t$8, %esp\n\tmovl\t%eax, (%esp)\n\tmovl\t(%esp), %ecx\n\taddl\t$8, %esp\n"
+     "\tmovl\t%ecx, g\n",
+     "\tmovl\t%eax, g\n"},
+    {"a constant pushed and popped becomes an immediate",
+     "\tmovl\t$5, %eax\n\tsubl\t$8, %esp\n\tmovl\t%eax, (%esp)\n\tmovl\t(%esp), %ecx\n"
+     "\taddl\t$8, %esp\n\taddl\t%ecx, %edx\n\tmovl\t%edx, g\n",
+     "\taddl\t$5, %edx\n\tmovl\t%edx, g\n"},
+    {"a load through a frame address becomes a frame operand",
+     "\tleal\t-8(%ebp), %eax\n\tmovl\t(%eax), %edx\n\tmovl\t%edx, g\n",
+     "\tmovl\t-8(%ebp), %edx\n\tmovl\t%edx, g\n"},
+    {"a global's address folds into the operand, with a constant index",
+     "\tmovl\t$tab, %eax\n\tmovl\t$3, %ecx\n\tmovl\t4(%eax,%ecx,4), %edx\n\tmovl\t%edx, g\n",
+     "\tmovl\ttab+16, %edx\n\tmovl\t%edx, g\n"},
+    {"compare, setCC, movzbl, test and je become one jump",
+     "\tcmpl\t%ecx, %edx\n\tsetl\t%al\n\tmovzbl\t%al, %eax\n\ttestl\t%eax, %eax\n"
+     "\tje\t.L1\n\tmovl\t$1, g\n.L1:\n",
+     "\tcmpl\t%ecx, %edx\n\tjge\t.L1\n\tmovl\t$1, g\n.L1:\n"},
+    {"no fused jump when the target reads the comparison's value",
+     "\tcmpl\t%ecx, %edx\n\tsetl\t%al\n\tmovzbl\t%al, %eax\n\ttestl\t%eax, %eax\n"
+     "\tje\t.L1\n\tmovl\t$1, g\n.L1:\n\tmovl\t%eax, h\n",
+     nullptr},
+    {"the flags that a popping addl sets are read: the pair stays",
+     "\tsubl\t$8, %esp\n\tmovl\t$1, (%esp)\n\taddl\t$8, %esp\n\tje\t.L1\n\tmovl\t$1, g\n.L1:\n",
+     "\tsubl\t$8, %esp\n\taddl\t$8, %esp\n\tje\t.L1\n\tmovl\t$1, g\n.L1:\n"},
+    {"the two words of a slot are tracked apart",
+     "\tsubl\t$8, %esp\n\tmovl\t%eax, (%esp)\n\tmovl\t%edx, 4(%esp)\n\tmovl\t$7, (%esp)\n"
+     "\tmovl\t4(%esp), %ecx\n\tmovl\t(%esp), %eax\n\taddl\t$8, %esp\n"
+     "\tmovl\t%ecx, g\n\tmovl\t%eax, h\n",
+     "\tmovl\t%edx, g\n\tmovl\t$7, h\n"},
+    {"a byte stored and loaded extended comes from the register",
+     "\tsubl\t$8, %esp\n\tmovb\t%dl, (%esp)\n\tmovsbl\t(%esp), %eax\n\taddl\t$8, %esp\n"
+     "\tmovl\t%eax, g\n",
+     "\tmovsbl\t%dl, %eax\n\tmovl\t%eax, g\n"},
+    {"a store through a register copied from %esp may change the slot",
+     "\tsubl\t$8, %esp\n\tmovl\t%eax, (%esp)\n\tmovl\t%esp, %edx\n\tmovl\t$3, (%edx)\n"
+     "\tmovl\t(%esp), %ecx\n\taddl\t$8, %esp\n\tmovl\t%ecx, g\n",
+     nullptr},
+    {"an x87 load reads the whole slot: its store stays",
+     "\tsubl\t$8, %esp\n\tmovl\t%eax, (%esp)\n\tmovl\t%edx, 4(%esp)\n\tfldl\t(%esp)\n"
+     "\taddl\t$8, %esp\n\tfstpl\tg\n",
+     nullptr},
+    {"a removed slot moves the offsets of the slots above it",
+     "\tsubl\t$8, %esp\n\tmovl\t%eax, (%esp)\n\tsubl\t$8, %esp\n\tnotl\t8(%esp)\n"
+     "\taddl\t$8, %esp\n\tmovl\t(%esp), %ecx\n\taddl\t$8, %esp\n\tmovl\t%ecx, g\n",
+     "\tsubl\t$8, %esp\n\tmovl\t%eax, (%esp)\n\tnotl\t(%esp)\n"
+     "\tmovl\t(%esp), %ecx\n\taddl\t$8, %esp\n\tmovl\t%ecx, g\n"},
+    {"a call may change the slots: no forwarding across it",
+     "\tsubl\t$8, %esp\n\tmovl\t%eax, (%esp)\n\tcall\tf\n\tmovl\t(%esp), %ecx\n"
+     "\taddl\t$8, %esp\n\tmovl\t%ecx, g\n",
+     nullptr},
+    {"a value is not carried across a label",
+     "\tmovl\t$5, %ecx\n.L1:\n\tmovl\t%ecx, g\n",
+     nullptr},
+    {"frame memory (leal) is not taken for a slot",
+     "\tleal\t-8(%esp), %esp\n\tmovl\t%eax, -8(%ebp)\n\tleave\n\tret\n",
+     nullptr},
+    {"a dead slot store before leave goes, frame stores stay",
+     "\tsubl\t$8, %esp\n\tmovl\t%edx, (%esp)\n\tmovl\t%edx, -4(%ebp)\n\tleave\n\tret\n",
+     "\tmovl\t%edx, -4(%ebp)\n\tleave\n\tret\n"},
+    {"an unknown instruction is a barrier",
+     "\tsubl\t$8, %esp\n\tmovl\t%eax, (%esp)\n\tfrobl\t%eax\n\tmovl\t(%esp), %ecx\n"
+     "\taddl\t$8, %esp\n\tmovl\t%ecx, g\n",
+     nullptr},
+    {"comment lines go, line-number lines stay",
+     "\t\t\t\t# b_push_const_int (1)\n #    7\n\tmovl\t$1, g\n",
+     " #    7\n\tmovl\t$1, g\n"},
+};
+
+TEST(Peephole, RuleTable)
+{
+    for (const RuleCase &c : cases) {
+        bool ends = std::string(c.input).find("\tret\n") != std::string::npos;
+        std::string in = std::string(c.input) + (ends ? "" : END);
+        std::string want = c.expected == nullptr ? in
+                           : std::string(c.expected) + (ends ? "" : END);
+        EXPECT_EQ(peephole_function(in), want) << c.name;
+    }
+}
+
+TEST(Peephole, DataInTheFunctionMovesAfterIt)
+{
+    std::string in = "f:\n\t.section\t.rodata\n.LC1:\n\t.long\t1\n\t.text\n"
+                     "\tfldl\t.LC1\n\tret\n\t.size\tf, .-f\n";
+    EXPECT_EQ(peephole_function(in), "f:\n\tfldl\t.LC1\n\tret\n\t.size\tf, .-f\n"
+                                     "\t.section\t.rodata\n.LC1:\n\t.long\t1\n\t.text\n");
+}
+
+}  // namespace
