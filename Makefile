@@ -31,12 +31,12 @@ test-san: deps build-san
 	cd $(SANBUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The benchmark (not a test): an optimised build of its own, then the
-# compiler, gcc -m32 -O0 -S and tcc -c on generated programs of 500 to
-# 20,000 functions; a table on standard output, the plot in
+# compiler, gcc -m32 -O0 -S, tcc -c and c32 -c on generated programs of 500
+# to 20,000 functions; a table on standard output, the plot in
 # $(BENCHBUILD)/bench/bench.png.
 build-bench:
 	@cmake -S . -B $(BENCHBUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
-	@cmake --build $(BENCHBUILD) -j $(JOBS) --target compiler
+	@cmake --build $(BENCHBUILD) -j $(JOBS) --target compiler c32
 
 bench: deps build-bench
 	@bash bench/install-deps

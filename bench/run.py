@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """The benchmark: the compiler against gcc -m32 -O0 -S and tcc -c on
-generated programs of several sizes, each run several times, medians
+generated programs of several sizes, and c32 -c (preprocessing, compiling
+and the built-in assembler: an object like tcc's) when c32 is beside the
+compiler, each run several times, medians
 compared within the same run.  Prints a table and draws bench.png.
 
 usage: run.py COMPILER WORKDIR [--sizes N,N,...] [--runs R] [--peer-runs R]
@@ -47,6 +49,12 @@ def compilers(compiler, work):
             ["gcc", "-m32", "-O0", "-S", "-w", "-x", "c", src, "-o", out],
             os.devnull, os.devnull),
     }
+    driver = os.path.join(os.path.dirname(compiler), "c32")
+    if os.access(driver, os.X_OK):
+        table["c32 -c"] = lambda src, out: (
+            [driver, "-c", "-w", src, "-o", out], os.devnull, os.devnull)
+    else:
+        print("run.py: %s not found; no c32 -c column" % driver, file=sys.stderr)
     if shutil.which("tcc"):
         table["tcc -c"] = lambda src, out: (
             ["tcc", "-c", "-w", src, "-o", out], os.devnull, os.devnull)
@@ -105,7 +113,7 @@ def print_table(rows, names):
     head1 += " | %5s" % "c32"
     head2 += " | %5s" % "MB/s"
     for name in names[1:]:
-        head1 += " | %8s" % ("%s/" % name.split()[0])
+        head1 += " | %8s" % ("%s/" % name.replace(" -c", "-c").split()[0])
         head2 += " | %8s" % "c32"
     print(head1)
     print(head2)

@@ -1,8 +1,8 @@
 /* c32: the user's front door to the compiler.  Runs each C file through
    the C preprocessor, compiles the result with `compiler` (source on
-   standard input, assembly on standard output),
-   assembles with `gcc -m32 -c` and links the objects with the print-helper
-   library and the C library.  The compiler's diagnostics are passed through
+   standard input, assembly on standard output), assembles that with the
+   built-in assembler as it arrives (or with `gcc -m32 -c`, --as=gnu) and
+   links the objects with the print-helper library and the C library.  The compiler's diagnostics are passed through
    with the file and line they came from in front; a file with errors stops the build before
    anything is assembled, and no output file is left half-written.  This
    file holds the steps; the modules beside it hold the command line, the
@@ -25,6 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "assembler.h"
 #include "codemap.h"
 #include "diagnostics.h"
 #include "files.h"
@@ -52,9 +53,9 @@ static void print_help()
         "\n"
         "Preprocesses C files (.c; - is standard input) with the C compiler's\n"
         "preprocessor and c32's headers, compiles them into 32-bit x86 assembly,\n"
-        "assembles them with gcc -m32 and links them with libtestsupport.a and\n"
-        "the C library.  Files ending in .s are assembled, files ending in .o or\n"
-        ".a are linked as they are.\n"
+        "assembles that with its own assembler and links the objects with\n"
+        "libtestsupport.a and the C library.  Files ending in .s are assembled\n"
+        "with gcc -m32, files ending in .o or .a are linked as they are.\n"
         "\n"
         "Options:\n"
         "  -o FILE     write the output to FILE (default a.out; with -S or -c,\n"
@@ -102,6 +103,11 @@ static void print_help()
         "              --explain with a second column: the code that the other\n"
         "              language's compiler makes (compiler's; compiler-ext's with\n"
         "              --strict)\n"
+        "  --as=gnu    assemble the compiled C files with gcc -m32 too (so do -Wa\n"
+        "              options)\n"
+        "  --as=builtin\n"
+        "              assemble the .s files with c32's own assembler too (it knows\n"
+        "              the instructions and directives that c32 writes)\n"
         "  --run       build a temporary executable and run it; the arguments after\n"
         "              the next -- (without one, after the input files) are passed\n"
         "              to the program, and c32 exits with its status\n"
@@ -354,6 +360,7 @@ struct COMPILE_REPORT {
     bool to_assembler;   /* asm_fd is a socket that the assembler reads */
     std::string *kept_assembly = nullptr;  /* --explain: the assembly kept here */
     std::string *kept_messages = nullptr;  /* --explain: its diagnostics held here */
+    ASSEMBLY *assembly = nullptr;  /* or the built-in assembler takes it (asm_fd -1) */
 };
 
 /* Sends all N bytes of BUF into the socket FD; a reader that has gone is
@@ -404,6 +411,8 @@ static bool take_output(COMPILE_REPORT &rep, int fd, bool is_diagnostics)
         rep.kept_messages->append(buf, n);
     else if (is_diagnostics)
         dg_show(dg_take(rep.relay, buf, n));
+    else if (rep.assembly != nullptr)
+        as_take(rep.assembly, buf, (size_t)n);
     else
         write_assembly(rep, pp_asm_take(rep.lines, buf, n));
     return true;
@@ -425,7 +434,8 @@ static void relay_compiler(COMPILE_REPORT &rep, int asm_fd, int err_fd)
                 p.fd = -1;
     }
     dg_show(dg_finish(rep.relay));
-    write_assembly(rep, pp_asm_finish(rep.lines));
+    if (rep.assembly == nullptr)
+        write_assembly(rep, pp_asm_finish(rep.lines));
 }
 
 /* -std=NAME for the full language's compiler; nothing for the default. */
@@ -445,8 +455,12 @@ static pid_t start_compiler(const TOOLS &tools, const OPTIONS &opt, int src, int
     std::vector<std::string> flags = opt.strict ? std::vector<std::string>() : standard_flags(opt);
     int asm_pipe[2] = {-1, -1}, err_pipe[2] = {-1, -1};
     pid_t pid = -1;
-    if (pipe2(asm_pipe, O_CLOEXEC) == 0 && pipe2(err_pipe, O_CLOEXEC) == 0)
+    if (pipe2(asm_pipe, O_CLOEXEC) == 0 && pipe2(err_pipe, O_CLOEXEC) == 0) {
+        /* A larger pipe for the assembly where the system allows it: the
+           compiler and the driver take turns far less often. */
+        fcntl(asm_pipe[1], F_SETPIPE_SZ, 1 << 20);
         pid = pr_spawn(tc_command(TC_COMPILE, tools, "", {}, flags), src, asm_pipe[1], err_pipe[1]);
+    }
     int spawn_errno = errno;
     close_fds({asm_pipe[1], err_pipe[1]});
     asm_read = asm_pipe[0];
@@ -503,15 +517,57 @@ static void assembler_done(HELD_CHILD &as, INPUT &in, bool input_whole)
     in.assembler_messages = pr_take_messages(as.messages);
 }
 
+/* Writes the object that AS made into IN.obj_path in the temporary
+   directory; FALSE with the reason in MESSAGE. */
+static bool write_object(INPUT &in, size_t index, ASSEMBLY *as, std::string &message)
+{
+    in.obj_path = fl_temp_path(std::to_string(index) + ".o");
+    int fd = open(in.obj_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    bool ok = fd >= 0 && as_write(as, [fd](const char *p, size_t n) {
+        return fl_write_all(fd, p, n);
+    });
+    int write_errno = errno;
+    if (fd >= 0 && close(fd) != 0 && ok) {
+        ok = false;
+        write_errno = errno;
+    }
+    if (!ok) {
+        unlink(in.obj_path.c_str());
+        message = op_display_name(in) + ": cannot write the object in " + fl_temp_base() + ": " +
+                  strerror(write_errno);
+    }
+    return ok;
+}
+
+/* Ends the built-in assembly AS of IN (of its whole text when
+   INPUT_WHOLE) with the object in IN.obj_path, and keeps the outcome in
+   IN for assemble_file as assembler_done does.  A refusal of the
+   compiler's output says so. */
+static void builtin_done(ASSEMBLY *as, INPUT &in, size_t index, bool input_whole)
+{
+    std::string message;
+    bool assembled = input_whole && as_finish(as, message);
+    if (input_whole && !assembled)
+        message += "\nc32: " + in.name + ": the assembler refused the compiler's output";
+    bool ok = assembled && write_object(in, index, as, message);
+    as_end(as);
+    in.assembled = true;
+    in.assembled_in_process = true;
+    in.assembled_ok = ok;
+    in.assembler_status = 0;
+    in.assembler_messages = message.empty() ? "" : "c32: " + message + "\n";
+}
+
 /* Preprocesses and compiles one C file into IN.asm_path, or with
-   TO_ASSEMBLER straight into the assembler, which runs beside the compiler
-   (the object goes to IN.obj_path); TRUE when it compiled cleanly and the
-   whole assembly was written.  The compiler writes into a pipe and the
+   TO_ASSEMBLER straight into the assembler: the built-in one (BUILTIN), or
+   the GNU assembler, which runs beside the compiler (the object goes to
+   IN.obj_path); TRUE when it compiled cleanly and the whole assembly was
+   written.  The compiler writes into a pipe and the
    driver into the file or the assembler, putting the line comments on the
    .c file's lines on the way, so that a full disk is noticed whatever the
    compiler does about its own write errors. */
 static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size_t index,
-                         bool to_assembler)
+                         bool to_assembler, bool builtin)
 {
     if (!to_assembler)
         in.asm_path = fl_temp_path(std::to_string(index) + ".s");
@@ -521,37 +577,45 @@ static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size
                                    : !preprocess_to_memory(tools, opt, in, text))
         return false;
     PP_SOURCE source = pp_split(text);
-    text.clear();
+    std::string().swap(text);
     int src = source_file(source.text);
+    std::string().swap(source.text);  /* only the map is needed from here */
     if (src < 0)
         return false;
     int out = -1;
     HELD_CHILD as = {-1, -1};
-    if (to_assembler)
+    ASSEMBLY *assembly = builtin ? as_begin(op_display_name(in), true) : nullptr;
+    if (to_assembler && !builtin)
         as = start_assembler(tools, opt, in, index, out);
-    else
+    else if (!to_assembler)
         out = open_assembly(in);
     int asm_read = -1, err_read = -1;
-    pid_t pid = out < 0 ? -1 : start_compiler(tools, opt, src, asm_read, err_read);
+    pid_t pid = out < 0 && !builtin ? -1 : start_compiler(tools, opt, src, asm_read, err_read);
     close(src);
     if (pid < 0) {
         close_fds({out});
         if (as.pid >= 0)
             assembler_done(as, in, false);
+        if (builtin)
+            builtin_done(assembly, in, index, false);
         return false;
     }
     COMPILE_REPORT rep = {dg_relay(op_display_name(in), opt.dump, opt.no_warnings, &source.map),
-                          pp_asm(&source.map), out, 0, to_assembler};
+                          pp_asm(&source.map), out, 0, to_assembler && !builtin};
+    rep.assembly = assembly;
     rep.relay.warnings_are_errors = opt.warnings_are_errors;
     relay_compiler(rep, asm_read, err_read);
     close_fds({asm_read, err_read});
     int status = pr_wait(pid);
-    if (close(out) != 0 && rep.write_errno == 0)
+    if (out >= 0 && close(out) != 0 && rep.write_errno == 0)
         rep.write_errno = errno;
     report_step(rep.relay.file, "compiler", status, rep.relay.failed);
     if (rep.relay.warned)
         dg_say("all warnings being treated as errors");
-    if (to_assembler) {
+    bool compiled = !rep.relay.failed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (builtin)
+        builtin_done(assembly, in, index, compiled);
+    else if (to_assembler) {
         /* The assembler that stopped reading says why when its turn comes. */
         assembler_done(as, in, rep.write_errno == 0);
         rep.write_errno = 0;
@@ -559,12 +623,27 @@ static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size
     if (rep.write_errno != 0)
         dg_say("%s: cannot write the assembly in %s: %s", in.name.c_str(),
                fl_temp_base().c_str(), strerror(rep.write_errno));
-    return !rep.relay.failed && rep.write_errno == 0 && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
+    return compiled && rep.write_errno == 0;
 }
 
 /* ------------------------------------------------------------------------
    Assembling, linking, running */
+
+/* Assembles the .s input IN with the built-in assembler. */
+static bool assemble_builtin(INPUT &in, size_t index)
+{
+    std::string text, message;
+    if (!fl_read_file(in.name, text))
+        return false;
+    ASSEMBLY *as = as_begin(in.name, false);
+    as_take(as, text.data(), text.size());
+    std::string().swap(text);
+    bool ok = as_finish(as, message) && write_object(in, index, as, message);
+    as_end(as);
+    if (!ok)
+        dg_say("%s", message.c_str());
+    return ok;
+}
 
 /* Assembles IN (compiled, or a .s input) into IN.obj_path.  A C file that
    was assembled as it compiled shows the assembler's messages now, in
@@ -573,13 +652,15 @@ static bool assemble_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, siz
 {
     if (in.assembled) {
         dg_show(in.assembler_messages);
-        if (!in.assembled_ok) {
+        if (!in.assembled_ok && !in.assembled_in_process) {
             report_step(in.name, "assembler", in.assembler_status,
                         !in.assembler_messages.empty());
             dg_say("%s: the assembler refused the compiler's output", in.name.c_str());
         }
         return in.assembled_ok;
     }
+    if (in.kind == IN_ASM && opt.assembler == AS_BUILTIN)
+        return assemble_builtin(in, index);
     bool compiled = op_is_compiled(in);
     std::string source = compiled ? in.asm_path : fl_operand(in.name);
     in.obj_path = fl_temp_path(std::to_string(index) + ".o");
@@ -724,9 +805,11 @@ static bool compile_all(const TOOLS &tools, OPTIONS &opt)
 {
     bool ok = true;
     bool to_assembler = opt.stop != STOP_COMPILE && !opt.syntax_only;
+    bool builtin = to_assembler && (opt.assembler == AS_BUILTIN ||
+                                    (opt.assembler == AS_DEFAULT && opt.asm_options.empty()));
     for (size_t k = 0; k < opt.inputs.size(); k++)
         if (op_is_compiled(opt.inputs[k]))
-            ok = compile_file(tools, opt, opt.inputs[k], k, to_assembler) && ok;
+            ok = compile_file(tools, opt, opt.inputs[k], k, to_assembler, builtin) && ok;
     return ok;
 }
 

@@ -555,6 +555,10 @@ static bool parse_word_option(PARSE &p, const std::string &arg)
         opt.strict = true;
     else if (arg == "--run")
         opt.run = true;
+    else if (arg == "--as=gnu" || arg == "--as=builtin")
+        opt.assembler = arg == "--as=gnu" ? AS_GNU : AS_BUILTIN;
+    else if (arg.compare(0, 5, "--as=") == 0)
+        refuse(opt, "unknown assembler '" + arg.substr(5) + "' (--as=builtin or --as=gnu)");
     else if (arg == "--explain" || arg == "--explain-compare") {
         opt.explain = true;
         opt.explain_compare = opt.explain_compare || arg == "--explain-compare";
@@ -729,6 +733,8 @@ static void check_options(PARSE &p)
     if (opt.run && !opt.output.empty())
         refuse(opt, "--run cannot be used with -o");
     check_deps(opt);
+    if (opt.assembler == AS_BUILTIN && !opt.asm_options.empty())
+        refuse(opt, "-Wa options are for the GNU assembler, not --as=builtin");
     for (const INPUT &in : opt.inputs)
         check_input(opt, in);
     if (opt.stop != STOP_LINK && !opt.output.empty() && file_count(opt) > 1)

@@ -27,6 +27,13 @@ enum INPUT_KIND {
     IN_ASM_CPP = 7       /* assembly that the C compiler preprocesses (.S) */
 };
 
+/* Which assembler makes the objects: by default the built-in one for the
+   compiler's output (the GNU assembler, through the C compiler, when -Wa
+   options are given) and the GNU assembler for .s and .S inputs;
+   --as=gnu or --as=builtin chooses one for the compiler's output and the
+   .s inputs. */
+enum ASSEMBLER_CHOICE { AS_DEFAULT = 0, AS_GNU = 1, AS_BUILTIN = 2 };
+
 /* What the command line asks for: a build, the help, the version, one of
    the facts that build systems ask for (-dumpversion, -dumpmachine, -v
    alone), or nothing but a usage error. */
@@ -66,6 +73,8 @@ struct INPUT {
     bool assembled_ok = false;
     std::string assembler_messages;
     int assembler_status = 0;
+    bool assembled_in_process = false;  /* by the built-in assembler, whose
+                                           messages say all there is */
 };
 
 struct OPTIONS {
@@ -75,6 +84,7 @@ struct OPTIONS {
     bool dump;                /* --dump: show each file's symbol table */
     bool strict;              /* --strict: the specified language (compiler) */
     bool run;                 /* --run: run the program built */
+    ASSEMBLER_CHOICE assembler;  /* --as= */
     bool explain;             /* --explain: write a page of the source beside
                                  its assembly (NAME.html), build nothing */
     bool explain_compare;     /* --explain-compare: and a second column, the

@@ -47,6 +47,9 @@ TEST(Options, ReadsEveryFlag)
     EXPECT_TRUE(d.dump);
     EXPECT_FALSE(d.strict);
     EXPECT_TRUE(parse({"--strict", "a.c"}).strict);
+    EXPECT_EQ(parse({"a.c"}).assembler, AS_DEFAULT);
+    EXPECT_EQ(parse({"--as=gnu", "a.c"}).assembler, AS_GNU);
+    EXPECT_EQ(parse({"--as=builtin", "a.c"}).assembler, AS_BUILTIN);
 
     EXPECT_EQ(parse({"-h"}).action, OA_HELP);
     EXPECT_EQ(parse({"--help", "-Z"}).action, OA_HELP);
@@ -103,6 +106,8 @@ TEST(Options, RefusesMistakesWithTheirMessage)
          "none)"},
         {{"a.c", "-x"}, "missing language after -x"},
         {{"-Z", "-Y"}, "unknown option '-Z'"},
+        {{"--as=gas", "a.c"}, "unknown assembler 'gas' (--as=builtin or --as=gnu)"},
+        {{"--as=builtin", "-Wa,-al", "a.c"}, "-Wa options are for the GNU assembler, not --as=builtin"},
         {{"-S", "-c", "a.c"}, "-S and -c cannot be used together"},
         {{"--run", "-S", "a.c"}, "--run cannot be used with -S"},
         {{"--run", "-c", "a.c"}, "--run cannot be used with -c"},

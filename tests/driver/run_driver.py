@@ -782,6 +782,21 @@ CASES = [
      dict(rc=1, err=[re.escape(LONG_C) + r": line 2: ERROR -- syntax error"])),
     ("--run with a 255-character input name", {LONG_C: ARGS_C}, ["--run", LONG_C, "x"],
      dict(rc=42, out="[x]\n", err=[])),
+    # The built-in assembler takes .s files with --as=builtin and names the
+    # line it refuses; by default they go to the GNU assembler, which knows
+    # more instructions, and so do C files when -Wa options are given.
+    *[("--as=builtin refuses %s" % what, {"bad.s": text}, ["--as=builtin", "-c", "bad.s"],
+       dict(rc=1, err=[r"c32: bad\.s:3: " + message + "$"]))
+      for what, text, message in [
+          ("an unknown instruction", "\t.text\nf:\n\tcpuid\n", r"unknown instruction 'cpuid'"),
+          ("an undefined local label", "\t.text\nf:\n\tjmp\t.L9\n",
+           r"undefined local label '\.L9'")]],
+    ("a .s file goes to the GNU assembler by default", {"id.s": "\t.text\n\tcpuid\n"},
+     ["-c", "id.s"], dict(made=["id.o"], err=[])),
+    ("--as=gnu assembles a C file with the GNU assembler", TWO_FILES,
+     ["--as=gnu", "main.c", "lib.c", "-o", "prog"], dict(made=["prog"], err=[], then=RUN_TWO_FILES)),
+    ("-Wa options send a C file to the GNU assembler", {"lib.c": LIB_C},
+     ["-Wa,-al=lib.lst", "-c", "lib.c"], dict(made=["lib.o", "lib.lst"], err=[])),
     # Full file systems: nothing half-written is installed or left behind.
     ("TMPDIR full: the assembly cannot be written", TWO_FILES, ["-S", "main.c"],
      dict(rc=1, full="tmp",
@@ -789,6 +804,10 @@ CASES = [
                r"No space left on device$"])),
     ("TMPDIR full: the assembler fails", {"f.s": ASM_S}, ["-c", "f.s"],
      dict(rc=1, full="tmp", err=None)),
+    ("TMPDIR full: the built-in assembler cannot write the object", TWO_FILES, ["-c", "main.c"],
+     dict(rc=1, full="tmp",
+          err=[r"c32: main\.c: cannot write the object in .*/full/tmp: "
+               r"No space left on device$"])),
     ("an output on another, full file system: the copy is removed", TWO_FILES,
      ["main.c", "lib.c", "-o", "../full/prog"],
      dict(rc=1, full="out", err=[r"c32: cannot write '\.\./full/prog': No space left on device$"])),
@@ -804,14 +823,14 @@ CASES = [
        dict(signal=sig, rc=128 + getattr(signal, "SIG" + sig), made=["pid"],
             err=[r"c32: sleep\.c: killed by signal"])) for sig in TERMINATING],
     *[("SIG%s to c32 while it assembles: the assembler and its child are stopped" % sig,
-       {"lib.c": LIB_C, "cc": (SLOW_CC, 0o755)}, ["-c", "lib.c"],
+       {"lib.c": LIB_C, "cc": (SLOW_CC, 0o755)}, ["--as=gnu", "-c", "lib.c"],
        dict(env={"C32_CC": "./cc"}, signal=sig, rc=-getattr(signal, "SIG" + sig), made=["pid"],
             err=[])) for sig in TERMINATING],
     # Keys typed at c32's terminal: the assembler, in a process group of its
     # own, gets the signal from c32; --run's program, in c32's group, reads
     # the terminal and gets the signal from it.
     *[("SIG%s typed at the terminal while c32 assembles" % sig,
-       {"lib.c": LIB_C, "cc": (SLOW_CC, 0o755)}, ["-c", "lib.c"],
+       {"lib.c": LIB_C, "cc": (SLOW_CC, 0o755)}, ["--as=gnu", "-c", "lib.c"],
        dict(env={"C32_CC": "./cc"}, tty=True, signal=sig, rc=-getattr(signal, "SIG" + sig),
             made=["pid"], err=[])) for sig in TERMINAL_KEYS],
     ("--run: the program reads the terminal, and SIGINT typed there reaches it",
@@ -829,7 +848,7 @@ CASES = [
            [r"c32: lib\.c: the preprocessor stopped with exit status 3$"]),
           ("the preprocessor, saying why: nothing added", {"lib.c": LIB_C}, ["-S", "lib.c"],
            "-E*", "echo 'cc: no' >&2; exit 3", [r"cc: no$"]),
-          ("the assembler of a C file silently", {"lib.c": LIB_C}, ["-c", "lib.c"],
+          ("the assembler of a C file silently", {"lib.c": LIB_C}, ["--as=gnu", "-c", "lib.c"],
            "*' -c '*", "exit 3",
            [r"c32: lib\.c: the assembler stopped with exit status 3$",
             r"c32: lib\.c: the assembler refused the compiler's output$"]),
@@ -1021,7 +1040,7 @@ CASES = [
           ("-Werror=NAME is accepted", ["-Werror=implicit-function-declaration", "-c", "warn.c"],
            dict(made=["warn.o"], err=[r"warn\.c: line 1: WARNING -- "]))]],
     ("-v shows each step's command", {"lib.c": LIB_C, "f.s": ASM_S, "main.c": MAIN_C},
-     ["-v", "main.c", "lib.c", "f.s", "-o", "prog"],
+     ["-v", "--as=gnu", "main.c", "lib.c", "f.s", "-o", "prog"],
      dict(made=["prog"],
           errs=[r"^c32 version \d+\.\d+", r"^Target: i386-linux-gnu$", r"^ \S*gcc -E .* main\.c$",
                 r"^ \S*/compiler-ext$", r"^ \S*gcc -m32 -c .*-x assembler -$",
