@@ -6,6 +6,8 @@
    written as doubles, not as long double constants cast to double. */
 const PREDEFINED predefined_macros[] = {
     {"__c32__", "1", false},
+    {"__STDC_NO_ATOMICS__", "1", false},
+    {"__STDC_NO_COMPLEX__", "1", false},
     {"_ILP32", "1", false},
     {"__BYTE_ORDER__", "__ORDER_LITTLE_ENDIAN__", false},
     {"__CHAR16_TYPE__", "short unsigned int", false},

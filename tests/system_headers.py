@@ -5,7 +5,8 @@ usage: system_headers.py C32
 
 Every header of the C11 library (the ones the library has) and the
 common POSIX ones is included by a small program that c32 -c must
-compile without a diagnostic.  Prints "FAIL header" with c32's messages
+compile without a diagnostic; the optional complex and atomic types,
+which c32 does without, stop with their one error.  Prints "FAIL header" with c32's messages
 for each failure, and ends with "N passed, N failed".
 """
 import os
@@ -17,7 +18,13 @@ HEADERS = """assert ctype errno fenv float inttypes iso646 limits locale math se
 signal stdalign stdarg stdbool stddef stdint stdio stdlib stdnoreturn string
 time uchar wchar wctype
 unistd fcntl sys/types sys/stat sys/time sys/wait dirent pthread getopt
-strings""".split()
+strings threads sys/mman sys/socket netinet/in arpa/inet netdb poll termios
+pwd dlfcn semaphore sched""".split()
+
+# The optional parts of C11 that c32 leaves out: each header stops with
+# one clear error.
+REFUSED = {"complex": "complex types are not supported by c32",
+           "stdatomic": "atomic types are not supported by c32"}
 
 
 def main():
@@ -37,6 +44,17 @@ def main():
             else:
                 failed += 1
                 print("FAIL %s (status %d)\n%s" % (header, p.returncode, p.stderr[:2000]))
+        for header, text in REFUSED.items():
+            src = os.path.join(work, "t.c")
+            with open(src, "w") as f:
+                f.write("#include <%s.h>\n" % header)
+            p = subprocess.run([c32, "-c", src, "-o", os.path.join(work, "t.o")],
+                               capture_output=True, text=True, timeout=60)
+            if p.returncode == 1 and text in p.stderr and p.stderr.count("error:") == 1:
+                passed += 1
+            else:
+                failed += 1
+                print("FAIL %s refused (status %d)\n%s" % (header, p.returncode, p.stderr[:2000]))
     print("%d passed, %d failed" % (passed, failed))
     sys.exit(1 if failed else 0)
 
