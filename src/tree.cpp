@@ -2194,7 +2194,9 @@ EXPR make_cast_expr(TYPE type, EXPR expr)
             || to == TYFLOAT || to == TYDOUBLE
             || (features.wide_integers && to != TYPTR)))
         return fold_cast(value, type);
-    if (ty_test_equality(value->type, type))
+    /* a pointer cast may change only the pointed-to object's qualifiers */
+    if (ty_test_equality(value->type, type)
+        && !(to == TYPTR && ty_query_pointer_target(value->type) != ty_query_pointer_target(type)))
         return value;
     return new_unop(CONVERT_EOP, type, value);
 }

@@ -1,6 +1,7 @@
 struct s { int x; int a[2]; };
 int g(const char *s) { return s[0]; }
 char *h(const char *s) { return s; }
+void *away(const void *v) { return (void *) v; }
 int k(char *s) { return *s; }
 int f(void)
 {
