@@ -805,6 +805,9 @@ private:
     bool try_pair(size_t i, size_t end);
     bool try_combine(size_t i, size_t end);
     bool try_fuse(size_t i, size_t end);
+    bool try_extend_twice(size_t i, size_t end);
+    bool try_commute(size_t i, size_t end);
+    bool try_promote(size_t i, size_t end);
 };
 
 void Function::parse(const std::string &text)
@@ -1809,6 +1812,180 @@ bool Function::try_fuse(size_t i, size_t end)
     return true;
 }
 
+/* The byte or word that "movzbl/movsbl/movzwl/movswl A, %r" extends:
+   its width (1 or 2), or 0 for another instruction. */
+int extension_width(const Insn &in)
+{
+    if (in.kind != Insn::OP || in.ops.size() != 2 || in.op.size() != 6
+        || !(starts(in.op, "movz") || starts(in.op, "movs")) || in.op[5] != 'l'
+        || in.ops[1].kind != Operand::REG || in.ops[1].size != 4)
+        return 0;
+    return in.op[4] == 'b' ? 1 : in.op[4] == 'w' ? 2 : 0;
+}
+
+/* "movXbl A, %r1; movYbl %r1l, %r2" (or words), %r1 dead after: the
+   second extends A's byte itself, "movYbl A, %r2". */
+bool Function::try_extend_twice(size_t i, size_t end)
+{
+    int w = extension_width(code[i]);
+    size_t j = next_op(i, end);
+    if (w == 0 || j >= end || extension_width(code[j]) != w || info[i].barrier || info[j].barrier)
+        return false;
+    const Operand a = code[i].ops[0];
+    int r1 = code[i].ops[1].reg;
+    Insn &second = code[j];
+    const Operand &b = second.ops[0];
+    if (b.kind != Operand::REG || b.reg != r1 || b.high || b.size != w)
+        return false;
+    int r2 = second.ops[1].reg;
+    if (r2 != r1 && (live_out[j] & reg_lanes(r1, 4, false)))
+        return false;
+    second.ops[0] = a;
+    refresh(j);
+    remove(i);
+    touched = j;
+    return true;
+}
+
+bool is_commutative(const std::string &op)
+{
+    return op == "addl" || op == "andl" || op == "orl" || op == "xorl" || op == "imull";
+}
+
+/* "movl %a, %b; movl M, %a; OPl %b, %a" for a commutative OP, %b dead
+   after and not in M: "OPl M, %a". */
+bool Function::try_commute(size_t i, size_t end)
+{
+    const Insn &mv = code[i];
+    if (mv.op != "movl" || mv.ops.size() != 2 || mv.ops[0].kind != Operand::REG
+        || mv.ops[1].kind != Operand::REG || mv.ops[0].size != 4 || mv.ops[1].size != 4)
+        return false;
+    int a = mv.ops[0].reg, b = mv.ops[1].reg;
+    if (a == b || a == ESP || a == EBP || b == ESP || b == EBP)
+        return false;
+    size_t j = next_op(i, end);
+    size_t k = j < end ? next_op(j, end) : end;
+    if (k >= end || info[j].barrier || info[k].barrier)
+        return false;
+    const Insn &load = code[j];
+    Insn &opi = code[k];
+    if (load.op != "movl" || load.ops.size() != 2 || !load.ops[1].is_reg(a)
+        || (operand_reads(load.ops[0]) & reg_lanes(b, 4, false)))
+        return false;
+    if (!is_commutative(opi.op) || opi.ops.size() != 2 || !opi.ops[0].is_reg(b)
+        || !opi.ops[1].is_reg(a) || (live_out[k] & reg_lanes(b, 4, false)))
+        return false;
+    const Operand m = load.ops[0];
+    if (m.kind == Operand::IMM && !immediate_allowed(opi, 0, m))
+        return false;
+    if (m.kind == Operand::REG && m.size != 4)
+        return false;
+    opi.ops[0] = m;
+    refresh(k);
+    remove(i);
+    remove(j);
+    touched = k;
+    return true;
+}
+
+/* "movl %r, S" into a slot word S that only 4-byte integer instructions
+   read before it is popped or overwritten, and a scratch register %x
+   that nothing in between uses and that is dead after the store: the
+   word lives in %x instead. */
+bool Function::try_promote(size_t i, size_t end)
+{
+    const Insn &st = code[i];
+    const Info &f = info[i];
+    if (st.op != "movl" || st.ops.size() != 2 || f.barrier || st.ops[0].kind != Operand::REG
+        || st.ops[0].size != 4 || st.ops[0].reg == ESP)
+        return false;
+    const Operand &s = st.ops[1];
+    if (s.kind != Operand::MEM || s.base != ESP || s.index >= 0 || !s.sym.empty())
+        return false;
+    int off = (int) s.value, delta = 0;
+    std::vector<std::pair<size_t, int>> reads;
+    bool died = false;
+    size_t stop = end - i > WINDOW ? i + WINDOW : end;
+    for (size_t j = i + 1; j < stop && !died; j++) {
+        const Insn &c = code[j];
+        const Info &g = info[j];
+        if (c.kind != Insn::OP)
+            continue;
+        if (g.barrier || g.call || g.ret || g.jump || slot_reach[j] || resets_esp(c, g))
+            return false;
+        bool read_here = false;
+        for (int m = 0; m < g.nmem; m++) {
+            const Access &a = g.mem[m];
+            int aoff;
+            if (a.opnd < 0) {
+                aoff = delta + (g.esp_add < 0 ? g.esp_add : 0);
+            } else {
+                const Operand &p = c.ops[a.opnd];
+                if (!(p.base == ESP && p.index < 0 && p.sym.empty())) {
+                    if (p.base == ESP || p.index == ESP)
+                        return false;
+                    continue;
+                }
+                aoff = delta + (int) p.value;
+            }
+            if (!overlaps(aoff, a.width, off, 4))
+                continue;
+            if (a.read && !a.write && a.opnd >= 0 && aoff == off && a.width == 4
+                && suffix_size(c.op) == 4
+                && (is_integer_value_op(c.op, c.ops.size()) || (c.op == "imull" && c.ops.size() == 2
+                                                                && a.opnd == 0))) {
+                reads.push_back({j, a.opnd});
+                read_here = true;
+            } else if (a.write && !a.read && aoff <= off && aoff + a.width >= off + 4
+                       && !read_here) {
+                died = true;
+            } else {
+                return false;
+            }
+        }
+        if (died)
+            break;
+        int step;
+        if (esp_step(c, step))
+            delta += step;
+        else if (g.esp == Info::ESP_ADD)
+            delta += g.esp_add;
+        if (delta >= off + 4)
+            died = true;
+        else if (delta > off)
+            return false;
+    }
+    if (!died || reads.empty())
+        return false;
+    /* the instructions after the last read may use the register */
+    size_t last = reads.back().first;
+    Lanes between = 0;
+    for (size_t j = i + 1; j <= last; j++)
+        if (code[j].kind == Insn::OP)
+            between |= info[j].use | (j < last ? info[j].def : 0);
+    int x = -1;
+    for (int r : {ECX, EDX, EAX}) {
+        Lanes l = reg_lanes(r, 4, false);
+        if (!(between & l) && !(live_out[i] & l)) {
+            x = r;
+            break;
+        }
+    }
+    if (x < 0)
+        return false;
+    Operand reg;
+    reg.kind = Operand::REG;
+    reg.reg = x;
+    code[i].ops[1] = reg;
+    refresh(i);
+    for (auto &rd : reads) {
+        code[rd.first].ops[(size_t) rd.second] = reg;
+        refresh(rd.first);
+    }
+    touched = last;
+    return true;
+}
+
 /* The rules start at instructions of [begin, body); the block's last
    instruction, at last - 1, may be a jump that try_fuse changes. */
 bool Function::local_rules(size_t begin, size_t body, size_t last)
@@ -1818,7 +1995,9 @@ bool Function::local_rules(size_t begin, size_t body, size_t last)
         if (code[i].kind != Insn::OP)
             continue;
         touched = i;
-        if (try_fuse(i, last) || try_pair(i, body) || try_combine(i, body) || try_dead_code(i)) {
+        if (try_fuse(i, last) || try_pair(i, body) || try_combine(i, body)
+            || try_extend_twice(i, body) || try_commute(i, body) || try_promote(i, body)
+            || try_dead_code(i)) {
             changed = true;
             relive(begin, i, touched);
         }
