@@ -808,6 +808,9 @@ private:
     bool try_extend_twice(size_t i, size_t end);
     bool try_commute(size_t i, size_t end);
     bool try_promote(size_t i, size_t end);
+    bool try_scale(size_t i);
+    bool try_address(size_t i, size_t end);
+    bool try_update(size_t i, size_t end);
 };
 
 void Function::parse(const std::string &text)
@@ -1986,6 +1989,175 @@ bool Function::try_promote(size_t i, size_t end)
     return true;
 }
 
+/* "imull $2^k, %r, %r" (or "imull $2^k, %r") with the flags dead:
+   "sall $k, %r", nothing for 1. */
+bool Function::try_scale(size_t i)
+{
+    Insn &in = code[i];
+    size_t n = in.ops.size();
+    if (in.op != "imull" || info[i].barrier || (live_out[i] & FLAGS) || n < 2
+        || in.ops[0].kind != Operand::IMM || !in.ops[0].sym.empty()
+        || in.ops[n - 1].kind != Operand::REG || (n == 3 && !(in.ops[1].kind == Operand::REG
+                                                             && in.ops[1].reg == in.ops[2].reg)))
+        return false;
+    long v = in.ops[0].value;
+    if (v <= 0 || (v & (v - 1)) != 0)
+        return false;
+    if (v == 1) {
+        remove(i);
+        return true;
+    }
+    int k = 0;
+    while ((1L << k) != v)
+        k++;
+    Operand count;
+    count.kind = Operand::IMM;
+    count.value = k;
+    Operand dst = in.ops[n - 1];
+    in.op = "sall";
+    in.ops = {count, dst};
+    refresh(i);
+    return true;
+}
+
+/* "movl $sym, %a; addl %b, %a" with the flags dead: "leal sym(%b), %a";
+   "leal M, %a" and a memory operand based on %a alone in the next
+   instruction, %a dead after it: that operand is M moved by its
+   displacement. */
+bool Function::try_address(size_t i, size_t end)
+{
+    Insn &in = code[i];
+    if (in.ops.size() != 2 || info[i].barrier || !(in.ops[1].kind == Operand::REG
+                                                   && in.ops[1].size == 4))
+        return false;
+    int a = in.ops[1].reg;
+    if (a == ESP || a == EBP)
+        return false;
+    /* the instruction that next reads or writes %a */
+    size_t j = next_op(i, end);
+    for (int gap = 0; gap < 4 && j < end && in.op == "movl"; gap++) {
+        const Info &g = info[j];
+        if (g.barrier || g.call || g.jump || g.ret || ((g.use | g.def) & reg_lanes(a, 4, false)))
+            break;
+        j = next_op(j, end);
+    }
+    if (j >= end || info[j].barrier)
+        return false;
+    Insn &c = code[j];
+    if (in.op == "movl" && in.ops[0].kind == Operand::IMM && c.op == "addl" && c.ops.size() == 2
+        && c.ops[0].kind == Operand::REG && c.ops[0].size == 4 && c.ops[0].reg != a
+        && c.ops[1].is_reg(a) && !(live_out[j] & FLAGS)) {
+        Operand m;
+        m.kind = Operand::MEM;
+        m.sym = in.ops[0].sym;
+        m.value = in.ops[0].value;
+        m.base = c.ops[0].reg;
+        c.op = "leal";
+        c.ops[0] = m;
+        refresh(j);
+        remove(i);
+        touched = j;
+        return true;
+    }
+    size_t k = next_op(j, end);
+    if (in.op == "movl" && in.ops[0].kind == Operand::IMM && c.op == "addl" && c.ops.size() == 2
+        && c.ops[1].is_reg(a) && !(operand_reads(c.ops[0]) & reg_lanes(a, 4, false))
+        && (c.ops[0].kind == Operand::MEM || (c.ops[0].kind == Operand::REG && c.ops[0].size == 4))
+        && !(live_out[j] & FLAGS) && k < end && !info[k].barrier
+        && !(live_out[k] & reg_lanes(a, 4, false) & ~info[k].def)) {
+        /* "movl $sym, %a; addl X, %a; ... sym2(%a) ...": "movl X, %a; ... sym+sym2(%a) ..." */
+        Insn &u = code[k];
+        for (size_t q = 0; q < u.ops.size(); q++) {
+            const Operand &p = u.ops[q];
+            if (p.kind == Operand::MEM && p.base == a && p.index < 0 && !p.star
+                && (p.sym.empty() || in.ops[0].sym.empty()) && u.op != "leal") {
+                /* %a, now its own value less the constant, must be read
+                   nowhere else */
+                Insn v = u;
+                v.ops[q].base = -1;
+                v.ops[q].sym = p.sym.empty() ? in.ops[0].sym : p.sym;
+                v.ops[q].value += in.ops[0].value;
+                v.changed = true;
+                Info vi = describe(v);
+                if (vi.barrier || (vi.use & reg_lanes(a, 4, false)))
+                    continue;
+                u.ops[q].sym = v.ops[q].sym;
+                u.ops[q].value = v.ops[q].value;
+                refresh(k);
+                in.ops[0] = c.ops[0];
+                refresh(i);
+                remove(j);
+                touched = k;
+                return true;
+            }
+        }
+    }
+    if (in.op != "leal" || (live_out[j] & reg_lanes(a, 4, false) & ~info[j].def))
+        return false;
+    const Operand m = in.ops[0];
+    if (m.base == a || m.index == a)
+        return false;
+    int target = -1;
+    for (size_t k = 0; k < c.ops.size(); k++) {
+        const Operand &p = c.ops[k];
+        if (p.kind == Operand::MEM && p.base == a && p.index < 0 && !p.star
+            && (p.sym.empty() || m.sym.empty()) && !reads_reg_elsewhere(c, info[j], a, (int) k))
+            target = (int) k;
+    }
+    if (target < 0)
+        return false;
+    Operand &p = c.ops[(size_t) target];
+    Operand np = m;
+    np.value += p.value;
+    if (np.sym.empty())
+        np.sym = p.sym;
+    np.star = p.star;
+    p = np;
+    refresh(j);
+    remove(i);
+    touched = j;
+    return true;
+}
+
+/* "movl M, %a; OPl X, %a; movl %a, M" with %a dead after: "OPl X, M"
+   (M a frame word or a global: the same single read and write). */
+bool Function::try_update(size_t i, size_t end)
+{
+    const Insn &ld = code[i];
+    if (ld.op != "movl" || ld.ops.size() != 2 || info[i].barrier || ld.ops[0].kind != Operand::MEM
+        || ld.ops[1].kind != Operand::REG || ld.ops[1].size != 4)
+        return false;
+    const Operand m = ld.ops[0];
+    int a = ld.ops[1].reg;
+    if (m.index >= 0 || (m.base >= 0 && m.base != EBP) || a == ESP || a == EBP)
+        return false;
+    size_t j = next_op(i, end);
+    size_t k = j < end ? next_op(j, end) : end;
+    if (k >= end || info[j].barrier || info[k].barrier)
+        return false;
+    Insn &op = code[j];
+    const Insn &st = code[k];
+    static const char *const ops[] = {"addl", "subl", "andl", "orl", "xorl", nullptr};
+    bool known = false;
+    for (int q = 0; ops[q] != nullptr; q++)
+        if (op.op == ops[q])
+            known = true;
+    if (!known || op.ops.size() != 2 || !op.ops[1].is_reg(a) || op.ops[0].kind == Operand::MEM
+        || (operand_reads(op.ops[0]) & reg_lanes(a, 4, false)))
+        return false;
+    if (st.op != "movl" || st.ops.size() != 2 || !st.ops[0].is_reg(a)
+        || st.ops[1].kind != Operand::MEM || st.ops[1].base != m.base || st.ops[1].index >= 0
+        || st.ops[1].value != m.value || st.ops[1].sym != m.sym
+        || (live_out[k] & reg_lanes(a, 4, false)))
+        return false;
+    op.ops[1] = m;
+    refresh(j);
+    remove(i);
+    remove(k);
+    touched = k;
+    return true;
+}
+
 /* The rules start at instructions of [begin, body); the block's last
    instruction, at last - 1, may be a jump that try_fuse changes. */
 bool Function::local_rules(size_t begin, size_t body, size_t last)
@@ -1997,6 +2169,7 @@ bool Function::local_rules(size_t begin, size_t body, size_t last)
         touched = i;
         if (try_fuse(i, last) || try_pair(i, body) || try_combine(i, body)
             || try_extend_twice(i, body) || try_commute(i, body) || try_promote(i, body)
+            || try_scale(i) || try_address(i, body) || try_update(i, body)
             || try_dead_code(i)) {
             changed = true;
             relive(begin, i, touched);
