@@ -811,6 +811,12 @@ private:
     bool try_scale(size_t i);
     bool try_address(size_t i, size_t end);
     bool try_update(size_t i, size_t end);
+    /* x87 */
+    std::vector<int> fp_depth;  /* the x87 stack's depth before each instruction, -1 unknown */
+    void compute_fp_depth();
+    bool slot_dies(size_t j, int off, int width, size_t end) const;
+    bool try_fp_keep(size_t i, size_t end);
+    bool try_fp_round(size_t i, size_t end);
 };
 
 void Function::parse(const std::string &text)
@@ -2158,6 +2164,352 @@ bool Function::try_update(size_t i, size_t end)
     return true;
 }
 
+/* ---- the x87 stack ---- */
+
+/* An x87 instruction's change of the stack's depth and how many of the
+   registers on top it reads or writes; false for one not described. */
+bool fp_effect(const Insn &in, int &change, int &reach)
+{
+    const std::string &op = in.op;
+    size_t n = in.ops.size();
+    bool mem = n == 1 && in.ops[0].kind == Operand::MEM;
+    auto st_reg = [&](size_t k, int &idx) {
+        const Operand &o = in.ops[k];
+        if (o.kind != Operand::FPREG)
+            return false;
+        if (o.text == "%st" || o.text == "%st(0)")
+            idx = 0;
+        else if (o.text.size() == 6 && starts(o.text, "%st(") && o.text[5] == ')'
+                 && o.text[4] >= '0' && o.text[4] <= '7')
+            idx = o.text[4] - '0';
+        else
+            return false;
+        return true;
+    };
+    change = 0;
+    reach = 0;
+    if ((op == "fldl" || op == "flds" || op == "fildl" || op == "filds" || op == "fildll"
+         || op == "fildq" || op == "fldt") && mem) {
+        change = 1;
+        return true;
+    }
+    if ((op == "fld1" || op == "fldz") && n == 0) {
+        change = 1;
+        return true;
+    }
+    if ((op == "fstpl" || op == "fstps" || op == "fstpt" || op == "fistpl" || op == "fistpll"
+         || op == "fistpq" || op == "fistps" || op == "fisttpl" || op == "fisttpll") && mem) {
+        change = -1;
+        reach = 1;
+        return true;
+    }
+    if ((op == "fstl" || op == "fsts" || op == "fistl" || op == "fists") && mem) {
+        reach = 1;
+        return true;
+    }
+    if ((op == "faddl" || op == "fadds" || op == "fsubl" || op == "fsubs" || op == "fsubrl"
+         || op == "fsubrs" || op == "fmull" || op == "fmuls" || op == "fdivl" || op == "fdivs"
+         || op == "fdivrl" || op == "fdivrs") && mem) {
+        reach = 1;
+        return true;
+    }
+    if ((op == "fchs" || op == "fabs" || op == "fsqrt" || op == "frndint") && n == 0) {
+        reach = 1;
+        return true;
+    }
+    int a, b;
+    if ((op == "faddp" || op == "fmulp" || op == "fsubp" || op == "fsubrp" || op == "fdivp"
+         || op == "fdivrp") && n == 2 && st_reg(0, a) && st_reg(1, b) && a == 0 && b == 1) {
+        change = -1;
+        reach = 2;
+        return true;
+    }
+    if (op == "fxch" && n == 1 && st_reg(0, a) && a >= 1) {
+        reach = a + 1;
+        return true;
+    }
+    if ((op == "fld" || op == "fst" || op == "fstp") && n == 1 && st_reg(0, a)) {
+        change = op == "fld" ? 1 : op == "fstp" ? -1 : 0;
+        reach = a + 1;
+        return true;
+    }
+    if (op == "fucompp" && n == 0) {
+        change = -2;
+        reach = 2;
+        return true;
+    }
+    if ((op == "fucomp" || op == "fucom") && n == 1 && st_reg(0, a)) {
+        change = op == "fucomp" ? -1 : 0;
+        reach = a + 1;
+        return true;
+    }
+    return false;
+}
+
+/* The x87 depth before every instruction: 0 at the function's start,
+   carried along the code and through jumps; a label reached with two
+   depths, an indirect jump or an undescribed x87 instruction make the
+   depths unknown from there on (to the next label reached with one). */
+void Function::compute_fp_depth()
+{
+    size_t n = code.size();
+    fp_depth.assign(n, -1);
+    std::unordered_map<std::string, int> at_label;
+    std::unordered_map<std::string, char> bad;
+    /* two passes, so that a backward jump's depth is known at its label */
+    for (int pass = 0; pass < 2; pass++) {
+        int d = 0;
+        for (size_t i = 0; i < n; i++) {
+            const Insn &in = code[i];
+            if (in.kind == Insn::LABEL) {
+                auto t = at_label.find(in.op);
+                if (t != at_label.end() && d >= 0 && t->second != d)
+                    bad[in.op] = 1;
+                if (d < 0 && t != at_label.end())
+                    d = t->second;
+                if (bad.count(in.op))
+                    d = -1;
+                if (d >= 0)
+                    at_label[in.op] = d;
+            }
+            fp_depth[i] = d;
+            if (in.kind != Insn::OP)
+                continue;
+            const Info &f = info[i];
+            if (in.op[0] == 'f' && d >= 0) {
+                int change, reach;
+                if (!fp_effect(in, change, reach) || reach > d)
+                    d = -1;
+                else
+                    d += change;
+            }
+            /* a call may leave its result on the x87 stack */
+            if (f.barrier || f.call)
+                d = -1;
+            if (f.jump && !f.barrier && d >= 0) {
+                const std::string &l = in.ops[0].sym;
+                auto t = at_label.find(l);
+                if (t != at_label.end() && t->second != d)
+                    bad[l] = 1;
+                else
+                    at_label[l] = d;
+            }
+            if ((f.jump && !f.cond) || f.ret)
+                d = -1;
+        }
+    }
+    for (auto &b : bad)
+        for (size_t i = 0; i < n; i++)
+            if (code[i].kind == Insn::LABEL && code[i].op == b.first)
+                for (size_t k = i; k < n && (k == i || code[k].kind != Insn::LABEL); k++)
+                    fp_depth[k] = -1;
+}
+
+/* Whether the slot bytes [off, off + width) (from %esp after j) are
+   popped or wholly overwritten after j before anything reads them, in
+   the block ending at end. */
+bool Function::slot_dies(size_t j, int off, int width, size_t end) const
+{
+    int delta = 0;
+    for (size_t k = j + 1; k < end; k++) {
+        const Insn &c = code[k];
+        const Info &g = info[k];
+        if (c.kind != Insn::OP)
+            continue;
+        if (g.barrier || g.call || g.ret || g.jump || slot_reach[k] || resets_esp(c, g))
+            return false;
+        for (int m = 0; m < g.nmem; m++) {
+            const Access &a = g.mem[m];
+            int aoff;
+            if (a.opnd < 0) {
+                aoff = delta + (g.esp_add < 0 ? g.esp_add : 0);
+            } else {
+                const Operand &p = c.ops[a.opnd];
+                if (!(p.base == ESP && p.index < 0 && p.sym.empty())) {
+                    if (p.base == ESP || p.index == ESP)
+                        return false;
+                    continue;
+                }
+                aoff = delta + (int) p.value;
+            }
+            if (!overlaps(aoff, a.width, off, width))
+                continue;
+            if (a.write && !a.read && aoff <= off && aoff + a.width >= off + width)
+                return true;
+            return false;
+        }
+        int step;
+        if (esp_step(c, step))
+            delta += step;
+        else if (g.esp == Info::ESP_ADD)
+            delta += g.esp_add;
+        if (delta >= off + width)
+            return true;
+        if (delta > off)
+            return false;
+    }
+    return false;
+}
+
+/* Whether the x87 top before instruction i holds a double exactly: it
+   was loaded from a double, a float or a 32-bit integer, or a constant
+   0 or 1, by the closest x87 instruction before i in the block. */
+bool fp_top_exact(const std::vector<Insn> &code, size_t begin, size_t i)
+{
+    for (size_t k = i; k-- > begin;) {
+        const Insn &c = code[k];
+        if (c.kind == Insn::LABEL || c.kind == Insn::DIRECTIVE)
+            return false;
+        if (c.kind != Insn::OP)
+            continue;
+        if (c.op[0] != 'f')
+            continue;
+        return c.op == "fldl" || c.op == "flds" || c.op == "fildl" || c.op == "filds"
+               || c.op == "fld1" || c.op == "fldz";
+    }
+    return false;
+}
+
+bool is_slot(const Operand &o)
+{
+    return o.kind == Operand::MEM && o.base == ESP && o.index < 0 && o.sym.empty() && !o.star;
+}
+
+/* "fstpl S" of an exact double and the "fldl S" that next reads slot S,
+   S dead after, with the x87 registers in between used above it alone:
+   the value stays on the x87 stack (an fxch when one value was pushed
+   above it meanwhile). */
+bool Function::try_fp_keep(size_t i, size_t end)
+{
+    Insn &st = code[i];
+    if (st.op != "fstpl" || st.ops.size() != 1 || !is_slot(st.ops[0]) || fp_depth[i] < 1
+        || !fp_top_exact(code, 0, i))
+        return false;
+    /* the closest x87 instruction before i must be in the block */
+    int off = (int) st.ops[0].value, delta = 0;
+    int base = fp_depth[i] - 1;  /* the depth without the value */
+    int d = base, peak = base;
+    size_t stop = end - i > WINDOW ? i + WINDOW : end;
+    for (size_t j = i + 1; j < stop; j++) {
+        Insn &c = code[j];
+        const Info &g = info[j];
+        if (c.kind != Insn::OP)
+            continue;
+        if (g.barrier || g.call || g.ret || g.jump || slot_reach[j] || resets_esp(c, g))
+            return false;
+        bool touches = false;
+        for (int m = 0; m < g.nmem; m++) {
+            const Access &a = g.mem[m];
+            int aoff;
+            if (a.opnd < 0) {
+                aoff = delta + (g.esp_add < 0 ? g.esp_add : 0);
+            } else {
+                const Operand &p = c.ops[a.opnd];
+                if (!is_slot(p)) {
+                    if (p.base == ESP || p.index == ESP)
+                        return false;
+                    continue;
+                }
+                aoff = delta + (int) p.value;
+            }
+            if (overlaps(aoff, a.width, off, 8))
+                touches = true;
+        }
+        if (touches) {
+            if (c.op != "fldl" || !is_slot(c.ops[0]) || delta + (int) c.ops[0].value != off
+                || (d - base) > 1 || peak + 1 > 8 || !slot_dies(j, (int) c.ops[0].value, 8, end))
+                return false;
+            for (size_t k = i + 1; k <= j; k++)
+                if (fp_depth[k] >= 0)
+                    fp_depth[k]++;
+            if (d == base) {
+                remove(j);
+            } else {
+                c.op = "fxch";
+                Operand r;
+                r.kind = Operand::FPREG;
+                r.text = "%st(1)";
+                c.ops = {r};
+                refresh(j);
+            }
+            remove(i);
+            touched = j;
+            return true;
+        }
+        if (c.op[0] == 'f') {
+            int change, reach;
+            if (!fp_effect(c, change, reach) || d - reach < base)
+                return false;
+            d += change;
+            if (d > peak)
+                peak = d;
+        }
+        int s;
+        if (esp_step(c, s))
+            delta += s;
+        else if (g.esp == Info::ESP_ADD)
+            delta += g.esp_add;
+        if (delta > off)
+            return false;
+    }
+    return false;
+}
+
+/* "fstpl S; fldl S" (rounding to double) when the value is only stored
+   as a double before it is popped, S dead after: no rounding is needed;
+   "fxch %st(1)" before faddp or fmulp goes; "fstl M; fstpl S" into a
+   dead slot is "fstpl M". */
+bool Function::try_fp_round(size_t i, size_t end)
+{
+    Insn &a = code[i];
+    size_t j = next_op(i, end);
+    if (j >= end || info[j].barrier)
+        return false;
+    Insn &b = code[j];
+    if (a.op == "fxch" && a.ops.size() == 1 && a.ops[0].kind == Operand::FPREG
+        && a.ops[0].text == "%st(1)" && (b.op == "faddp" || b.op == "fmulp")) {
+        int change, reach;
+        if (fp_effect(b, change, reach)) {
+            remove(i);
+            touched = j;
+            return true;
+        }
+        return false;
+    }
+    if (a.op == "fstl" && a.ops.size() == 1 && a.ops[0].kind == Operand::MEM && !info[i].barrier
+        && b.op == "fstpl" && b.ops.size() == 1 && is_slot(b.ops[0])
+        && slot_dies(j, (int) b.ops[0].value, 8, end)) {
+        a.op = "fstpl";
+        refresh(i);
+        remove(j);
+        touched = j;
+        return true;
+    }
+    if (a.op != "fstpl" || b.op != "fldl" || a.ops.size() != 1 || b.ops.size() != 1
+        || !is_slot(a.ops[0]) || !is_slot(b.ops[0]) || a.ops[0].value != b.ops[0].value
+        || !slot_dies(j, (int) b.ops[0].value, 8, end))
+        return false;
+    for (size_t k = next_op(j, end); k < end; k = next_op(k, end)) {
+        const Insn &c = code[k];
+        const Info &g = info[k];
+        if (g.barrier || g.call || g.jump || g.ret)
+            return false;
+        if (c.op[0] != 'f')
+            continue;
+        if (c.ops.size() != 1 || c.ops[0].kind != Operand::MEM)
+            return false;
+        if (c.op == "fstpl") {
+            remove(i);
+            remove(j);
+            touched = k;
+            return true;
+        }
+        if (c.op != "fstl")
+            return false;
+    }
+    return false;
+}
+
 /* The rules start at instructions of [begin, body); the block's last
    instruction, at last - 1, may be a jump that try_fuse changes. */
 bool Function::local_rules(size_t begin, size_t body, size_t last)
@@ -2170,6 +2522,7 @@ bool Function::local_rules(size_t begin, size_t body, size_t last)
         if (try_fuse(i, last) || try_pair(i, body) || try_combine(i, body)
             || try_extend_twice(i, body) || try_commute(i, body) || try_promote(i, body)
             || try_scale(i) || try_address(i, body) || try_update(i, body)
+            || try_fp_keep(i, body) || try_fp_round(i, body)
             || try_dead_code(i)) {
             changed = true;
             relive(begin, i, touched);
@@ -2183,6 +2536,7 @@ void Function::optimize()
     for (int round = 0; round < 20; round++) {
         changed_any = false;
         compute_liveness();
+        compute_fp_depth();
         slot_reach.assign(code.size(), 0);
         size_t n = code.size();
         size_t begin = 0;

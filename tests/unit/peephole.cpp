@@ -126,6 +126,22 @@ const RuleCase cases[] = {
     {"no update in place when the new value is read after",
      "\tmovl\t-8(%ebp), %eax\n\taddl\t$1, %eax\n\tmovl\t%eax, -8(%ebp)\n\tmovl\t%eax, g\n",
      nullptr},
+    {"x87: exact doubles stay on the stack, a product is still rounded, the sum is not",
+     "f:\n\tsubl\t$8, %esp\n\tfldl\ta\n\tfstpl\t(%esp)\n\tsubl\t$8, %esp\n\tfldl\tb\n"
+     "\tfstpl\t(%esp)\n\tsubl\t$8, %esp\n\tfldl\tc\n\tfstpl\t(%esp)\n"
+     "\tfldl\t8(%esp)\n\tfldl\t(%esp)\n\taddl\t$8, %esp\n\tfmulp\t%st, %st(1)\n\tfstpl\t(%esp)\n"
+     "\tfldl\t8(%esp)\n\tfldl\t(%esp)\n\taddl\t$8, %esp\n\tfaddp\t%st, %st(1)\n\tfstpl\t(%esp)\n"
+     "\tfldl\t(%esp)\n\taddl\t$8, %esp\n\tfstpl\tg\n",
+     "f:\n\tfldl\ta\n\tsubl\t$8, %esp\n\tfldl\tb\n\tfldl\tc\n\tfmulp\t%st, %st(1)\n"
+     "\tfstpl\t(%esp)\n\tfldl\t(%esp)\n\taddl\t$8, %esp\n\tfaddp\t%st, %st(1)\n\tfstpl\tg\n"},
+    {"x87: a rounded sum read as a float keeps its rounding to double",
+     "f:\n\tfldl\ta\n\tfaddl\tb\n\tsubl\t$8, %esp\n\tfstpl\t(%esp)\n\tfldl\t(%esp)\n"
+     "\taddl\t$8, %esp\n\tfstps\tg\n",
+     nullptr},
+    {"x87: no value is kept across a call",
+     "f:\n\tfldl\ta\n\tsubl\t$8, %esp\n\tfstpl\t(%esp)\n\tcall\th\n\tfldl\t(%esp)\n"
+     "\taddl\t$8, %esp\n\tfstpl\tg\n",
+     nullptr},
     {"comment lines go, line-number lines stay",
      "\t\t\t\t# b_push_const_int (1)\n #    7\n\tmovl\t$1, g\n",
      " #    7\n\tmovl\t$1, g\n"},
