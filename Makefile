@@ -33,14 +33,17 @@ test-san: deps build-san
 # The benchmark (not a test): an optimised build of its own, then the
 # compiler, gcc -m32 -O0 -S, tcc -c and c32 -c on generated programs of 500
 # to 20,000 functions; a table on standard output, the plot in
-# $(BENCHBUILD)/bench/bench.png.
+# $(BENCHBUILD)/bench/bench.png; then the run times of bench/programs built by
+# c32 (optimized and -O0), gcc -m32 -O0 and -O1 and tcc, plotted in
+# $(BENCHBUILD)/bench-runtime/bench-runtime.png.
 build-bench:
 	@cmake -S . -B $(BENCHBUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
-	@cmake --build $(BENCHBUILD) -j $(JOBS) --target compiler c32
+	@cmake --build $(BENCHBUILD) -j $(JOBS) --target compiler compiler-ext c32
 
 bench: deps build-bench
 	@bash bench/install-deps
 	@/usr/bin/python3 bench/run.py $(BENCHBUILD)/compiler $(BENCHBUILD)/bench $(BENCH_ARGS)
+	@/usr/bin/python3 bench/runtime.py $(BENCHBUILD)/c32 $(BENCHBUILD)/bench-runtime
 
 demo: deps build
 	@bash scripts/demo $(BUILD)

@@ -805,6 +805,18 @@ private:
     bool try_pair(size_t i, size_t end);
     bool try_combine(size_t i, size_t end);
     bool try_fuse(size_t i, size_t end);
+    bool try_extend_twice(size_t i, size_t end);
+    bool try_commute(size_t i, size_t end);
+    bool try_promote(size_t i, size_t end);
+    bool try_scale(size_t i);
+    bool try_address(size_t i, size_t end);
+    bool try_update(size_t i, size_t end);
+    /* x87 */
+    std::vector<int> fp_depth;  /* the x87 stack's depth before each instruction, -1 unknown */
+    void compute_fp_depth();
+    bool slot_dies(size_t j, int off, int width, size_t end) const;
+    bool try_fp_keep(size_t i, size_t end);
+    bool try_fp_round(size_t i, size_t end);
 };
 
 void Function::parse(const std::string &text)
@@ -1809,6 +1821,695 @@ bool Function::try_fuse(size_t i, size_t end)
     return true;
 }
 
+/* The byte or word that "movzbl/movsbl/movzwl/movswl A, %r" extends:
+   its width (1 or 2), or 0 for another instruction. */
+int extension_width(const Insn &in)
+{
+    if (in.kind != Insn::OP || in.ops.size() != 2 || in.op.size() != 6
+        || !(starts(in.op, "movz") || starts(in.op, "movs")) || in.op[5] != 'l'
+        || in.ops[1].kind != Operand::REG || in.ops[1].size != 4)
+        return 0;
+    return in.op[4] == 'b' ? 1 : in.op[4] == 'w' ? 2 : 0;
+}
+
+/* "movXbl A, %r1; movYbl %r1l, %r2" (or words), %r1 dead after: the
+   second extends A's byte itself, "movYbl A, %r2". */
+bool Function::try_extend_twice(size_t i, size_t end)
+{
+    int w = extension_width(code[i]);
+    size_t j = next_op(i, end);
+    if (w == 0 || j >= end || extension_width(code[j]) != w || info[i].barrier || info[j].barrier)
+        return false;
+    const Operand a = code[i].ops[0];
+    int r1 = code[i].ops[1].reg;
+    Insn &second = code[j];
+    const Operand &b = second.ops[0];
+    if (b.kind != Operand::REG || b.reg != r1 || b.high || b.size != w)
+        return false;
+    int r2 = second.ops[1].reg;
+    if (r2 != r1 && (live_out[j] & reg_lanes(r1, 4, false)))
+        return false;
+    second.ops[0] = a;
+    refresh(j);
+    remove(i);
+    touched = j;
+    return true;
+}
+
+bool is_commutative(const std::string &op)
+{
+    return op == "addl" || op == "andl" || op == "orl" || op == "xorl" || op == "imull";
+}
+
+/* "movl %a, %b; movl M, %a; OPl %b, %a" for a commutative OP, %b dead
+   after and not in M: "OPl M, %a". */
+bool Function::try_commute(size_t i, size_t end)
+{
+    const Insn &mv = code[i];
+    if (mv.op != "movl" || mv.ops.size() != 2 || mv.ops[0].kind != Operand::REG
+        || mv.ops[1].kind != Operand::REG || mv.ops[0].size != 4 || mv.ops[1].size != 4)
+        return false;
+    int a = mv.ops[0].reg, b = mv.ops[1].reg;
+    if (a == b || a == ESP || a == EBP || b == ESP || b == EBP)
+        return false;
+    size_t j = next_op(i, end);
+    size_t k = j < end ? next_op(j, end) : end;
+    if (k >= end || info[j].barrier || info[k].barrier)
+        return false;
+    const Insn &load = code[j];
+    Insn &opi = code[k];
+    if (load.op != "movl" || load.ops.size() != 2 || !load.ops[1].is_reg(a)
+        || (operand_reads(load.ops[0]) & reg_lanes(b, 4, false)))
+        return false;
+    if (!is_commutative(opi.op) || opi.ops.size() != 2 || !opi.ops[0].is_reg(b)
+        || !opi.ops[1].is_reg(a) || (live_out[k] & reg_lanes(b, 4, false)))
+        return false;
+    const Operand m = load.ops[0];
+    if (m.kind == Operand::IMM && !immediate_allowed(opi, 0, m))
+        return false;
+    if (m.kind == Operand::REG && m.size != 4)
+        return false;
+    opi.ops[0] = m;
+    refresh(k);
+    remove(i);
+    remove(j);
+    touched = k;
+    return true;
+}
+
+/* "movl %r, S" into a slot word S that only 4-byte integer instructions
+   read before it is popped or overwritten, and a scratch register %x
+   that nothing in between uses and that is dead after the store: the
+   word lives in %x instead. */
+bool Function::try_promote(size_t i, size_t end)
+{
+    const Insn &st = code[i];
+    const Info &f = info[i];
+    if (st.op != "movl" || st.ops.size() != 2 || f.barrier || st.ops[0].kind != Operand::REG
+        || st.ops[0].size != 4 || st.ops[0].reg == ESP)
+        return false;
+    const Operand &s = st.ops[1];
+    if (s.kind != Operand::MEM || s.base != ESP || s.index >= 0 || !s.sym.empty())
+        return false;
+    int off = (int) s.value, delta = 0;
+    std::vector<std::pair<size_t, int>> reads;
+    bool died = false;
+    size_t stop = end - i > WINDOW ? i + WINDOW : end;
+    for (size_t j = i + 1; j < stop && !died; j++) {
+        const Insn &c = code[j];
+        const Info &g = info[j];
+        if (c.kind != Insn::OP)
+            continue;
+        if (g.barrier || g.call || g.ret || g.jump || slot_reach[j] || resets_esp(c, g))
+            return false;
+        bool read_here = false;
+        for (int m = 0; m < g.nmem; m++) {
+            const Access &a = g.mem[m];
+            int aoff;
+            if (a.opnd < 0) {
+                aoff = delta + (g.esp_add < 0 ? g.esp_add : 0);
+            } else {
+                const Operand &p = c.ops[a.opnd];
+                if (!(p.base == ESP && p.index < 0 && p.sym.empty())) {
+                    if (p.base == ESP || p.index == ESP)
+                        return false;
+                    continue;
+                }
+                aoff = delta + (int) p.value;
+            }
+            if (!overlaps(aoff, a.width, off, 4))
+                continue;
+            if (a.read && !a.write && a.opnd >= 0 && aoff == off && a.width == 4
+                && suffix_size(c.op) == 4
+                && (is_integer_value_op(c.op, c.ops.size()) || (c.op == "imull" && c.ops.size() == 2
+                                                                && a.opnd == 0))) {
+                reads.push_back({j, a.opnd});
+                read_here = true;
+            } else if (a.write && !a.read && aoff <= off && aoff + a.width >= off + 4
+                       && !read_here) {
+                died = true;
+            } else {
+                return false;
+            }
+        }
+        if (died)
+            break;
+        int step;
+        if (esp_step(c, step))
+            delta += step;
+        else if (g.esp == Info::ESP_ADD)
+            delta += g.esp_add;
+        if (delta >= off + 4)
+            died = true;
+        else if (delta > off)
+            return false;
+    }
+    if (!died || reads.empty())
+        return false;
+    /* the instructions after the last read may use the register */
+    size_t last = reads.back().first;
+    Lanes between = 0;
+    for (size_t j = i + 1; j <= last; j++)
+        if (code[j].kind == Insn::OP)
+            between |= info[j].use | (j < last ? info[j].def : 0);
+    int x = -1;
+    for (int r : {ECX, EDX, EAX}) {
+        Lanes l = reg_lanes(r, 4, false);
+        if (!(between & l) && !(live_out[i] & l)) {
+            x = r;
+            break;
+        }
+    }
+    if (x < 0)
+        return false;
+    Operand reg;
+    reg.kind = Operand::REG;
+    reg.reg = x;
+    code[i].ops[1] = reg;
+    refresh(i);
+    for (auto &rd : reads) {
+        code[rd.first].ops[(size_t) rd.second] = reg;
+        refresh(rd.first);
+    }
+    touched = last;
+    return true;
+}
+
+/* "imull $2^k, %r, %r" (or "imull $2^k, %r") with the flags dead:
+   "sall $k, %r", nothing for 1. */
+bool Function::try_scale(size_t i)
+{
+    Insn &in = code[i];
+    size_t n = in.ops.size();
+    if (in.op != "imull" || info[i].barrier || (live_out[i] & FLAGS) || n < 2
+        || in.ops[0].kind != Operand::IMM || !in.ops[0].sym.empty()
+        || in.ops[n - 1].kind != Operand::REG || (n == 3 && !(in.ops[1].kind == Operand::REG
+                                                             && in.ops[1].reg == in.ops[2].reg)))
+        return false;
+    long v = in.ops[0].value;
+    if (v <= 0 || (v & (v - 1)) != 0)
+        return false;
+    if (v == 1) {
+        remove(i);
+        return true;
+    }
+    int k = 0;
+    while ((1L << k) != v)
+        k++;
+    Operand count;
+    count.kind = Operand::IMM;
+    count.value = k;
+    Operand dst = in.ops[n - 1];
+    in.op = "sall";
+    in.ops = {count, dst};
+    refresh(i);
+    return true;
+}
+
+/* "movl $sym, %a; addl %b, %a" with the flags dead: "leal sym(%b), %a";
+   "leal M, %a" and a memory operand based on %a alone in the next
+   instruction, %a dead after it: that operand is M moved by its
+   displacement. */
+bool Function::try_address(size_t i, size_t end)
+{
+    Insn &in = code[i];
+    if (in.ops.size() != 2 || info[i].barrier || !(in.ops[1].kind == Operand::REG
+                                                   && in.ops[1].size == 4))
+        return false;
+    int a = in.ops[1].reg;
+    if (a == ESP || a == EBP)
+        return false;
+    /* the instruction that next reads or writes %a */
+    size_t j = next_op(i, end);
+    for (int gap = 0; gap < 4 && j < end && in.op == "movl"; gap++) {
+        const Info &g = info[j];
+        if (g.barrier || g.call || g.jump || g.ret || ((g.use | g.def) & reg_lanes(a, 4, false)))
+            break;
+        j = next_op(j, end);
+    }
+    if (j >= end || info[j].barrier)
+        return false;
+    Insn &c = code[j];
+    if (in.op == "movl" && in.ops[0].kind == Operand::IMM && c.op == "addl" && c.ops.size() == 2
+        && c.ops[0].kind == Operand::REG && c.ops[0].size == 4 && c.ops[0].reg != a
+        && c.ops[1].is_reg(a) && !(live_out[j] & FLAGS)) {
+        Operand m;
+        m.kind = Operand::MEM;
+        m.sym = in.ops[0].sym;
+        m.value = in.ops[0].value;
+        m.base = c.ops[0].reg;
+        c.op = "leal";
+        c.ops[0] = m;
+        refresh(j);
+        remove(i);
+        touched = j;
+        return true;
+    }
+    size_t k = next_op(j, end);
+    if (in.op == "movl" && in.ops[0].kind == Operand::IMM && c.op == "addl" && c.ops.size() == 2
+        && c.ops[1].is_reg(a) && !(operand_reads(c.ops[0]) & reg_lanes(a, 4, false))
+        && (c.ops[0].kind == Operand::MEM || (c.ops[0].kind == Operand::REG && c.ops[0].size == 4))
+        && !(live_out[j] & FLAGS) && k < end && !info[k].barrier
+        && !(live_out[k] & reg_lanes(a, 4, false) & ~info[k].def)) {
+        /* "movl $sym, %a; addl X, %a; ... sym2(%a) ...": "movl X, %a; ... sym+sym2(%a) ..." */
+        Insn &u = code[k];
+        for (size_t q = 0; q < u.ops.size(); q++) {
+            const Operand &p = u.ops[q];
+            if (p.kind == Operand::MEM && p.base == a && p.index < 0 && !p.star
+                && (p.sym.empty() || in.ops[0].sym.empty()) && u.op != "leal") {
+                /* %a, now its own value less the constant, must be read
+                   nowhere else */
+                Insn v = u;
+                v.ops[q].base = -1;
+                v.ops[q].sym = p.sym.empty() ? in.ops[0].sym : p.sym;
+                v.ops[q].value += in.ops[0].value;
+                v.changed = true;
+                Info vi = describe(v);
+                if (vi.barrier || (vi.use & reg_lanes(a, 4, false)))
+                    continue;
+                u.ops[q].sym = v.ops[q].sym;
+                u.ops[q].value = v.ops[q].value;
+                refresh(k);
+                in.ops[0] = c.ops[0];
+                refresh(i);
+                remove(j);
+                touched = k;
+                return true;
+            }
+        }
+    }
+    if (in.op != "leal" || (live_out[j] & reg_lanes(a, 4, false) & ~info[j].def))
+        return false;
+    const Operand m = in.ops[0];
+    if (m.base == a || m.index == a)
+        return false;
+    int target = -1;
+    for (size_t k = 0; k < c.ops.size(); k++) {
+        const Operand &p = c.ops[k];
+        if (p.kind == Operand::MEM && p.base == a && p.index < 0 && !p.star
+            && (p.sym.empty() || m.sym.empty()) && !reads_reg_elsewhere(c, info[j], a, (int) k))
+            target = (int) k;
+    }
+    if (target < 0)
+        return false;
+    Operand &p = c.ops[(size_t) target];
+    Operand np = m;
+    np.value += p.value;
+    if (np.sym.empty())
+        np.sym = p.sym;
+    np.star = p.star;
+    p = np;
+    refresh(j);
+    remove(i);
+    touched = j;
+    return true;
+}
+
+/* "movl M, %a; OPl X, %a; movl %a, M" with %a dead after: "OPl X, M"
+   (M a frame word or a global: the same single read and write). */
+bool Function::try_update(size_t i, size_t end)
+{
+    const Insn &ld = code[i];
+    if (ld.op != "movl" || ld.ops.size() != 2 || info[i].barrier || ld.ops[0].kind != Operand::MEM
+        || ld.ops[1].kind != Operand::REG || ld.ops[1].size != 4)
+        return false;
+    const Operand m = ld.ops[0];
+    int a = ld.ops[1].reg;
+    if (m.index >= 0 || (m.base >= 0 && m.base != EBP) || a == ESP || a == EBP)
+        return false;
+    size_t j = next_op(i, end);
+    size_t k = j < end ? next_op(j, end) : end;
+    if (k >= end || info[j].barrier || info[k].barrier)
+        return false;
+    Insn &op = code[j];
+    const Insn &st = code[k];
+    static const char *const ops[] = {"addl", "subl", "andl", "orl", "xorl", nullptr};
+    bool known = false;
+    for (int q = 0; ops[q] != nullptr; q++)
+        if (op.op == ops[q])
+            known = true;
+    if (!known || op.ops.size() != 2 || !op.ops[1].is_reg(a) || op.ops[0].kind == Operand::MEM
+        || (operand_reads(op.ops[0]) & reg_lanes(a, 4, false)))
+        return false;
+    if (st.op != "movl" || st.ops.size() != 2 || !st.ops[0].is_reg(a)
+        || st.ops[1].kind != Operand::MEM || st.ops[1].base != m.base || st.ops[1].index >= 0
+        || st.ops[1].value != m.value || st.ops[1].sym != m.sym
+        || (live_out[k] & reg_lanes(a, 4, false)))
+        return false;
+    op.ops[1] = m;
+    refresh(j);
+    remove(i);
+    remove(k);
+    touched = k;
+    return true;
+}
+
+/* ---- the x87 stack ---- */
+
+/* An x87 instruction's change of the stack's depth and how many of the
+   registers on top it reads or writes; false for one not described. */
+bool fp_effect(const Insn &in, int &change, int &reach)
+{
+    const std::string &op = in.op;
+    size_t n = in.ops.size();
+    bool mem = n == 1 && in.ops[0].kind == Operand::MEM;
+    auto st_reg = [&](size_t k, int &idx) {
+        const Operand &o = in.ops[k];
+        if (o.kind != Operand::FPREG)
+            return false;
+        if (o.text == "%st" || o.text == "%st(0)")
+            idx = 0;
+        else if (o.text.size() == 6 && starts(o.text, "%st(") && o.text[5] == ')'
+                 && o.text[4] >= '0' && o.text[4] <= '7')
+            idx = o.text[4] - '0';
+        else
+            return false;
+        return true;
+    };
+    change = 0;
+    reach = 0;
+    if ((op == "fldl" || op == "flds" || op == "fildl" || op == "filds" || op == "fildll"
+         || op == "fildq" || op == "fldt") && mem) {
+        change = 1;
+        return true;
+    }
+    if ((op == "fld1" || op == "fldz") && n == 0) {
+        change = 1;
+        return true;
+    }
+    if ((op == "fstpl" || op == "fstps" || op == "fstpt" || op == "fistpl" || op == "fistpll"
+         || op == "fistpq" || op == "fistps" || op == "fisttpl" || op == "fisttpll") && mem) {
+        change = -1;
+        reach = 1;
+        return true;
+    }
+    if ((op == "fstl" || op == "fsts" || op == "fistl" || op == "fists") && mem) {
+        reach = 1;
+        return true;
+    }
+    if ((op == "faddl" || op == "fadds" || op == "fsubl" || op == "fsubs" || op == "fsubrl"
+         || op == "fsubrs" || op == "fmull" || op == "fmuls" || op == "fdivl" || op == "fdivs"
+         || op == "fdivrl" || op == "fdivrs") && mem) {
+        reach = 1;
+        return true;
+    }
+    if ((op == "fchs" || op == "fabs" || op == "fsqrt" || op == "frndint") && n == 0) {
+        reach = 1;
+        return true;
+    }
+    int a, b;
+    if ((op == "faddp" || op == "fmulp" || op == "fsubp" || op == "fsubrp" || op == "fdivp"
+         || op == "fdivrp") && n == 2 && st_reg(0, a) && st_reg(1, b) && a == 0 && b == 1) {
+        change = -1;
+        reach = 2;
+        return true;
+    }
+    if (op == "fxch" && n == 1 && st_reg(0, a) && a >= 1) {
+        reach = a + 1;
+        return true;
+    }
+    if ((op == "fld" || op == "fst" || op == "fstp") && n == 1 && st_reg(0, a)) {
+        change = op == "fld" ? 1 : op == "fstp" ? -1 : 0;
+        reach = a + 1;
+        return true;
+    }
+    if (op == "fucompp" && n == 0) {
+        change = -2;
+        reach = 2;
+        return true;
+    }
+    if ((op == "fucomp" || op == "fucom") && n == 1 && st_reg(0, a)) {
+        change = op == "fucomp" ? -1 : 0;
+        reach = a + 1;
+        return true;
+    }
+    return false;
+}
+
+/* The x87 depth before every instruction: 0 at the function's start,
+   carried along the code and through jumps; a label reached with two
+   depths, an indirect jump or an undescribed x87 instruction make the
+   depths unknown from there on (to the next label reached with one). */
+void Function::compute_fp_depth()
+{
+    size_t n = code.size();
+    fp_depth.assign(n, -1);
+    std::unordered_map<std::string, int> at_label;
+    std::unordered_map<std::string, char> bad;
+    /* two passes, so that a backward jump's depth is known at its label */
+    for (int pass = 0; pass < 2; pass++) {
+        int d = 0;
+        for (size_t i = 0; i < n; i++) {
+            const Insn &in = code[i];
+            if (in.kind == Insn::LABEL) {
+                auto t = at_label.find(in.op);
+                if (t != at_label.end() && d >= 0 && t->second != d)
+                    bad[in.op] = 1;
+                if (d < 0 && t != at_label.end())
+                    d = t->second;
+                if (bad.count(in.op))
+                    d = -1;
+                if (d >= 0)
+                    at_label[in.op] = d;
+            }
+            fp_depth[i] = d;
+            if (in.kind != Insn::OP)
+                continue;
+            const Info &f = info[i];
+            if (in.op[0] == 'f' && d >= 0) {
+                int change, reach;
+                if (!fp_effect(in, change, reach) || reach > d)
+                    d = -1;
+                else
+                    d += change;
+            }
+            /* a call may leave its result on the x87 stack */
+            if (f.barrier || f.call)
+                d = -1;
+            if (f.jump && !f.barrier && d >= 0) {
+                const std::string &l = in.ops[0].sym;
+                auto t = at_label.find(l);
+                if (t != at_label.end() && t->second != d)
+                    bad[l] = 1;
+                else
+                    at_label[l] = d;
+            }
+            if ((f.jump && !f.cond) || f.ret)
+                d = -1;
+        }
+    }
+    for (auto &b : bad)
+        for (size_t i = 0; i < n; i++)
+            if (code[i].kind == Insn::LABEL && code[i].op == b.first)
+                for (size_t k = i; k < n && (k == i || code[k].kind != Insn::LABEL); k++)
+                    fp_depth[k] = -1;
+}
+
+/* Whether the slot bytes [off, off + width) (from %esp after j) are
+   popped or wholly overwritten after j before anything reads them, in
+   the block ending at end. */
+bool Function::slot_dies(size_t j, int off, int width, size_t end) const
+{
+    int delta = 0;
+    for (size_t k = j + 1; k < end; k++) {
+        const Insn &c = code[k];
+        const Info &g = info[k];
+        if (c.kind != Insn::OP)
+            continue;
+        if (g.barrier || g.call || g.ret || g.jump || slot_reach[k] || resets_esp(c, g))
+            return false;
+        for (int m = 0; m < g.nmem; m++) {
+            const Access &a = g.mem[m];
+            int aoff;
+            if (a.opnd < 0) {
+                aoff = delta + (g.esp_add < 0 ? g.esp_add : 0);
+            } else {
+                const Operand &p = c.ops[a.opnd];
+                if (!(p.base == ESP && p.index < 0 && p.sym.empty())) {
+                    if (p.base == ESP || p.index == ESP)
+                        return false;
+                    continue;
+                }
+                aoff = delta + (int) p.value;
+            }
+            if (!overlaps(aoff, a.width, off, width))
+                continue;
+            if (a.write && !a.read && aoff <= off && aoff + a.width >= off + width)
+                return true;
+            return false;
+        }
+        int step;
+        if (esp_step(c, step))
+            delta += step;
+        else if (g.esp == Info::ESP_ADD)
+            delta += g.esp_add;
+        if (delta >= off + width)
+            return true;
+        if (delta > off)
+            return false;
+    }
+    return false;
+}
+
+/* Whether the x87 top before instruction i holds a double exactly: it
+   was loaded from a double, a float or a 32-bit integer, or a constant
+   0 or 1, by the closest x87 instruction before i in the block. */
+bool fp_top_exact(const std::vector<Insn> &code, size_t begin, size_t i)
+{
+    for (size_t k = i; k-- > begin;) {
+        const Insn &c = code[k];
+        if (c.kind == Insn::LABEL || c.kind == Insn::DIRECTIVE)
+            return false;
+        if (c.kind != Insn::OP)
+            continue;
+        if (c.op[0] != 'f')
+            continue;
+        return c.op == "fldl" || c.op == "flds" || c.op == "fildl" || c.op == "filds"
+               || c.op == "fld1" || c.op == "fldz";
+    }
+    return false;
+}
+
+bool is_slot(const Operand &o)
+{
+    return o.kind == Operand::MEM && o.base == ESP && o.index < 0 && o.sym.empty() && !o.star;
+}
+
+/* "fstpl S" of an exact double and the "fldl S" that next reads slot S,
+   S dead after, with the x87 registers in between used above it alone:
+   the value stays on the x87 stack (an fxch when one value was pushed
+   above it meanwhile). */
+bool Function::try_fp_keep(size_t i, size_t end)
+{
+    Insn &st = code[i];
+    if (st.op != "fstpl" || st.ops.size() != 1 || !is_slot(st.ops[0]) || fp_depth[i] < 1
+        || !fp_top_exact(code, 0, i))
+        return false;
+    /* the closest x87 instruction before i must be in the block */
+    int off = (int) st.ops[0].value, delta = 0;
+    int base = fp_depth[i] - 1;  /* the depth without the value */
+    int d = base, peak = base;
+    size_t stop = end - i > WINDOW ? i + WINDOW : end;
+    for (size_t j = i + 1; j < stop; j++) {
+        Insn &c = code[j];
+        const Info &g = info[j];
+        if (c.kind != Insn::OP)
+            continue;
+        if (g.barrier || g.call || g.ret || g.jump || slot_reach[j] || resets_esp(c, g))
+            return false;
+        bool touches = false;
+        for (int m = 0; m < g.nmem; m++) {
+            const Access &a = g.mem[m];
+            int aoff;
+            if (a.opnd < 0) {
+                aoff = delta + (g.esp_add < 0 ? g.esp_add : 0);
+            } else {
+                const Operand &p = c.ops[a.opnd];
+                if (!is_slot(p)) {
+                    if (p.base == ESP || p.index == ESP)
+                        return false;
+                    continue;
+                }
+                aoff = delta + (int) p.value;
+            }
+            if (overlaps(aoff, a.width, off, 8))
+                touches = true;
+        }
+        if (touches) {
+            if (c.op != "fldl" || !is_slot(c.ops[0]) || delta + (int) c.ops[0].value != off
+                || (d - base) > 1 || peak + 1 > 8 || !slot_dies(j, (int) c.ops[0].value, 8, end))
+                return false;
+            for (size_t k = i + 1; k <= j; k++)
+                if (fp_depth[k] >= 0)
+                    fp_depth[k]++;
+            if (d == base) {
+                remove(j);
+            } else {
+                c.op = "fxch";
+                Operand r;
+                r.kind = Operand::FPREG;
+                r.text = "%st(1)";
+                c.ops = {r};
+                refresh(j);
+            }
+            remove(i);
+            touched = j;
+            return true;
+        }
+        if (c.op[0] == 'f') {
+            int change, reach;
+            if (!fp_effect(c, change, reach) || d - reach < base)
+                return false;
+            d += change;
+            if (d > peak)
+                peak = d;
+        }
+        int s;
+        if (esp_step(c, s))
+            delta += s;
+        else if (g.esp == Info::ESP_ADD)
+            delta += g.esp_add;
+        if (delta > off)
+            return false;
+    }
+    return false;
+}
+
+/* "fstpl S; fldl S" (rounding to double) when the value is only stored
+   as a double before it is popped, S dead after: no rounding is needed;
+   "fxch %st(1)" before faddp or fmulp goes; "fstl M; fstpl S" into a
+   dead slot is "fstpl M". */
+bool Function::try_fp_round(size_t i, size_t end)
+{
+    Insn &a = code[i];
+    size_t j = next_op(i, end);
+    if (j >= end || info[j].barrier)
+        return false;
+    Insn &b = code[j];
+    if (a.op == "fxch" && a.ops.size() == 1 && a.ops[0].kind == Operand::FPREG
+        && a.ops[0].text == "%st(1)" && (b.op == "faddp" || b.op == "fmulp")) {
+        int change, reach;
+        if (fp_effect(b, change, reach)) {
+            remove(i);
+            touched = j;
+            return true;
+        }
+        return false;
+    }
+    if (a.op == "fstl" && a.ops.size() == 1 && a.ops[0].kind == Operand::MEM && !info[i].barrier
+        && b.op == "fstpl" && b.ops.size() == 1 && is_slot(b.ops[0])
+        && slot_dies(j, (int) b.ops[0].value, 8, end)) {
+        a.op = "fstpl";
+        refresh(i);
+        remove(j);
+        touched = j;
+        return true;
+    }
+    if (a.op != "fstpl" || b.op != "fldl" || a.ops.size() != 1 || b.ops.size() != 1
+        || !is_slot(a.ops[0]) || !is_slot(b.ops[0]) || a.ops[0].value != b.ops[0].value
+        || !slot_dies(j, (int) b.ops[0].value, 8, end))
+        return false;
+    for (size_t k = next_op(j, end); k < end; k = next_op(k, end)) {
+        const Insn &c = code[k];
+        const Info &g = info[k];
+        if (g.barrier || g.call || g.jump || g.ret)
+            return false;
+        if (c.op[0] != 'f')
+            continue;
+        if (c.ops.size() != 1 || c.ops[0].kind != Operand::MEM)
+            return false;
+        if (c.op == "fstpl") {
+            remove(i);
+            remove(j);
+            touched = k;
+            return true;
+        }
+        if (c.op != "fstl")
+            return false;
+    }
+    return false;
+}
+
 /* The rules start at instructions of [begin, body); the block's last
    instruction, at last - 1, may be a jump that try_fuse changes. */
 bool Function::local_rules(size_t begin, size_t body, size_t last)
@@ -1818,7 +2519,11 @@ bool Function::local_rules(size_t begin, size_t body, size_t last)
         if (code[i].kind != Insn::OP)
             continue;
         touched = i;
-        if (try_fuse(i, last) || try_pair(i, body) || try_combine(i, body) || try_dead_code(i)) {
+        if (try_fuse(i, last) || try_pair(i, body) || try_combine(i, body)
+            || try_extend_twice(i, body) || try_commute(i, body) || try_promote(i, body)
+            || try_scale(i) || try_address(i, body) || try_update(i, body)
+            || try_fp_keep(i, body) || try_fp_round(i, body)
+            || try_dead_code(i)) {
             changed = true;
             relive(begin, i, touched);
         }
@@ -1831,6 +2536,7 @@ void Function::optimize()
     for (int round = 0; round < 20; round++) {
         changed_any = false;
         compute_liveness();
+        compute_fp_depth();
         slot_reach.assign(code.size(), 0);
         size_t n = code.size();
         size_t begin = 0;

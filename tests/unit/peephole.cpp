@@ -83,6 +83,65 @@ const RuleCase cases[] = {
      "\tsubl\t$8, %esp\n\tmovl\t%eax, (%esp)\n\tfrobl\t%eax\n\tmovl\t(%esp), %ecx\n"
      "\taddl\t$8, %esp\n\tmovl\t%ecx, g\n",
      nullptr},
+    {"a byte extended twice is extended once, from memory",
+     "\tmovsbl\t(%ecx), %ecx\n\tmovzbl\t%cl, %eax\n\tmovsbl\t%al, %eax\n\tmovl\t%eax, g\n",
+     "\tmovsbl\t(%ecx), %eax\n\tmovl\t%eax, g\n"},
+    {"no single extension when the first result is still read",
+     "\tmovzbl\t(%edx), %ecx\n\tmovsbl\t%cl, %eax\n\tmovl\t%eax, g\n\tmovl\t%ecx, h\n",
+     nullptr},
+    {"a commutative operation takes the operand that a copy made room for",
+     "\tmovl\t%eax, %ecx\n\tmovl\t-8(%ebp), %eax\n\taddl\t%ecx, %eax\n\tmovl\t%eax, g\n",
+     "\taddl\t-8(%ebp), %eax\n\tmovl\t%eax, g\n"},
+    {"subtraction does not commute",
+     "\tmovl\t%eax, %ecx\n\tmovl\t-8(%ebp), %eax\n\tsubl\t%ecx, %eax\n\tmovl\t%eax, g\n",
+     nullptr},
+    {"a slot word read by integer instructions lives in a free register",
+     "\tsubl\t$8, %esp\n\tmovl\t%eax, (%esp)\n\tmovl\t-8(%ebp), %eax\n\taddl\t$1, %eax\n"
+     "\tmovl\t%eax, -8(%ebp)\n\tmovl\t(%esp), %eax\n\taddl\t$8, %esp\n\tmovsbl\t(%eax), %eax\n"
+     "\tmovl\t%eax, g\n",
+     "\taddl\t$1, -8(%ebp)\n\tmovsbl\t(%eax), %eax\n\tmovl\t%eax, g\n"},
+    {"a slot word whose register changes lives in a free register",
+     "\tsubl\t$8, %esp\n\tmovl\t%eax, (%esp)\n\tmovl\t-8(%ebp), %eax\n\tmovl\t(%esp), %ecx\n"
+     "\taddl\t$8, %esp\n\taddl\t%ecx, %eax\n\tmovl\t%eax, g\n",
+     "\taddl\t-8(%ebp), %eax\n\tmovl\t%eax, g\n"},
+    {"no free register for the slot word: it stays",
+     "\tsubl\t$8, %esp\n\tmovl\t%eax, (%esp)\n\tmovl\t-4(%ebp), %eax\n\tmovl\t-8(%ebp), %ecx\n"
+     "\tmovl\t-12(%ebp), %edx\n\tmovl\t(%esp), %ebx\n\taddl\t$8, %esp\n\tmovl\t%eax, g\n"
+     "\tmovl\t%ecx, g\n\tmovl\t%edx, g\n\tmovl\t%ebx, g\n",
+     nullptr},
+    {"a slot word read by an x87 load stays in memory",
+     "\tsubl\t$8, %esp\n\tmovl\t%eax, (%esp)\n\tmovl\t-4(%ebp), %eax\n\tfildl\t(%esp)\n"
+     "\taddl\t$8, %esp\n\tfstpl\tg\n\tmovl\t%eax, h\n",
+     nullptr},
+    {"a scaled index by a power of two is a shift, a global's address a displacement",
+     "\tmovl\t-8(%ebp), %edx\n\tmovl\t$tab, %eax\n\timull\t$8, %edx, %edx\n"
+     "\taddl\t%edx, %eax\n\tfldl\t(%eax)\n\tfstpl\tg\n",
+     "\tmovl\t-8(%ebp), %edx\n\tsall\t$3, %edx\n\tfldl\ttab(%edx)\n\tfstpl\tg\n"},
+    {"a global's address plus a frame word becomes a displacement",
+     "\tmovl\t$tab, %eax\n\taddl\t-8(%ebp), %eax\n\tmovsbl\t(%eax), %eax\n\tmovl\t%eax, g\n",
+     "\tmovl\t-8(%ebp), %eax\n\tmovsbl\ttab(%eax), %eax\n\tmovl\t%eax, g\n"},
+    {"an increment of a frame word is done in place",
+     "\tmovl\t-8(%ebp), %eax\n\taddl\t$1, %eax\n\tmovl\t%eax, -8(%ebp)\n",
+     "\taddl\t$1, -8(%ebp)\n"},
+    {"no update in place when the new value is read after",
+     "\tmovl\t-8(%ebp), %eax\n\taddl\t$1, %eax\n\tmovl\t%eax, -8(%ebp)\n\tmovl\t%eax, g\n",
+     nullptr},
+    {"x87: exact doubles stay on the stack, a product is still rounded, the sum is not",
+     "f:\n\tsubl\t$8, %esp\n\tfldl\ta\n\tfstpl\t(%esp)\n\tsubl\t$8, %esp\n\tfldl\tb\n"
+     "\tfstpl\t(%esp)\n\tsubl\t$8, %esp\n\tfldl\tc\n\tfstpl\t(%esp)\n"
+     "\tfldl\t8(%esp)\n\tfldl\t(%esp)\n\taddl\t$8, %esp\n\tfmulp\t%st, %st(1)\n\tfstpl\t(%esp)\n"
+     "\tfldl\t8(%esp)\n\tfldl\t(%esp)\n\taddl\t$8, %esp\n\tfaddp\t%st, %st(1)\n\tfstpl\t(%esp)\n"
+     "\tfldl\t(%esp)\n\taddl\t$8, %esp\n\tfstpl\tg\n",
+     "f:\n\tfldl\ta\n\tsubl\t$8, %esp\n\tfldl\tb\n\tfldl\tc\n\tfmulp\t%st, %st(1)\n"
+     "\tfstpl\t(%esp)\n\tfldl\t(%esp)\n\taddl\t$8, %esp\n\tfaddp\t%st, %st(1)\n\tfstpl\tg\n"},
+    {"x87: a rounded sum read as a float keeps its rounding to double",
+     "f:\n\tfldl\ta\n\tfaddl\tb\n\tsubl\t$8, %esp\n\tfstpl\t(%esp)\n\tfldl\t(%esp)\n"
+     "\taddl\t$8, %esp\n\tfstps\tg\n",
+     nullptr},
+    {"x87: no value is kept across a call",
+     "f:\n\tfldl\ta\n\tsubl\t$8, %esp\n\tfstpl\t(%esp)\n\tcall\th\n\tfldl\t(%esp)\n"
+     "\taddl\t$8, %esp\n\tfstpl\tg\n",
+     nullptr},
     {"comment lines go, line-number lines stay",
      "\t\t\t\t# b_push_const_int (1)\n #    7\n\tmovl\t$1, g\n",
      " #    7\n\tmovl\t$1, g\n"},
