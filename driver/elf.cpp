@@ -112,7 +112,7 @@ std::string symbol_table(const EL_OBJECT &obj, const std::vector<uint32_t> &sect
         put32(out, s.value);
         put32(out, s.size);
         out.push_back((char)(s.binding << 4 | s.type));
-        out.push_back('\0');
+        out.push_back((char)s.visibility);
         uint32_t shndx = s.section >= 0             ? section_index[s.section]
                          : s.section == EL_ABSOLUTE ? SHN_ABS
                          : s.section == EL_COMMON   ? SHN_COMMON

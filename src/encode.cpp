@@ -2,6 +2,7 @@
    post-order, so each operator finds its operands in the top slots of the
    evaluation stack.  Also the statement primitives, the frame forwarders
    and the storage and initial values of globals. */
+#include "attributes.h"
 #include "encode.h"
 
 #include <unordered_map>
@@ -467,11 +468,11 @@ static void encode_var_expr(EXPR expr)
         break;
     case NO_SC:
     case EXTERN_SC:
-        b_push_ext_addr(st_get_id_str(expr->u.var.id));
+        b_push_ext_addr(assembly_name(expr->u.var.id));
         break;
     case STATIC_SC:
         b_push_ext_addr(expr->u.var.label ? expr->u.var.label
-                                          : st_get_id_str(expr->u.var.id));
+                                          : assembly_name(expr->u.var.id));
         break;
     default:
         bug("encode_var_expr: illegal storage class for variable");
@@ -530,7 +531,7 @@ static void push_args(EXPR call, ARGLIST arg, WALK_STACK &pending)
     }
     EXPR fcn = call->u.fcall.fcn;
     if (fcn->tag == VAR) {
-        b_funcall_by_name(st_get_id_str(fcn->u.var.id), tag_of(call));
+        b_funcall_by_name(assembly_name(fcn->u.var.id), tag_of(call));
     } else {
         pending.push_back({ CALL_BY_PTR, call, nullptr });
         pending.push_back({ ENCODE_NODE, fcn, nullptr });
@@ -936,6 +937,9 @@ void encode_global_decl(char *id, TYPE type, BOOLEAN init_flag,
         return;
     unsigned int count, align;
     unsigned int size = element_size(element_of(type, &count), &align);
+    if (symbol_alignment(id) > align)
+        align = symbol_alignment(id);
+    b_next_section(symbol_section(id));
     if (is_open_array(type))
         b_open_array_decl(id, (int) align, !is_static);
     else if (is_static)
