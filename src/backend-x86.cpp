@@ -580,7 +580,7 @@ static std::string text_section, data_section, next_section;
 static void enter_text(void)
 {
     if (text_section.empty())
-        enter_text();
+        emit("\t.text");
     else
         emit("\t.section\t%s,\"ax\"", text_section.c_str());
 }

@@ -2443,6 +2443,10 @@ static void build_array_decl(DECL node, EXPR dim, DECL child)
         error(st_get_cur_block() == 0 ? "variably modified array at file scope"
                                       : "variable-length arrays are not supported");
         node->tag = D_ERROR;
+    } else if (dim->tag == INTCONST && dim->u.intconst.val == 0
+               && features.zero_length_arrays_refused) {
+        error("zero-length arrays are not supported");
+        node->tag = D_ERROR;
     } else if (dim->tag != INTCONST || dim->u.intconst.val <= 0) {
         error("illegal array dimension");
         node->tag = D_ERROR;
