@@ -1021,6 +1021,8 @@ bool section_directive(ASSEMBLY *as, CURSOR &c)
         if (!at_end(c))
             return fail(as, "junk after the section's type");
     }
+    if ((type == SHT_INIT_ARRAY || type == SHT_FINI_ARRAY) && entsize == 0)
+        entsize = 4;  /* a table of pointers */
     int k = find_section(as, name);
     if (k < 0)
         k = add_section(as, name, type, flags, entsize);
