@@ -14,7 +14,7 @@
 
 namespace {
 
-const uint32_t SHT_PROGBITS = 1, SHT_NOBITS = 8;
+const uint32_t SHT_PROGBITS = 1, SHT_NOBITS = 8, SHT_INIT_ARRAY = 14, SHT_FINI_ARRAY = 15;
 const uint32_t SHF_WRITE = 1, SHF_ALLOC = 2, SHF_EXECINSTR = 4, SHF_MERGE = 0x10,
                SHF_STRINGS = 0x20;
 const uint8_t STT_NOTYPE = 0, STT_OBJECT = 1, STT_FUNC = 2, STT_SECTION = 3, STT_FILE = 4;
@@ -41,6 +41,8 @@ struct SYMBOL {
     bool common = false;        /* .comm */
     bool used = false;          /* in a field, or named by .globl */
     bool dot = false;           /* an unnamed place: '.' in an expression */
+    bool weak = false;          /* .weak: global, and may stay undefined */
+    uint8_t visibility = 0;     /* .internal 1, .hidden 2, .protected 3 */
 };
 
 /* The symbols' names, in blocks that never move. */
@@ -175,6 +177,11 @@ struct ASSEMBLY {
     NAME_ARENA names;
     SYMBOL_TABLE by_name;
     std::vector<SIZE_DIRECTIVE> sizes;
+    struct EQUATED {
+        int symbol, target;
+        long line;
+    };
+    std::vector<EQUATED> equated;    /* .set NAME, SYMBOL */
     std::vector<PRIVATE_COMMON> private_commons;  /* placed after the rest of .bss */
     std::vector<std::string> files;   /* .file names */
     bool ident_seen = false;
@@ -217,7 +224,13 @@ void default_kind(const std::string &name, uint32_t &type, uint32_t &flags)
 {
     type = SHT_PROGBITS;
     flags = 0;
-    if (name == ".text" || starts_with(name, ".text."))
+    if (name == ".init_array" || starts_with(name, ".init_array."))
+        type = SHT_INIT_ARRAY;
+    else if (name == ".fini_array" || starts_with(name, ".fini_array."))
+        type = SHT_FINI_ARRAY;
+    if (type != SHT_PROGBITS)
+        flags = SHF_ALLOC | SHF_WRITE;
+    else if (name == ".text" || starts_with(name, ".text."))
         flags = SHF_ALLOC | SHF_EXECINSTR;
     else if (name == ".data" || starts_with(name, ".data."))
         flags = SHF_ALLOC | SHF_WRITE;
@@ -852,6 +865,45 @@ bool globl_directive(ASSEMBLY *as, CURSOR &c, bool global)
     });
 }
 
+/* .weak NAME,...: a global symbol that another file's may override, or
+   that may stay undefined. */
+bool weak_directive(ASSEMBLY *as, CURSOR &c)
+{
+    return each_item(as, c, [&] {
+        int sym;
+        if (!read_symbol(as, c, sym))
+            return false;
+        as->symbols[sym].weak = as->symbols[sym].global = as->symbols[sym].used = true;
+        return true;
+    });
+}
+
+/* .hidden, .internal, .protected NAME,...: the symbol's visibility. */
+bool visibility_directive(ASSEMBLY *as, CURSOR &c, uint8_t visibility)
+{
+    return each_item(as, c, [&] {
+        int sym;
+        if (!read_symbol(as, c, sym))
+            return false;
+        as->symbols[sym].visibility = visibility;
+        return true;
+    });
+}
+
+/* .set NAME, SYMBOL (or .equ): NAME another name of SYMBOL's place, once
+   that is defined. */
+bool set_directive(ASSEMBLY *as, CURSOR &c)
+{
+    int sym, target;
+    if (!read_symbol(as, c, sym) || !expect(as, c, ',') || !read_symbol(as, c, target))
+        return false;
+    if (!at_end(c))
+        return fail(as, ".set of anything but a symbol is not supported");
+    as->symbols[target].used = true;
+    as->equated.push_back({sym, target, as->line});
+    return true;
+}
+
 bool type_directive(ASSEMBLY *as, CURSOR &c)
 {
     int sym;
@@ -953,6 +1005,10 @@ bool section_directive(ASSEMBLY *as, CURSOR &c)
             std::string_view kind = read_name(c);
             if (kind == "progbits")
                 type = SHT_PROGBITS;
+            else if (kind == "init_array")
+                type = SHT_INIT_ARRAY;
+            else if (kind == "fini_array")
+                type = SHT_FINI_ARRAY;
             else if (kind == "nobits")
                 type = SHT_NOBITS;
             else
@@ -965,6 +1021,8 @@ bool section_directive(ASSEMBLY *as, CURSOR &c)
         if (!at_end(c))
             return fail(as, "junk after the section's type");
     }
+    if ((type == SHT_INIT_ARRAY || type == SHT_FINI_ARRAY) && entsize == 0)
+        entsize = 4;  /* a table of pointers */
     int k = find_section(as, name);
     if (k < 0)
         k = add_section(as, name, type, flags, entsize);
@@ -1027,6 +1085,12 @@ bool directive(ASSEMBLY *as, std::string_view name, CURSOR &c)
         return globl_directive(as, c, true);
     if (name == ".local")
         return globl_directive(as, c, false);
+    if (name == ".weak")
+        return weak_directive(as, c);
+    if (name == ".internal" || name == ".hidden" || name == ".protected")
+        return visibility_directive(as, c, name == ".internal" ? 1 : name == ".hidden" ? 2 : 3);
+    if (name == ".set" || name == ".equ")
+        return set_directive(as, c);
     if (name == ".type")
         return type_directive(as, c);
     if (name == ".size")
@@ -1419,6 +1483,15 @@ bool make_symbols(ASSEMBLY *as, EL_OBJECT &obj)
 {
     for (const std::string &f : as->files)
         obj.symbols.push_back(EL_SYMBOL{f, 0, 0, 0, STT_FILE, EL_ABSOLUTE});
+    for (const ASSEMBLY::EQUATED &e : as->equated) {
+        SYMBOL &s = as->symbols[e.symbol];
+        const SYMBOL &t = as->symbols[e.target];
+        if (t.place.section < 0)
+            return fail_at(as, e.line, "the symbol of .set is not defined here");
+        s.place = t.place;
+        s.type = t.type;
+        s.size = t.size;
+    }
     find_section_symbols(as);
     size_t next_section = 0;
     for (size_t k = 0; k < as->symbols.size(); k++) {
@@ -1434,8 +1507,9 @@ bool make_symbols(ASSEMBLY *as, EL_OBJECT &obj)
         uint32_t value = s.common ? s.place.offset : defined ? address(as, s.place) : 0;
         uint32_t size = s.size;
         s.elf = (int)obj.symbols.size();
-        obj.symbols.push_back(EL_SYMBOL{std::string(s.name), value, size, (uint8_t)(keeps_name(s) ? 1 : 0),
-                                        s.type, sec});
+        obj.symbols.push_back(EL_SYMBOL{std::string(s.name), value, size,
+                                        (uint8_t)(s.weak ? 2 : keeps_name(s) ? 1 : 0), s.type, sec,
+                                        s.visibility});
     }
     add_section_symbols(as, obj, as->symbols.size(), next_section);
     return true;

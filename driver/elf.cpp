@@ -112,7 +112,7 @@ std::string symbol_table(const EL_OBJECT &obj, const std::vector<uint32_t> &sect
         put32(out, s.value);
         put32(out, s.size);
         out.push_back((char)(s.binding << 4 | s.type));
-        out.push_back('\0');
+        out.push_back((char)s.visibility);
         uint32_t shndx = s.section >= 0             ? section_index[s.section]
                          : s.section == EL_ABSOLUTE ? SHN_ABS
                          : s.section == EL_COMMON   ? SHN_COMMON
@@ -242,12 +242,20 @@ bool el_write(const EL_OBJECT &obj, const std::function<bool(const char *, size_
         written += (uint32_t)n;
         return n == 0 || write(p, n);
     };
+    /* padding up to offset, in pieces of zeros (a section may align to
+       more than their 16 bytes) */
+    auto pad = [&](uint32_t offset) {
+        bool done = true;
+        while (done && written < offset)
+            done = put(zeros, std::min<size_t>(sizeof zeros, offset - written));
+        return done;
+    };
     bool ok = put(head.data(), head.size());
     for (const PIECE &piece : pieces) {
-        ok = ok && put(zeros, piece.offset - written);
+        ok = ok && pad(piece.offset);
         ok = ok && put(piece.text->data(), piece.text->size());
     }
-    ok = ok && put(zeros, section_headers - written);
+    ok = ok && pad(section_headers);
     std::string table;
     for (const HEADER &h : headers)
         put_header(table, h);

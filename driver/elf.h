@@ -28,7 +28,8 @@ struct EL_RELOCATION {
 
 struct EL_SECTION {
     std::string name;
-    uint32_t type;            /* SHT_PROGBITS 1, SHT_NOBITS 8, SHT_NOTE 7 */
+    uint32_t type;            /* SHT_PROGBITS 1, SHT_NOBITS 8, SHT_NOTE 7,
+                                 SHT_INIT_ARRAY 14, SHT_FINI_ARRAY 15 */
     uint32_t flags;           /* SHF_WRITE 1, SHF_ALLOC 2, SHF_EXECINSTR 4,
                                  SHF_MERGE 0x10, SHF_STRINGS 0x20 */
     uint32_t align;
@@ -42,9 +43,10 @@ struct EL_SYMBOL {
     std::string name;
     uint32_t value;
     uint32_t size;
-    uint8_t binding;          /* STB_LOCAL 0, STB_GLOBAL 1 */
+    uint8_t binding;          /* STB_LOCAL 0, STB_GLOBAL 1, STB_WEAK 2 */
     uint8_t type;             /* STT_NOTYPE 0, OBJECT 1, FUNC 2, SECTION 3, FILE 4 */
     int section;              /* an index in EL_OBJECT.sections, or EL_UNDEFINED... */
+    uint8_t visibility = 0;   /* STV_DEFAULT 0, INTERNAL 1, HIDDEN 2, PROTECTED 3 */
 };
 
 /* The symbols are written locals first, each group in its order here, as

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <link.h>
@@ -571,6 +572,32 @@ int next_multiple(int x, int m)
    .rodata and back to .text within one call. */
 static ASM_SECTION asm_section = SEC_NONE;
 
+/* The sections that .text and .data stand for: a function or an object
+   given a section of its own goes there, its code or data in it named
+   by a .section directive. */
+static std::string text_section, data_section, next_section;
+
+static void enter_text(void)
+{
+    if (text_section.empty())
+        emit("\t.text");
+    else
+        emit("\t.section\t%s,\"ax\"", text_section.c_str());
+}
+
+static void enter_data(void)
+{
+    if (data_section.empty())
+        emit("\t.data");
+    else
+        emit("\t.section\t%s,\"aw\"", data_section.c_str());
+}
+
+void b_next_section(const char *name)
+{
+    next_section = name;
+}
+
 /* b_alloc_float rounds through this store to get the single's bits. */
 static float global_float_val;
 
@@ -578,10 +605,12 @@ static float global_float_val;
    (a negative one: written by b_close_array_decl) and its label. */
 static void open_object(const char *id, int alignment, long size)
 {
-    if (asm_section != SEC_DATA) {
-        emit("\t.data");
+    if (asm_section != SEC_DATA || data_section != next_section) {
+        data_section = next_section;
+        enter_data();
         asm_section = SEC_DATA;
     }
+    next_section.clear();
     emit("\t.align\t%d", alignment);
     emit("\t.type\t%s, @object", id);
     if (size >= 0)
@@ -624,6 +653,7 @@ void b_static_local_open(const char *label, int alignment)
     emit("\t\t\t\t# b_static_local_open (%s, alignment = %d)", label, alignment);
     if (asm_section != SEC_TEXT)
         bug("non-text assembler section in b_static_local_open");
+    data_section.clear();
     emit("\t.data");
     emit("\t.align\t%d", alignment);
     b_label(label);
@@ -633,7 +663,7 @@ void b_static_local_open(const char *label, int alignment)
 void b_static_local_close(void)
 {
     emit("\t\t\t\t# b_static_local_close ()");
-    emit("\t.text");
+    enter_text();
     asm_section = SEC_TEXT;
 }
 
@@ -648,7 +678,7 @@ void b_static_local(const char *label, int alignment, unsigned int size)
     emit("\t.align\t%d", alignment);
     b_label(label);
     b_skip(size);
-    emit("\t.text");
+    enter_text();
 }
 
 /* The value is written as given, not reduced to a byte. */
@@ -719,9 +749,9 @@ static char *rodata_wide_string(const unsigned int *codes, size_t n)
 static void resume_section(void)
 {
     if (asm_section == SEC_DATA)
-        emit("\t.data");
+        enter_data();
     else if (asm_section == SEC_TEXT)
-        emit("\t.text");
+        enter_text();
 }
 
 char *b_data_wide_string(const unsigned int *codes, size_t n)
@@ -1055,7 +1085,7 @@ void b_push_const_double(double value)
     char *label = new_symbol();
     b_label(label);
     b_alloc_double(value);
-    emit("\t.text");
+    enter_text();
     emit("\tfldl\t%s", label);
     b_push();
     emit("\tfstpl\t(%%esp)");
@@ -1067,7 +1097,7 @@ void b_push_const_string(const char *string)
     if (asm_section != SEC_TEXT)
         bug("non-text assembler section in b_push_const_string");
     char *label = rodata_string(string);
-    emit("\t.text");
+    enter_text();
     b_push_ext_addr(label);
 }
 
@@ -1077,7 +1107,7 @@ void b_push_const_wide_string(const unsigned int *codes, size_t n)
     if (asm_section != SEC_TEXT)
         bug("non-text assembler section in b_push_const_wide_string");
     char *label = rodata_wide_string(codes, n);
-    emit("\t.text");
+    enter_text();
     b_push_ext_addr(label);
 }
 
@@ -1334,7 +1364,7 @@ static char *rodata_float(float value)
     char *label = new_symbol();
     b_label(label);
     b_alloc_float(value);
-    emit("\t.text");
+    enter_text();
     return label;
 }
 
@@ -2042,10 +2072,12 @@ static void func_prologue(const char *f_name, bool exported)
     double_base_offset = frame_base();
     loc_var_offset = frame_base();
     caller_offset = 8;
-    if (asm_section != SEC_TEXT) {
-        emit("\t.text");
+    if (asm_section != SEC_TEXT || text_section != next_section) {
+        text_section = next_section;
+        enter_text();
         asm_section = SEC_TEXT;
     }
+    next_section.clear();
     if (exported)
         emit(".global %s", f_name);
     emit("\t.type\t%s, @function", f_name);
@@ -2071,6 +2103,30 @@ void b_static_func_prologue(const char *f_name)
     begin_function();
     emit("\t\t\t\t# b_static_func_prologue (%s)", f_name);
     func_prologue(f_name, false);
+}
+
+void b_weak_symbol(const char *name)
+{
+    emit(".weak %s", name);
+}
+
+void b_symbol_visibility(const char *name, const char *visibility)
+{
+    emit(".%s %s", visibility, name);
+}
+
+void b_alias_symbol(const char *alias, const char *target)
+{
+    emit(".globl %s", alias);
+    emit(".set %s, %s", alias, target);
+}
+
+void b_init_array_entry(const char *f, BOOLEAN fini)
+{
+    emit("\t.section\t%s,\"aw\"", fini ? ".fini_array" : ".init_array");
+    emit("\t.align\t4");
+    emit("\t.long\t%s", f);
+    asm_section = SEC_NONE;
 }
 
 void b_export_symbol(const char *name)

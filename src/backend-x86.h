@@ -204,6 +204,15 @@ void b_static_func_prologue(const char *f_name);
 /* Makes the function or object name, defined earlier or later in the
    unit, visible to other units. */
 void b_export_symbol(const char *name);
+/* GNU attributes of symbols (full language).  The next object or function
+   opened goes to section name ("" for the usual one); the others are
+   written at the end of the unit. */
+void b_next_section(const char *name);
+void b_weak_symbol(const char *name);
+void b_symbol_visibility(const char *name, const char *visibility);
+void b_alias_symbol(const char *alias, const char *target);
+/* A pointer to function f in .init_array, or .fini_array when fini. */
+void b_init_array_entry(const char *f, BOOLEAN fini);
 void b_func_epilogue(const char *f_name);
 /* Frame offset of the next parameter; floating ones get a home below
    %ebp (a float home holds a single) unless float_arguments leaves them

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "attributes.h"
 #include "decl.h"
 #include "backend-x86.h"
 #include "encode.h"
@@ -171,7 +172,7 @@ static void define_global(ST_ID id, ST_DR dr)
         error("variable or field `%s' declared void", st_get_id_str(id));
         storage = ty_build_basic(TYSIGNEDINT);
     }
-    encode_global_decl(st_get_id_str(id), storage, TRUE,
+    encode_global_decl(assembly_name(id), storage, TRUE,
                        dr->u.decl.sc == STATIC_SC);
 }
 
@@ -256,7 +257,7 @@ void end_translation_unit(void)
         int block;
         ST_DR dr = st_lookup(id, &block);
         if (dr != NULL && dr->tag == GDECL && !dr->u.decl.defined)
-            encode_global_decl(st_get_id_str(id), dr->u.decl.type, FALSE,
+            encode_global_decl(assembly_name(id), dr->u.decl.type, FALSE,
                                dr->u.decl.sc == STATIC_SC);
     }
     tentative_objects.clear();

@@ -2,6 +2,7 @@
    post-order, so each operator finds its operands in the top slots of the
    evaluation stack.  Also the statement primitives, the frame forwarders
    and the storage and initial values of globals. */
+#include "attributes.h"
 #include "encode.h"
 
 #include <unordered_map>
@@ -467,11 +468,11 @@ static void encode_var_expr(EXPR expr)
         break;
     case NO_SC:
     case EXTERN_SC:
-        b_push_ext_addr(st_get_id_str(expr->u.var.id));
+        b_push_ext_addr(assembly_name(expr->u.var.id));
         break;
     case STATIC_SC:
         b_push_ext_addr(expr->u.var.label ? expr->u.var.label
-                                          : st_get_id_str(expr->u.var.id));
+                                          : assembly_name(expr->u.var.id));
         break;
     default:
         bug("encode_var_expr: illegal storage class for variable");
@@ -530,7 +531,7 @@ static void push_args(EXPR call, ARGLIST arg, WALK_STACK &pending)
     }
     EXPR fcn = call->u.fcall.fcn;
     if (fcn->tag == VAR) {
-        b_funcall_by_name(st_get_id_str(fcn->u.var.id), tag_of(call));
+        b_funcall_by_name(assembly_name(fcn->u.var.id), tag_of(call));
     } else {
         pending.push_back({ CALL_BY_PTR, call, nullptr });
         pending.push_back({ ENCODE_NODE, fcn, nullptr });
@@ -936,6 +937,9 @@ void encode_global_decl(char *id, TYPE type, BOOLEAN init_flag,
         return;
     unsigned int count, align;
     unsigned int size = element_size(element_of(type, &count), &align);
+    if (symbol_alignment(id) > align)
+        align = symbol_alignment(id);
+    b_next_section(symbol_section(id));
     if (is_open_array(type))
         b_open_array_decl(id, (int) align, !is_static);
     else if (is_static)
@@ -1151,6 +1155,39 @@ void set_record_packing(unsigned int pack)
     record_packing = pack;
 }
 
+/* GNU attributes of layouts: the alignment that aligned(N) asks of a
+   record, and of a member with packed (alignment 1 unless aligned(N)
+   asks more). */
+static std::unordered_map<MEMBER_LIST, unsigned int> record_alignments;
+static std::unordered_map<MEMBER_LIST, std::pair<unsigned int, bool>> member_alignments;
+
+void set_record_attributes(MEMBER_LIST members, BOOLEAN packed, unsigned int align)
+{
+    if (members == NULL)
+        return;
+    if (packed) {
+        BOOLEAN bitfields = FALSE;
+        for (MEMBER_LIST m = members; m; m = m->next)
+            bitfields = bitfields || ty_query(m->type) == TYBITFIELD;
+        if (bitfields)
+            error("bit-fields in a packed record are not supported");
+        else
+            packed_records[members] = 1;
+    }
+    if (align != 0)
+        record_alignments[members] = align;
+}
+
+void set_member_alignment(MEMBER_LIST m, unsigned int align, BOOLEAN packed)
+{
+    if (ty_query(m->type) == TYBITFIELD) {
+        if (align != 0 || packed)
+            error("alignment attributes of bit-fields are not supported");
+        return;
+    }
+    member_alignments[m] = { align, packed != FALSE };
+}
+
 /* Places member m and gives its bit offset.  A plain member goes to the
    next multiple of its alignment, which a packing (non-zero) may lower.
    A bit-field goes to the next free bit, or to the next unit of its type
@@ -1174,6 +1211,13 @@ static unsigned long long place_member(PLACEMENT &pl, MEMBER_LIST m, BOOLEAN is_
         a = ty_alignof(m->type);
         if (pack != 0 && pack < a)
             a = pack;
+        auto asked = member_alignments.find(m);
+        if (asked != member_alignments.end()) {
+            if (asked->second.second)
+                a = 1;
+            if (asked->second.first > a)
+                a = asked->second.first;
+        }
         at = round_up(at, 8 * a);
         bits = is_flexible_array(m->type) ? 0 : 8ULL * ty_sizeof(m->type);
     }
@@ -1274,6 +1318,9 @@ static const RECORD_LAYOUT &layout_of(TYPE type)
         if (is_anonymous_member(m))
             enter_anonymous_members(layout, m, at);
     }
+    auto aligned = record_alignments.find(ty_retrieve_members(type));
+    if (aligned != record_alignments.end() && aligned->second > pl.align)
+        pl.align = aligned->second;
     layout.size = (unsigned int) placed_size(pl);
     layout.align = pl.align;
     return record_layouts[type] = std::move(layout);

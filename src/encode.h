@@ -120,5 +120,10 @@ MEMBER_LIST fit_members(MEMBER_LIST members, BOOLEAN is_union);
 /* The largest alignment of the members of the records defined from here
    on (#pragma pack); 0 leaves them their own. */
 void set_record_packing(unsigned int pack);
+/* GNU attributes (full language), set before the layout is first asked
+   for: a record packed, and aligned to at least align (0: its own); a
+   member aligned to at least align, packed to alignment 1 first. */
+void set_record_attributes(MEMBER_LIST members, BOOLEAN packed, unsigned int align);
+void set_member_alignment(MEMBER_LIST m, unsigned int align, BOOLEAN packed);
 
 #endif

@@ -3,6 +3,7 @@
    installed at their frame offsets and its control record pushed; at the
    end of the body all of that is undone in reverse, except that the
    function stays installed. */
+#include "attributes.h"
 #include "fdecl.h"
 
 #include <cstring>
@@ -116,7 +117,7 @@ void note_function_declaration(ST_ID id, BOOLEAN is_inline, STORAGE_CLASS sc)
         return;
     INLINE_RECORD &r = inline_records[id];
     if (r.private_definition && !r.external)
-        b_export_symbol(st_get_id_str(id));
+        b_export_symbol(assembly_name(id));
     r.external = TRUE;
 }
 
@@ -172,7 +173,8 @@ void open_fcn(DLIST header, DECL declarator, STORAGE_CLASS sc,
 
     BOOLEAN is_private = is_static || is_inline_definition(id, is_inline, sc);
     st_enter_block();
-    encode_fcn_entry(st_get_id_str(id), is_private);
+    b_next_section(symbol_section(assembly_name(id)));
+    encode_fcn_entry(assembly_name(id), is_private);
     if (is_record(result))
         store_result_pointer();
     if (old_style != NULL)

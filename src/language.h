@@ -97,6 +97,8 @@ struct LANGUAGE_FEATURES {
     bool hex_float_constants; /* 0x1.8p3 */
     bool variable_length_arrays_refused;  /* a dimension that is no
                                              constant is refused as one */
+    bool zero_length_arrays_refused;  /* a dimension of 0 (GNU) is refused
+                                         as one */
     bool implicit_declarations;  /* a call of an undeclared name declares
                                     it extern int (), with a warning */
     bool enum_bitfields;      /* a bit-field of an enumeration type holds

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "attributes.h"
 #include "backend-x86.h"
 #include "bucket.h"
 #include "decl.h"
@@ -83,6 +84,7 @@ int main(int argc, char **argv)
     int status = yyparse();
 #endif
     end_translation_unit();
+    write_symbol_attributes();
     b_finish_output();
     if (dump && status == 0)
         st_dump();

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "attributes.h"
 #include "bucket.h"
 #include "control.h"
 #include "decl.h"
@@ -65,6 +66,8 @@ typedef struct {
     BOOLEAN inline_read;  /* the specifiers read last said inline */
     std::vector<ST_ID> param_names;  /* the parameters read so far of the
                                         parameter lists being read */
+    ATTRIBUTES spec_attrs;  /* the GNU attributes and _Alignas among the
+                               specifiers read last */
 } PARSER;
 
 /* Thrown after a syntax error is reported: the parse stops there. */
@@ -104,7 +107,12 @@ enum {
     KW_BOOL = 1004,
     KW_INLINE = 1005,
     KW_GNU_ALIGNOF = 1006,  /* __alignof__ */
-    KW_GENERIC = 1007
+    KW_GENERIC = 1007,
+    KW_ATTRIBUTE = 1008,    /* __attribute__ */
+    KW_ASM = 1009,          /* __asm__ ("name") after a declarator */
+    KW_EXTENSION = 1010,    /* __extension__: no effect */
+    KW_TYPEOF = 1011,
+    KW_ALIGNAS = 1012
 };
 
 static const struct {
@@ -117,7 +125,13 @@ static const struct {
     { "_Static_assert", KW_STATIC_ASSERT }, { "_Alignof", KW_ALIGNOF },
     { "__alignof__", KW_GNU_ALIGNOF }, { "__alignof", KW_GNU_ALIGNOF },
     { "_Bool", KW_BOOL }, { "_Complex", KW_REFUSED }, { "_Imaginary", KW_REFUSED },
-    { "_Alignas", KW_REFUSED }, { "_Atomic", KW_REFUSED },
+    { "_Alignas", KW_ALIGNAS }, { "_Atomic", KW_REFUSED },
+    { "__attribute__", KW_ATTRIBUTE }, { "__attribute", KW_ATTRIBUTE },
+    { "__asm__", KW_ASM }, { "__asm", KW_ASM }, { "asm", KW_ASM },
+    { "__extension__", KW_EXTENSION }, { "typeof", KW_TYPEOF },
+    { "__typeof__", KW_TYPEOF }, { "__typeof", KW_TYPEOF },
+    { "__const", CONST }, { "__const__", CONST }, { "__volatile", VOLATILE },
+    { "__volatile__", VOLATILE }, { "__signed", SIGNED }, { "__signed__", SIGNED },
     { "_Thread_local", KW_REFUSED }, { "_Generic", KW_GENERIC },
 };
 
@@ -139,6 +153,11 @@ static int read_token(BOOLEAN as_name, ST_ID *name_id)
     *name_id = NULL;
     if (token == KW_BOOL) {
         yylval.y_type = ty_build_basic(TYBOOL);
+        token = TYPE_NAME;
+    }
+    /* GNU's name of the va_list type, a char pointer here */
+    if (token == IDENTIFIER && strcmp(yylval.y_string, "__builtin_va_list") == 0) {
+        yylval.y_type = ty_build_ptr(ty_build_basic(TYSIGNEDCHAR), NO_QUAL);
         token = TYPE_NAME;
     }
     if (token == IDENTIFIER) {
@@ -247,7 +266,8 @@ static BOOLEAN starts_type_name(int token)
     case VOID: case CHAR: case SHORT: case INT: case LONG: case FLOAT:
     case DOUBLE: case SIGNED: case UNSIGNED: case STRUCT: case UNION:
     case ENUM: case TYPE_NAME: case CONST: case VOLATILE:
-    case KW_IGNORED: case KW_REFUSED: case KW_INLINE:
+    case KW_IGNORED: case KW_REFUSED: case KW_INLINE: case KW_TYPEOF:
+    case KW_ATTRIBUTE: case KW_ALIGNAS:
         return TRUE;
     default:
         return FALSE;
@@ -266,6 +286,7 @@ static BOOLEAN starts_expression(int token)
     case STRING_LITERAL: case '(': case INCREMENT: case DECREMENT:
     case SIZEOF: case '&': case '*': case '+': case '-': case '~': case '!':
     case KW_ALIGNOF: case KW_GNU_ALIGNOF: case KW_REFUSED: case KW_GENERIC:
+    case KW_EXTENSION:
         return TRUE;
     default:
         return FALSE;
@@ -293,6 +314,16 @@ static TYPE parse_type_name_after(PARSER *p, const SPECIFIERS &read);
 static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e);
 static EXPR parse_compound_literal(PARSER *p, TYPE type, BOOLEAN waits);
 static void refuse_later_keyword(PARSER *p);
+
+/* After a parenthesis, a brace opens a GNU statement expression, which
+   is refused: the parse stops there. */
+static void refuse_statement_expression(PARSER *p)
+{
+    if (peek(p) != '{')
+        return;
+    error("statement expressions are not supported");
+    throw SYNTAX_STOP();
+}
 
 /* STRING_LITERAL STRING_LITERAL ...
    Adjacent literals are one: their spellings joined, each escape kept
@@ -384,6 +415,86 @@ static EXPR parse_generic(PARSER *p)
     return generic_selection(&selection, control);
 }
 
+/* __builtin_offsetof ( type-name , member-designator ), the parenthesis
+   taken: the address of the member in an object at address 0. */
+static EXPR parse_builtin_offsetof(PARSER *p)
+{
+    TYPE type = parse_type_name(p);
+    expect(p, ',', TRUE);
+    EXPR base = make_cast_expr(ty_build_ptr(type, NO_QUAL), make_int_const_expr(0));
+    EXPR e = make_member_expr(base, parse_identifier(p), TRUE);
+    while (peek(p) == '.' || peek(p) == '[') {
+        if (peek(p) == '.') {
+            take(p, TRUE);
+            e = make_member_expr(e, parse_identifier(p), FALSE);
+        } else {
+            take(p);
+            EXPR index = parse_expression(p, TRUE);
+            expect(p, ']');
+            e = make_bin_expr(e, index, INDEX_EOP);
+        }
+    }
+    expect(p, ')');
+    return make_cast_expr(ty_build_basic(TYUNSIGNEDINT), make_un_expr(e, ADDRESS_EOP));
+}
+
+/* The GNU builtins that are expressions of their operands, by name: the
+   parenthesis after the name is taken.  Null for a name that is none. */
+static EXPR parse_builtin(PARSER *p, const std::string &name, BOOLEAN waits)
+{
+    if (name == "__builtin_offsetof")
+        return parse_builtin_offsetof(p);
+    if (name == "__builtin_expect") {
+        EXPR e = parse_assignment(p, waits);
+        expect(p, ',');
+        parse_assignment(p, TRUE);
+        expect(p, ')');
+        return e;
+    }
+    if (name == "__builtin_constant_p") {
+        begin_unevaluated();
+        EXPR e = parse_expression(p, TRUE);
+        end_unevaluated();
+        expect(p, ')');
+        return make_int_const_expr(e->tag == INTCONST || e->tag == REALCONST);
+    }
+    if (name == "__builtin_unreachable") {
+        expect(p, ')');
+        return make_cast_expr(ty_build_basic(TYVOID), make_int_const_expr(0));
+    }
+    if (name == "__builtin_types_compatible_p") {
+        TYPE a = parse_type_name(p);
+        expect(p, ',');
+        TYPE b = parse_type_name(p);
+        expect(p, ')');
+        return make_int_const_expr(a != NULL && b != NULL && ty_test_equality(a, b));
+    }
+    if (name == "__builtin_choose_expr") {
+        EXPR c = parse_assignment(p, TRUE);
+        expect(p, ',');
+        if (c->tag != INTCONST) {
+            if (c->tag != ERROR)
+                error("first argument to `__builtin_choose_expr' not a constant");
+            c = make_int_const_expr(1);
+        }
+        BOOLEAN first = c->u.intconst.val != 0;
+        if (!first)
+            begin_unevaluated();
+        EXPR a = parse_assignment(p, TRUE);
+        if (!first)
+            end_unevaluated();
+        expect(p, ',');
+        if (first)
+            begin_unevaluated();
+        EXPR b = parse_assignment(p, TRUE);
+        if (first)
+            end_unevaluated();
+        expect(p, ')');
+        return first ? a : b;
+    }
+    return NULL;
+}
+
 /* TRUE when id names a parameter read before in a parameter list being
    read: the dimension of a variable-length array parameter. */
 static BOOLEAN names_parameter(PARSER *p, ST_ID id)
@@ -431,6 +542,24 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
             return function_name_expr();
         }
         ST_ID id = parse_identifier(p);
+        if (strncmp(st_get_id_str(id), "__builtin_", 10) == 0 && is_undeclared_name(id)
+            && peek(p) == '(') {
+            std::string name = st_get_id_str(id);
+            take(p);
+            EXPR b = parse_builtin(p, name, waits);
+            if (b != NULL)
+                return b;
+            error("`%s' is not supported", name.c_str());
+            int depth = 1;
+            while (depth > 0) {
+                int token = peek(p);
+                if (token == 0)
+                    syntax_error();
+                depth += token == '(' ? 1 : token == ')' ? -1 : 0;
+                take(p);
+            }
+            return make_error_expr(make_int_const_expr(0));
+        }
         e = make_var_expr(id);
         if (is_undeclared_name(id) && names_parameter(p, id)) {
             error("variable-length array parameters are not supported");
@@ -460,6 +589,7 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
         return parse_string_literals(p);
     case '(':
         take(p);
+        refuse_statement_expression(p);
         if (starts_type_name(peek(p)))
             return parse_literal_after_type(p, waits);
         e = parse_expression(p, waits);
@@ -563,6 +693,7 @@ static EXPR parse_sizeof(PARSER *p)
     if (peek(p) != '(')
         return make_sizeof_expr(parse_unary(p, TRUE));
     take(p);
+    refuse_statement_expression(p);
     if (starts_type_name(peek(p))) {
         TYPE type = parse_type_name(p);
         expect(p, ')');
@@ -657,6 +788,10 @@ static EXPR parse_unary(PARSER *p, BOOLEAN waits)
     }
     if (token == KW_ALIGNOF || token == KW_GNU_ALIGNOF)
         return parse_alignof(p);
+    if (token == KW_EXTENSION) {
+        take(p);
+        return parse_cast(p, waits);
+    }
     return parse_postfix(p, waits, parse_primary(p, waits));
 }
 
@@ -673,6 +808,7 @@ static EXPR parse_cast(PARSER *p, BOOLEAN waits, BOOLEAN *is_unary)
     if (peek(p) != '(')
         return parse_unary(p, waits);
     take(p);
+    refuse_statement_expression(p);
     if (!starts_type_name(peek(p))) {
         EXPR e = parse_expression(p, waits);
         expect(p, ')');
@@ -887,6 +1023,257 @@ static void refuse_later_keyword(PARSER *p)
 /* One specifier as read, with its type for a tag or a typedef name. */
 typedef std::vector<std::pair<TYPE_SPECIFIER, TYPE>> SPECIFIERS;
 
+/* ---- GNU attributes ---- */
+
+/* A parenthesized operand, read and discarded, if one follows. */
+static void skip_parenthesized(PARSER *p)
+{
+    if (peek(p) != '(')
+        return;
+    int depth = 0;
+    do {
+        int token = peek(p);
+        if (token == 0)
+            syntax_error();
+        depth += token == '(' ? 1 : token == ')' ? -1 : 0;
+        take(p);
+    } while (depth > 0);
+}
+
+/* ( string-literal ): the text of an attribute's operand. */
+static std::string parse_string_operand(PARSER *p)
+{
+    expect(p, '(');
+    if (peek(p) != STRING_LITERAL)
+        syntax_error();
+    std::string text = parse_string_literals(p)->u.stringconst.val;
+    expect(p, ')');
+    return text;
+}
+
+/* An alignment: a constant power of two, 0 after a message. */
+static unsigned int alignment_value(EXPR e, const char *what)
+{
+    if (e->tag == ERROR)
+        return 0;
+    if (e->tag != INTCONST || !ty_is_integer_tag(ty_query(e->type))) {
+        error("requested alignment of `%s' is not an integer constant", what);
+        return 0;
+    }
+    long long n = e->u.intconst.val;
+    if (n <= 0 || (n & (n - 1)) != 0 || n > (1 << 28)) {
+        error("requested alignment of `%s' is not a positive power of 2", what);
+        return 0;
+    }
+    return (unsigned int) n;
+}
+
+/* The attributes that change nothing c32 builds: accepted and ignored. */
+static const char *const ignored_attributes[] = {
+    "noreturn", "unused", "used", "format", "format_arg", "deprecated", "malloc",
+    "pure", "const", "nonnull", "warn_unused_result", "always_inline", "noinline",
+    "cold", "hot", "nothrow", "leaf", "returns_twice", "may_alias", "sentinel",
+    "returns_nonnull", "alloc_size", "gnu_inline", "artificial", "flatten",
+    "no_instrument_function", "noclone", "optimize", "unavailable", "fallthrough",
+    "access", "nonstring", "externally_visible", "maybe_unused", "error", "warning",
+    "no_sanitize_address", "no_reorder", "designated_init", "alloc_align",
+    "assume_aligned", "copy", "tls_model", "no_stack_protector", "noipa",
+    "regparm", "cdecl", "stdcall", "fastcall", "common", "nocommon", "nonnull_if_nonzero",
+};
+
+/* The attributes whose meaning c32 does not build. */
+static const char *const refused_attributes[] = {
+    "mode", "transparent_union", "cleanup", "vector_size", "ifunc", "scalar_storage_order",
+    "vector", "naked", "interrupt",
+};
+
+static BOOLEAN in_list(const std::string &name, const char *const *list, size_t n)
+{
+    for (size_t i = 0; i < n; i++)
+        if (name == list[i])
+            return TRUE;
+    return FALSE;
+}
+
+/* The spelling of an attribute's name: an identifier, or a keyword (const). */
+static std::string attribute_name(PARSER *p)
+{
+    int token = peek(p);
+    std::string name;
+    if (token == IDENTIFIER || token >= KW_IGNORED)
+        name = p->value.y_string;
+    else if (token == TYPE_NAME)
+        name = st_get_id_str(p->type_name_id);
+    else if (token == CONST)
+        name = "const";
+    else
+        syntax_error();
+    take(p);
+    if (name.size() > 4 && name.compare(0, 2, "__") == 0
+        && name.compare(name.size() - 2, 2, "__") == 0)
+        name = name.substr(2, name.size() - 4);
+    return name;
+}
+
+/* attribute: name, name ( operands ), into *a */
+static void parse_attribute(PARSER *p, ATTRIBUTES *a)
+{
+    std::string name = attribute_name(p);
+    if (name == "packed") {
+        a->packed = true;
+    } else if (name == "aligned") {
+        unsigned int align = 16;  /* the largest alignment of the target */
+        if (peek(p) == '(') {
+            take(p);
+            align = alignment_value(parse_constant_expression(p), "aligned");
+            expect(p, ')');
+        }
+        a->align = align > a->align ? align : a->align;
+    } else if (name == "weak") {
+        a->weak = true;
+    } else if (name == "section") {
+        a->section = parse_string_operand(p);
+    } else if (name == "alias") {
+        a->alias = parse_string_operand(p);
+    } else if (name == "visibility") {
+        std::string v = parse_string_operand(p);
+        if (v != "default" && v != "hidden" && v != "protected" && v != "internal")
+            error("`visibility' argument must be one of \"default\", \"hidden\", \"protected\" or \"internal\"");
+        else if (v != "default")
+            a->visibility = v;
+    } else if (name == "constructor" || name == "destructor") {
+        if (peek(p) == '(')
+            error("`__attribute__((%s))' with a priority is not supported", name.c_str());
+        skip_parenthesized(p);
+        (name == "constructor" ? a->constructor : a->destructor) = true;
+    } else if (in_list(name, ignored_attributes, sizeof ignored_attributes / sizeof *ignored_attributes)) {
+        skip_parenthesized(p);
+    } else if (in_list(name, refused_attributes, sizeof refused_attributes / sizeof *refused_attributes)) {
+        error("`__attribute__((%s))' is not supported", name.c_str());
+        skip_parenthesized(p);
+    } else {
+        warning("`%s' attribute directive ignored", name.c_str());
+        skip_parenthesized(p);
+    }
+}
+
+/* attribute-specifier:
+       __attribute__ ( ( attribute-list? ) )
+       __asm__ ( string-literal )
+   any number of them, gathered into *a.  as_name tells how the token
+   after them reads a typedef name. */
+static void parse_attributes(PARSER *p, ATTRIBUTES *a, BOOLEAN as_name = FALSE)
+{
+    while (peek(p) == KW_ATTRIBUTE || peek(p) == KW_ASM) {
+        if (peek(p) == KW_ASM) {
+            take(p);
+            a->asm_name = parse_string_operand(p);
+            continue;
+        }
+        take(p);
+        expect(p, '(');
+        expect(p, '(', TRUE);
+        while (peek(p) != ')') {
+            if (peek(p) != ',')
+                parse_attribute(p, a);
+            if (peek(p) != ',')
+                break;
+            take(p, TRUE);
+        }
+        expect(p, ')');
+        expect(p, ')', as_name);
+    }
+}
+
+/* typeof ( expression ) and typeof ( type-name ): the type of an
+   expression that is never evaluated, or the type named. */
+static TYPE parse_typeof(PARSER *p)
+{
+    take(p);
+    expect(p, '(');
+    TYPE type;
+    if (starts_type_name(peek(p))) {
+        type = parse_type_name(p);
+    } else {
+        begin_unevaluated();
+        EXPR e = parse_expression(p, TRUE);
+        end_unevaluated();
+        type = e->tag == ERROR ? NULL : e->type;
+        if (type != NULL && ty_query(type) == TYBITFIELD) {
+            error("`typeof' applied to a bit-field");
+            type = NULL;
+        }
+    }
+    expect(p, ')', TRUE);
+    return type != NULL ? type : ty_build_basic(TYSIGNEDINT);
+}
+
+/* _Alignas ( type-name ) and _Alignas ( constant-expression ): the
+   alignment asked for, into *a. */
+static void parse_alignas(PARSER *p, ATTRIBUTES *a)
+{
+    take(p);
+    expect(p, '(');
+    unsigned int align;
+    if (starts_type_name(peek(p)))
+        align = ty_alignof(parse_type_name(p));
+    else
+        align = alignment_value(parse_constant_expression(p), "_Alignas");
+    expect(p, ')', p->token_as_name);
+    a->align = align > a->align ? align : a->align;
+}
+
+/* The name a declarator declares, or null for an abstract one. */
+static ST_ID declarator_name(DECL d)
+{
+    while (d != NULL && d->tag != ID && d->tag != D_ERROR)
+        d = d->tag == POINTER ? d->u.pointer.subdecl
+            : d->tag == ARRAY ? d->u.array.subdecl : d->u.function.subdecl;
+    return d != NULL && d->tag == ID ? d->u.id.papers : NULL;
+}
+
+/* The alignment of type when it is more than the target's own (a record
+   or an array of one with aligned members), else 0. */
+static unsigned int raised_alignment(TYPE type)
+{
+    TYPE t = type;
+    while (ty_query(t) == TYARRAY) {
+        DIMFLAG dimflag;
+        unsigned int dim;
+        t = ty_query_array(t, &dimflag, &dim);
+    }
+    if (!is_record(t) || ty_retrieve_members(t) == NULL)
+        return 0;
+    return ty_alignof(t) > 4 ? ty_alignof(t) : 0;
+}
+
+/* The attributes of a declarator: a symbol's are kept for it; a block's
+   objects have their storage in a frame whose alignment is 4. */
+static void apply_declarator_attributes(BUCKET_PTR bucket, DLIST decl, const ATTRIBUTES &a)
+{
+    if (decl == NULL || decl->id == NULL || bucket == NULL)
+        return;
+    STORAGE_CLASS sc = get_class(bucket);
+    BOOLEAN is_function = ty_query(decl->type) == TYFUNC;
+    const char *name = st_get_id_str(decl->id);
+    if (sc == TYPEDEF_SC) {
+        if (a.align != 0 || a.packed)
+            error("alignment attributes of typedef `%s' are not supported", name);
+        return;
+    }
+    if (in_function() && sc != EXTERN_SC && !is_function) {
+        if (a.align > 4 || raised_alignment(decl->type) != 0)
+            error("alignment of block-scope object `%s' above 4 bytes is not supported", name);
+        if (a.weak || !a.section.empty() || !a.alias.empty() || !a.asm_name.empty()
+            || !a.visibility.empty())
+            error("symbol attributes of block-scope object `%s' are not supported", name);
+        return;
+    }
+    if (is_function && a.align != 0)
+        error("alignment of function `%s' is not supported", name);
+    note_symbol_attributes(decl->id, a, is_function);
+}
+
 static SPECIFIERS parse_specifiers(PARSER *p, BOOLEAN storage_classes);
 static DECL parse_declarator(PARSER *p, int kind, BOOLEAN *named);
 
@@ -955,22 +1342,37 @@ static DECL parse_struct_declarator(PARSER *p, EXPR *width)
 static MEMBER_LIST parse_struct_declaration(PARSER *p)
 {
     SPEC_LIST specs = spec_list_of(parse_specifier_qualifier_list(p));
+    ATTRIBUTES spec_attrs = p->spec_attrs;
     if (peek(p) == ';') {
         take(p);
-        return make_anonymous_member(bucket_of(specs));
+        MEMBER_LIST m = make_anonymous_member(bucket_of(specs));
+        if (m != NULL && (spec_attrs.align != 0 || spec_attrs.packed))
+            set_member_alignment(m, spec_attrs.align, spec_attrs.packed);
+        return m;
     }
     std::vector<DECL> *decls = new std::vector<DECL>;
     std::vector<EXPR> widths;
+    std::vector<std::pair<ST_ID, ATTRIBUTES>> asked;
     for (;;) {
         EXPR width;
-        decls->push_back(parse_struct_declarator(p, &width));
+        DECL d = parse_struct_declarator(p, &width);
+        decls->push_back(d);
         widths.push_back(width);
+        ATTRIBUTES attrs = spec_attrs;
+        parse_attributes(p, &attrs);
+        if ((attrs.align != 0 || attrs.packed) && declarator_name(d) != NULL)
+            asked.push_back({ declarator_name(d), attrs });
         if (peek(p) != ',')
             break;
         take(p);
     }
     expect(p, ';');
-    return make_members(bucket_of(specs), decls, &widths);
+    MEMBER_LIST members = make_members(bucket_of(specs), decls, &widths);
+    for (const auto &a : asked)
+        for (MEMBER_LIST m = members; m; m = m->next)
+            if (m->id == a.first)
+                set_member_alignment(m, a.second.align, a.second.packed);
+    return members;
 }
 
 /* { struct-declaration-list }
@@ -999,6 +1401,8 @@ static TYPE parse_struct_or_union(PARSER *p)
     NESTING nest(p);
     TYPETAG tag = peek(p) == STRUCT ? TYSTRUCT : TYUNION;
     take(p, TRUE);
+    ATTRIBUTES attrs;
+    parse_attributes(p, &attrs, TRUE);
     ST_ID id = NULL;
     if (peek(p) != '{') {
         id = parse_tag(p);
@@ -1006,7 +1410,11 @@ static TYPE parse_struct_or_union(PARSER *p)
             return record_type(tag, id, NULL, FALSE);
     }
     MEMBER_LIST members = parse_struct_body(p);
-    return record_type(tag, id, members, TRUE);
+    parse_attributes(p, &attrs, TRUE);
+    TYPE type = record_type(tag, id, members, TRUE);
+    if (attrs.packed || attrs.align != 0)
+        set_record_attributes(ty_retrieve_members(type), attrs.packed, attrs.align);
+    return type;
 }
 
 /* enumerator-list:
@@ -1046,6 +1454,8 @@ static TYPE parse_enum(PARSER *p)
 {
     NESTING nest(p);
     take(p, TRUE);
+    ATTRIBUTES attrs;
+    parse_attributes(p, &attrs, TRUE);
     ST_ID tag = NULL;
     if (peek(p) != '{') {
         tag = parse_tag(p);
@@ -1055,6 +1465,9 @@ static TYPE parse_enum(PARSER *p)
     take(p);
     BOOLEAN negative = parse_enumerator_list(p);
     expect(p, '}', TRUE);
+    parse_attributes(p, &attrs, TRUE);
+    if (attrs.packed || attrs.align != 0)
+        error("`packed' and `aligned' attributes of an enumeration are not supported");
     TYPE type = enum_type(tag, TRUE);
     if (negative)
         ty_mark_signed_enum(type);
@@ -1099,9 +1512,18 @@ static SPECIFIERS parse_specifiers(PARSER *p, BOOLEAN storage_classes)
     SPECIFIERS specs;
     BOOLEAN refused = FALSE;  /* a refused type (_Complex) declares an int */
     BOOLEAN says_inline = FALSE;
+    ATTRIBUTES attrs;
     for (;;) {
         int token = peek(p);
-        if (token == STRUCT || token == UNION) {
+        if (token == KW_ATTRIBUTE) {
+            parse_attributes(p, &attrs, p->token_as_name);
+        } else if (token == KW_ALIGNAS) {
+            parse_alignas(p, &attrs);
+        } else if (token == KW_EXTENSION) {
+            take(p, p->token_as_name);
+        } else if (token == KW_TYPEOF) {
+            specs.push_back({ TYPENAME_SPEC, parse_typeof(p) });
+        } else if (token == STRUCT || token == UNION) {
             TYPE type = parse_struct_or_union(p);
             specs.push_back({ record_specifier(type), type });
         } else if (token == ENUM) {
@@ -1125,6 +1547,7 @@ static SPECIFIERS parse_specifiers(PARSER *p, BOOLEAN storage_classes)
             if (specs.empty() && refused)
                 specs.push_back({ INT_SPEC, NULL });
             p->inline_read = says_inline;
+            p->spec_attrs = attrs;
             return specs;
         }
     }
@@ -1146,6 +1569,8 @@ static PARAM_LIST parse_parameter(PARSER *p)
         return unnamed_param(bucket, NULL);
     BOOLEAN named;
     DECL d = parse_declarator(p, ANY_DECLARATOR, &named);
+    ATTRIBUTES ignored;
+    parse_attributes(p, &ignored);
     return named ? make_param(insert_decl(bucket, d)) : unnamed_param(bucket, d);
 }
 
@@ -1628,15 +2053,20 @@ static void parse_initializer(PARSER *p, TYPE target)
        declarator = initializer
    d is the declarator, read already; the token after it decides.  The
    declaration is made before the initializer is read. */
-static DLIST parse_init_declarator(PARSER *p, BUCKET_PTR bucket, DECL d)
+static DLIST parse_init_declarator(PARSER *p, BUCKET_PTR bucket, DECL d,
+                                   const ATTRIBUTES &spec_attrs)
 {
+    ATTRIBUTES attrs = spec_attrs;
+    parse_attributes(p, &attrs);
     if (p->names_read)
         warning("parameter names (without types) in function declaration");
     p->names_read = FALSE;
+    DLIST decl = insert_decl(bucket, d);
+    apply_declarator_attributes(bucket, decl, attrs);
     if (peek(p) != '=')
-        return declare(bucket, insert_decl(bucket, d));
+        return declare(bucket, decl);
     take(p);
-    DLIST dl = declare_with_initializer(&p->init, bucket, insert_decl(bucket, d));
+    DLIST dl = declare_with_initializer(&p->init, bucket, decl);
     parse_initializer(p, init_target_type(dl));
     return end_initialized_declaration(&p->init, dl);
 }
@@ -1647,14 +2077,17 @@ static DLIST parse_init_declarator(PARSER *p, BUCKET_PTR bucket, DECL d)
            init-declarator-list , init-declarator
        ;
    After a comma a typedef name is a declarator's name. */
-static DLIST parse_init_declarators(PARSER *p, BUCKET_PTR bucket, DECL d)
+static DLIST parse_init_declarators(PARSER *p, BUCKET_PTR bucket, DECL d,
+                                    const ATTRIBUTES &spec_attrs)
 {
-    DLIST list = dl_append(NULL, parse_init_declarator(p, bucket, d));
+    DLIST list = dl_append(NULL, parse_init_declarator(p, bucket, d, spec_attrs));
     while (peek(p) == ',') {
         take(p, TRUE);
         BOOLEAN named;
+        ATTRIBUTES attrs = spec_attrs;
+        parse_attributes(p, &attrs);
         d = parse_declarator(p, NAMED_DECLARATOR, &named);
-        list = dl_append(list, parse_init_declarator(p, bucket, d));
+        list = dl_append(list, parse_init_declarator(p, bucket, d, attrs));
     }
     expect(p, ';');
     return list;
@@ -1696,14 +2129,20 @@ static DLIST parse_declaration(PARSER *p)
         parse_static_assert(p);
         return NULL;
     }
-    BUCKET_PTR bucket = bucket_of_specifiers(parse_specifiers(p, TRUE));
+    SPECIFIERS specs = parse_specifiers(p, TRUE);
+    ATTRIBUTES spec_attrs = p->spec_attrs;
+    if (specs.empty() && peek(p) == ';') {
+        take(p);   /* an attribute declaration: __attribute__((fallthrough)); */
+        return NULL;
+    }
+    BUCKET_PTR bucket = bucket_of_specifiers(specs);
     if (peek(p) == ';') {
         take(p);
         return declare_no_declarators(bucket);
     }
     BOOLEAN named;
     DECL d = parse_declarator(p, NAMED_DECLARATOR, &named);
-    return parse_init_declarators(p, bucket, d);
+    return parse_init_declarators(p, bucket, d, spec_attrs);
 }
 
 /* ---- Statements ---- */
@@ -1731,6 +2170,10 @@ static void parse_compound(PARSER *p)
 {
     expect(p, '{');
     while (peek(p) != '}') {
+        if (peek(p) == KW_EXTENSION) {
+            take(p);
+            continue;
+        }
         if (starts_block_declaration(p))
             parse_declaration(p);
         else
@@ -1864,6 +2307,11 @@ static void parse_case(PARSER *p)
     } else {
         take(p);
         EXPR value = parse_constant_expression(p);
+        if (peek(p) == ELLIPSIS) {
+            error("case ranges are not supported");
+            take(p);
+            parse_constant_expression(p);
+        }
         expect(p, ':');
         place_case_label(value);
     }
@@ -1876,6 +2324,13 @@ static void parse_case(PARSER *p)
    before the token after the colon is read. */
 static void parse_name_statement(PARSER *p)
 {
+    if (strncmp(p->value.y_string, "__builtin_", 10) == 0
+        && is_undeclared_name(st_enter_id(p->value.y_string))) {
+        EXPR e = parse_expression(p, FALSE);
+        expect(p, ';');
+        encode_expr_statement(e);
+        return;
+    }
     ST_ID id = parse_identifier(p);
     int line = sc_line();
     if (peek(p) == ':') {
@@ -1935,6 +2390,18 @@ static void parse_statement(PARSER *p)
     case GOTO: case CONTINUE: case BREAK: case RETURN: parse_jump(p); return;
     case CASE: case DEFAULT: parse_case(p); return;
     case IDENTIFIER: parse_name_statement(p); return;
+    case KW_ATTRIBUTE: {
+        /* a statement's attributes (fallthrough) change nothing */
+        ATTRIBUTES ignored;
+        parse_attributes(p, &ignored);
+        if (peek(p) != ';') {
+            parse_statement(p);
+            return;
+        }
+        take(p);
+        encode_expr_statement(NULL);
+        return;
+    }
     case TYPE_NAME:
         if (at_type_name_label(p)) {
             parse_type_name_label(p);
@@ -2026,6 +2493,8 @@ static void parse_external_declaration(PARSER *p)
         parse_static_assert(p);
         return;
     }
+    while (peek(p) == KW_EXTENSION)
+        take(p);
     if (!starts_declaration(peek(p))) {
         int token = peek(p);
         if (token != IDENTIFIER && token != '*' && token != '&' && token != '(')
@@ -2034,18 +2503,28 @@ static void parse_external_declaration(PARSER *p)
         parse_definition(p, NULL, d, FALSE);
         return;
     }
-    BUCKET_PTR bucket = bucket_of_specifiers(parse_specifiers(p, TRUE));
+    SPECIFIERS specs = parse_specifiers(p, TRUE);
+    ATTRIBUTES spec_attrs = p->spec_attrs;
     BOOLEAN is_inline = p->inline_read;
+    if (specs.empty() && peek(p) == ';') {
+        take(p);
+        return;
+    }
+    BUCKET_PTR bucket = bucket_of_specifiers(specs);
     if (peek(p) == ';') {
         take(p);
         declare_no_declarators(bucket);
         return;
     }
     DECL d = parse_declarator(p, NAMED_DECLARATOR, &named);
-    if (peek(p) == '{' || (p->names_read && starts_declaration(peek(p))))
+    if (peek(p) == '{' || (p->names_read && starts_declaration(peek(p)))) {
+        if (declarator_name(d) != NULL && spec_attrs.names_symbol())
+            note_symbol_attributes(declarator_name(d), spec_attrs, TRUE);
         parse_definition(p, bucket, d, is_inline);
-    else
-        note_function_declarations(parse_init_declarators(p, bucket, d), bucket, is_inline);
+    } else {
+        note_function_declarations(parse_init_declarators(p, bucket, d, spec_attrs), bucket,
+                                   is_inline);
+    }
 }
 
 /* translation-unit:

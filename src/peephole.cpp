@@ -822,6 +822,7 @@ private:
 void Function::parse(const std::string &text)
 {
     std::string notes;
+    std::string text_line = "\t.text\n";
     bool in_data = false;
     size_t start = 0;
     while (start < text.size()) {
@@ -831,12 +832,18 @@ void Function::parse(const std::string &text)
         std::string line = text.substr(start, nl - start);
         start = nl + 1;
         std::string t = trim(line);
-        /* data in the middle of the function goes after it */
-        if (t == ".data" || starts(t, ".section")) {
-            in_data = true;
-        } else if (t == ".text" && in_data) {
+        /* data in the middle of the function goes after it; the code
+           is in .text or a section of its own, flagged "ax" */
+        bool code_section = t == ".text" || (starts(t, ".section") && t.size() > 4
+                                              && t.compare(t.size() - 4, 4, "\"ax\"") == 0);
+        if (code_section && in_data) {
             in_data = false;
+            text_line = line + "\n";
             continue;
+        } else if (!code_section && (t == ".data" || starts(t, ".section"))) {
+            in_data = true;
+        } else if (code_section) {
+            text_line = line + "\n";
         }
         if (in_data) {
             data += line + "\n";
@@ -860,7 +867,7 @@ void Function::parse(const std::string &text)
         code.push_back(in);
     }
     if (!data.empty())
-        data += "\t.text\n";
+        data += text_line;
 }
 
 std::string Function::write() const

@@ -1,6 +1,7 @@
 /* Semantic trees: expression nodes, conversions, operator rules and
    constant folding, then declarators, declaration lists and
    initializers. */
+#include "attributes.h"
 #include "tree.h"
 
 #include <cctype>
@@ -1978,7 +1979,7 @@ static BOOLEAN address_of(EXPR e, std::string &sym, long &offset)
     if (e->tag == VAR) {
         if (e->u.var.sc == AUTO_SC || e->u.var.is_ref || e->u.var.id == NULL)
             return FALSE;
-        sym = e->u.var.label ? e->u.var.label : st_get_id_str(e->u.var.id);
+        sym = e->u.var.label ? e->u.var.label : assembly_name(e->u.var.id);
         offset = 0;
         return TRUE;
     }
@@ -2444,6 +2445,10 @@ static void build_array_decl(DECL node, EXPR dim, DECL child)
         error(st_get_cur_block() == 0 ? "variably modified array at file scope"
                                       : "variable-length arrays are not supported");
         node->tag = D_ERROR;
+    } else if (dim->tag == INTCONST && dim->u.intconst.val == 0
+               && features.zero_length_arrays_refused) {
+        error("zero-length arrays are not supported");
+        node->tag = D_ERROR;
     } else if (dim->tag != INTCONST || dim->u.intconst.val <= 0) {
         error("illegal array dimension");
         node->tag = D_ERROR;
@@ -2733,7 +2738,7 @@ void make_global_declaration(ST_ID id, TYPE type, BOOLEAN init_flag,
     /* a static function keeps its linkage */
     if (dr && dr->u.decl.sc == STATIC_SC)
         is_static = TRUE;
-    encode_global_decl(text, type, init_flag, is_static);
+    encode_global_decl(assembly_name(id), type, init_flag, is_static);
     int mode = dr && dr->tag == GDECL && dr->u.decl.sc == EXTERN_SC ? 1 : 0;
     if (!install_decl(id, type, GDECL, is_static ? STATIC_SC : NO_SC, 0,
                       FALSE, mode))
@@ -2759,7 +2764,7 @@ void complete_global_array(ST_ID id, unsigned int n)
     if (dr == NULL || dr->tag != GDECL || !is_open_array(dr->u.decl.type))
         return;
     dr->u.decl.type = completed_array(dr->u.decl.type, n);
-    encode_global_end(st_get_id_str(id));
+    encode_global_end(assembly_name(id));
 }
 
 TYPE completed_array(TYPE type, unsigned int n)

@@ -47,15 +47,15 @@ def read_elf(path):
     for k, h in enumerate(heads):
         if h[1] == SHT_SYMTAB:
             for at in range(h[4], h[4] + h[5], 16):
-                name, value, size, info, _, shndx = struct.unpack_from("<IIIBBH", data, at)
-                symtab.append((string(h[6], name), value, size, info & 15, info >> 4, shndx))
+                name, value, size, info, other, shndx = struct.unpack_from("<IIIBBH", data, at)
+                symtab.append((string(h[6], name), value, size, info & 15, info >> 4, shndx, other & 3))
     def place(shndx):
         return {0: "UND", 0xfff1: "ABS", 0xfff2: "COM"}.get(shndx) or names[shndx]
-    for name, value, size, typ, bind, shndx in symtab[1:]:
+    for name, value, size, typ, bind, shndx, vis in symtab[1:]:
         if typ == 3:
-            symbols.append(("(section)", 0, 0, typ, bind, place(shndx)))
+            symbols.append(("(section)", 0, 0, typ, bind, place(shndx), vis))
         else:
-            symbols.append((name, value, size, typ, bind, place(shndx)))
+            symbols.append((name, value, size, typ, bind, place(shndx), vis))
     for k, h in enumerate(heads):
         name, typ, flags, _, off, size, link, info, align, entsize = (names[k],) + h[1:]
         if k == 0 or typ in (SHT_SYMTAB, SHT_STRTAB):

@@ -1122,5 +1122,27 @@ data:
 	.align	16
 block:
 	.zero	64
+	.section	own_code,"ax"
+own_function:
+	ret
+	.section	.init_array,"aw"
+	.align	4
+	.long	own_function
+	.section	.fini_array
+	.long	own_function
+	.section	.init_array.00100,"aw",@init_array
+	.long	own_function
+.weak weak_defined, weak_undefined
+.globl weak_defined
+weak_defined:
+	.long	weak_undefined
+.hidden hidden_one
+.protected own_function
+.internal block
+.globl hidden_one, other_name
+hidden_one:
+.set other_name, own_function
+.equ local_name, block
+	.long	other_name, local_name
 	.section	.note.GNU-stack,"",@progbits
 	.ident	"forms 1.0"
