@@ -812,8 +812,19 @@ TYPE designate_index(INIT_STATE *init, INIT_LIST *list, EXPR index)
     return enter_place(init, list, list->next);
 }
 
-TYPE designate_member(INIT_STATE *init, INIT_LIST *list, ST_ID id)
+/* TRUE when id names a member of the record, directly or through its
+   anonymous members. */
+static BOOLEAN has_member(TYPE record, ST_ID id)
 {
+    int offset;
+    TYPE member = NULL;
+    record_layout(record, id, &offset, &member);
+    return member != NULL;
+}
+
+TYPE designate_member(INIT_STATE *init, INIT_LIST *list, ST_ID id, BOOLEAN *anonymous)
+{
+    *anonymous = FALSE;
     TYPE error_type = ty_build_basic(TYERROR);
     if (!is_record(list->target)) {
         if (ty_query(list->target) != TYERROR)
@@ -824,7 +835,8 @@ TYPE designate_member(INIT_STATE *init, INIT_LIST *list, ST_ID id)
         return error_type;
     unsigned int at;
     for (unsigned int n = 0; MEMBER_LIST m = record_member(list->target, n, &at); n++)
-        if (m->id == id) {
+        if (m->id == id || (is_anonymous_member(m) && has_member(m->type, id))) {
+            *anonymous = m->id != id;
             list->next = n;
             return enter_place(init, list, n);
         }
