@@ -1848,8 +1848,10 @@ static void parse_for(PARSER *p)
     char *label = start_for_loop(init, test);
     parse_statement(p);
     end_for_loop(step, label);
-    if (declares)
+    if (declares) {
+        frame_close_scope();
         st_exit_block();
+    }
 }
 
 /* jump-statement:
@@ -1951,6 +1953,7 @@ static void parse_statement(PARSER *p)
     case '{':
         st_enter_block();
         parse_compound(p);
+        frame_close_scope();
         st_exit_block();
         return;
     case IF: parse_if(p); return;
