@@ -110,6 +110,7 @@ typedef struct {
     BOOLEAN labelled;
     int reserve;
     int opened_at;
+    size_t dynamic_at;  /* live dynamic blocks when it opened */
 } FRAME_CONSTRUCT;
 
 /* The frame of the function being compiled: the constructs open around
@@ -142,6 +143,14 @@ void alloc_dynamic_block(int slot)
     frame.dynamic.push_back({ st_get_cur_block(), slot });
 }
 
+std::vector<int> frame_dynamic_blocks(void)
+{
+    std::vector<int> slots;
+    for (const auto &block : frame.dynamic)
+        slots.push_back(block.second);
+    return slots;
+}
+
 void frame_close_scope(void)
 {
     int block = st_get_cur_block();
@@ -166,12 +175,13 @@ void frame_close_if(void)
 void frame_open_loop(void)
 {
     frame.loop_depth++;
-    frame.constructs.push_back({ FC_LOOP, FALSE, 0, b_get_local_var_offset() });
+    frame.constructs.push_back({ FC_LOOP, FALSE, 0, b_get_local_var_offset(), 0 });
 }
 
 void frame_open_switch(void)
 {
-    frame.constructs.push_back({ FC_SWITCH, FALSE, 0, b_get_local_var_offset() });
+    frame.constructs.push_back({ FC_SWITCH, FALSE, 0, b_get_local_var_offset(),
+                                frame.dynamic.size() });
 }
 
 void frame_close_construct(void)
@@ -189,6 +199,8 @@ void frame_switch_labelled(void)
     for (auto c = frame.constructs.rbegin(); c != frame.constructs.rend(); ++c)
         if (c->tag == FC_SWITCH) {
             c->labelled = TRUE;
+            if (frame.dynamic.size() > c->dynamic_at)
+                error("switch jumps into scope of identifier with variably modified type");
             return;
         }
 }

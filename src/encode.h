@@ -4,6 +4,8 @@
 #ifndef ENCODE_H
 #define ENCODE_H
 
+#include <vector>
+
 #include "defs.h"
 #include "types.h"
 
@@ -40,6 +42,8 @@ BOOLEAN frame_has_room(unsigned long long size);
 void alloc_dynamic_block(int slot);
 /* The block scope being closed: its dynamic blocks are released. */
 void frame_close_scope(void);
+/* The frame words of the live dynamic blocks, the lowest last. */
+std::vector<int> frame_dynamic_blocks(void);
 
 /* The frame record is told which constructs are open around the code
    being generated: ifs, and loops and switches (innermost last); and when

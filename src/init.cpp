@@ -50,6 +50,12 @@ DLIST declare_with_initializer(INIT_STATE *init, BUCKET_PTR bucket, DLIST dl)
     }
     if (st_get_cur_block() != 0 && !features.block_initializers)
         bug("local declarations currently unimplemented");
+    if (st_get_cur_block() != 0 && refuses_variably_modified(dl->id, dl->type, get_class(bucket)))
+        return NULL;
+    if (ty_query_vla_slot(dl->type) != 0) {
+        error("variable-sized object `%s' may not be initialized", st_get_id_str(dl->id));
+        return NULL;
+    }
     if (st_get_cur_block() == 0) {
         declare_global(bucket, dl, TRUE);
     } else if (get_class(bucket) == STATIC_SC) {
