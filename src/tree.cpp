@@ -2307,6 +2307,9 @@ EXPR make_sizeof_expr(EXPR expr)
         return size_constant(4 * (unsigned int) (strlen(expr->u.stringconst.val) / 8 + 1));
     if (expr->tag == STRINGCONST)
         return size_constant(literal_size(expr->u.stringconst.val));
+    /* the operand of a variable-length array type is evaluated */
+    if (ty_query_vla_slot(expr->type) != 0)
+        return make_comma_expr(expr, make_sizeof_type(expr->type));
     return make_sizeof_type(expr->type);
 }
 

@@ -116,6 +116,9 @@ int main(void)
     leaving();
     int k = 2;
     int dims[k++ + 1];
-    printf("side effect %d %u\n", k, (unsigned) sizeof dims);
+    int grid[k][k];
+    unsigned row_size = sizeof grid[k++];   /* evaluated: a VLA operand */
+    printf("side effects %d %u %u %u\n", k, (unsigned) sizeof dims, row_size,
+           (unsigned) sizeof(int[k]));
     return 0;
 }
