@@ -26,7 +26,7 @@
    then (the modules used as a library, by the unit tests) each emit hands
    its text to stdio's standard output at once. */
 enum { OUT_BUFFER_SIZE = 1 << 18 };
-static B_CAPABILITIES capabilities = { false, false, false, false, 128, false };
+static B_CAPABILITIES capabilities = { false, false, false, false, 128, false, false };
 
 void b_set_capabilities(const B_CAPABILITIES &caps)
 {
@@ -107,10 +107,33 @@ void b_set_optimize(bool on)
 
 static inline void out_bytes(const char *text, size_t length);
 
+/* Where the function's text names the lowest offset of its fixed
+   locals, known only at its end: each a placeholder of FLOOR_TEXT's
+   length at an offset in the captured text. */
+static const char FLOOR_TEXT[] = "-2147483648";
+static std::vector<size_t> floor_marks;
+static int fixed_floor = 0;
+/* The frame word holding the lowest live dynamic block's address; 0. */
+static int dynamic_floor = 0;
+
+/* The offset in the function's text at which the next byte goes. */
+static size_t captured_position(void)
+{
+    return captured.size() + (out_length - capture_start);
+}
+
+static void patch_frame_floor(std::string &text)
+{
+    std::string floor = std::to_string(fixed_floor);
+    for (auto mark = floor_marks.rbegin(); mark != floor_marks.rend(); ++mark)
+        text.replace(*mark, sizeof FLOOR_TEXT - 1, floor);
+    floor_marks.clear();
+}
+
 /* The start of a function's text; end_function writes it rewritten. */
 static void begin_function(void)
 {
-    if (!optimizing)
+    if (!optimizing && !capabilities.dynamic_storage)
         return;
     capturing = true;
     result_in_edx = false;
@@ -125,7 +148,8 @@ static void end_function(void)
     captured.append(out_buffer + capture_start, out_length - capture_start);
     out_length = capture_start;
     capturing = false;
-    std::string text = peephole_function(captured, result_in_edx);
+    patch_frame_floor(captured);
+    std::string text = optimizing ? peephole_function(captured, result_in_edx) : captured;
     out_bytes(text.data(), text.size());
     if (!out_buffered)
         flush_buffer();
@@ -2069,6 +2093,9 @@ static void func_prologue(const char *f_name, bool exported)
 {
     in_main = strcmp(f_name, "main") == 0;
     result_through_pointer = false;
+    fixed_floor = frame_base();
+    dynamic_floor = 0;
+    floor_marks.clear();
     double_base_offset = frame_base();
     loc_var_offset = frame_base();
     caller_offset = 8;
@@ -2221,6 +2248,8 @@ static int copy_into_home(TYPETAG type)
         b_convert(TYDOUBLE, TYFLOAT);
     double_base_offset -= 8;
     loc_var_offset = double_base_offset;
+    if (loc_var_offset < fixed_floor)
+        fixed_floor = loc_var_offset;
     return double_base_offset;
 }
 
@@ -2253,6 +2282,8 @@ int b_get_formal_param_offset(TYPETAG type)
     caller_offset += 8;
     double_base_offset -= 8;
     loc_var_offset = double_base_offset;
+    if (loc_var_offset < fixed_floor)
+        fixed_floor = loc_var_offset;
     return double_base_offset;
 }
 
@@ -2274,7 +2305,48 @@ static int reserve_local_block(int size)
         bug("negative size given to b_alloc_local_vars");
     int space = next_multiple(size, 8);
     loc_var_offset -= space;
+    if (loc_var_offset < fixed_floor)
+        fixed_floor = loc_var_offset;
     return space;
+}
+
+
+/* Between statements the stack pointer stands at the lowest dynamic
+   block still live, else right below the locals. */
+static void reset_stack_pointer(void)
+{
+    if (dynamic_floor != 0)
+        emit("\tmovl\t%d(%%ebp), %%esp", dynamic_floor);
+    else
+        emit("\tleal\t%d(%%ebp), %%esp", loc_var_offset);
+}
+
+/* A dynamic block goes below the lowest fixed local of the whole
+   function (the locals reserved later, while it is live, are above it)
+   or below the lowest live dynamic block. */
+void b_alloc_dynamic(int slot)
+{
+    emit("\t\t\t\t# b_alloc_dynamic (slot = %d)", slot);
+    if (!capturing)
+        bug("b_alloc_dynamic: the function's text is not kept");
+    emit("\tmovl\t(%%esp), %%eax");
+    if (dynamic_floor != 0) {
+        emit("\tmovl\t%d(%%ebp), %%ecx", dynamic_floor);
+    } else {
+        emitn("\tleal\t");
+        floor_marks.push_back(captured_position());
+        emit("%s(%%ebp), %%ecx", FLOOR_TEXT);
+    }
+    emit("\tsubl\t%%eax, %%ecx");
+    emit("\tandl\t$-16, %%ecx");
+    emit("\tmovl\t%%ecx, %%esp");
+    emit("\tmovl\t%%ecx, %d(%%ebp)", slot);
+}
+
+void b_set_dynamic_floor(int slot)
+{
+    emit("\t\t\t\t# b_set_dynamic_floor (slot = %d)", slot);
+    dynamic_floor = slot;
 }
 
 /* Blocks of locals are stacked below the parameter homes. */
@@ -2296,9 +2368,11 @@ int b_alloc_local_vars(int size)
     return loc_var_offset;
 }
 
+/* While a dynamic block is live the stack pointer is below every fixed
+   local already. */
 int b_set_local_vars(int size)
 {
-    if (reserve_local_block(size) != 0)
+    if (reserve_local_block(size) != 0 && dynamic_floor == 0)
         emit("\tleal\t%d(%%ebp), %%esp", loc_var_offset);
     return loc_var_offset;
 }
@@ -2308,7 +2382,7 @@ int b_set_local_vars(int size)
 void b_set_stack_pointer(void)
 {
     emit("\t\t\t\t# b_set_stack_pointer (offset = %d)", loc_var_offset);
-    emit("\tleal\t%d(%%ebp), %%esp", loc_var_offset);
+    reset_stack_pointer();
 }
 
 void b_keep_top_below(int offset)
@@ -2316,7 +2390,12 @@ void b_keep_top_below(int offset)
     emit("\t\t\t\t# b_keep_top_below (offset = %d)", offset);
     emit("\tmovl\t(%%esp), %%eax");
     emit("\tmovl\t4(%%esp), %%edx");
-    emit("\tleal\t%d(%%ebp), %%esp", offset - 8);
+    if (dynamic_floor != 0) {
+        emit("\tmovl\t%d(%%ebp), %%esp", dynamic_floor);
+        emit("\tsubl\t$8, %%esp");
+    } else {
+        emit("\tleal\t%d(%%ebp), %%esp", offset - 8);
+    }
     emit("\tmovl\t%%eax, (%%esp)");
     emit("\tmovl\t%%edx, 4(%%esp)");
 }

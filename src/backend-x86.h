@@ -44,6 +44,8 @@ typedef struct {
     int max_arglists;
     bool returns_twice_slot;  /* a frame word keeps the stack pointer across
                                  calls of setjmp and its kin */
+    bool dynamic_storage;     /* blocks of a size known at run time below
+                                 the frame's locals (b_alloc_dynamic) */
 } B_CAPABILITIES;
 
 void b_set_capabilities(const B_CAPABILITIES &caps);
@@ -246,6 +248,15 @@ void b_keep_top_below(int offset);
 /* Sets the stack pointer below every local reserved so far: at a label,
    which jumps may reach from anywhere in the function. */
 void b_set_stack_pointer(void);
+/* [size] -> []: a block of size bytes, 16-byte aligned, below every
+   fixed local of the function and every dynamic block still live, its
+   address stored in the frame word at slot; the stack pointer goes to it,
+   so that it stays reserved. */
+void b_alloc_dynamic(int slot);
+/* The frame word holding the address of the lowest dynamic block still
+   live (0: none); from now on the stack pointer is set there between
+   statements instead of below the locals. */
+void b_set_dynamic_floor(int slot);
 /* Release a block of locals. */
 void b_dealloc_local_vars(int size);
 /* return statement: load the result register from the top, leave, ret.

@@ -4,6 +4,7 @@
    closes (with its record) and when an if opens and closes. */
 #include "control.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
@@ -222,6 +223,10 @@ typedef struct {
     ST_ID id;
     char *label;
     BOOLEAN defined;
+    /* where defined: the dynamic blocks live there; before: those live
+       at each goto to it */
+    std::vector<int> dynamic;
+    std::vector<std::vector<int>> gotos;
 } USER_LABEL;
 
 static std::vector<USER_LABEL> user_labels;
@@ -370,8 +375,17 @@ static USER_LABEL &user_label(ST_ID id)
     auto found = user_label_index.emplace(id, user_labels.size());
     if (!found.second)
         return user_labels[found.first->second];
-    user_labels.push_back({ id, new_symbol(), FALSE });
+    user_labels.push_back({ id, new_symbol(), FALSE, {}, {} });
     return user_labels.back();
+}
+
+/* A goto may leave the scope of a variable-length array, never enter
+   one: the blocks live at the label are live at the goto too. */
+static void check_jump(const USER_LABEL &l, const std::vector<int> &at_goto)
+{
+    if (l.dynamic.size() > at_goto.size()
+        || !std::equal(l.dynamic.begin(), l.dynamic.end(), at_goto.begin()))
+        error("jump into scope of identifier with variably modified type");
 }
 
 void define_label(ST_ID id)
@@ -382,12 +396,21 @@ void define_label(ST_ID id)
         return;
     }
     l.defined = TRUE;
+    l.dynamic = frame_dynamic_blocks();
+    for (const std::vector<int> &at_goto : l.gotos)
+        check_jump(l, at_goto);
+    l.gotos.clear();
     encode_label_target(l.label);
 }
 
 void goto_statement(ST_ID id)
 {
-    encode_jump(user_label(id).label);
+    USER_LABEL &l = user_label(id);
+    if (l.defined)
+        check_jump(l, frame_dynamic_blocks());
+    else
+        l.gotos.push_back(frame_dynamic_blocks());
+    encode_jump(l.label);
 }
 
 /* ---- queries ---- */

@@ -340,6 +340,18 @@ BOOLEAN declares_const(BUCKET_PTR, DLIST dl)
     return features.const_objects && (dl->qual & CONST_QUAL) && ty_query(dl->type) != TYFUNC;
 }
 
+BOOLEAN refuses_variably_modified(ST_ID id, TYPE type, STORAGE_CLASS sc)
+{
+    if (!ty_is_variably_modified(type) || (sc != STATIC_SC && sc != EXTERN_SC))
+        return FALSE;
+    if (sc == STATIC_SC && ty_query_vla_slot(type) != 0)
+        error("storage size of `%s' isn't constant", st_get_id_str(id));
+    else
+        error("object with variably modified type `%s' must have no linkage",
+              st_get_id_str(id));
+    return TRUE;
+}
+
 /* A declarator without initializer.  At file scope the global is emitted
    and installed at once; a typedef name, a static local and an extern
    declaration in a block too; an ordinary local goes up in the list of
@@ -359,6 +371,8 @@ DLIST declare(BUCKET_PTR bucket, DLIST dl)
             mark_const_object(dl->id);
         return dl;
     }
+    if (refuses_variably_modified(dl->id, dl->type, sc))
+        return NULL;
     if (sc == STATIC_SC) {
         make_static_local(dl->id, dl->type);
         return NULL;
@@ -646,6 +660,10 @@ static TYPE member_type(BUCKET_PTR bucket, DECL d, EXPR width, ST_ID *id)
     }
     if (is_open_array(dl->type) && !features.flexible_array_members) {
         error("array size missing in `%s'", name);
+        return NULL;
+    }
+    if (ty_is_variably_modified(dl->type)) {
+        error("member `%s' has a variably modified type", name);
         return NULL;
     }
     return dl->type;

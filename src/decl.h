@@ -116,4 +116,8 @@ void open_function_definition(BUCKET_PTR bucket, DECL d, BOOLEAN is_inline = FAL
    other pragma is ignored. */
 void take_pragma(const char *text);
 
+/* A block-scope object of a variably modified type with static storage
+   or linkage is an error, reported here: TRUE then. */
+BOOLEAN refuses_variably_modified(ST_ID id, TYPE type, STORAGE_CLASS sc);
+
 #endif

@@ -69,6 +69,33 @@ static unsigned int pointee_size(TYPE ptr_type)
     return ty_sizeof(ty_query_pointer(ptr_type, &qual));
 }
 
+/* The size slot of the variable-length array a pointer type points to;
+   0 for a pointer to anything else. */
+static int pointee_vla_slot(TYPE ptr_type)
+{
+    TYPE_QUALIFIER qual;
+    return ty_query_vla_slot(ty_query_pointer(ptr_type, &qual));
+}
+
+/* [p, i] -> [p +- i], or [p, q] -> [p - q], stepping by the run-time
+   size of a variable-length array held in the frame word at slot. */
+static void encode_vla_pointer_arith(B_ARITH_REL_OP arop, TYPETAG rtag, int slot)
+{
+    if (rtag == TYPTR) {
+        b_ptr_arith_op(arop, TYPTR, 1);
+        b_push_loc_addr(slot);
+        b_deref(TYSIGNEDINT);
+        b_arith_rel_op(B_DIV, TYSIGNEDINT);
+        return;
+    }
+    if (rtag != TYSIGNEDINT)
+        b_convert(rtag, TYSIGNEDINT);
+    b_push_loc_addr(slot);
+    b_deref(TYSIGNEDINT);
+    b_arith_rel_op(B_MULT, TYSIGNEDINT);
+    b_ptr_arith_op(arop, TYSIGNEDINT, 1);
+}
+
 /* ---- frames ---- */
 
 /* An open loop or switch, as the frame sees it.  For a switch, labelled
@@ -84,6 +111,7 @@ typedef struct {
     BOOLEAN labelled;
     int reserve;
     int opened_at;
+    size_t dynamic_at;  /* live dynamic blocks when it opened */
 } FRAME_CONSTRUCT;
 
 /* The frame of the function being compiled: the constructs open around
@@ -95,6 +123,9 @@ static struct {
     int loop_depth;
     std::vector<FRAME_CONSTRUCT> constructs;
     BOOLEAN unsettled;
+    /* the live dynamic blocks, lowest last: the block scope of each and
+       the frame word holding its address */
+    std::vector<std::pair<int, int>> dynamic;
 } frame;
 
 static void reset_frame(void)
@@ -103,6 +134,33 @@ static void reset_frame(void)
     frame.loop_depth = 0;
     frame.constructs.clear();
     frame.unsettled = FALSE;
+    frame.dynamic.clear();
+}
+
+void alloc_dynamic_block(int slot)
+{
+    b_alloc_dynamic(slot);
+    b_set_dynamic_floor(slot);
+    frame.dynamic.push_back({ st_get_cur_block(), slot });
+}
+
+std::vector<int> frame_dynamic_blocks(void)
+{
+    std::vector<int> slots;
+    for (const auto &block : frame.dynamic)
+        slots.push_back(block.second);
+    return slots;
+}
+
+void frame_close_scope(void)
+{
+    int block = st_get_cur_block();
+    if (frame.dynamic.empty() || frame.dynamic.back().first < block)
+        return;
+    while (!frame.dynamic.empty() && frame.dynamic.back().first >= block)
+        frame.dynamic.pop_back();
+    b_set_dynamic_floor(frame.dynamic.empty() ? 0 : frame.dynamic.back().second);
+    b_set_stack_pointer();
 }
 
 void frame_open_if(void)
@@ -118,12 +176,13 @@ void frame_close_if(void)
 void frame_open_loop(void)
 {
     frame.loop_depth++;
-    frame.constructs.push_back({ FC_LOOP, FALSE, 0, b_get_local_var_offset() });
+    frame.constructs.push_back({ FC_LOOP, FALSE, 0, b_get_local_var_offset(), 0 });
 }
 
 void frame_open_switch(void)
 {
-    frame.constructs.push_back({ FC_SWITCH, FALSE, 0, b_get_local_var_offset() });
+    frame.constructs.push_back({ FC_SWITCH, FALSE, 0, b_get_local_var_offset(),
+                                frame.dynamic.size() });
 }
 
 void frame_close_construct(void)
@@ -141,6 +200,8 @@ void frame_switch_labelled(void)
     for (auto c = frame.constructs.rbegin(); c != frame.constructs.rend(); ++c)
         if (c->tag == FC_SWITCH) {
             c->labelled = TRUE;
+            if (frame.dynamic.size() > c->dynamic_at)
+                error("switch jumps into scope of identifier with variably modified type");
             return;
         }
 }
@@ -614,7 +675,10 @@ static void encode_bin_expr(EXPR expr)
     for (const auto &entry : arith_rel_ops) {
         if (entry.op != op)
             continue;
-        if ((op == PLUS_EOP || op == MINUS_EOP) && ltag == TYPTR)
+        if ((op == PLUS_EOP || op == MINUS_EOP) && ltag == TYPTR
+            && pointee_vla_slot(left->type) != 0)
+            encode_vla_pointer_arith(entry.arop, rtag, pointee_vla_slot(left->type));
+        else if ((op == PLUS_EOP || op == MINUS_EOP) && ltag == TYPTR)
             b_ptr_arith_op(entry.arop, rtag, pointee_size(left->type));
         else
             b_arith_rel_op(entry.arop, ltag);
@@ -1085,6 +1149,8 @@ static const RECORD_LAYOUT &layout_of(TYPE type);
 unsigned int ty_sizeof(TYPE type)
 {
     TYPETAG tag = ty_query(type);
+    if (ty_query_vla_slot(type) != 0)
+        bug("ty_sizeof: a size known at run time");
     if ((tag >= TYVOID && tag <= TYSIGNEDCHAR) || ty_is_long_long_tag(tag)
         || tag == TYENUM || tag == TYPTR || tag == TYBOOL)
         return get_size_basic(tag);

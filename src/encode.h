@@ -4,6 +4,8 @@
 #ifndef ENCODE_H
 #define ENCODE_H
 
+#include <vector>
+
 #include "defs.h"
 #include "types.h"
 
@@ -33,6 +35,15 @@ const unsigned long long MAX_OBJECT_SIZE = 0x7fffffff;
 /* TRUE when size more bytes of locals keep the frame within
    MAX_OBJECT_SIZE; otherwise says so. */
 BOOLEAN frame_has_room(unsigned long long size);
+
+/* [size] -> []: a block of size bytes on the stack for the current
+   block scope, its address in the frame word at slot; it is released
+   when frame_close_scope closes that scope. */
+void alloc_dynamic_block(int slot);
+/* The block scope being closed: its dynamic blocks are released. */
+void frame_close_scope(void);
+/* The frame words of the live dynamic blocks, the lowest last. */
+std::vector<int> frame_dynamic_blocks(void);
 
 /* The frame record is told which constructs are open around the code
    being generated: ifs, and loops and switches (innermost last); and when

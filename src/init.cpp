@@ -50,6 +50,12 @@ DLIST declare_with_initializer(INIT_STATE *init, BUCKET_PTR bucket, DLIST dl)
     }
     if (st_get_cur_block() != 0 && !features.block_initializers)
         bug("local declarations currently unimplemented");
+    if (st_get_cur_block() != 0 && refuses_variably_modified(dl->id, dl->type, get_class(bucket)))
+        return NULL;
+    if (ty_query_vla_slot(dl->type) != 0) {
+        error("variable-sized object `%s' may not be initialized", st_get_id_str(dl->id));
+        return NULL;
+    }
     if (st_get_cur_block() == 0) {
         declare_global(bucket, dl, TRUE);
     } else if (get_class(bucket) == STATIC_SC) {
@@ -812,8 +818,19 @@ TYPE designate_index(INIT_STATE *init, INIT_LIST *list, EXPR index)
     return enter_place(init, list, list->next);
 }
 
-TYPE designate_member(INIT_STATE *init, INIT_LIST *list, ST_ID id)
+/* TRUE when id names a member of the record, directly or through its
+   anonymous members. */
+static BOOLEAN has_member(TYPE record, ST_ID id)
 {
+    int offset;
+    TYPE member = NULL;
+    record_layout(record, id, &offset, &member);
+    return member != NULL;
+}
+
+TYPE designate_member(INIT_STATE *init, INIT_LIST *list, ST_ID id, BOOLEAN *anonymous)
+{
+    *anonymous = FALSE;
     TYPE error_type = ty_build_basic(TYERROR);
     if (!is_record(list->target)) {
         if (ty_query(list->target) != TYERROR)
@@ -824,7 +841,8 @@ TYPE designate_member(INIT_STATE *init, INIT_LIST *list, ST_ID id)
         return error_type;
     unsigned int at;
     for (unsigned int n = 0; MEMBER_LIST m = record_member(list->target, n, &at); n++)
-        if (m->id == id) {
+        if (m->id == id || (is_anonymous_member(m) && has_member(m->type, id))) {
+            *anonymous = m->id != id;
             list->next = n;
             return enter_place(init, list, n);
         }

@@ -125,7 +125,9 @@ TYPE next_list_item(INIT_STATE *init, INIT_LIST *list);
    next, and its target is returned with the cursor at it; an error type
    after a message. */
 TYPE designate_index(INIT_STATE *init, INIT_LIST *list, EXPR index);
-TYPE designate_member(INIT_STATE *init, INIT_LIST *list, ST_ID id);
+/* A member of an anonymous member designates that anonymous member,
+   *anonymous set, and is to be designated again in its list. */
+TYPE designate_member(INIT_STATE *init, INIT_LIST *list, ST_ID id, BOOLEAN *anonymous);
 /* After an item for the next place: the place after it is next. */
 void end_list_item(INIT_LIST *list);
 /* At the end of the list: an item without a place is an error; an open

@@ -49,7 +49,7 @@ const LANGUAGE_FEATURES specified_features = {
     /* block_items */ false,
     /* flexible_array_members */ false,
     /* hex_float_constants */ false,
-    /* variable_length_arrays_refused */ false,
+    /* variable_length_arrays */ false,
     /* zero_length_arrays_refused */ false,
     /* implicit_declarations */ false,
     /* enum_bitfields */ false,
@@ -108,7 +108,7 @@ const LANGUAGE_FEATURES full_features = {
     /* block_items */ true,
     /* flexible_array_members */ true,
     /* hex_float_constants */ true,
-    /* variable_length_arrays_refused */ true,
+    /* variable_length_arrays */ true,
     /* zero_length_arrays_refused */ true,
     /* implicit_declarations */ false,
     /* enum_bitfields */ true,
@@ -150,7 +150,8 @@ void set_language(const LANGUAGE_FEATURES &record)
     features = record;
     b_set_capabilities({ record.wide_integers, record.wide_integers,
                          record.float_arguments, record.records_by_value,
-                         record.max_arglists, record.returns_twice_calls });
+                         record.max_arglists, record.returns_twice_calls,
+                         record.variable_length_arrays });
     st_set_max_block(record.max_block_depth);
     ty_set_storage_limit(record.max_storage_entries);
     ty_set_long_double_size(record.long_double_size);

@@ -95,8 +95,9 @@ struct LANGUAGE_FEATURES {
     bool flexible_array_members;  /* the last member of a structure may be
                                      an array without dimension */
     bool hex_float_constants; /* 0x1.8p3 */
-    bool variable_length_arrays_refused;  /* a dimension that is no
-                                             constant is refused as one */
+    bool variable_length_arrays;  /* a dimension that is no constant in a
+                                     block: the size is computed at run
+                                     time, the array is on the stack */
     bool zero_length_arrays_refused;  /* a dimension of 0 (GNU) is refused
                                          as one */
     bool implicit_declarations;  /* a call of an undeclared name declares

@@ -1915,6 +1915,9 @@ static BOOLEAN parse_item(PARSER *p, TYPE target)
     return fill_item(p, target, parse_assignment(p, p->init_waits));
 }
 
+static BOOLEAN parse_member_designation(PARSER *p, INIT_LIST *list, ST_ID id);
+static BOOLEAN parse_designation_rest(PARSER *p, TYPE target);
+
 /* designation initializer, for a place of list:
        designator-list = initializer
    designator:
@@ -1926,16 +1929,39 @@ static BOOLEAN parse_item(PARSER *p, TYPE target)
    rest is read and fills nothing.  TRUE as for parse_elided_rest. */
 static BOOLEAN parse_designated_item(PARSER *p, INIT_LIST *list)
 {
-    TYPE target;
     if (peek(p) == '[') {
         take(p);
         EXPR index = parse_constant_expression(p);
-        target = designate_index(&p->init, list, index);
+        TYPE target = designate_index(&p->init, list, index);
         expect(p, ']');
-    } else {
-        take(p, TRUE);
-        target = designate_member(&p->init, list, parse_identifier(p));
+        return parse_designation_rest(p, target);
     }
+    take(p, TRUE);
+    return parse_member_designation(p, list, parse_identifier(p));
+}
+
+/* The place of list that member id designates: a member of an anonymous
+   member is reached through that member's list, its braces left out. */
+static BOOLEAN parse_member_designation(PARSER *p, INIT_LIST *list, ST_ID id)
+{
+    BOOLEAN anonymous;
+    TYPE target = designate_member(&p->init, list, id, &anonymous);
+    if (!anonymous)
+        return parse_designation_rest(p, target);
+    INIT_LIST inner;
+    open_init_list(&p->init, &inner, target, brace_dimension_of(target), FALSE);
+    BOOLEAN stopped = parse_member_designation(p, &inner, id);
+    end_list_item(&inner);
+    if (!stopped)
+        stopped = parse_elided_rest(p, &inner);
+    close_init_list(&p->init, &inner);
+    return stopped;
+}
+
+/* The further designators and the initializer after a designator that
+   named a place of type target. */
+static BOOLEAN parse_designation_rest(PARSER *p, TYPE target)
+{
     if (ty_query(target) == TYERROR) {
         skip_designation(p);
         if (peek(p) == '=')
@@ -2265,8 +2291,10 @@ static void parse_for(PARSER *p)
     char *label = start_for_loop(init, test);
     parse_statement(p);
     end_for_loop(step, label);
-    if (declares)
+    if (declares) {
+        frame_close_scope();
         st_exit_block();
+    }
 }
 
 /* jump-statement:
@@ -2380,6 +2408,7 @@ static void parse_statement(PARSER *p)
     case '{':
         st_enter_block();
         parse_compound(p);
+        frame_close_scope();
         st_exit_block();
         return;
     case IF: parse_if(p); return;

@@ -1206,6 +1206,17 @@ static EXPR unary_value(EXPR operand)
     return make_unary_conversion(rvalue(operand));
 }
 
+/* ++ and -- of a pointer to a variable-length array step it by a size
+   known at run time: p += 1, and p++ is (p += 1) - 1. */
+static EXPR step_by_run_time_size(EXPR pointer, EXPR_OP op)
+{
+    BOOLEAN up = op == POSTINC_EOP || op == PREINC_EOP;
+    EXPR step = make_compound_assign(pointer, make_int_const_expr(1), up ? PLUS_EOP : MINUS_EOP);
+    if (op == PREINC_EOP || op == PREDEC_EOP || step->tag == ERROR)
+        return step;
+    return make_bin_expr(step, make_int_const_expr(1), up ? MINUS_EOP : PLUS_EOP);
+}
+
 EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
 {
     if (subexpr->tag == STRINGCONST && !features.string_operands) {
@@ -1261,6 +1272,10 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
         if (is_pointer(subexpr) && is_sizeless_pointee(pointed_type(subexpr))) {
             error("arithmetic on a pointer to an incomplete type");
             return make_error(e);
+        }
+        if (is_pointer(subexpr) && ty_query_vla_slot(pointed_type(subexpr)) != 0) {
+            e_free(e);
+            return step_by_run_time_size(subexpr, op);
         }
         type = value_type(subexpr->type);
         break;
@@ -1955,6 +1970,8 @@ static BOOLEAN pointer_value(EXPR e, std::string &sym, long &offset)
             && is_pointer(e->u.binop.left) && e->u.binop.right->tag == INTCONST) {
             if (!pointer_value(e->u.binop.left, sym, offset))
                 return FALSE;
+            if (ty_is_variably_modified(pointed_type(e->u.binop.left)))
+                return FALSE;
             long step = (long) ty_sizeof(pointed_type(e->u.binop.left))
                         * e->u.binop.right->u.intconst.val;
             offset += e->u.binop.op == PLUS_EOP ? step : -step;
@@ -2268,6 +2285,9 @@ EXPR make_sizeof_type(TYPE type)
         error("sizeof applied to a bit-field");
         return make_error(e_alloc());
     }
+    if (ty_query_vla_slot(type) != 0)
+        return rvalue(make_frame_designator(ty_query_vla_slot(type),
+                                            ty_build_basic(TYUNSIGNEDINT)));
     if (t == TYARRAY) {
         DIMFLAG dimflag;
         unsigned int dim;
@@ -2290,6 +2310,9 @@ EXPR make_sizeof_expr(EXPR expr)
         return size_constant(4 * (unsigned int) (strlen(expr->u.stringconst.val) / 8 + 1));
     if (expr->tag == STRINGCONST)
         return size_constant(literal_size(expr->u.stringconst.val));
+    /* the operand of a variable-length array type is evaluated */
+    if (ty_query_vla_slot(expr->type) != 0)
+        return make_comma_expr(expr, make_sizeof_type(expr->type));
     return make_sizeof_type(expr->type);
 }
 
@@ -2434,17 +2457,23 @@ static void build_array_decl(DECL node, EXPR dim, DECL child)
         node->tag = D_ERROR;
         return;
     }
+    node->u.array.vla_dim = NULL;
     if (dim == NULL) {
         node->u.array.dim = 0;
         node->u.array.subdecl = child;
         return;
     }
+    if (dim->tag != INTCONST && dim->tag != ERROR && features.variable_length_arrays
+        && dim->type != NULL && !has_tag(child, FUNCTION)
+        && (ty_is_integer_tag(ty_query(dim->type)) || ty_query(dim->type) == TYENUM
+            || ty_query(dim->type) == TYBOOL)) {
+        node->u.array.dim = 0;
+        node->u.array.vla_dim = dim;
+        node->u.array.subdecl = child;
+        return;
+    }
     if (dim->tag == ERROR && features.skip_erroneous_code) {
         node->tag = D_ERROR;   /* reported where it went wrong */
-    } else if (dim->tag != INTCONST && features.variable_length_arrays_refused) {
-        error(st_get_cur_block() == 0 ? "variably modified array at file scope"
-                                      : "variable-length arrays are not supported");
-        node->tag = D_ERROR;
     } else if (dim->tag == INTCONST && dim->u.intconst.val == 0
                && features.zero_length_arrays_refused) {
         error("zero-length arrays are not supported");
@@ -2557,6 +2586,41 @@ static BOOLEAN is_array_element(TYPE element, DECL d)
     return FALSE;
 }
 
+/* An array of element whose size is known at run time only (its
+   dimension, or its element's size): the size is computed into a frame
+   word as the declaration is reached.  A block-scope declaration only. */
+static TYPE variable_length_array(TYPE element, DECL d)
+{
+    if (st_get_cur_block() == 0) {
+        ST_ID id = declared_id(d);
+        if (id != NULL)
+            error("variably modified `%s' at file scope", st_get_id_str(id));
+        else
+            error("variably modified type at file scope");
+        return NULL;
+    }
+    TYPETAG tag = ty_query(element);
+    if (tag == TYVOID || tag == TYFUNC || (tag != TYARRAY && is_incomplete(element))
+        || is_open_array(element)) {
+        error("array type has incomplete element type");
+        return NULL;
+    }
+    TYPE size_type = ty_build_basic(TYUNSIGNEDINT);
+    EXPR count = d->u.array.vla_dim != NULL
+        ? make_convert_expr(rvalue(d->u.array.vla_dim), size_type)
+        : make_typed_int_const(d->u.array.dim, TYUNSIGNEDINT);
+    d->u.array.vla_dim = NULL;
+    int element_slot = ty_query_vla_slot(element);
+    EXPR element_size = element_slot != 0
+        ? rvalue(make_frame_designator(element_slot, size_type))
+        : make_typed_int_const(ty_sizeof(element), TYUNSIGNEDINT);
+    int slot = alloc_local_vars(8);
+    EXPR size = make_bin_expr(count, element_size, MULT_EOP);
+    encode_expr_statement(make_bin_expr(make_frame_designator(slot, size_type), size,
+                                        ASSIGN_EOP));
+    return ty_build_vla(element, slot);
+}
+
 /* Applies the declarator's constructors to the base type from the root
    down; a reference mark only sets the flag, wherever it stands. */
 DLIST insert_decl(BUCKET_PTR bucket, DECL decl)
@@ -2599,6 +2663,13 @@ DLIST insert_decl(BUCKET_PTR bucket, DECL decl)
             d = d->u.function.subdecl;
             break;
         case ARRAY:
+            if (d->u.array.vla_dim != NULL || ty_is_variably_modified(t)) {
+                t = variable_length_array(t, d);
+                if (t == NULL)
+                    return NULL;
+                d = d->u.array.subdecl;
+                break;
+            }
             if (!is_array_element(t, d))
                 return NULL;
             if (d->u.array.dim == 0)
@@ -2808,10 +2879,24 @@ void make_static_local(ST_ID id, TYPE type, BOOLEAN init)
     install_record(id, dr);
 }
 
+/* A variable-length array lives in a dynamic block whose address a frame
+   word holds; its uses go through that address. */
+static int make_dynamic_local(ST_ID id, TYPE type)
+{
+    int slot = alloc_local_vars(8);
+    encode_expr(rvalue(make_frame_designator(ty_query_vla_slot(type),
+                                             ty_build_basic(TYUNSIGNEDINT))));
+    alloc_dynamic_block(slot);
+    install_decl(id, type, LDECL, AUTO_SC, slot, TRUE, 0);
+    return slot;
+}
+
 /* The frame rules of blocks apply to each local: inside a loop it is
    reserved again each time round without growing the stack. */
 int make_local(ST_ID id, TYPE type)
 {
+    if (ty_query_vla_slot(type) != 0)
+        return make_dynamic_local(id, type);
     unsigned int size = ty_query(type) == TYFUNC ? 0 : ty_sizeof(type);
     int offset = alloc_local_vars(frame_has_room(size) ? (int) size : 0);
     install_decl(id, type, LDECL, AUTO_SC, offset, FALSE, 0);

@@ -31,7 +31,8 @@ typedef enum {
 struct tree_rec {
     DECL_TAG tag;
     union {
-        struct { int dim; DECL subdecl; } array;
+        /* vla_dim: a dimension computed at run time (dim is then 0) */
+        struct { int dim; DECL subdecl; EXPR vla_dim; } array;
         struct { PARAM_LIST params; DECL subdecl; } function;
         struct { BOOLEAN is_ref; TYPE_QUALIFIER qual; DECL subdecl; } pointer;
         struct { ST_ID papers; } id;

@@ -286,8 +286,33 @@ TYPE ty_build_array(TYPE object, DIMFLAG dimflag, int dim)
     t->u.array.dimflag = dimflag;
     t->u.array.dim = (unsigned int)dim;
     t->u.array.object = object;
+    t->u.array.size_slot = 0;
     add_storage_list(t, storage_arr, key);
     return t;
+}
+
+TYPE ty_build_vla(TYPE object, int size_slot)
+{
+    TYPE t = new_type(TYARRAY);
+    t->u.array.dimflag = DIM_PRESENT;
+    t->u.array.dim = 0;
+    t->u.array.object = object;
+    t->u.array.size_slot = size_slot;
+    return t;
+}
+
+int ty_query_vla_slot(TYPE type)
+{
+    return type != NULL && type->tag == TYARRAY ? type->u.array.size_slot : 0;
+}
+
+BOOLEAN ty_is_variably_modified(TYPE type)
+{
+    for (; type != NULL; type = type->tag == TYARRAY ? type->u.array.object
+                                : type->tag == TYPTR ? type->u.pointer.object : NULL)
+        if (ty_query_vla_slot(type) != 0)
+            return TRUE;
+    return FALSE;
 }
 
 TYPE ty_build_func(TYPE object, PARAMSTYLE paramstyle, PARAM_LIST params)
@@ -659,6 +684,8 @@ static BOOLEAN arrays_equal(TYPE type1, TYPE type2)
     TYPE elem2 = ty_query_array(type2, &flag2, &dim2);
     if (!ty_test_equality(elem1, elem2))
         return FALSE;
+    if (ty_query_vla_slot(type1) != 0 || ty_query_vla_slot(type2) != 0)
+        return TRUE;   /* dimensions known at run time only */
     return !(flag1 == DIM_PRESENT && flag2 == DIM_PRESENT && dim1 != dim2);
 }
 

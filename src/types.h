@@ -74,7 +74,9 @@ typedef struct tlist {
 struct type_rec {
     TYPETAG tag;
     union {
-        struct { DIMFLAG dimflag; unsigned int dim; TYPE object; } array;
+        /* size_slot: for a variable-length array, the frame offset of the
+           word holding its size in bytes, computed at run time; else 0 */
+        struct { DIMFLAG dimflag; unsigned int dim; TYPE object; int size_slot; } array;
         struct { INDEX_LIST indices; TYPE object; } pascal_array;
         struct { TYPE object; } set;
         struct { PARAMSTYLE paramstyle; PARAM_LIST params; TYPE object; } function;
@@ -131,6 +133,9 @@ TYPE ty_build_ptr(TYPE object, TYPE_QUALIFIER qual);
 /* A pointer to an object qualified by target: a record of its own. */
 TYPE ty_build_ptr_to(TYPE object, TYPE_QUALIFIER qual, TYPE_QUALIFIER target);
 TYPE ty_build_array(TYPE object, DIMFLAG dimflag, int dim);
+/* A variable-length array of object: a record of its own, whose size in
+   bytes the frame word at size_slot holds. */
+TYPE ty_build_vla(TYPE object, int size_slot);
 TYPE ty_build_func(TYPE object, PARAMSTYLE paramstyle, PARAM_LIST params);
 TYPE ty_build_bitfield(TYPE object, unsigned int length);
 TYPE ty_build_struct(ST_ID tagname, MEMBER_LIST members);
@@ -158,6 +163,11 @@ TYPE ty_query_pointer(TYPE type, TYPE_QUALIFIER *qual);
 /* The qualifier of the object a pointer points to. */
 TYPE_QUALIFIER ty_query_pointer_target(TYPE type);
 TYPE ty_query_array(TYPE type, DIMFLAG *dimflag, unsigned int *dim);
+/* The size slot of a variable-length array type; 0 for any other type. */
+int ty_query_vla_slot(TYPE type);
+/* A variable-length array, or a pointer or array whose target is
+   variably modified. */
+BOOLEAN ty_is_variably_modified(TYPE type);
 TYPE ty_query_func(TYPE type, PARAMSTYLE *paramstyle, PARAM_LIST *params);
 TYPE ty_query_bitfield(TYPE type, unsigned int *length);
 /* The type a bit-field's value has once read: int, which holds every

@@ -152,7 +152,7 @@ TEST_F(BackendFrame, ParameterOffsetsWithoutCode)
 // float in one) and a float argument fills one word of the area.
 TEST_F(BackendFrame, FloatArgumentsInTheCallersWords)
 {
-    b_set_capabilities({ true, true, true, true, 128, false });
+    b_set_capabilities({ true, true, true, true, 128, false, false });
     std::vector<int> offsets;
     std::string params = output_of([&] {
         b_init_formal_param_offset();
@@ -165,7 +165,7 @@ TEST_F(BackendFrame, FloatArgumentsInTheCallersWords)
         b_load_arg(TYFLOAT);
         b_load_arg(TYSIGNEDINT);
     });
-    b_set_capabilities({ false, false, false, false, 128, false });
+    b_set_capabilities({ false, false, false, false, 128, false, false });
     EXPECT_EQ(offsets, (std::vector<int>{8, 12, 20, 24}));
     EXPECT_EQ(b_get_local_var_offset(), 0);
     EXPECT_EQ(params.find("movl"), std::string::npos) << params;
@@ -375,7 +375,7 @@ TEST_F(BackendFrame, ReturnSlotTypeErrors)
 // closes an area that is four bytes smaller by then.
 TEST_F(BackendFrame, RecordArgumentsAndResults)
 {
-    b_set_capabilities({ true, true, true, true, 128, false });
+    b_set_capabilities({ true, true, true, true, 128, false, false });
     std::string call = output_of([] {
         b_alloc_arglist(12);
         b_push_loc_addr(-16);
@@ -394,7 +394,7 @@ TEST_F(BackendFrame, RecordArgumentsAndResults)
         b_encode_return(TYSTRUCT);
         b_func_epilogue("g");
     });
-    b_set_capabilities({ false, false, false, false, 128, false });
+    b_set_capabilities({ false, false, false, false, 128, false, false });
     EXPECT_NE(call.find("\tleal\t4(%esp), %eax\n\tpushl\t%esi\n\tpushl\t%edi\n"
                         "\tmovl\t%edx, %esi\n\tmovl\t%eax, %edi\n\tmovl\t$6, %ecx\n"),
               std::string::npos) << call;

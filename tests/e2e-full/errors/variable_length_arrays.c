@@ -1,10 +1,33 @@
-/* Variable-length arrays are refused: at file scope, as parameters whose
-   dimension names an earlier parameter, and in blocks. */
+/* Variable-length arrays: refused at file scope, with static or extern
+   storage, as members, initialized, and where a jump enters their scope;
+   parameters whose dimension names an earlier parameter are refused. */
 int n = 3;
 int g[n];
+int (*gp)[n];
 int f(int m, double a[m]);
+struct outer { int a[n]; };
 int h(int k)
 {
-    char buf[k * 2];
-    return sizeof buf;
+    static char s[k];
+    extern int e[k];
+    struct inner { int a[k]; };
+    int init[k] = { 1 };
+    goto inside;
+    {
+        char buf[k * 2];
+    inside:
+        buf[0] = 0;
+    }
+    switch (k) {
+        int v[k];
+    case 1:
+        v[0] = 1;
+    }
+    {
+        int w[k];
+    again:
+        w[0] = 0;
+    }
+    goto again;
+    return 0;
 }
