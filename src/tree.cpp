@@ -2322,6 +2322,16 @@ TYPE make_type_name(BUCKET_PTR bucket, DECL decl)
         return NULL;
     if (decl == NULL)
         return build_base(bucket);
+    /* a variable length in a type name would be computed where the type
+       name is read, not each time its expression is evaluated */
+    for (DECL d = decl; d != NULL && d->tag != ID;
+         d = d->tag == FUNCTION ? d->u.function.subdecl
+           : d->tag == ARRAY    ? d->u.array.subdecl
+           : d->tag == POINTER  ? d->u.pointer.subdecl : NULL)
+        if (d->tag == ARRAY && d->u.array.vla_dim != NULL) {
+            error("variable-length array type names are not supported");
+            return NULL;
+        }
     DLIST dl = insert_decl(bucket, decl);
     if (dl == NULL)
         return NULL;

@@ -118,7 +118,6 @@ int main(void)
     int dims[k++ + 1];
     int grid[k][k];
     unsigned row_size = sizeof grid[k++];   /* evaluated: a VLA operand */
-    printf("side effects %d %u %u %u\n", k, (unsigned) sizeof dims, row_size,
-           (unsigned) sizeof(int[k]));
+    printf("side effects %d %u %u\n", k, (unsigned) sizeof dims, row_size);
     return 0;
 }

@@ -31,3 +31,10 @@ int h(int k)
     goto again;
     return 0;
 }
+int type_names(int n)
+{
+    int c = 0;
+    while (c < (int) sizeof(int[n]))
+        c++;
+    return c + (int) sizeof(char (*)[n]);
+}
