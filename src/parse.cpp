@@ -68,6 +68,9 @@ typedef struct {
                                         parameter lists being read */
     ATTRIBUTES spec_attrs;  /* the GNU attributes and _Alignas among the
                                specifiers read last */
+    BOOLEAN in_parameter;   /* a parameter's declarator is being read */
+    BOOLEAN outer_length;   /* the length of a parameter's array, which
+                               only makes a pointer, is being read */
 } PARSER;
 
 /* Thrown after a syntax error is reported: the parse stops there. */
@@ -561,6 +564,8 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
             return make_error_expr(make_int_const_expr(0));
         }
         e = make_var_expr(id);
+        if (is_undeclared_name(id) && names_parameter(p, id) && p->outer_length)
+            return e;   /* a length left out: never evaluated */
         if (is_undeclared_name(id) && names_parameter(p, id)) {
             error("variable-length array parameters are not supported");
             return make_error_expr(e);
@@ -1568,7 +1573,10 @@ static PARAM_LIST parse_parameter(PARSER *p)
         && token != '[')
         return unnamed_param(bucket, NULL);
     BOOLEAN named;
+    BOOLEAN was_in_parameter = p->in_parameter;
+    p->in_parameter = TRUE;
     DECL d = parse_declarator(p, ANY_DECLARATOR, &named);
+    p->in_parameter = was_in_parameter;
     ATTRIBUTES ignored;
     parse_attributes(p, &ignored);
     return named ? make_param(insert_decl(bucket, d)) : unnamed_param(bucket, d);
@@ -1640,6 +1648,15 @@ static void parse_identifier_list(PARSER *p)
     }
 }
 
+/* The qualifiers and the static that C99 allows in a parameter's brackets
+   ([static 4], [restrict], [const n]) say things of the pointer that the
+   parameter is; they are read and left out. */
+static void skip_bracket_qualifiers(PARSER *p)
+{
+    while (is_qualifier(peek(p)) || peek(p) == STATIC || peek(p) == KW_IGNORED)
+        take(p);
+}
+
 /* The suffixes of a direct declarator d:
        direct-declarator [ constant-expression? ]
        direct-declarator ( parameter-type-list? )
@@ -1650,7 +1667,16 @@ static DECL parse_declarator_suffixes(PARSER *p, DECL d)
     for (;;) {
         if (peek(p) == '[') {
             take(p);
+            skip_bracket_qualifiers(p);
+            /* a parameter's own array is a pointer: a length that is no
+               constant (often an earlier parameter) is left out */
+            BOOLEAN outer = p->in_parameter && d->tag == ID;
+            BOOLEAN was_outer = p->outer_length;
+            p->outer_length = outer;
             EXPR dim = peek(p) == ']' ? NULL : parse_constant_expression(p);
+            p->outer_length = was_outer;
+            if (outer && dim != NULL && dim->tag != INTCONST)
+                dim = NULL;
             expect(p, ']');
             d = build_decl(ARRAY, dim, FALSE, d, NULL, NULL);
         } else if (peek(p) == '(') {
@@ -1713,6 +1739,7 @@ static DECL parse_direct_declarator(PARSER *p, int kind, BOOLEAN *named)
         }
     } else if (token == '[' && kind != NAMED_DECLARATOR) {
         take(p);
+        skip_bracket_qualifiers(p);
         EXPR dim = peek(p) == ']' ? NULL : parse_constant_expression(p);
         expect(p, ']');
         d = build_decl(ARRAY, dim, FALSE, abstract_leaf(), NULL, NULL);
@@ -2607,6 +2634,8 @@ int parse_translation_unit(void)
     run.parser.init_waits = FALSE;
     run.parser.names_read = FALSE;
     run.parser.inline_read = FALSE;
+    run.parser.in_parameter = FALSE;
+    run.parser.outer_length = FALSE;
     run.status = 1;
     pthread_attr_t attr;
     pthread_t thread;

@@ -19,7 +19,7 @@ signal stdalign stdarg stdbool stddef stdint stdio stdlib stdnoreturn string
 time uchar wchar wctype
 unistd fcntl sys/types sys/stat sys/time sys/wait dirent pthread getopt
 strings threads sys/mman sys/socket netinet/in arpa/inet netdb poll termios
-pwd dlfcn semaphore sched""".split()
+pwd dlfcn semaphore sched regex spawn""".split()
 
 # The optional parts of C11 that c32 leaves out: each header stops with
 # one clear error.

@@ -1,10 +1,12 @@
 /* Variable-length arrays: refused at file scope, with static or extern
    storage, as members, initialized, and where a jump enters their scope;
-   parameters whose dimension names an earlier parameter are refused. */
+   a parameter's inner dimension naming an earlier parameter is refused
+   (its own length only makes a pointer). */
 int n = 3;
 int g[n];
 int (*gp)[n];
 int f(int m, double a[m]);
+int f2(int m, double a[m][m]);
 struct outer { int a[n]; };
 int h(int k)
 {
