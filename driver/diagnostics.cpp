@@ -4,10 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <unistd.h>
 
-#include "files.h"
 
 /* The files whose lines the carets show, each read once; and the start of
    each of the compiler's input lines. */
@@ -339,7 +340,9 @@ static bool user_line(const DG_RELAY &relay, const std::string &name, long line,
     if (found == relay.sources->files.end()) {
         std::vector<std::string> lines;
         std::string text;
-        if (!name.empty() && fl_read_file(name, text)) {
+        std::ifstream in(name, std::ios::binary);  /* quietly: "<stdin>" is none */
+        if (!name.empty() && in) {
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
             size_t start = 0;
             while (start <= text.size()) {
                 size_t nl = text.find('\n', start);

@@ -274,11 +274,13 @@ static void expect(PARSER *p, int token, BOOLEAN as_name = FALSE, const char *af
         syntax_error(p, token_text(token));
     if (after == NULL)
         after = "expression";
-    if (p->place.line > p->last_end.line || p->token == '}') {
+    if (p->place.line > p->last_end.line || p->token == '}' || p->token == 0) {
         error_place(p->last_end, "expected ';' after %s", after);
+        if (p->token == 0)
+            throw SYNTAX_STOP();
         return;
     }
-    syntax_error(p, "';'", column, after);
+    syntax_error(p, "';'");
 }
 
 /* identifier: IDENTIFIER
@@ -515,7 +517,7 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
             return make_error_expr(e);
         }
         if (features.implicit_declarations_refused && is_undeclared_name(id)) {
-            int line = sc_line();
+            int line = diag_last_token.line;  /* the name's, not the lookahead's */
             BOOLEAN called = peek(p) == '(';
             if (!called || !features.implicit_declarations) {
                 refuse_undeclared(e, called, line);
@@ -948,7 +950,7 @@ static EXPR parse_constant_expression(PARSER *p)
    with its parenthesized operand if it has one. */
 static void refuse_later_keyword(PARSER *p)
 {
-    error("`%s' is not supported yet", p->value.y_string);
+    error_place(p->place, "`%s' is not supported yet", p->value.y_string);
     take(p, p->token_as_name);
     if (peek(p) != '(')
         return;
@@ -1057,12 +1059,22 @@ static MEMBER_LIST parse_struct_declaration(PARSER *p)
        struct-declaration-list struct-declaration
    After the brace the specifier is complete: a typedef name after it is a
    declarator's name. */
+template <typename F> static void recovering(PARSER *p, F parse);
+
+/* A struct-declaration; none after a syntax error in it. */
+static MEMBER_LIST parse_member_declaration(PARSER *p)
+{
+    MEMBER_LIST members = NULL;
+    recovering(p, [p, &members] { members = parse_struct_declaration(p); });
+    return members;
+}
+
 static MEMBER_LIST parse_struct_body(PARSER *p)
 {
     expect(p, '{');
-    MEMBER_LIST members = parse_struct_declaration(p);
+    MEMBER_LIST members = parse_member_declaration(p);
     while (peek(p) != '}')
-        members = append_members(members, parse_struct_declaration(p));
+        members = append_members(members, parse_member_declaration(p));
     take(p, TRUE);
     return members;
 }
@@ -1335,7 +1347,7 @@ static DECL parse_declarator_suffixes(PARSER *p, DECL d)
         } else if (peek(p) == '(') {
             take(p);
             PARAM_LIST params = NULL;
-            if (peek(p) == IDENTIFIER)
+            if (peek(p) == IDENTIFIER && !unknown_type_name(p, TRUE))
                 parse_identifier_list(p);
             else if (peek(p) != ')')
                 params = parse_parameter_type_list(p);
@@ -2040,7 +2052,7 @@ static void parse_case(PARSER *p)
 static void parse_name_statement(PARSER *p)
 {
     ST_ID id = parse_identifier(p);
-    int line = sc_line();
+    int line = diag_last_token.line;
     if (peek(p) == ':') {
         take(p);
         p->label = id;
