@@ -71,6 +71,9 @@ typedef struct {
     std::string after_spelling;
     DIAG_PLACE last_end;  /* just past the last token taken */
     BOOLEAN in_body;      /* a function's body is being read */
+    long taken;           /* tokens taken so far */
+    long taken_at_insertion;  /* their number when a missing ';' was last
+                                 taken as there */
 } PARSER;
 
 /* Thrown after a syntax error is reported: the parse stops there, or in
@@ -218,6 +221,7 @@ static int peek(PARSER *p)
    it reads a typedef name. */
 static void take(PARSER *p, BOOLEAN as_name = FALSE)
 {
+    p->taken++;
     diag_last_token = p->place;
     p->last_end = DIAG_PLACE{p->place.line, p->place.column + (int) p->spelling.size()};
     p->token = NO_TOKEN;
@@ -261,6 +265,9 @@ static const char *token_text(int token)
     }
 }
 
+static BOOLEAN starts_expression(int token);
+static BOOLEAN starts_declaration(int token);
+
 /* AFTER says what a missing ';' follows: it is reported at the end of the
    last token, and where the next token starts a later line the parse goes
    on as though the ';' were there. */
@@ -274,7 +281,17 @@ static void expect(PARSER *p, int token, BOOLEAN as_name = FALSE, const char *af
         syntax_error(p, token_text(token));
     if (after == NULL)
         after = "expression";
-    if (p->place.line > p->last_end.line || p->token == '}' || p->token == 0) {
+    /* a ';' is taken as there once since a token was last taken, and only
+       before a token that can open what follows a statement */
+    int next = p->token;
+    BOOLEAN opens = next == '}' || next == 0 || next == '{' || starts_expression(next)
+                    || starts_declaration(next) || next == RETURN || next == IF
+                    || next == WHILE || next == DO || next == FOR || next == SWITCH
+                    || next == GOTO || next == BREAK || next == CONTINUE || next == CASE
+                    || next == DEFAULT || next == TYPE_NAME;
+    if (opens && p->taken != p->taken_at_insertion
+        && (p->place.line > p->last_end.line || next == '}' || next == 0)) {
+        p->taken_at_insertion = p->taken;
         error_place(p->last_end, "expected ';' after %s", after);
         if (p->token == 0)
             throw SYNTAX_STOP();
@@ -2124,6 +2141,8 @@ static void parse_statement_proper(PARSER *p)
         }
         [[fallthrough]];
     default: {
+        if (features.gnu_diagnostics && peek(p) != ';' && !starts_expression(peek(p)))
+            syntax_error(p, "expression");
         EXPR e = parse_expression_opt(p, FALSE);
         expect(p, ';');
         encode_expr_statement(e);
@@ -2304,6 +2323,8 @@ int parse_translation_unit(void)
     run.parser.after_place = DIAG_PLACE{1, 1};
     run.parser.last_end = DIAG_PLACE{1, 1};
     run.parser.in_body = FALSE;
+    run.parser.taken = 0;
+    run.parser.taken_at_insertion = -1;
     run.status = 1;
     pthread_attr_t attr;
     pthread_t thread;
