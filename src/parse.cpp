@@ -101,8 +101,8 @@ static std::string token_words(PARSER *p)
 /* A syntax error: in the full language what was EXPECTED, before the next
    token (at the end of the last one when AFTER says what it follows); in
    the specified language the column AT, the current one unless told. */
-[[noreturn]] static void syntax_error(PARSER *p, const char *expected, int at = column,
-                                      const char *after = NULL)
+[[noreturn]] __attribute__((noinline, cold)) static void
+syntax_error(PARSER *p, const char *expected, int at = column, const char *after = NULL)
 {
     if (!features.gnu_diagnostics) {
         error("syntax error (column %d)", at);
@@ -271,12 +271,19 @@ static BOOLEAN starts_declaration(int token);
 /* AFTER says what a missing ';' follows: it is reported at the end of the
    last token, and where the next token starts a later line the parse goes
    on as though the ';' were there. */
+static void missing_token(PARSER *p, int token, const char *after);
+
 static void expect(PARSER *p, int token, BOOLEAN as_name = FALSE, const char *after = NULL)
 {
-    if (peek(p) == token) {
+    if (peek(p) == token)
         take(p, as_name);
-        return;
-    }
+    else
+        missing_token(p, token, after);
+}
+
+/* The next token is not TOKEN: a syntax error, or a ';' taken as there. */
+__attribute__((noinline, cold)) static void missing_token(PARSER *p, int token, const char *after)
+{
     if (!features.gnu_diagnostics || token != ';')
         syntax_error(p, token_text(token));
     if (after == NULL)
