@@ -578,8 +578,7 @@ static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size
         return false;
     PP_SOURCE source = pp_split(text);
     std::string().swap(text);
-    int src = source_file(source.text);
-    std::string().swap(source.text);  /* only the map is needed from here */
+    int src = source_file(source.text);  /* the text stays for the carets */
     if (src < 0)
         return false;
     int out = -1;
@@ -604,6 +603,11 @@ static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size
                           pp_asm(&source.map), out, 0, to_assembler && !builtin};
     rep.assembly = assembly;
     rep.relay.warnings_are_errors = opt.warnings_are_errors;
+    rep.relay.input = &source.text;
+    rep.relay.show_caret = opt.show_caret;
+    rep.relay.color = opt.color == 1 || (opt.color == 2 && isatty(2) && getenv("TERM") != nullptr &&
+                                         strcmp(getenv("TERM"), "dumb") != 0);
+    rep.relay.warnings_off = opt.warnings_off;
     relay_compiler(rep, asm_read, err_read);
     close_fds({asm_read, err_read});
     int status = pr_wait(pid);

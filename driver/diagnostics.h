@@ -13,6 +13,10 @@
 
 #include "preprocess.h"
 
+#include <memory>
+
+struct DG_SOURCES;
+
 /* Prints one driver message on standard error, "c32: " in front. */
 void dg_say(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -39,6 +43,13 @@ enum LINE_KIND {
 /* The kind of the compiler's line S (without its newline). */
 LINE_KIND dg_classify(const char *s);
 
+/* For the compiler's input line PP and the line ORIGINAL that the user
+   wrote: the column (from 1, a tab as one) in ORIGINAL of the byte at
+   COLUMN of PP.  The preprocessor changes the spaces between tokens and
+   expands macros, so the tokens of the two are matched: a token of an
+   expansion is at the macro's name. */
+long dg_original_column(const std::string &pp, const std::string &original, long column);
+
 /* The compiler's line number that the diagnostic S names, or 0. */
 long dg_line(const char *s);
 
@@ -57,6 +68,13 @@ struct DG_RELAY {
     std::string pending;     /* the start of a line not yet ended */
     bool warnings_are_errors;  /* -Werror: a warning shown makes it fail */
     bool warned;             /* and one was shown */
+    /* The full language's messages, "<stdin>:LINE:COLUMN: KIND: TEXT": */
+    const std::string *input;  /* the compiler's input, whose columns the
+                                  messages count (nullptr: none known) */
+    bool show_caret;         /* the user's line and a caret follow each */
+    bool color;              /* in gcc's colours */
+    std::vector<std::string> warnings_off;  /* -Wno-NAME: dropped */
+    std::shared_ptr<DG_SOURCES> sources;  /* the lines read so far */
 };
 
 /* A relay for the compiler's run on FILE, in --dump mode when DUMP,

@@ -505,6 +505,8 @@ static bool parse_warning_option(PARSE &p, const std::string &arg)
         opt.no_warnings = true;
     else if (arg == "-Werror" || arg == "-Wno-error")
         opt.warnings_are_errors = arg == "-Werror";
+    else if (arg.compare(0, 5, "-Wno-") == 0)
+        opt.warnings_off.push_back(arg.substr(5));
     else if (arg.compare(0, 4, "-Wa,") == 0)
         opt.asm_options.push_back(arg);
     else if (arg.compare(0, 2, "-W") != 0 || arg.compare(0, 4, "-Wl,") == 0 ||
@@ -520,6 +522,18 @@ static bool parse_f_option(PARSE &p, const std::string &arg)
         return false;
     if (arg == "-fsyntax-only") {
         p.opt.syntax_only = true;
+        return true;
+    }
+    if (arg == "-fno-diagnostics-show-caret" || arg == "-fdiagnostics-show-caret") {
+        p.opt.show_caret = arg == "-fdiagnostics-show-caret";
+        return true;
+    }
+    if (arg == "-fdiagnostics-color" || arg == "-fdiagnostics-color=always" ||
+        arg == "-fdiagnostics-color=never" || arg == "-fdiagnostics-color=auto" ||
+        arg == "-fno-diagnostics-color") {
+        p.opt.color = arg == "-fdiagnostics-color=never" || arg == "-fno-diagnostics-color" ? 0
+                      : arg == "-fdiagnostics-color=auto"                                 ? 2
+                                                                                         : 1;
         return true;
     }
     for (const auto &r : refused_f_options)
@@ -751,6 +765,8 @@ OPTIONS op_parse(const std::vector<std::string> &args)
     p.opt.action = OA_BUILD;
     p.opt.stop = STOP_LINK;
     p.language = IN_UNKNOWN;
+    p.opt.show_caret = true;
+    p.opt.color = 2;
     read_arguments(p, args);
     p.opt.cpp_options.insert(p.opt.cpp_options.begin(), p.standard_flags.begin(),
                              p.standard_flags.end());

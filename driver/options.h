@@ -95,6 +95,11 @@ struct OPTIONS {
                                               -isystem, ..., in order */
     bool no_warnings;         /* -w */
     bool warnings_are_errors; /* -Werror */
+    std::vector<std::string> warnings_off;  /* -Wno-NAME: the NAMEs */
+    bool show_caret;          /* the source line and a caret under each
+                                 message (-fno-diagnostics-show-caret) */
+    int color;                /* -fdiagnostics-color: 0 never, 1 always,
+                                 2 auto (when standard error is a terminal) */
     std::string standard;     /* -std=NAME's standard (-ansi is c90) as
                                  compiler-ext names it, or "" for the full
                                  language's own rules */

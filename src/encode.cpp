@@ -786,6 +786,9 @@ void encode_return(EXPR expr, TYPE result)
     if (features.skip_erroneous_code && expr && expr->tag == ERROR)
         return;
     if (!expr) {
+        if (features.return_value_warnings && ty_query(result) != TYVOID)
+            warning_place(diag_here(), "return-type",
+                          "'return' with no value, in function returning non-void");
         b_encode_return(TYVOID);
         return;
     }

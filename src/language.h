@@ -126,6 +126,14 @@ struct LANGUAGE_FEATURES {
                                    replacing an earlier one, and written
                                    in the order of their places (so that
                                    designators may go back) */
+    bool gnu_diagnostics;     /* messages as GNU tools write them
+                                 (<stdin>:LINE:COLUMN: error: TEXT) at the
+                                 construct's token; syntax errors say what
+                                 was expected, and the parse goes on at the
+                                 next statement or declaration */
+    bool return_value_warnings;  /* return without a value, or the end of
+                                    the body, in a function returning a
+                                    value (other than main) warns */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

@@ -3,7 +3,81 @@
 #include <cstdarg>
 #include <cstdlib>
 
+#include "language.h"
+
 FILE *errfp = stderr;
+DIAG_PLACE diag_focus = {0, 0};
+DIAG_PLACE diag_last_token = {0, 0};
+bool diag_in_scanner = false;
+extern int tok_line, tok_col;
+
+DIAG_PLACE diag_here(void)
+{
+    if (diag_focus.line > 0)
+        return diag_focus;
+    if (diag_in_scanner || diag_last_token.line == 0)
+        return DIAG_PLACE{tok_line, tok_col};
+    return diag_last_token;
+}
+
+/* One GNU line: the place, KIND, the text and the option's name. */
+static void vgnu(DIAG_PLACE at, const char *kind, const char *option, const char *format,
+                 va_list ap)
+{
+    if (at.column > 0)
+        fprintf(errfp, "<stdin>:%d:%d: %s: ", at.line, at.column, kind);
+    else
+        fprintf(errfp, "<stdin>:%d: %s: ", at.line, kind);
+    vfprintf(errfp, format, ap);
+    if (option != NULL)
+        fprintf(errfp, " [-W%s]", option);
+    fputc('\n', errfp);
+}
+
+void error_place(DIAG_PLACE at, const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    compiler_errors++;
+    if (features.gnu_diagnostics)
+        vgnu(at, "error", NULL, format, ap);
+    else {
+        fprintf(errfp, "line %d: ERROR -- ", at.line);
+        vfprintf(errfp, format, ap);
+        fputc('\n', errfp);
+    }
+    va_end(ap);
+}
+
+void warning_place(DIAG_PLACE at, const char *option, const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    compiler_warnings++;
+    if (features.gnu_diagnostics)
+        vgnu(at, "warning", option, format, ap);
+    else {
+        fprintf(errfp, "line %d: WARNING -- ", at.line);
+        vfprintf(errfp, format, ap);
+        fputc('\n', errfp);
+    }
+    va_end(ap);
+}
+
+void note_place(DIAG_PLACE at, const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    compiler_messages++;
+    if (features.gnu_diagnostics)
+        vgnu(at, "note", NULL, format, ap);
+    else {
+        fprintf(errfp, "line %d: ", at.line);
+        vfprintf(errfp, format, ap);
+        fputc('\n', errfp);
+    }
+    va_end(ap);
+}
 int compiler_errors = 0;
 int compiler_warnings = 0;
 int compiler_messages = 0;
@@ -12,6 +86,10 @@ int compiler_messages = 0;
 static void vmessage(const char *format, va_list ap)
 {
     compiler_messages++;
+    if (features.gnu_diagnostics) {
+        vgnu(diag_here(), "note", NULL, format, ap);
+        return;
+    }
     fprintf(errfp, "line %d: ", sc_line());
     vfprintf(errfp, format, ap);
     fputc('\n', errfp);
@@ -49,6 +127,11 @@ void warning(const char *format, ...)
     va_list ap;
     va_start(ap, format);
     compiler_warnings++;
+    if (features.gnu_diagnostics) {
+        vgnu(diag_here(), "warning", NULL, format, ap);
+        va_end(ap);
+        return;
+    }
     fprintf(errfp, "line %d: WARNING -- ", sc_line());
     vfprintf(errfp, format, ap);
     fputc('\n', errfp);
@@ -60,6 +143,11 @@ void error(const char *format, ...)
     va_list ap;
     va_start(ap, format);
     compiler_errors++;
+    if (features.gnu_diagnostics) {
+        vgnu(diag_here(), "error", NULL, format, ap);
+        va_end(ap);
+        return;
+    }
     fprintf(errfp, "line %d: ERROR -- ", sc_line());
     vfprintf(errfp, format, ap);
     fputc('\n', errfp);
@@ -71,6 +159,12 @@ void error_at(int line, const char *format, ...)
     va_list ap;
     va_start(ap, format);
     compiler_errors++;
+    if (features.gnu_diagnostics) {
+        DIAG_PLACE at = diag_here();
+        vgnu(at.line == line ? at : DIAG_PLACE{line, 0}, "error", NULL, format, ap);
+        va_end(ap);
+        return;
+    }
     fprintf(errfp, "line %d: ERROR -- ", line);
     vfprintf(errfp, format, ap);
     fputc('\n', errfp);
@@ -82,6 +176,12 @@ void warning_at(int line, const char *format, ...)
     va_list ap;
     va_start(ap, format);
     compiler_warnings++;
+    if (features.gnu_diagnostics) {
+        DIAG_PLACE at = diag_here();
+        vgnu(at.line == line ? at : DIAG_PLACE{line, 0}, "warning", NULL, format, ap);
+        va_end(ap);
+        return;
+    }
     fprintf(errfp, "line %d: WARNING -- ", line);
     vfprintf(errfp, format, ap);
     fputc('\n', errfp);
@@ -93,6 +193,11 @@ void fatal(const char *format, ...)
 {
     va_list ap;
     va_start(ap, format);
+    if (features.gnu_diagnostics) {
+        vgnu(diag_here(), "fatal error", NULL, format, ap);
+        va_end(ap);
+        exit(1);
+    }
     fputs("[fatal error] ", errfp);
     vmessage(format, ap);
     va_end(ap);

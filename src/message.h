@@ -30,6 +30,31 @@ void warning_at(int line, const char *format, ...) __attribute__((format(printf,
 /* "BUG: line N: ", the text; exits with status 1. */
 [[noreturn]] void bug(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
+/* A place in the compiler's input: its line, and the column of a byte
+   in it counted from 1 (0: the line only). */
+struct DIAG_PLACE {
+    int line;
+    int column;
+};
+
+/* In the full language each message is one GNU line,
+   "<stdin>:LINE:COLUMN: error: TEXT" (warning:, note:, fatal error:), at
+   the place of the construct it is about: the focus when the parser has
+   set one, else the token the scanner is reading while it reads one, else
+   the token the parser took last. */
+extern DIAG_PLACE diag_focus;       /* line 0: none */
+extern DIAG_PLACE diag_last_token;
+extern bool diag_in_scanner;
+/* The place that error() and warning() give a message now. */
+DIAG_PLACE diag_here(void);
+
+/* Messages at the place AT.  OPTION names a warning for -Wno-OPTION (or is
+   null); in the full language it follows the text, as " [-WOPTION]". */
+void error_place(DIAG_PLACE at, const char *format, ...) __attribute__((format(printf, 2, 3)));
+void warning_place(DIAG_PLACE at, const char *option, const char *format, ...)
+    __attribute__((format(printf, 3, 4)));
+void note_place(DIAG_PLACE at, const char *format, ...) __attribute__((format(printf, 2, 3)));
+
 /* The scanner's current source line. */
 int sc_line(void);
 

@@ -71,15 +71,58 @@ typedef struct {
     BOOLEAN in_parameter;   /* a parameter's declarator is being read */
     BOOLEAN outer_length;   /* the length of a parameter's array, which
                                only makes a pointer, is being read */
+    DIAG_PLACE place;     /* where token begins */
+    std::string spelling; /* and how it is spelled */
+    DIAG_PLACE after_place;
+    std::string after_spelling;
+    DIAG_PLACE last_end;  /* just past the last token taken */
+    BOOLEAN in_body;      /* a function's body is being read */
+    long taken;           /* tokens taken so far */
+    long taken_at_insertion;  /* their number when a missing ';' was last
+                                 taken as there */
 } PARSER;
 
-/* Thrown after a syntax error is reported: the parse stops there. */
+/* Thrown after a syntax error is reported: the parse stops there, or in
+   the full language goes on after the construct (syntax_failed says
+   there was one). */
 struct SYNTAX_STOP : std::exception {};
+static BOOLEAN syntax_failed = FALSE;
 
-/* at is the column reported, the current one unless told. */
-[[noreturn]] static void syntax_error(int at = column)
+static int peek(PARSER *p);
+
+/* The next token as a message names it. */
+static std::string token_words(PARSER *p)
 {
-    error("syntax error (column %d)", at);
+    switch (peek(p)) {
+    case 0: return "end of input";
+    case STRING_LITERAL: return "string constant";
+    case INT_CONSTANT: case DOUBLE_CONSTANT: return "numeric constant";
+    default: break;
+    }
+    char c = p->spelling.empty() ? ' ' : p->spelling[0];
+    BOOLEAN word = c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return "'" + p->spelling + (word ? "'" : "' token");
+}
+
+/* A syntax error: in the full language what was EXPECTED, before the next
+   token (at the end of the last one when AFTER says what it follows); in
+   the specified language the column AT, the current one unless told. */
+[[noreturn]] __attribute__((noinline, cold)) static void
+syntax_error(PARSER *p, const char *expected, int at = column, const char *after = NULL)
+{
+    if (!features.gnu_diagnostics) {
+        error("syntax error (column %d)", at);
+        throw SYNTAX_STOP();
+    }
+    std::string words = token_words(p);
+    if (p->token == BAD && (p->spelling == "\"" || p->spelling == "'"))
+        error_place(p->place, "missing terminating %s character", p->spelling.c_str());
+    else if (after != NULL)
+        error_place(p->last_end, "expected %s after %s", expected, after);
+    else if (p->token == 0)
+        error_place(p->place, "expected %s at end of input", expected);
+    else
+        error_place(p->place, "expected %s before %s", expected, words.c_str());
     throw SYNTAX_STOP();
 }
 
@@ -148,9 +191,14 @@ static int later_keyword(const char *text)
 
 /* The scanner's next token, a typedef name read as TYPE_NAME unless
    as_name; *name_id gets a TYPE_NAME's name. */
+extern int tok_line, tok_col;
+extern char *yytext;
+
 static int read_token(BOOLEAN as_name, ST_ID *name_id)
 {
+    diag_in_scanner = true;
     int token = yylex();
+    diag_in_scanner = false;
     if (token == IDENTIFIER && later_keyword(yylval.y_string) != IDENTIFIER)
         token = later_keyword(yylval.y_string);
     *name_id = NULL;
@@ -184,6 +232,8 @@ static int peek(PARSER *p)
         p->label = NULL;
     }
     p->token = read_token(p->read_as_name, &p->type_name_id);
+    p->place = DIAG_PLACE{tok_line, tok_col};
+    p->spelling.assign(yytext, strnlen(yytext, 64));
     p->value = yylval;
     p->token_as_name = p->read_as_name;
     return p->token;
@@ -193,12 +243,17 @@ static int peek(PARSER *p)
    it reads a typedef name. */
 static void take(PARSER *p, BOOLEAN as_name = FALSE)
 {
+    p->taken++;
+    diag_last_token = p->place;
+    p->last_end = DIAG_PLACE{p->place.line, p->place.column + (int) p->spelling.size()};
     p->token = NO_TOKEN;
     p->read_as_name = as_name;
     if (p->after != NO_TOKEN) {
         p->token = p->after;
         p->value = p->after_value;
         p->type_name_id = p->after_name_id;
+        p->place = p->after_place;
+        p->spelling = p->after_spelling;
         p->token_as_name = TRUE;
         p->after = NO_TOKEN;
     }
@@ -214,15 +269,64 @@ static BOOLEAN at_type_name_label(PARSER *p)
     if (p->after == NO_TOKEN) {
         p->after = read_token(TRUE, &p->after_name_id);
         p->after_value = yylval;
+        p->after_place = DIAG_PLACE{tok_line, tok_col};
+        p->after_spelling.assign(yytext, strnlen(yytext, 64));
     }
     return p->after == ':';
 }
 
-static void expect(PARSER *p, int token, BOOLEAN as_name = FALSE)
+/* The spelling of a one-character token, or of a keyword's. */
+static const char *token_text(int token)
 {
-    if (peek(p) != token)
-        syntax_error();
-    take(p, as_name);
+    static char one[4];
+    switch (token) {
+    case WHILE: return "'while'";
+    default:
+        snprintf(one, sizeof one, "'%c'", (char) token);
+        return one;
+    }
+}
+
+static BOOLEAN starts_expression(int token);
+static BOOLEAN starts_declaration(int token);
+
+/* AFTER says what a missing ';' follows: it is reported at the end of the
+   last token, and where the next token starts a later line the parse goes
+   on as though the ';' were there. */
+static void missing_token(PARSER *p, int token, const char *after);
+
+static void expect(PARSER *p, int token, BOOLEAN as_name = FALSE, const char *after = NULL)
+{
+    if (peek(p) == token)
+        take(p, as_name);
+    else
+        missing_token(p, token, after);
+}
+
+/* The next token is not TOKEN: a syntax error, or a ';' taken as there. */
+__attribute__((noinline, cold)) static void missing_token(PARSER *p, int token, const char *after)
+{
+    if (!features.gnu_diagnostics || token != ';')
+        syntax_error(p, token_text(token));
+    if (after == NULL)
+        after = "expression";
+    /* a ';' is taken as there once since a token was last taken, and only
+       before a token that can open what follows a statement */
+    int next = p->token;
+    BOOLEAN opens = next == '}' || next == 0 || next == '{' || starts_expression(next)
+                    || starts_declaration(next) || next == RETURN || next == IF
+                    || next == WHILE || next == DO || next == FOR || next == SWITCH
+                    || next == GOTO || next == BREAK || next == CONTINUE || next == CASE
+                    || next == DEFAULT || next == TYPE_NAME;
+    if (opens && p->taken != p->taken_at_insertion
+        && (p->place.line > p->last_end.line || next == '}' || next == 0)) {
+        p->taken_at_insertion = p->taken;
+        error_place(p->last_end, "expected ';' after %s", after);
+        if (p->token == 0)
+            throw SYNTAX_STOP();
+        return;
+    }
+    syntax_error(p, "';'");
 }
 
 /* identifier: IDENTIFIER
@@ -230,7 +334,7 @@ static void expect(PARSER *p, int token, BOOLEAN as_name = FALSE)
 static ST_ID parse_identifier(PARSER *p)
 {
     if (peek(p) != IDENTIFIER)
-        syntax_error();
+        syntax_error(p, "identifier");
     ST_ID id = st_enter_id(p->value.y_string);
     take(p);
     return id;
@@ -243,7 +347,7 @@ static ST_ID parse_identifier(PARSER *p)
 static ST_ID parse_tag(PARSER *p)
 {
     if (peek(p) != IDENTIFIER)
-        syntax_error();
+        syntax_error(p, "identifier");
     ST_ID id = st_enter_id(p->value.y_string);
     take(p, TRUE);
     return id;
@@ -519,7 +623,7 @@ static EXPR parse_literal_after_type(PARSER *p, BOOLEAN waits)
     TYPE type = parse_type_name(p);
     expect(p, ')');
     if (peek(p) != '{')
-        syntax_error(type_column);
+        syntax_error(p, "'{'", type_column);
     return parse_compound_literal(p, type, waits);
 }
 
@@ -557,7 +661,7 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
             while (depth > 0) {
                 int token = peek(p);
                 if (token == 0)
-                    syntax_error();
+                    syntax_error(p, "')'");
                 depth += token == '(' ? 1 : token == ')' ? -1 : 0;
                 take(p);
             }
@@ -571,7 +675,7 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
             return make_error_expr(e);
         }
         if (features.implicit_declarations_refused && is_undeclared_name(id)) {
-            int line = sc_line();
+            int line = diag_last_token.line;  /* the name's, not the lookahead's */
             BOOLEAN called = peek(p) == '(';
             if (!called || !features.implicit_declarations) {
                 refuse_undeclared(e, called, line);
@@ -606,7 +710,7 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
         refuse_later_keyword(p);
         return make_error_expr(make_int_const_expr(0));
     default:
-        syntax_error();
+        syntax_error(p, "expression");
     }
 }
 
@@ -1011,7 +1115,7 @@ static EXPR parse_constant_expression(PARSER *p)
    with its parenthesized operand if it has one. */
 static void refuse_later_keyword(PARSER *p)
 {
-    error("`%s' is not supported yet", p->value.y_string);
+    error_place(p->place, "`%s' is not supported yet", p->value.y_string);
     take(p, p->token_as_name);
     if (peek(p) != '(')
         return;
@@ -1019,7 +1123,7 @@ static void refuse_later_keyword(PARSER *p)
     do {
         int token = peek(p);
         if (token == 0)
-            syntax_error();
+            syntax_error(p, "expression");
         depth += token == '(' ? 1 : token == ')' ? -1 : 0;
         take(p);
     } while (depth > 0);
@@ -1039,7 +1143,7 @@ static void skip_parenthesized(PARSER *p)
     do {
         int token = peek(p);
         if (token == 0)
-            syntax_error();
+            syntax_error(p, "')'");
         depth += token == '(' ? 1 : token == ')' ? -1 : 0;
         take(p);
     } while (depth > 0);
@@ -1050,7 +1154,7 @@ static std::string parse_string_operand(PARSER *p)
 {
     expect(p, '(');
     if (peek(p) != STRING_LITERAL)
-        syntax_error();
+        syntax_error(p, "string literal");
     std::string text = parse_string_literals(p)->u.stringconst.val;
     expect(p, ')');
     return text;
@@ -1112,7 +1216,7 @@ static std::string attribute_name(PARSER *p)
     else if (token == CONST)
         name = "const";
     else
-        syntax_error();
+        syntax_error(p, "identifier");
     take(p);
     if (name.size() > 4 && name.compare(0, 2, "__") == 0
         && name.compare(name.size() - 2, 2, "__") == 0)
@@ -1313,7 +1417,7 @@ static SPECIFIERS parse_specifier_qualifier_list(PARSER *p)
 {
     SPECIFIERS specs = parse_specifiers(p, FALSE);
     if (specs.empty())
-        syntax_error();
+        syntax_error(p, "specifier-qualifier-list");
     return specs;
 }
 
@@ -1371,7 +1475,7 @@ static MEMBER_LIST parse_struct_declaration(PARSER *p)
             break;
         take(p);
     }
-    expect(p, ';');
+    expect(p, ';', FALSE, "member declaration");
     MEMBER_LIST members = make_members(bucket_of(specs), decls, &widths);
     for (const auto &a : asked)
         for (MEMBER_LIST m = members; m; m = m->next)
@@ -1386,12 +1490,22 @@ static MEMBER_LIST parse_struct_declaration(PARSER *p)
        struct-declaration-list struct-declaration
    After the brace the specifier is complete: a typedef name after it is a
    declarator's name. */
+template <typename F> static void recovering(PARSER *p, F parse);
+
+/* A struct-declaration; none after a syntax error in it. */
+static MEMBER_LIST parse_member_declaration(PARSER *p)
+{
+    MEMBER_LIST members = NULL;
+    recovering(p, [p, &members] { members = parse_struct_declaration(p); });
+    return members;
+}
+
 static MEMBER_LIST parse_struct_body(PARSER *p)
 {
     expect(p, '{');
-    MEMBER_LIST members = parse_struct_declaration(p);
+    MEMBER_LIST members = parse_member_declaration(p);
     while (peek(p) != '}')
-        members = append_members(members, parse_struct_declaration(p));
+        members = append_members(members, parse_member_declaration(p));
     take(p, TRUE);
     return members;
 }
@@ -1512,6 +1626,27 @@ static TYPE_SPECIFIER keyword_specifier(int token)
    list).  After a type specifier a typedef name is a declarator's name;
    a qualifier or storage class leaves that as it was.  inline_read tells
    afterwards whether inline was among them. */
+/* TRUE in the full language when the next token is a name that no
+   declaration made a type but that stands where one must: before a name
+   (or, where no expression can stand and AS_TYPE, before a '*'). */
+static BOOLEAN unknown_type_name(PARSER *p, BOOLEAN as_type)
+{
+    if (!features.gnu_diagnostics || peek(p) != IDENTIFIER)
+        return FALSE;
+    ST_ID id = st_enter_id(p->value.y_string);
+    if (!is_undeclared_name(id))
+        return FALSE;
+    if (p->after == NO_TOKEN) {
+        /* the name's text outlives the scanner's reading of the next token */
+        p->value.y_string = (char *) st_get_id_str(id);
+        p->after = read_token(TRUE, &p->after_name_id);
+        p->after_value = yylval;
+        p->after_place = DIAG_PLACE{tok_line, tok_col};
+        p->after_spelling.assign(yytext, strnlen(yytext, 64));
+    }
+    return p->after == IDENTIFIER || (as_type && p->after == '*');
+}
+
 static SPECIFIERS parse_specifiers(PARSER *p, BOOLEAN storage_classes)
 {
     SPECIFIERS specs;
@@ -1548,6 +1683,11 @@ static SPECIFIERS parse_specifiers(PARSER *p, BOOLEAN storage_classes)
         } else if (starts_type_name(token)) {
             specs.push_back({ keyword_specifier(token), NULL });
             take(p, TRUE);
+        } else if (specs.empty() && unknown_type_name(p, TRUE)) {
+            /* declared as an int, so that its uses make no more errors */
+            error_place(p->place, "unknown type name '%s'", p->spelling.c_str());
+            take(p, TRUE);
+            specs.push_back({ INT_SPEC, NULL });
         } else {
             if (specs.empty() && refused)
                 specs.push_back({ INT_SPEC, NULL });
@@ -1566,7 +1706,7 @@ static PARAM_LIST parse_parameter(PARSER *p)
 {
     SPECIFIERS specs = parse_specifiers(p, TRUE);
     if (specs.empty())
-        syntax_error();
+        syntax_error(p, "declaration specifiers");
     BUCKET_PTR bucket = bucket_of_specifiers(specs);
     int token = peek(p);
     if (token != IDENTIFIER && token != '*' && token != '&' && token != '('
@@ -1682,7 +1822,7 @@ static DECL parse_declarator_suffixes(PARSER *p, DECL d)
         } else if (peek(p) == '(') {
             take(p);
             PARAM_LIST params = NULL;
-            if (peek(p) == IDENTIFIER)
+            if (peek(p) == IDENTIFIER && !unknown_type_name(p, TRUE))
                 parse_identifier_list(p);
             else if (peek(p) != ')')
                 params = parse_parameter_type_list(p);
@@ -1744,7 +1884,7 @@ static DECL parse_direct_declarator(PARSER *p, int kind, BOOLEAN *named)
         expect(p, ']');
         d = build_decl(ARRAY, dim, FALSE, abstract_leaf(), NULL, NULL);
     } else {
-        syntax_error();
+        syntax_error(p, "identifier or '('");
     }
     return parse_declarator_suffixes(p, d);
 }
@@ -2142,7 +2282,7 @@ static DLIST parse_init_declarators(PARSER *p, BUCKET_PTR bucket, DECL d,
         d = parse_declarator(p, NAMED_DECLARATOR, &named);
         list = dl_append(list, parse_init_declarator(p, bucket, d, attrs));
     }
-    expect(p, ';');
+    expect(p, ';', FALSE, "declaration");
     return list;
 }
 
@@ -2159,7 +2299,7 @@ static void parse_static_assert(PARSER *p)
     if (peek(p) == ',') {
         take(p);
         if (peek(p) != STRING_LITERAL)
-            syntax_error();
+            syntax_error(p, "string literal");
         message = parse_string_literals(p)->u.stringconst.val;
     }
     expect(p, ')');
@@ -2169,7 +2309,7 @@ static void parse_static_assert(PARSER *p)
         error("static assertion failed: \"%s\"", message);
     else if (e->tag != INTCONST && e->tag != ERROR)
         error("expression in static assertion is not an integer constant expression");
-    expect(p, ';');
+    expect(p, ';', FALSE, "static assertion");
 }
 
 /* declaration:
@@ -2200,6 +2340,51 @@ static DLIST parse_declaration(PARSER *p)
 
 /* ---- Statements ---- */
 
+/* After a syntax error, skips to the end of the statement or declaration
+   it stopped: past the next ';' or the block that a '{' opens, or up to a
+   '}' that closes the block around it.  FALSE at the end of the input. */
+static BOOLEAN skip_construct(PARSER *p)
+{
+    int depth = 0;
+    for (;;) {
+        int token = peek(p);
+        if (token == 0)
+            return FALSE;
+        if (token == '}' && depth == 0)
+            return TRUE;
+        take(p);
+        if (token == '{')
+            depth++;
+        else if (token == '}' && --depth == 0)
+            return TRUE;
+        else if (token == ';' && depth == 0)
+            return TRUE;
+    }
+}
+
+/* Runs PARSE; in the full language a syntax error in it is reported and
+   the parse goes on after the construct, so that one run reports every
+   independent error. */
+template <typename F> static void recovering(PARSER *p, F parse)
+{
+    if (!features.gnu_diagnostics) {
+        parse();
+        return;
+    }
+    int depth = p->depth;
+    try {
+        parse();
+    } catch (const SYNTAX_STOP &) {
+        syntax_failed = TRUE;
+        p->depth = depth;
+        p->init.open = FALSE;
+        p->init_waits = FALSE;
+        p->names_read = FALSE;
+        if (!skip_construct(p))
+            throw;
+    }
+}
+
 static void parse_statement(PARSER *p);
 
 /* A declaration opens the next block item: not a label spelled as a
@@ -2227,8 +2412,17 @@ static void parse_compound(PARSER *p)
             take(p);
             continue;
         }
-        if (starts_block_declaration(p))
-            parse_declaration(p);
+        if (features.gnu_diagnostics && (peek(p) == 0 || peek(p) == ELSE)) {
+            /* a '}' left out: the block ends here, before an else that
+               belongs to the if around it */
+            error_place(p->place, "expected '}' %s", peek(p) == 0 ? "at end of input"
+                                                                  : "before 'else'");
+            if (peek(p) == 0)
+                throw SYNTAX_STOP();
+            return;
+        }
+        if (starts_block_declaration(p) || unknown_type_name(p, FALSE))
+            recovering(p, [p] { parse_declaration(p); });
         else
             parse_statement(p);
     }
@@ -2288,7 +2482,7 @@ static void parse_do(PARSER *p)
     expect(p, '(');
     EXPR test = parse_expression(p, TRUE);
     expect(p, ')');
-    expect(p, ';');
+    expect(p, ';', FALSE, "do/while statement");
     end_do_loop(test, top);
 }
 
@@ -2332,22 +2526,27 @@ static void parse_for(PARSER *p)
 static void parse_jump(PARSER *p)
 {
     int token = peek(p);
+    DIAG_PLACE keyword = p->place;
     /* labels are a name space of their own: a typedef's name is one too */
     take(p, token == GOTO);
     if (token == GOTO) {
         ST_ID id = parse_identifier(p);
-        expect(p, ';');
+        expect(p, ';', FALSE, "goto statement");
         goto_statement(id);
         return;
     }
     EXPR value = token == RETURN ? parse_expression_opt(p, FALSE) : NULL;
-    expect(p, ';');
+    expect(p, ';', FALSE, token == RETURN ? "return statement"
+                              : token == BREAK ? "break statement" : "continue statement");
     if (token == CONTINUE)
         continue_statement();
     else if (token == BREAK)
         break_statement();
-    else
+    else {
+        diag_focus = keyword;
         return_statement(value);
+        diag_focus = DIAG_PLACE{0, 0};
+    }
 }
 
 /* labeled-statement:
@@ -2387,7 +2586,7 @@ static void parse_name_statement(PARSER *p)
         return;
     }
     ST_ID id = parse_identifier(p);
-    int line = sc_line();
+    int line = diag_last_token.line;
     if (peek(p) == ':') {
         take(p);
         p->label = id;
@@ -2428,7 +2627,14 @@ static void parse_type_name_label(PARSER *p)
        selection-statement
        iteration-statement
        jump-statement */
+static void parse_statement_proper(PARSER *p);
+
 static void parse_statement(PARSER *p)
+{
+    recovering(p, [p] { parse_statement_proper(p); });
+}
+
+static void parse_statement_proper(PARSER *p)
 {
     NESTING nest(p);
     switch (peek(p)) {
@@ -2465,6 +2671,8 @@ static void parse_statement(PARSER *p)
         }
         [[fallthrough]];
     default: {
+        if (features.gnu_diagnostics && peek(p) != ';' && !starts_expression(peek(p)))
+            syntax_error(p, "expression");
         EXPR e = parse_expression_opt(p, FALSE);
         expect(p, ';');
         encode_expr_statement(e);
@@ -2481,7 +2689,9 @@ static void parse_function_body(PARSER *p, BUCKET_PTR bucket, DECL d,
                                 BOOLEAN is_inline = FALSE)
 {
     open_function_definition(bucket, d, is_inline);
+    p->in_body = TRUE;
     parse_compound(p);
+    p->in_body = FALSE;
     close_fcn();
 }
 
@@ -2500,7 +2710,7 @@ static void parse_old_style_definition(PARSER *p, BUCKET_PTR bucket, DECL d)
     while (peek(p) != '{') {
         SPECIFIERS specs = parse_specifiers(p, TRUE);
         if (specs.empty())
-            syntax_error();
+            syntax_error(p, "declaration specifiers");
         BUCKET_PTR param_bucket = bucket_of_specifiers(specs);
         for (;;) {
             BOOLEAN named;
@@ -2510,10 +2720,12 @@ static void parse_old_style_definition(PARSER *p, BUCKET_PTR bucket, DECL d)
                 break;
             take(p, TRUE);
         }
-        expect(p, ';');
+        expect(p, ';', FALSE, "declaration");
     }
     open_old_style_definition(bucket, d, &params);
+    p->in_body = TRUE;
     parse_compound(p);
+    p->in_body = FALSE;
     close_fcn();
 }
 
@@ -2551,10 +2763,10 @@ static void parse_external_declaration(PARSER *p)
     }
     while (peek(p) == KW_EXTENSION)
         take(p);
-    if (!starts_declaration(peek(p))) {
+    if (!starts_declaration(peek(p)) && !unknown_type_name(p, TRUE)) {
         int token = peek(p);
         if (token != IDENTIFIER && token != '*' && token != '&' && token != '(')
-            syntax_error();
+            syntax_error(p, "identifier or '('");
         DECL d = parse_declarator(p, NAMED_DECLARATOR, &named);
         parse_definition(p, NULL, d, FALSE);
         return;
@@ -2588,14 +2800,29 @@ static void parse_external_declaration(PARSER *p)
        translation-unit external-declaration */
 static int parse_unit(PARSER *p)
 {
+    int status = 0;
     try {
-        do
-            parse_external_declaration(p);
-        while (peek(p) != 0);
+        do {
+            try {
+                parse_external_declaration(p);
+            } catch (const SYNTAX_STOP &) {
+                /* a function's body stopped only at the end of the input */
+                if (!features.gnu_diagnostics || p->in_body)
+                    throw;
+                status = 1;
+                p->depth = 0;
+                p->init.open = FALSE;
+                p->init_waits = FALSE;
+                if (!skip_construct(p))
+                    throw;
+                if (peek(p) == '}')
+                    take(p);
+            }
+        } while (peek(p) != 0);
     } catch (const SYNTAX_STOP &) {
         return 1;
     }
-    return 0;
+    return syntax_failed ? 1 : status;
 }
 
 /* The stack of the thread that parses: deep enough for MAX_NESTING
@@ -2636,6 +2863,12 @@ int parse_translation_unit(void)
     run.parser.inline_read = FALSE;
     run.parser.in_parameter = FALSE;
     run.parser.outer_length = FALSE;
+    run.parser.place = DIAG_PLACE{1, 1};
+    run.parser.after_place = DIAG_PLACE{1, 1};
+    run.parser.last_end = DIAG_PLACE{1, 1};
+    run.parser.in_body = FALSE;
+    run.parser.taken = 0;
+    run.parser.taken_at_insertion = -1;
     run.status = 1;
     pthread_attr_t attr;
     pthread_t thread;

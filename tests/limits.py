@@ -212,7 +212,7 @@ FULL_CASES = [
     ("parentheses_nested_99990", nested_parentheses(99990),
      0, "", ("\t.long\t1\n", 1)),
     ("parentheses_nested_100000", nested_parentheses(100000),
-     1, "[fatal error] line 1: nesting too deep\n", None),
+     1, "<stdin>:1:100007: fatal error: nesting too deep\n", None),
     ("unary_operators_nested_99990",
      "int x; int f() { return %sx; }\n" % ("-~" * 49995),
      0, "", ("# b_negate (signed int)", 49995)),
@@ -227,9 +227,9 @@ FULL_CASES = [
      0, "", ("\t.long\t1\n", 1)),
     ("initializer_braces_nested_100000",
      "int y[1] = %s1%s;\n" % ("{" * 100000, "}" * 100000),
-     1, "[fatal error] line 1: nesting too deep\n", None),
+     1, "<stdin>:1:100011: fatal error: nesting too deep\n", None),
     ("casts_nested_100000", "int x = %s1;\n" % ("(int)" * 100000),
-     1, "[fatal error] line 1: nesting too deep\n", None),
+     1, "<stdin>:1:499999: fatal error: nesting too deep\n", None),
 ]
 
 

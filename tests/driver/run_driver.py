@@ -351,7 +351,7 @@ PLACES_FIXTURES = {"places.c": PLACES_C, "inc/outer.h": OUTER_H, "inc/inner.h": 
 
 
 def errors_at(*places):
-    return [r"%s: line %d: ERROR -- " % (re.escape(f), n) for f, n in places]
+    return [r"%s:%d:\d+: error: " % (re.escape(f), n) for f, n in places]
 
 
 # Line comments of -S after an #include and a comment over lines: one for
@@ -691,18 +691,18 @@ CASES = [
           errs=[r"^main\.c: symbol table:$", r"^ *Dump: Id  = main$",
                 r"^ *Dump: Id  = scale$"])),
     ("a syntax error stops the build", {"bad.c": SYNTAX_ERROR_C}, ["bad.c"],
-     dict(rc=1, err=[r"bad\.c: line 2: ERROR -- syntax error \(column 0\)$"])),
+     dict(rc=1, err=[r"bad\.c:1:6: error: expected ';' after declaration$"])),
     ("a file with errors stops every file's build", dict(TWO_FILES, **{"bad.c": SYNTAX_ERROR_C}),
      ["-c", "main.c", "bad.c", "lib.c"],
-     dict(rc=1, err=[r"bad\.c: line 2: ERROR -- "])),
+     dict(rc=1, err=[r"bad\.c:1:6: error: "])),
     ("a type error stops the build though the compiler exits 0",
      {"typeerr.c": TYPE_ERROR_C}, ["-S", "typeerr.c"],
-     dict(rc=1, err=[r"typeerr\.c: line \d+: ERROR -- type mismatch"])),
+     dict(rc=1, err=[r"typeerr\.c:\d+:\d+: error: type mismatch"])),
     ("a failed build keeps the old output", {"bad.c": SYNTAX_ERROR_C, "a.out": "old"},
      ["bad.c"], dict(rc=1)),
     ("a warning does not stop the build", {"warn.c": WARNING_C}, ["warn.c"],
      dict(made=["a.out"],
-          err=[r"warn\.c: line 1: WARNING -- converting integer to floating point"],
+          err=[r"warn\.c:1:\d+: warning: converting integer to floating point"],
           then=[(["./a.out"], 0, "2\n")])),
     ("a missing input file", {}, ["nosuch.c"],
      dict(rc=1, err=[r"c32: cannot open 'nosuch\.c': No such file or directory$"])),
@@ -779,7 +779,7 @@ CASES = [
     ("a 255-character input name, landing from another file system", {LONG_C: LIB_C},
      ["-c", LONG_C], dict(made=[LONG_C[:-2] + ".o"], tmp_elsewhere=True)),
     ("a 255-character input name in diagnostics", {LONG_C: SYNTAX_ERROR_C}, [LONG_C],
-     dict(rc=1, err=[re.escape(LONG_C) + r": line 2: ERROR -- syntax error"])),
+     dict(rc=1, err=[re.escape(LONG_C) + r":1:6: error: expected ';'"])),
     ("--run with a 255-character input name", {LONG_C: ARGS_C}, ["--run", LONG_C, "x"],
      dict(rc=42, out="[x]\n", err=[])),
     # The built-in assembler takes .s files with --as=builtin and names the
@@ -888,11 +888,11 @@ CASES = [
     *[("%s: C89's implicit declaration of a called function" % flag, {"std.c": IMPLICIT_C},
        [flag, "--run", "std.c"],
        dict(rc=3, out="C89\n",
-            err=[r"^std\.c: line 10: WARNING -- implicit declaration of function `later'$"]))
+            err=[r"^std\.c:10:\d+: warning: implicit declaration of function `later'$"]))
       for flag in ("-std=c89", "-std=gnu89", "-ansi")],
     *[("%s: a call of an undeclared function is an error" % (flag or "no -std"),
        {"std.c": IMPLICIT_C}, ([flag] if flag else []) + ["-S", "std.c"],
-       dict(rc=1, err=[r"^std\.c: line 10: ERROR -- implicit declaration of function `later'$"]))
+       dict(rc=1, err=[r"^std\.c:10:\d+: error: implicit declaration of function `later'$"]))
       for flag in ("", "-std=c99", "-std=gnu17")],
     ("-std=c89: declarations after an implicit one must agree with int ()",
      {"conflict.c": "int main(void) { return f(1) + g(2) + h(); }\n"
@@ -900,12 +900,12 @@ CASES = [
                     "static int g(int x) { return x; }\n"
                     "int h(void);\n"},
      ["-std=c89", "-S", "conflict.c"],
-     dict(rc=1, err=[r"^conflict\.c: line 1: WARNING -- implicit declaration of function `f'$",
-                     r"^conflict\.c: line 1: WARNING -- implicit declaration of function `g'$",
-                     r"^conflict\.c: line 1: WARNING -- implicit declaration of function `h'$",
-                     r"^conflict\.c: line 2: ERROR -- conflicting types for `f' "
+     dict(rc=1, err=[r"^conflict\.c:1:\d+: warning: implicit declaration of function `f'$",
+                     r"^conflict\.c:1:\d+: warning: implicit declaration of function `g'$",
+                     r"^conflict\.c:1:\d+: warning: implicit declaration of function `h'$",
+                     r"^conflict\.c:2:\d+: error: conflicting types for `f' "
                      r"\(declared at line 1\)$",
-                     r"^conflict\.c: line 3: ERROR -- static declaration of `g' follows "
+                     r"^conflict\.c:3:\d+: error: static declaration of `g' follows "
                      r"non-static declaration$"])),
     ("-std=c99 reaches the preprocessor", {"std.c": IMPLICIT_C.replace("later(2)", "0")},
      ["-std=c99", "--run", "std.c"], dict(out="199901\n", err=[])),
@@ -948,11 +948,11 @@ CASES = [
     ("- reads a C program from standard input", {}, ["--run", "-"],
      dict(stdin=STDIN_C, out="42\n", err=[])),
     ("- in diagnostics is <stdin>", {}, ["-S", "-", "-o", "x.s"],
-     dict(stdin="int x\n", rc=1, err=[r"<stdin>: line 2: ERROR -- syntax error \(column 0\)$"])),
+     dict(stdin="int x\n", rc=1, err=[r"<stdin>:1:6: error: expected ';' after declaration$"])),
     ("- with -S needs -o", {}, ["-S", "-"],
      dict(rc=2, err=[r"c32: standard input \('-'\) with -S needs -o", USAGE_HINT])),
     ("-w drops warnings, not errors", {"warn.c": WARNING_C + "int e = q;\n"},
-     ["-w", "-S", "warn.c"], dict(rc=1, err=[r"warn\.c: line 9: ERROR -- "])),
+     ["-w", "-S", "warn.c"], dict(rc=1, err=[r"warn\.c:9:\d+: error: "])),
     ("-Wall, -O2, -g are accepted and ignored", {"warn.c": WARNING_C},
      ["-Wall", "-Wextra", "-O2", "-g", "-w", "warn.c"], dict(made=["a.out"], err=[])),
     ("-l and -L pass to the linker after the files before them",
@@ -974,7 +974,7 @@ CASES = [
           ("assembly assembles", {"-f.s": ASM_S}, ["-c", "--", "-f.s"],
            dict(made=["-f.o"], elf32=["-f.o"])),
           ("diagnostics name the file as given", {"-bad.c": SYNTAX_ERROR_C},
-           ["-S", "--", "-bad.c"], dict(rc=1, err=[r"-bad\.c: line 2: ERROR -- syntax error"]))]],
+           ["-S", "--", "-bad.c"], dict(rc=1, err=[r"-bad\.c:1:6: error: expected ';'"]))]],
     ("a relative TMPDIR that begins with -", dict(TWO_FILES, **{"-tmp/": None}),
      ["main.c", "lib.c", "-o", "prog"],
      dict(env={"TMPDIR": "-tmp"}, made=["prog"], then=RUN_TWO_FILES)),
@@ -1019,26 +1019,26 @@ CASES = [
                 (["cmp", "a.o", "b.o"], 0, ""),
                 (["@c32", "--run", "prog.i"], 0, "42\n")])),
     ("a .i input is not preprocessed again", {"p.i": "#define X 1\nint main(void) { return X; }\n"},
-     ["-fsyntax-only", "p.i"], dict(rc=1, errs=[r"^p\.i: line 1: ERROR -- "])),
+     ["-fsyntax-only", "p.i"], dict(rc=1, errs=[r"^p\.i:1:\d+: error: "])),
     *[("-fsyntax-only: %s" % what, fixtures, ["-fsyntax-only"] + args, dict(expect, made=[]))
       for what, fixtures, args, expect in [
           ("a clean file writes nothing", TWO_FILES, ["main.c", "lib.c"], dict(rc=0, err=[])),
           ("an error is reported", {"bad.c": SYNTAX_ERROR_C}, ["bad.c"],
-           dict(rc=1, err=[r"bad\.c: line 2: ERROR -- syntax error"])),
+           dict(rc=1, err=[r"bad\.c:1:6: error: expected ';'"])),
           ("standard input needs no -o", {}, ["-"], dict(stdin=STDIN_C, rc=0, err=[]))]],
     *[("-Werror: %s" % what, {"warn.c": WARNING_C, "pp.c": "#warning careful\nint x;\n"},
        args, expect)
       for what, args, expect in [
           ("a warning fails the build, as the C compiler says", ["-Werror", "warn.c"],
-           dict(rc=1, err=[r"warn\.c: line 1: WARNING -- converting integer",
+           dict(rc=1, err=[r"warn\.c:1:12: error: converting integer",
                            r"^c32: all warnings being treated as errors$"])),
           ("-Wno-error after it", ["-Werror", "-Wno-error", "warn.c"],
-           dict(made=["a.out"], err=[r"warn\.c: line 1: WARNING -- "])),
+           dict(made=["a.out"], err=[r"warn\.c:1:\d+: warning: "])),
           ("-w: no warning, no error", ["-Werror", "-w", "warn.c"], dict(made=["a.out"], err=[])),
           ("the preprocessor's warnings too", ["-Werror", "-c", "pp.c"],
            dict(rc=1, errs=[r"^pp\.c:1:2: error: #warning careful"])),
           ("-Werror=NAME is accepted", ["-Werror=implicit-function-declaration", "-c", "warn.c"],
-           dict(made=["warn.o"], err=[r"warn\.c: line 1: WARNING -- "]))]],
+           dict(made=["warn.o"], err=[r"warn\.c:1:\d+: warning: "]))]],
     ("-v shows each step's command", {"lib.c": LIB_C, "f.s": ASM_S, "main.c": MAIN_C},
      ["-v", "--as=gnu", "main.c", "lib.c", "f.s", "-o", "prog"],
      dict(made=["prog"],
@@ -1138,8 +1138,8 @@ CASES = [
                 (["grep", "-c", 'href="#L4">main<', "main.html"], 0, "1\n")])),
     ("--explain of a file with errors still writes the page, with them at their lines",
      {"typeerr.c": TYPE_ERROR_C}, ["--explain", "typeerr.c"],
-     dict(rc=1, made=["typeerr.html"], err=[r"typeerr\.c: line 6: ERROR -- type mismatch"],
-          then=[(["grep", "-cE", 'id="s6" class="s [a-z0-9]+ err".*line 6: ERROR', "typeerr.html"],
+     dict(rc=1, made=["typeerr.html"], err=[r"typeerr\.c:6:\d+: error: type mismatch"],
+          then=[(["grep", "-cE", 'id="s6" class="s [a-z0-9]+ err".*typeerr.c:6:9: error', "typeerr.html"],
                  0, "1\n")])),
     ("--explain -o - writes the page on standard output", {"main.c": MAIN_C},
      ["--explain", "main.c", "-o", "-"], dict(err=[], out_re=r"^<!DOCTYPE html>\n")),
@@ -1223,7 +1223,8 @@ def run(argv, cwd, env):
 
 
 def check_stderr(err, expect, problems):
-    lines = err.splitlines()
+    # a message's source line and caret follow it ("  N | text", "    | ^~")
+    lines = [line for line in err.splitlines() if not re.match(r" +(\d+ )?\| ", line)]
     if expect.get("err") is not None:
         patterns = expect["err"]
         if len(lines) != len(patterns) or not all(

@@ -161,7 +161,9 @@ TEST_F(Bucket, RefusedSpecifiersAreReportedAndSkipped)
 // each refused specifier with its message.
 TEST_F(Bucket, FullLanguageTakesLongLong)
 {
-    set_language(full_features);
+    LANGUAGE_FEATURES record = full_features;
+    record.gnu_diagnostics = false;  // the messages in the form the cases spell
+    set_language(record);
     const std::string size = "line 1: ERROR -- illegal size specifier\n";
     const struct { const char *source; std::string messages; TYPETAG tag; } cases[] = {
         {"long long", "", TYSIGNEDLONGLONGINT},

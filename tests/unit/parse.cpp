@@ -59,7 +59,11 @@ Compilation compile(const std::string &source, int (*parser)(void))
         std::string copy = source;
         FILE *input = fmemopen(&copy[0], copy.size(), "r");
         yyrestart(input);
-        set_language(full_features);
+        // the grammar's messages and stops, which the parser's are compared with
+        LANGUAGE_FEATURES record = full_features;
+        record.gnu_diagnostics = false;
+        record.return_value_warnings = false;
+        set_language(record);
         b_start_output();
         ty_types_init();
         st_init_symtab();

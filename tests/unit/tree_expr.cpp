@@ -677,6 +677,7 @@ protected:
     {
         TreeExpr::SetUp();
         features = full_features;
+        features.gnu_diagnostics = false;  // the messages in the form the cases spell
     }
     void TearDown() override
     {
