@@ -2194,8 +2194,16 @@ EXPR make_cast_expr(TYPE type, EXPR expr)
             || to == TYFLOAT || to == TYDOUBLE
             || (features.wide_integers && to != TYPTR)))
         return fold_cast(value, type);
-    if (ty_test_equality(value->type, type))
-        return value;
+    if (ty_test_equality(value->type, type)) {
+        if (to != TYPTR || !features.pointee_qualifiers || value->type == type)
+            return value;
+        /* equal but for the qualifiers of what they point to: the value
+           takes the cast's type, so that (char *) drops a const */
+        EXPR copy = e_alloc();
+        *copy = *value;
+        copy->type = type;
+        return copy;
+    }
     return new_unop(CONVERT_EOP, type, value);
 }
 
