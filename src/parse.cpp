@@ -289,7 +289,8 @@ static EXPR parse_unary(PARSER *p, BOOLEAN waits);
 static TYPE parse_type_name(PARSER *p);
 typedef std::vector<std::pair<TYPE_SPECIFIER, TYPE>> SPECIFIERS;
 static SPECIFIERS parse_specifier_qualifier_list(PARSER *p);
-static TYPE parse_type_name_after(PARSER *p, const SPECIFIERS &read);
+static TYPE parse_type_name_after(PARSER *p, const SPECIFIERS &read,
+                                  TYPE_QUALIFIER *qual = NULL);
 static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e);
 static EXPR parse_compound_literal(PARSER *p, TYPE type, BOOLEAN waits);
 static void refuse_later_keyword(PARSER *p);
@@ -329,8 +330,9 @@ static BOOLEAN is_function_name(const char *text)
 
 /* The type name of a generic association.  Plain char is signed char
    here, so an association that spells signed char could not be told from
-   one for char: it is refused. */
-static TYPE parse_generic_type_name(PARSER *p)
+   one for char: it is refused.  The qualifiers at the type's top go to
+   *qual. */
+static TYPE parse_generic_type_name(PARSER *p, TYPE_QUALIFIER *qual)
 {
     SPECIFIERS specs = parse_specifier_qualifier_list(p);
     BOOLEAN is_signed = FALSE, is_char = FALSE;
@@ -338,7 +340,8 @@ static TYPE parse_generic_type_name(PARSER *p)
         is_signed = is_signed || s.first == SIGNED_SPEC;
         is_char = is_char || s.first == CHAR_SPEC;
     }
-    TYPE type = parse_type_name_after(p, specs);
+    *qual = NO_QUAL;
+    TYPE type = parse_type_name_after(p, specs, qual);
     if (!is_signed || !is_char)
         return type;
     error("`_Generic' association of signed char is not supported (char is signed)");
@@ -366,19 +369,21 @@ static EXPR parse_generic(PARSER *p)
     do {
         expect(p, ',');
         TYPE type = NULL;
+        TYPE_QUALIFIER qual = NO_QUAL;
         BOOLEAN is_default = peek(p) == DEFAULT;
         if (is_default)
             take(p);
         else
-            type = parse_generic_type_name(p);
+            type = parse_generic_type_name(p, &qual);
         expect(p, ':');
-        BOOLEAN left_out = type != NULL && control != NULL && !generic_chooses(control, type);
+        BOOLEAN left_out = type != NULL && control != NULL
+                           && !generic_chooses(control, type, qual);
         if (left_out)
             begin_unevaluated();
         EXPR e = parse_assignment(p, TRUE);
         if (left_out)
             end_unevaluated();
-        add_generic_association(&selection, control, is_default, type, e);
+        add_generic_association(&selection, control, is_default, type, qual, e);
     } while (peek(p) == ',');
     expect(p, ')');
     return generic_selection(&selection, control);
@@ -1328,14 +1333,14 @@ static DECL parse_declarator(PARSER *p, int kind, BOOLEAN *named)
 /* type-name:
        specifier-qualifier-list abstract-declarator?
    the specifiers read already. */
-static TYPE parse_type_name_after(PARSER *p, const SPECIFIERS &read)
+static TYPE parse_type_name_after(PARSER *p, const SPECIFIERS &read, TYPE_QUALIFIER *qual)
 {
     SPEC_LIST specs = spec_list_of(read);
     if (!opens_declarator(peek(p), ABSTRACT_DECLARATOR))
-        return make_type_name(bucket_of(specs), NULL);
+        return make_type_name(bucket_of(specs), NULL, qual);
     BOOLEAN named;
     DECL d = parse_declarator(p, ABSTRACT_DECLARATOR, &named);
-    return make_type_name(bucket_of(specs), d);
+    return make_type_name(bucket_of(specs), d, qual);
 }
 
 /* type-name: specifier-qualifier-list abstract-declarator? */

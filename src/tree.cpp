@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "backend-x86.h"
+#include "bucket.h"
 #include "encode.h"
 #include "language.h"
 #include "freelist.h"
@@ -2298,15 +2299,20 @@ EXPR make_sizeof_expr(EXPR expr)
     return make_sizeof_type(expr->type);
 }
 
-TYPE make_type_name(BUCKET_PTR bucket, DECL decl)
+TYPE make_type_name(BUCKET_PTR bucket, DECL decl, TYPE_QUALIFIER *qual)
 {
     if (bucket == NULL || is_error_decl(bucket))
         return NULL;
-    if (decl == NULL)
+    if (decl == NULL) {
+        if (qual != NULL)
+            *qual = get_qual(bucket);
         return build_base(bucket);
+    }
     DLIST dl = insert_decl(bucket, decl);
     if (dl == NULL)
         return NULL;
+    if (qual != NULL)
+        *qual = dl->qual;
     if (dl->is_ref) {
         error("reference in type name");
         return NULL;
