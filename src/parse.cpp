@@ -65,6 +65,7 @@ typedef struct {
     BOOLEAN inline_read;  /* the specifiers read last said inline */
     std::vector<ST_ID> param_names;  /* the parameters read so far of the
                                         parameter lists being read */
+    BOOLEAN in_parameter; /* a parameter's declarator is being read */
 } PARSER;
 
 /* Thrown after a syntax error is reported: the parse stops there. */
@@ -194,6 +195,19 @@ static BOOLEAN at_type_name_label(PARSER *p)
         p->after_value = yylval;
     }
     return p->after == ':';
+}
+
+/* TRUE when the next tokens are * and ], the dimension of an array
+   parameter of a size not told; the ] is kept for take. */
+static BOOLEAN star_closes_dimension(PARSER *p)
+{
+    if (peek(p) != '*')
+        return FALSE;
+    if (p->after == NO_TOKEN) {
+        p->after = read_token(FALSE, &p->after_name_id);
+        p->after_value = yylval;
+    }
+    return p->after == ']';
 }
 
 static void expect(PARSER *p, int token, BOOLEAN as_name = FALSE)
@@ -1150,7 +1164,10 @@ static PARAM_LIST parse_parameter(PARSER *p)
         && token != '[')
         return unnamed_param(bucket, NULL);
     BOOLEAN named;
+    BOOLEAN outer = p->in_parameter;
+    p->in_parameter = TRUE;
     DECL d = parse_declarator(p, ANY_DECLARATOR, &named);
+    p->in_parameter = outer;
     return named ? make_param(insert_decl(bucket, d)) : unnamed_param(bucket, d);
 }
 
@@ -1220,6 +1237,25 @@ static void parse_identifier_list(PARSER *p)
     }
 }
 
+/* After the [ of an array declarator: static and type qualifiers, which
+   a parameter's outermost array may hold.  The parameter is a pointer,
+   which they would qualify or promise to be large enough: they are read
+   and left out.  So is a * for the dimension there, which the pointer
+   does not need. */
+static void skip_array_qualifiers(PARSER *p, BOOLEAN outermost)
+{
+    BOOLEAN read = FALSE;
+    while (peek(p) == STATIC || is_qualifier(peek(p)) || peek(p) == KW_IGNORED) {
+        take(p);
+        read = TRUE;
+    }
+    outermost = outermost && p->in_parameter;
+    if (read && !outermost)
+        error("static or type qualifiers in non-parameter array declarator");
+    if (outermost && star_closes_dimension(p))
+        take(p);
+}
+
 /* The suffixes of a direct declarator d:
        direct-declarator [ constant-expression? ]
        direct-declarator ( parameter-type-list? )
@@ -1230,6 +1266,7 @@ static DECL parse_declarator_suffixes(PARSER *p, DECL d)
     for (;;) {
         if (peek(p) == '[') {
             take(p);
+            skip_array_qualifiers(p, d->tag == ID);
             EXPR dim = peek(p) == ']' ? NULL : parse_constant_expression(p);
             expect(p, ']');
             d = build_decl(ARRAY, dim, FALSE, d, NULL, NULL);
@@ -1293,6 +1330,7 @@ static DECL parse_direct_declarator(PARSER *p, int kind, BOOLEAN *named)
         }
     } else if (token == '[' && kind != NAMED_DECLARATOR) {
         take(p);
+        skip_array_qualifiers(p, TRUE);
         EXPR dim = peek(p) == ']' ? NULL : parse_constant_expression(p);
         expect(p, ']');
         d = build_decl(ARRAY, dim, FALSE, abstract_leaf(), NULL, NULL);
@@ -2102,6 +2140,7 @@ int parse_translation_unit(void)
     run.parser.init.open_array_items = 0;
     run.parser.init.open = FALSE;
     run.parser.init_waits = FALSE;
+    run.parser.in_parameter = FALSE;
     run.parser.names_read = FALSE;
     run.parser.inline_read = FALSE;
     run.status = 1;
