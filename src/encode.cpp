@@ -564,7 +564,7 @@ struct BITFIELD_PLACE {
 /* The unit of a bit-field of width bits at bit offset bit, of a type of
    size bytes: the one of that size that holds it, or (under #pragma pack,
    where a field may cross such a boundary) the fewest bytes from the one
-   of its first bit, 1, 2 or 4. */
+   of its first bit, 1, 2, 4 or 5. */
 static void place_in_unit(BITFIELD_PLACE &place, unsigned long long bit, unsigned int size)
 {
     unsigned int unit = 8 * size;
@@ -577,7 +577,7 @@ static void place_in_unit(BITFIELD_PLACE &place, unsigned long long bit, unsigne
     place.byte = (unsigned int) (bit / 8);
     place.shift = (unsigned int) (bit % 8);
     unsigned int end = place.shift + place.width;
-    place.size = end <= 8 ? 1 : end <= 16 ? 2 : 4;
+    place.size = end <= 8 ? 1 : end <= 16 ? 2 : end <= 32 ? 4 : 5;
 }
 
 static BITFIELD_PLACE bitfield_place(EXPR node)
@@ -1220,15 +1220,7 @@ MEMBER_LIST fit_members(MEMBER_LIST members, BOOLEAN is_union)
     if (pack != 0 && members != NULL)
         packed_records[members] = pack;
     for (MEMBER_LIST m = members; m; last = m, m = m->next) {
-        unsigned long long at = place_member(pl, m, is_union, pack);
-        if (pack != 0 && ty_query(m->type) == TYBITFIELD) {
-            BITFIELD_PLACE place;
-            TYPE object = ty_query_bitfield(m->type, &place.width);
-            place_in_unit(place, at, ty_sizeof(object));
-            if (place.shift + place.width > 8 * place.size)
-                error("bit-field `%s' across five bytes under `#pragma pack' is not supported",
-                      m->id != NULL ? st_get_id_str(m->id) : "<anonymous>");
-        }
+        place_member(pl, m, is_union, pack);
         if (placed_size(pl) <= MAX_OBJECT_SIZE)
             continue;
         error("size of array is too large");

@@ -2,8 +2,9 @@
 #include <string.h>
 
 /* Under #pragma pack a bit-field takes the next free bit, across the
-   boundaries of its type's units, and its alignment is lowered as a
-   plain member's; a zero width still goes to its type's boundary. */
+   boundaries of its type's units (into a fifth byte, too), and its
+   alignment is lowered as a plain member's; a zero width still goes to
+   its type's boundary. */
 #pragma pack(push)
 #pragma pack(1)
 struct S1 {
@@ -22,17 +23,47 @@ struct S2 {
     int y : 20;
     unsigned char z : 3;
 };
+#pragma pack(1)
+struct S5 {
+    int f0 : 15;
+    int f1 : 29;
+    unsigned u : 32;
+    char c : 3;
+    signed s : 31;
+};
 #pragma pack(pop)
 
 static struct S1 g1 = { 'g', -5, 0x1abcdef, -200, 'h', 8000 };
-static struct S2 g2[2] = { { 1, -300000, 500000, 5 }, { 2, 7, -7, 1 } };
-
 static void bytes(const void *p, unsigned n)
 {
     const unsigned char *b = p;
     for (unsigned i = 0; i < n; i++)
         printf("%02x", b[i]);
     printf("\n");
+}
+
+static struct S2 g2[2] = { { 1, -300000, 500000, 5 }, { 2, 7, -7, 1 } };
+static struct S5 g5[3] = { { 1, -2, 3, 1, -5 } };
+
+/* Fields of five bytes: read, stored, stepped, copied. */
+static void five_bytes(int i)
+{
+    struct S5 l = { -3, 0xfffffff, 0xdeadbeef, -1, 0x3fffffff };
+    g5[i].f1 = 1;
+    g5[i].f0 = -1;
+    g5[i].u = 0x87654321;
+    g5[i].s = -123456789;
+    g5[2] = l;
+    g5[2].f1++;
+    --g5[2].u;
+    g5[2].s += 7;
+    g5[2].c = 2;
+    for (int k = 0; k < 3; k++)
+        printf("%d %d %x %d %d\n", g5[k].f0, g5[k].f1, g5[k].u, g5[k].c, g5[k].s);
+    printf("%d %u %d\n", l.f1--, l.u++, ++l.s);
+    printf("%d %x %d\n", l.f1, l.u, l.s);
+    printf("%u ", (unsigned) sizeof l);
+    bytes(g5, 2 * sizeof l);
 }
 
 int main(void)
@@ -58,5 +89,6 @@ int main(void)
     struct S1 copy;
     memcpy(&copy, &g1, sizeof copy);
     printf("%d %u %d\n", copy.a, copy.b, copy.c == 'g');
+    five_bytes(1);
     return 0;
 }

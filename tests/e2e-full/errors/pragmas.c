@@ -8,4 +8,3 @@
 struct bits { char c; int b : 4; };
 struct plain { char c; int i; };
 int sizes[sizeof(struct bits) == 2 && sizeof(struct plain) == 5 ? 1 : -1];
-struct wide { char c : 2; int fits : 30; char d : 1; int spans : 32; };
