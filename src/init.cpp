@@ -583,12 +583,19 @@ void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
     if (tag == TYERROR && features.void_objects_refused)
         return;  /* the target was reported */
     /* a long long value, or a value for a long long, is first converted
-       to the target's type, as a cast converts it */
+       to the target's type, as a cast converts it; so is any arithmetic
+       constant for another arithmetic type where they convert */
+    BOOLEAN arithmetic_target = ty_is_integer_tag(tag) || ty_is_floating_tag(tag)
+                                || tag == TYENUM;
     if (expr->tag == INTCONST && (ty_is_long_long_tag(ty_query(expr->type))
                                   || ty_is_long_long_tag(tag))
         && (ty_is_integer_tag(tag) || ty_is_floating_tag(tag)))
         expr = make_cast_expr(target, expr);
     else if (expr->tag == REALCONST && ty_is_long_long_tag(tag))
+        expr = make_cast_expr(target, expr);
+    else if (features.converted_constant_initializers && arithmetic_target
+             && ((expr->tag == INTCONST && ty_is_floating_tag(tag))
+                 || (expr->tag == REALCONST && !ty_is_floating_tag(tag))))
         expr = make_cast_expr(target, expr);
     if (init->collects) {
         collect_constant(init, target, expr);

@@ -123,6 +123,12 @@ struct LANGUAGE_FEATURES {
                                    replacing an earlier one, and written
                                    in the order of their places (so that
                                    designators may go back) */
+    bool converted_constant_initializers;  /* an arithmetic constant
+                                              initializing static data of
+                                              another arithmetic type is
+                                              converted to it, as a cast
+                                              converts it (2.5 for an int,
+                                              4294967295u for a double) */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */
