@@ -9,6 +9,7 @@
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "backend-x86.h"
@@ -744,6 +745,19 @@ static BOOLEAN is_null_pointer(EXPR e)
         && is_void_pointer(e->type) && is_null_constant(e->u.unop.left);
 }
 
+/* Pointers to an enumeration and to the integer type of its values
+   (int, or unsigned int where no enumerator is negative): compatible
+   types, as gcc has them (full language). */
+static BOOLEAN enum_pointer_pair(TYPE a, TYPE b)
+{
+    if (!features.unsigned_enums || ty_query(a) != TYPTR || ty_query(b) != TYPTR)
+        return FALSE;
+    TYPE x = pointee(a), y = pointee(b);
+    if (ty_query(x) != TYENUM)
+        std::swap(x, y);
+    return ty_query(x) == TYENUM && ty_query(y) == ty_enum_value_tag(x);
+}
+
 /* A pointer of another type, or an integer, assigned to a pointer: in
    the full language a warning, and the bits are kept as a cast keeps
    them; FALSE when the conversion is refused. */
@@ -752,7 +766,8 @@ static BOOLEAN warns_pointer_mismatch(EXPR *expr, TYPE ltype, const char *contex
     if (!features.pointer_mismatch_warns)
         return FALSE;
     if (is_pointer(*expr)) {
-        warning("%s from incompatible pointer type", context);
+        if (!enum_pointer_pair((*expr)->type, ltype))
+            warning("%s from incompatible pointer type", context);
     } else {
         TYPETAG t = ty_query((*expr)->type);
         if (!ty_is_integer_tag(t) && t != TYENUM)
@@ -1756,6 +1771,12 @@ static TYPE cond_branch_type(EXPR *left, EXPR *right)
         return merged_pointer((*left)->type, (*right)->type);
     if (lptr && rptr && void_pointer_pair((*left)->type, (*right)->type))
         return void_pointer_branches(left, right);
+    if (lptr && rptr && enum_pointer_pair((*left)->type, (*right)->type)) {
+        TYPE type = merged_pointer((*left)->type, (*right)->type);
+        *left = make_convert_expr(*left, type);
+        *right = make_convert_expr(*right, type);
+        return type;
+    }
     if (lptr && is_null_constant(*right)) {
         *right = make_convert_expr(*right, (*left)->type);
         return (*left)->type;
