@@ -306,7 +306,8 @@ static BOOLEAN is_string_for(TYPE target, EXPR expr)
 /* A character array filled from a string literal's units (bytes, or
    wchar_t code points of size 4): the units and the terminating zero, as
    far as the dimension allows (the literal's length for an open one),
-   then zeros. */
+   then zeros.  Units past the dimension are an error, or in the full
+   language cut off after a warning, as gcc has them. */
 static void init_from_units(INIT_STATE *init, TYPE target, const std::vector<int> &units,
                             unsigned int size)
 {
@@ -317,7 +318,9 @@ static void init_from_units(INIT_STATE *init, TYPE target, const std::vector<int
         dim = (unsigned int) units.size() + 1;
         init->open_array_items = dim;
     }
-    if (units.size() > dim) {
+    if (units.size() > dim && features.long_strings_truncated) {
+        warning("initializer-string for array is too long");
+    } else if (units.size() > dim) {
         error("initializer string too long");
         return;
     }

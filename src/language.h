@@ -129,6 +129,9 @@ struct LANGUAGE_FEATURES {
                                               converted to it, as a cast
                                               converts it (2.5 for an int,
                                               4294967295u for a double) */
+    bool long_strings_truncated;  /* a string literal longer than the
+                                     character array it initializes
+                                     warns and is cut to the array */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */
