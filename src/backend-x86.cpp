@@ -1231,6 +1231,41 @@ static void insert_field(unsigned int size, unsigned int shift, unsigned int wid
     extract_field(shift, width, is_signed);
 }
 
+/* A unit of size 5 (a bit-field of a packed record across five bytes)
+   is the dword at (%eax) and the byte after it, the field at shift in
+   them.  The dword's bits from shift up are fetched into %edx, with the
+   byte's below them; the field is then at 0 in %edx. */
+static unsigned int load_unit(unsigned int size, unsigned int shift)
+{
+    if (size != 5) {
+        emit("	%s	(%%eax), %%edx", unit_load(size));
+        return shift;
+    }
+    emit("	movl	(%%eax), %%edx");
+    emit("	movzbl	4(%%eax), %%ecx");
+    emit("	shrdl	$%u, %%ecx, %%edx", shift);
+    return 0;
+}
+
+/* insert_field for a unit of size 5: rotated by shift, the value's bits
+   lie where the field's do in the dword and in the byte after it, and
+   each is changed by the bits in which it differs from them. */
+static void insert_wide_field(unsigned int shift, unsigned int width, BOOLEAN is_signed)
+{
+    emit("	roll	$%u, %%ecx", shift);
+    emit("	movl	(%%eax), %%edx");
+    emit("	xorl	%%ecx, %%edx");
+    emit("	andl	$%u, %%edx", 0xffffffffu << shift);
+    emit("	xorl	%%edx, (%%eax)");
+    emit("	movzbl	4(%%eax), %%edx");
+    emit("	xorl	%%ecx, %%edx");
+    emit("	andl	$%u, %%edx", field_mask(shift + width - 32));
+    emit("	xorb	%%dl, 4(%%eax)");
+    emit("	rorl	$%u, %%ecx", shift);
+    emit("	movl	%%ecx, %%edx");
+    extract_field(0, width, is_signed);
+}
+
 /* Comment line of the bit-field operations. */
 static void comment_bitfield(const char *name, unsigned int size, unsigned int shift,
                              unsigned int width, BOOLEAN is_signed)
@@ -1244,8 +1279,7 @@ void b_bitfield_load(unsigned int size, unsigned int shift, unsigned int width,
 {
     comment_bitfield("b_bitfield_load", size, shift, width, is_signed);
     emit("\tmovl\t(%%esp), %%eax");
-    emit("\t%s\t(%%eax), %%edx", unit_load(size));
-    extract_field(shift, width, is_signed);
+    extract_field(load_unit(size, shift), width, is_signed);
     emit("\tmovl\t%%ecx, (%%esp)");
 }
 
@@ -1256,8 +1290,12 @@ void b_bitfield_store(unsigned int size, unsigned int shift, unsigned int width,
     emit("\tmovl\t(%%esp), %%ecx");
     b_internal_pop(FALSE);
     emit("\tmovl\t(%%esp), %%eax");
-    emit("\t%s\t(%%eax), %%edx", unit_load(size));
-    insert_field(size, shift, width, is_signed);
+    if (size == 5) {
+        insert_wide_field(shift, width, is_signed);
+    } else {
+        emit("\t%s\t(%%eax), %%edx", unit_load(size));
+        insert_field(size, shift, width, is_signed);
+    }
     emit("\tmovl\t%%ecx, (%%esp)");
 }
 
@@ -1268,12 +1306,16 @@ void b_bitfield_inc_dec(unsigned int size, unsigned int shift, unsigned int widt
     bool pre = idop == B_PRE_INC || idop == B_PRE_DEC;
     const char *op = idop == B_PRE_INC || idop == B_POST_INC ? "addl" : "subl";
     emit("\tmovl\t(%%esp), %%eax");
-    emit("\t%s\t(%%eax), %%edx", unit_load(size));
-    extract_field(shift, width, is_signed);
+    extract_field(load_unit(size, shift), width, is_signed);
     if (!pre)
         emit("\tmovl\t%%ecx, (%%esp)");
     emit("\t%s\t$1, %%ecx", op);
-    insert_field(size, shift, width, is_signed);
+    if (size == 5) {
+        insert_wide_field(shift, width, is_signed);
+    } else {
+        emit("\t%s\t(%%eax), %%edx", unit_load(size));
+        insert_field(size, shift, width, is_signed);
+    }
     if (pre)
         emit("\tmovl\t%%ecx, (%%esp)");
 }

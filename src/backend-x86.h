@@ -160,7 +160,8 @@ void b_push_const_wide_string(const unsigned int *codes, size_t n);
 void b_assign(TYPETAG type);
 /* A bit-field of width bits at bit shift in the size-byte unit whose
    address is on top: [a] -> [v], sign-extended when is_signed, else
-   zero-extended. */
+   zero-extended.  A size is 1, 2 or 4, or 5 for a field of a packed
+   record that crosses from a dword into the byte after it. */
 void b_bitfield_load(unsigned int size, unsigned int shift, unsigned int width,
                      BOOLEAN is_signed);
 /* [a, v] -> [v'], storing the low width bits of v into the bit-field at

@@ -620,7 +620,27 @@ static const struct {
 struct BITFIELD_PLACE {
     unsigned int size, shift, width;
     BOOLEAN is_signed;
+    unsigned int byte;    /* the unit's offset in the record */
 };
+
+/* The unit of a bit-field of width bits at bit offset bit, of a type of
+   size bytes: the one of that size that holds it, or (under #pragma pack,
+   where a field may cross such a boundary) the fewest bytes from the one
+   of its first bit, 1, 2, 4 or 5. */
+static void place_in_unit(BITFIELD_PLACE &place, unsigned long long bit, unsigned int size)
+{
+    unsigned int unit = 8 * size;
+    if (place.width == 0 || bit / unit == (bit + place.width - 1) / unit) {
+        place.size = size;
+        place.byte = (unsigned int) (bit / unit * size);
+        place.shift = (unsigned int) (bit % unit);
+        return;
+    }
+    place.byte = (unsigned int) (bit / 8);
+    place.shift = (unsigned int) (bit % 8);
+    unsigned int end = place.shift + place.width;
+    place.size = end <= 8 ? 1 : end <= 16 ? 2 : end <= 32 ? 4 : 5;
+}
 
 static BITFIELD_PLACE bitfield_place(EXPR node)
 {
@@ -630,8 +650,8 @@ static BITFIELD_PLACE bitfield_place(EXPR node)
         bug("bitfield_place: not a member");
     BITFIELD_PLACE place;
     TYPETAG object = ty_query(ty_query_bitfield(node->type, &place.width));
-    place.size = ty_tag_facts(object).size;
-    place.shift = (unsigned int) node->u.binop.right->u.intconst.val % (8 * place.size);
+    place_in_unit(place, (unsigned long long) node->u.binop.right->u.intconst.val,
+                  ty_tag_facts(object).size);
     place.is_signed = !ty_is_unsigned_tag(object);
     return place;
 }
@@ -662,9 +682,8 @@ static void encode_bin_expr(EXPR expr)
     }
     if (op == MEMBER_EOP && tag_of(expr) == TYBITFIELD) {
         BITFIELD_PLACE place = bitfield_place(expr);
-        unsigned int unit = (unsigned int) right->u.intconst.val / (8 * place.size) * place.size;
-        if (unit != 0)
-            b_offset((int) unit);
+        if (place.byte != 0)
+            b_offset((int) place.byte);
         return;
     }
     if (op == MEMBER_EOP) {
@@ -1260,9 +1279,10 @@ void set_member_alignment(MEMBER_LIST m, unsigned int align, BOOLEAN packed)
 /* Places member m and gives its bit offset.  A plain member goes to the
    next multiple of its alignment, which a packing (non-zero) may lower.
    A bit-field goes to the next free bit, or to the next unit of its type
-   when it would cross a boundary of one; a zero width only moves to that
-   boundary.  An unnamed bit-field leaves the record's alignment alone.  A
-   union's members all lie at 0. */
+   when it would cross a boundary of one (not under a packing, which
+   lowers its alignment as a plain member's); a zero width only moves to
+   that boundary.  An unnamed bit-field leaves the record's alignment
+   alone.  A union's members all lie at 0. */
 static unsigned long long place_member(PLACEMENT &pl, MEMBER_LIST m, BOOLEAN is_union,
                                        unsigned int pack)
 {
@@ -1272,10 +1292,12 @@ static unsigned long long place_member(PLACEMENT &pl, MEMBER_LIST m, BOOLEAN is_
         unsigned int width;
         TYPE object = ty_query_bitfield(m->type, &width);
         unsigned int unit = 8 * ty_sizeof(object);
-        if (width == 0 || at / unit != (at + width - 1) / unit)
+        if (width == 0 || (pack == 0 && at / unit != (at + width - 1) / unit))
             at = round_up(at, unit);
         bits = width;
         a = m->id != NULL ? ty_alignof(object) : 1;
+        if (pack != 0 && pack < a)
+            a = pack;
     } else {
         a = ty_alignof(m->type);
         if (pack != 0 && pack < a)
@@ -1308,11 +1330,6 @@ MEMBER_LIST fit_members(MEMBER_LIST members, BOOLEAN is_union)
     PLACEMENT pl;
     MEMBER_LIST last = NULL;
     unsigned int pack = record_packing;
-    for (MEMBER_LIST m = members; m && pack != 0; m = m->next)
-        if (ty_query(m->type) == TYBITFIELD) {
-            error("bit-fields in a record under `#pragma pack' are not supported");
-            pack = 0;
-        }
     if (pack != 0 && members != NULL)
         packed_records[members] = pack;
     for (MEMBER_LIST m = members; m; last = m, m = m->next) {
@@ -1335,9 +1352,10 @@ static unsigned int member_byte_offset(MEMBER_LIST m, unsigned long long at)
 {
     if (ty_query(m->type) != TYBITFIELD)
         return (unsigned int) (at / 8);
-    unsigned int width;
-    unsigned int size = ty_sizeof(ty_query_bitfield(m->type, &width));
-    return (unsigned int) (at / (8 * size) * size);
+    BITFIELD_PLACE place;
+    TYPE object = ty_query_bitfield(m->type, &place.width);
+    place_in_unit(place, at, ty_sizeof(object));
+    return place.byte;
 }
 
 BOOLEAN is_anonymous_member(MEMBER_LIST m)

@@ -312,7 +312,8 @@ static BOOLEAN is_string_for(TYPE target, EXPR expr)
 /* A character array filled from a string literal's units (bytes, or
    wchar_t code points of size 4): the units and the terminating zero, as
    far as the dimension allows (the literal's length for an open one),
-   then zeros. */
+   then zeros.  Units past the dimension are an error, or in the full
+   language cut off after a warning, as gcc has them. */
 static void init_from_units(INIT_STATE *init, TYPE target, const std::vector<int> &units,
                             unsigned int size)
 {
@@ -323,7 +324,9 @@ static void init_from_units(INIT_STATE *init, TYPE target, const std::vector<int
         dim = (unsigned int) units.size() + 1;
         init->open_array_items = dim;
     }
-    if (units.size() > dim) {
+    if (units.size() > dim && features.long_strings_truncated) {
+        warning("initializer-string for array is too long");
+    } else if (units.size() > dim) {
         error("initializer string too long");
         return;
     }
@@ -589,12 +592,19 @@ void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
     if (tag == TYERROR && features.void_objects_refused)
         return;  /* the target was reported */
     /* a long long value, or a value for a long long, is first converted
-       to the target's type, as a cast converts it */
+       to the target's type, as a cast converts it; so is any arithmetic
+       constant for another arithmetic type where they convert */
+    BOOLEAN arithmetic_target = ty_is_integer_tag(tag) || ty_is_floating_tag(tag)
+                                || tag == TYENUM;
     if (expr->tag == INTCONST && (ty_is_long_long_tag(ty_query(expr->type))
                                   || ty_is_long_long_tag(tag))
         && (ty_is_integer_tag(tag) || ty_is_floating_tag(tag)))
         expr = make_cast_expr(target, expr);
     else if (expr->tag == REALCONST && ty_is_long_long_tag(tag))
+        expr = make_cast_expr(target, expr);
+    else if (features.converted_constant_initializers && arithmetic_target
+             && ((expr->tag == INTCONST && ty_is_floating_tag(tag))
+                 || (expr->tag == REALCONST && !ty_is_floating_tag(tag))))
         expr = make_cast_expr(target, expr);
     if (init->collects) {
         collect_constant(init, target, expr);

@@ -134,6 +134,15 @@ struct LANGUAGE_FEATURES {
     bool return_value_warnings;  /* return without a value, or the end of
                                     the body, in a function returning a
                                     value (other than main) warns */
+    bool converted_constant_initializers;  /* an arithmetic constant
+                                              initializing static data of
+                                              another arithmetic type is
+                                              converted to it, as a cast
+                                              converts it (2.5 for an int,
+                                              4294967295u for a double) */
+    bool long_strings_truncated;  /* a string literal longer than the
+                                     character array it initializes
+                                     warns and is cut to the array */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

@@ -275,6 +275,21 @@ static BOOLEAN at_type_name_label(PARSER *p)
     return p->after == ':';
 }
 
+/* TRUE when the next tokens are * and ], the dimension of an array
+   parameter of a size not told; the ] is kept for take. */
+static BOOLEAN star_closes_dimension(PARSER *p)
+{
+    if (peek(p) != '*')
+        return FALSE;
+    if (p->after == NO_TOKEN) {
+        p->after = read_token(FALSE, &p->after_name_id);
+        p->after_value = yylval;
+        p->after_place = DIAG_PLACE{tok_line, tok_col};
+        p->after_spelling.assign(yytext, strnlen(yytext, 64));
+    }
+    return p->after == ']';
+}
+
 /* The spelling of a one-character token, or of a keyword's. */
 static const char *token_text(int token)
 {
@@ -417,7 +432,8 @@ static EXPR parse_unary(PARSER *p, BOOLEAN waits);
 static TYPE parse_type_name(PARSER *p);
 typedef std::vector<std::pair<TYPE_SPECIFIER, TYPE>> SPECIFIERS;
 static SPECIFIERS parse_specifier_qualifier_list(PARSER *p);
-static TYPE parse_type_name_after(PARSER *p, const SPECIFIERS &read);
+static TYPE parse_type_name_after(PARSER *p, const SPECIFIERS &read,
+                                  TYPE_QUALIFIER *qual = NULL);
 static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e);
 static EXPR parse_compound_literal(PARSER *p, TYPE type, BOOLEAN waits);
 static void refuse_later_keyword(PARSER *p);
@@ -467,8 +483,9 @@ static BOOLEAN is_function_name(const char *text)
 
 /* The type name of a generic association.  Plain char is signed char
    here, so an association that spells signed char could not be told from
-   one for char: it is refused. */
-static TYPE parse_generic_type_name(PARSER *p)
+   one for char: it is refused.  The qualifiers at the type's top go to
+   *qual. */
+static TYPE parse_generic_type_name(PARSER *p, TYPE_QUALIFIER *qual)
 {
     SPECIFIERS specs = parse_specifier_qualifier_list(p);
     BOOLEAN is_signed = FALSE, is_char = FALSE;
@@ -476,7 +493,8 @@ static TYPE parse_generic_type_name(PARSER *p)
         is_signed = is_signed || s.first == SIGNED_SPEC;
         is_char = is_char || s.first == CHAR_SPEC;
     }
-    TYPE type = parse_type_name_after(p, specs);
+    *qual = NO_QUAL;
+    TYPE type = parse_type_name_after(p, specs, qual);
     if (!is_signed || !is_char)
         return type;
     error("`_Generic' association of signed char is not supported (char is signed)");
@@ -504,19 +522,21 @@ static EXPR parse_generic(PARSER *p)
     do {
         expect(p, ',');
         TYPE type = NULL;
+        TYPE_QUALIFIER qual = NO_QUAL;
         BOOLEAN is_default = peek(p) == DEFAULT;
         if (is_default)
             take(p);
         else
-            type = parse_generic_type_name(p);
+            type = parse_generic_type_name(p, &qual);
         expect(p, ':');
-        BOOLEAN left_out = type != NULL && control != NULL && !generic_chooses(control, type);
+        BOOLEAN left_out = type != NULL && control != NULL
+                           && !generic_chooses(control, type, qual);
         if (left_out)
             begin_unevaluated();
         EXPR e = parse_assignment(p, TRUE);
         if (left_out)
             end_unevaluated();
-        add_generic_association(&selection, control, is_default, type, e);
+        add_generic_association(&selection, control, is_default, type, qual, e);
     } while (peek(p) == ',');
     expect(p, ')');
     return generic_selection(&selection, control);
@@ -1788,12 +1808,22 @@ static void parse_identifier_list(PARSER *p)
     }
 }
 
-/* The qualifiers and the static that C99 allows in a parameter's brackets
-   ([static 4], [restrict], [const n]) say things of the pointer that the
-   parameter is; they are read and left out. */
-static void skip_bracket_qualifiers(PARSER *p)
+/* After the [ of an array declarator: static and type qualifiers, which
+   a parameter's outermost array may hold.  The parameter is a pointer,
+   which they would qualify or promise to be large enough: they are read
+   and left out.  So is a * for the dimension there, which the pointer
+   does not need. */
+static void skip_array_qualifiers(PARSER *p, BOOLEAN outermost)
 {
-    while (is_qualifier(peek(p)) || peek(p) == STATIC || peek(p) == KW_IGNORED)
+    BOOLEAN read = FALSE;
+    while (peek(p) == STATIC || is_qualifier(peek(p)) || peek(p) == KW_IGNORED) {
+        take(p);
+        read = TRUE;
+    }
+    outermost = outermost && p->in_parameter;
+    if (read && !outermost)
+        error("static or type qualifiers in non-parameter array declarator");
+    if (outermost && star_closes_dimension(p))
         take(p);
 }
 
@@ -1807,7 +1837,7 @@ static DECL parse_declarator_suffixes(PARSER *p, DECL d)
     for (;;) {
         if (peek(p) == '[') {
             take(p);
-            skip_bracket_qualifiers(p);
+            skip_array_qualifiers(p, d->tag == ID);
             /* a parameter's own array is a pointer: a length that is no
                constant (often an earlier parameter) is left out */
             BOOLEAN outer = p->in_parameter && d->tag == ID;
@@ -1879,7 +1909,7 @@ static DECL parse_direct_declarator(PARSER *p, int kind, BOOLEAN *named)
         }
     } else if (token == '[' && kind != NAMED_DECLARATOR) {
         take(p);
-        skip_bracket_qualifiers(p);
+        skip_array_qualifiers(p, TRUE);
         EXPR dim = peek(p) == ']' ? NULL : parse_constant_expression(p);
         expect(p, ']');
         d = build_decl(ARRAY, dim, FALSE, abstract_leaf(), NULL, NULL);
@@ -1920,14 +1950,14 @@ static DECL parse_declarator(PARSER *p, int kind, BOOLEAN *named)
 /* type-name:
        specifier-qualifier-list abstract-declarator?
    the specifiers read already. */
-static TYPE parse_type_name_after(PARSER *p, const SPECIFIERS &read)
+static TYPE parse_type_name_after(PARSER *p, const SPECIFIERS &read, TYPE_QUALIFIER *qual)
 {
     SPEC_LIST specs = spec_list_of(read);
     if (!opens_declarator(peek(p), ABSTRACT_DECLARATOR))
-        return make_type_name(bucket_of(specs), NULL);
+        return make_type_name(bucket_of(specs), NULL, qual);
     BOOLEAN named;
     DECL d = parse_declarator(p, ABSTRACT_DECLARATOR, &named);
-    return make_type_name(bucket_of(specs), d);
+    return make_type_name(bucket_of(specs), d, qual);
 }
 
 /* type-name: specifier-qualifier-list abstract-declarator? */
@@ -2859,6 +2889,7 @@ int parse_translation_unit(void)
     run.parser.init.open_array_items = 0;
     run.parser.init.open = FALSE;
     run.parser.init_waits = FALSE;
+    run.parser.in_parameter = FALSE;
     run.parser.names_read = FALSE;
     run.parser.inline_read = FALSE;
     run.parser.in_parameter = FALSE;

@@ -37,6 +37,7 @@ TYPE generic_control_type(EXPR control)
     TYPE type = control->type;
     DIMFLAG dimflag;
     unsigned int dim;
+    TYPE_QUALIFIER qual;
     switch (ty_query(type)) {
     case TYARRAY:
         return ty_build_ptr(ty_query_array(type, &dimflag, &dim), NO_QUAL);
@@ -44,26 +45,35 @@ TYPE generic_control_type(EXPR control)
         return ty_build_ptr(type, NO_QUAL);
     case TYBITFIELD:
         return ty_bitfield_value(type);
+    case TYPTR:
+        return ty_build_ptr_to(ty_query_pointer(type, &qual), NO_QUAL,
+                               ty_query_pointer_target(type));
     default:
         return type;
     }
 }
 
-/* Types that one association may not name twice, and that select. */
+/* Types that one association may not name twice, and that select:
+   compatible, pointers only to alike qualified objects. */
 static BOOLEAN generic_compatible(TYPE a, TYPE b)
 {
-    return ty_test_equality(a, b) || compatible_functions(a, b)
-        || (ty_query(a) == TYPTR && ty_query(b) == TYPTR
-            && compatible_functions(ty_strip_modifier(a), ty_strip_modifier(b)));
+    if (ty_query(a) == TYPTR && ty_query(b) == TYPTR) {
+        TYPE_QUALIFIER qual_a, qual_b;
+        TYPE object_a = ty_query_pointer(a, &qual_a);
+        TYPE object_b = ty_query_pointer(b, &qual_b);
+        return qual_a == qual_b && ty_query_pointer_target(a) == ty_query_pointer_target(b)
+            && generic_compatible(object_a, object_b);
+    }
+    return ty_test_equality(a, b) || compatible_functions(a, b);
 }
 
-BOOLEAN generic_chooses(TYPE control, TYPE type)
+BOOLEAN generic_chooses(TYPE control, TYPE type, TYPE_QUALIFIER qual)
 {
-    return generic_compatible(control, type);
+    return qual == NO_QUAL && generic_compatible(control, type);
 }
 
 void add_generic_association(GENERIC_SELECTION *s, TYPE control, BOOLEAN is_default,
-                             TYPE type, EXPR e)
+                             TYPE type, TYPE_QUALIFIER qual, EXPR e)
 {
     if (is_default) {
         if (s->has_default)
@@ -74,13 +84,13 @@ void add_generic_association(GENERIC_SELECTION *s, TYPE control, BOOLEAN is_defa
     }
     if (type == NULL)
         return;
-    for (TYPE t : s->types)
-        if (generic_compatible(t, type)) {
+    for (const auto &t : s->types)
+        if (t.second == qual && generic_compatible(t.first, type)) {
             error("`_Generic' specifies two compatible types");
             return;
         }
-    s->types.push_back(type);
-    if (control != NULL && generic_compatible(control, type))
+    s->types.push_back({type, qual});
+    if (control != NULL && generic_chooses(control, type, qual))
         s->chosen = e;
 }
 

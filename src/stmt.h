@@ -21,7 +21,7 @@ EXPR function_name_expr(void);
 /* A generic selection (full language) as its associations are read:
    the types named so far, and the chosen operand and the default's. */
 typedef struct {
-    std::vector<TYPE> types;
+    std::vector<std::pair<TYPE, TYPE_QUALIFIER>> types;
     EXPR chosen = NULL;
     EXPR fallback = NULL;
     BOOLEAN has_default = FALSE;
@@ -29,14 +29,18 @@ typedef struct {
 
 /* The type that a controlling expression selects by: its value's type
    without promotion, an array or function as a pointer; null for an
-   erroneous one.  The expression itself is not run. */
+   erroneous one; a pointer without its own qualifiers, as the value has
+   none.  The expression itself is not run. */
 TYPE generic_control_type(EXPR control);
-/* Whether an association for type is the one chosen for control. */
-BOOLEAN generic_chooses(TYPE control, TYPE type);
-/* One association: the operand e for type (null with is_default);
-   two compatible types, or two defaults, are reported. */
+/* Whether an association for type, qualified by qual at its top (as
+   const int or int *const), is the one chosen for control: a qualified
+   one never is. */
+BOOLEAN generic_chooses(TYPE control, TYPE type, TYPE_QUALIFIER qual);
+/* One association: the operand e for type qualified by qual (type null
+   with is_default); two compatible types, or two defaults, are
+   reported. */
 void add_generic_association(GENERIC_SELECTION *s, TYPE control, BOOLEAN is_default,
-                             TYPE type, EXPR e);
+                             TYPE type, TYPE_QUALIFIER qual, EXPR e);
 /* The operand chosen for control, else the default's; an error when
    there is neither. */
 EXPR generic_selection(GENERIC_SELECTION *s, TYPE control);

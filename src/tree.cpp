@@ -10,9 +10,11 @@
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "backend-x86.h"
+#include "bucket.h"
 #include "encode.h"
 #include "language.h"
 #include "freelist.h"
@@ -744,6 +746,19 @@ static BOOLEAN is_null_pointer(EXPR e)
         && is_void_pointer(e->type) && is_null_constant(e->u.unop.left);
 }
 
+/* Pointers to an enumeration and to the integer type of its values
+   (int, or unsigned int where no enumerator is negative): compatible
+   types, as gcc has them (full language). */
+static BOOLEAN enum_pointer_pair(TYPE a, TYPE b)
+{
+    if (!features.unsigned_enums || ty_query(a) != TYPTR || ty_query(b) != TYPTR)
+        return FALSE;
+    TYPE x = pointee(a), y = pointee(b);
+    if (ty_query(x) != TYENUM)
+        std::swap(x, y);
+    return ty_query(x) == TYENUM && ty_query(y) == ty_enum_value_tag(x);
+}
+
 /* A pointer of another type, or an integer, assigned to a pointer: in
    the full language a warning, and the bits are kept as a cast keeps
    them; FALSE when the conversion is refused. */
@@ -752,7 +767,8 @@ static BOOLEAN warns_pointer_mismatch(EXPR *expr, TYPE ltype, const char *contex
     if (!features.pointer_mismatch_warns)
         return FALSE;
     if (is_pointer(*expr)) {
-        warning("%s from incompatible pointer type", context);
+        if (!enum_pointer_pair((*expr)->type, ltype))
+            warning("%s from incompatible pointer type", context);
     } else {
         TYPETAG t = ty_query((*expr)->type);
         if (!ty_is_integer_tag(t) && t != TYENUM)
@@ -1771,6 +1787,12 @@ static TYPE cond_branch_type(EXPR *left, EXPR *right)
         return merged_pointer((*left)->type, (*right)->type);
     if (lptr && rptr && void_pointer_pair((*left)->type, (*right)->type))
         return void_pointer_branches(left, right);
+    if (lptr && rptr && enum_pointer_pair((*left)->type, (*right)->type)) {
+        TYPE type = merged_pointer((*left)->type, (*right)->type);
+        *left = make_convert_expr(*left, type);
+        *right = make_convert_expr(*right, type);
+        return type;
+    }
     if (lptr && is_null_constant(*right)) {
         *right = make_convert_expr(*right, (*left)->type);
         return (*left)->type;
@@ -2212,10 +2234,16 @@ EXPR make_cast_expr(TYPE type, EXPR expr)
             || to == TYFLOAT || to == TYDOUBLE
             || (features.wide_integers && to != TYPTR)))
         return fold_cast(value, type);
-    /* a pointer cast may change only the pointed-to object's qualifiers */
-    if (ty_test_equality(value->type, type)
-        && !(to == TYPTR && ty_query_pointer_target(value->type) != ty_query_pointer_target(type)))
-        return value;
+    if (ty_test_equality(value->type, type)) {
+        if (to != TYPTR || !features.pointee_qualifiers || value->type == type)
+            return value;
+        /* equal but for the qualifiers of what they point to: the value
+           takes the cast's type, so that (char *) drops a const */
+        EXPR copy = e_alloc();
+        *copy = *value;
+        copy->type = type;
+        return copy;
+    }
     return new_unop(CONVERT_EOP, type, value);
 }
 
@@ -2316,12 +2344,15 @@ EXPR make_sizeof_expr(EXPR expr)
     return make_sizeof_type(expr->type);
 }
 
-TYPE make_type_name(BUCKET_PTR bucket, DECL decl)
+TYPE make_type_name(BUCKET_PTR bucket, DECL decl, TYPE_QUALIFIER *qual)
 {
     if (bucket == NULL || is_error_decl(bucket))
         return NULL;
-    if (decl == NULL)
+    if (decl == NULL) {
+        if (qual != NULL)
+            *qual = get_qual(bucket);
         return build_base(bucket);
+    }
     /* a variable length in a type name would be computed where the type
        name is read, not each time its expression is evaluated */
     for (DECL d = decl; d != NULL && d->tag != ID;
@@ -2335,6 +2366,8 @@ TYPE make_type_name(BUCKET_PTR bucket, DECL decl)
     DLIST dl = insert_decl(bucket, decl);
     if (dl == NULL)
         return NULL;
+    if (qual != NULL)
+        *qual = dl->qual;
     if (dl->is_ref) {
         error("reference in type name");
         return NULL;

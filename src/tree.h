@@ -344,8 +344,10 @@ std::string string_literal_bytes(const char *s);
    terminating zero. */
 std::vector<unsigned int> wide_literal_codes(const char *codes);
 /* The type named by a type name: specifiers and an abstract declarator
-   (null when there is none); null for an erroneous one. */
-TYPE make_type_name(BUCKET_PTR bucket, DECL decl);
+   (null when there is none); null for an erroneous one.  qual, when
+   given, receives the qualifiers of the named type's top (const int,
+   int *const). */
+TYPE make_type_name(BUCKET_PTR bucket, DECL decl, TYPE_QUALIFIER *qual = NULL);
 
 /* Folds op on constant operands (right is null for a unary operator)
    into left, releasing right. */

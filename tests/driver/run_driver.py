@@ -77,7 +77,7 @@ int main()
 }
 """
 
-WARNING_C = r"""double d = 2;
+WARNING_C = r"""double d = 2; char *w = (int *) 0;
 int printf();
 
 int main()
@@ -702,7 +702,7 @@ CASES = [
      ["bad.c"], dict(rc=1)),
     ("a warning does not stop the build", {"warn.c": WARNING_C}, ["warn.c"],
      dict(made=["a.out"],
-          err=[r"warn\.c:1:\d+: warning: converting integer to floating point"],
+          err=[r"warn\.c:1:\d+: warning: initialization from incompatible pointer type"],
           then=[(["./a.out"], 0, "2\n")])),
     ("a missing input file", {}, ["nosuch.c"],
      dict(rc=1, err=[r"c32: cannot open 'nosuch\.c': No such file or directory$"])),
@@ -1030,7 +1030,7 @@ CASES = [
        args, expect)
       for what, args, expect in [
           ("a warning fails the build, as the C compiler says", ["-Werror", "warn.c"],
-           dict(rc=1, err=[r"warn\.c:1:12: error: converting integer",
+           dict(rc=1, err=[r"warn\.c:1:\d+: error: initialization from incompatible",
                            r"^c32: all warnings being treated as errors$"])),
           ("-Wno-error after it", ["-Werror", "-Wno-error", "warn.c"],
            dict(made=["a.out"], err=[r"warn\.c:1:\d+: warning: "])),

@@ -7,4 +7,4 @@
 #pragma pack(1)
 struct bits { char c; int b : 4; };
 struct plain { char c; int i; };
-int sizes[sizeof(struct bits) == 4 && sizeof(struct plain) == 5 ? 1 : -1];
+int sizes[sizeof(struct bits) == 2 && sizeof(struct plain) == 5 ? 1 : -1];
