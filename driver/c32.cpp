@@ -930,8 +930,10 @@ static bool take_diagnostics(const OPTIONS &opt, const INPUT &in, const PP_MAP &
 
 static std::string column_title(const TOOLS &tools)
 {
-    return tools.full_language ? "the full language (compiler-ext)"
-                               : "the specified language (compiler, --strict)";
+    if (!tools.full_language)
+        return "the specified language (compiler, --strict)";
+    return tools.level == "-O0" ? "the full language, stack machine (compiler-ext -O0)"
+                                : "the full language, optimized (compiler-ext)";
 }
 
 /* Writes the page of IN into the temporary PATH: compiled with TOOLS and,
@@ -979,11 +981,14 @@ static bool explain_file(const TOOLS &tools, const TOOLS *other, const OPTIONS &
    file with errors, whose diagnostics it shows. */
 static int explain_all(const TOOLS &tools, const OPTIONS &opt)
 {
-    TOOLS other;
-    if (opt.explain_compare && !tc_find_tools(other, opt.dump, !opt.strict, true, false))
+    /* the full language's page sets the optimized code beside the stack
+       machine's; --strict's the full language's stack machine beside the
+       specified language's */
+    TOOLS other = tools;
+    if (opt.explain_compare && opt.strict
+        && !tc_find_tools(other, opt.dump, false, true, false))
         return EXIT_FAILED;
-    if (other.full_language)
-        other.level = "-O0";   /* the stack machine's code, as in the first column */
+    other.level = opt.strict ? "-O0" : "";
     bool ok = true;
     for (size_t k = 0; k < opt.inputs.size(); k++) {
         const INPUT &in = opt.inputs[k];
