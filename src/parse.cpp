@@ -2781,6 +2781,7 @@ static void note_function_declarations(DLIST list, BUCKET_PTR bucket, BOOLEAN is
 /* external-declaration:
        function-definition
        declaration
+       ';'                                   (GNU)
    A definition without specifiers opens with its declarator; after the
    first declarator of a declaration a brace opens a definition. */
 static void parse_external_declaration(PARSER *p)
@@ -2793,6 +2794,11 @@ static void parse_external_declaration(PARSER *p)
     }
     while (peek(p) == KW_EXTENSION)
         take(p);
+    if (peek(p) == ';') {
+        /* a stray semicolon, as after a function's body: GNU C accepts it */
+        take(p);
+        return;
+    }
     if (!starts_declaration(peek(p)) && !unknown_type_name(p, TRUE)) {
         int token = peek(p);
         if (token != IDENTIFIER && token != '*' && token != '&' && token != '(')
