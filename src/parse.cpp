@@ -2581,6 +2581,7 @@ static void parse_jump(PARSER *p)
 
 /* labeled-statement:
        case constant-expression : statement
+       case constant-expression ... constant-expression : statement  (GNU)
        default : statement */
 static void parse_case(PARSER *p)
 {
@@ -2591,13 +2592,13 @@ static void parse_case(PARSER *p)
     } else {
         take(p);
         EXPR value = parse_constant_expression(p);
+        EXPR high = NULL;
         if (peek(p) == ELLIPSIS) {
-            error("case ranges are not supported");
             take(p);
-            parse_constant_expression(p);
+            high = parse_constant_expression(p);
         }
         expect(p, ':');
-        place_case_label(value);
+        place_case_label(value, high);
     }
     parse_statement(p);
 }

@@ -12,10 +12,8 @@ int f(int n)
 {
     int c __attribute__((cleanup(release))) = 0;
     _Alignas(16) int local = 1;
-    switch (n) {
-    case 1 ... 5:
+    if (n)
         return c + local;
-    }
     __builtin_trap();
     return ({ n; });
 }
