@@ -69,6 +69,7 @@ typedef struct {
     ATTRIBUTES spec_attrs;  /* the GNU attributes and _Alignas among the
                                specifiers read last */
     BOOLEAN in_parameter;   /* a parameter's declarator is being read */
+    BOOLEAN in_member;      /* a member's declarator is being read */
     BOOLEAN outer_length;   /* the length of a parameter's array, which
                                only makes a pointer, is being read */
     DIAG_PLACE place;     /* where token begins */
@@ -1453,7 +1454,10 @@ static DECL parse_struct_declarator(PARSER *p, EXPR *width)
     *width = NULL;
     if (peek(p) != ':') {
         BOOLEAN named;
+        BOOLEAN was_in_member = p->in_member;
+        p->in_member = TRUE;
         d = parse_declarator(p, NAMED_DECLARATOR, &named);
+        p->in_member = was_in_member;
         if (peek(p) != ':')
             return d;
     }
@@ -1848,7 +1852,10 @@ static DECL parse_declarator_suffixes(PARSER *p, DECL d)
             if (outer && dim != NULL && dim->tag != INTCONST)
                 dim = NULL;
             expect(p, ']');
-            d = build_decl(ARRAY, dim, FALSE, d, NULL, NULL);
+            if (p->in_member && !p->in_parameter && d->tag == ID)
+                d = build_member_array_decl(dim, d);
+            else
+                d = build_decl(ARRAY, dim, FALSE, d, NULL, NULL);
         } else if (peek(p) == '(') {
             take(p);
             PARAM_LIST params = NULL;
@@ -2897,6 +2904,7 @@ int parse_translation_unit(void)
     run.parser.init.open = FALSE;
     run.parser.init_waits = FALSE;
     run.parser.in_parameter = FALSE;
+    run.parser.in_member = FALSE;
     run.parser.names_read = FALSE;
     run.parser.inline_read = FALSE;
     run.parser.in_parameter = FALSE;

@@ -6,7 +6,6 @@ int odd __attribute__((aligned(3)));
 int unknown_attr __attribute__((no_such_attribute));
 __attribute__((constructor(101))) void early(void) {}
 struct bits { int a : 3; int b : 5; } __attribute__((packed));
-struct zero { int n; int d[0]; };
 void release(int *p);
 int f(int n)
 {
