@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <unordered_map>
-#include <unordered_set>
+#include <map>
 #include <vector>
 
 #include "backend-x86.h"
@@ -32,9 +32,11 @@ static void c_free(CONTROL c) { c_free_list.give(c); }
 static LABEL_LIST l_alloc(void) { return l_free_list.take("l_alloc"); }
 
 /* The case values of each open switch, beside its case list, so that a
-   switch of many cases is not scanned again for every new one.  A record
-   forgets its values when it is popped. */
-static std::unordered_map<CONTROL, std::unordered_set<long long>> case_values;
+   switch of many cases is not scanned again for every new one: the ranges
+   of values taken, each lowest value with its highest, ordered as the
+   switch's type orders them.  A record forgets its values when it is
+   popped. */
+static std::unordered_map<CONTROL, std::map<unsigned long long, unsigned long long>> case_values;
 
 /* Labels are made in a fixed order (continue before break), since the
    order fixes their numbers in the output. */
@@ -58,6 +60,7 @@ void push_control(CONTROL_TAG tag)
         c->u.sw.dflt = nullptr;
         c->u.sw.brk = new_symbol();
         c->u.sw.type = TYSIGNEDINT;
+        c->u.sw.is_unsigned = FALSE;
         break;
     }
     c->next = global_control_stack;
@@ -109,6 +112,7 @@ char *start_switch(EXPR sw_expr)
     }
     /* equality of 32-bit words does not depend on their signedness */
     global_control_stack->u.sw.type = ty_is_long_long_tag(t) ? t : TYSIGNEDINT;
+    global_control_stack->u.sw.is_unsigned = ty_is_unsigned_tag(t);
     encode_expr(expr);
     encode_jump(label);
     return label;
@@ -121,8 +125,13 @@ void end_switch(char *label)
     encode_jump(sw->u.sw.brk);
     encode_label(label);
     encode_dispatch_start();
+    TYPETAG order = sw->u.sw.is_unsigned && sw->u.sw.type == TYSIGNEDINT ? TYUNSIGNEDINT
+                                                                          : sw->u.sw.type;
     for (LABEL_LIST c = sw->u.sw.cases; c; c = c->next)
-        encode_case_test(c->val, c->label, sw->u.sw.type);
+        if (c->high == c->val)
+            encode_case_test(c->val, c->label, sw->u.sw.type);
+        else
+            encode_case_range_test(c->val, c->high, c->label, order);
     encode_dispatch_end(sw->u.sw.dflt);
     encode_label(sw->u.sw.brk);
     pop_control();
@@ -141,11 +150,30 @@ static CONTROL innermost_switch(void)
     return nullptr;
 }
 
-void add_case_to_switch(EXPR expr, char *label)
+/* The value of a case constant in the switch's type: a 64-bit switch
+   compares each case converted to its type, a 32-bit one the low 32
+   bits. */
+static long long case_value(CONTROL sw, EXPR expr)
 {
-    if (expr->tag == ERROR)
+    return ty_is_long_long_tag(sw->u.sw.type)
+        ? make_cast_expr(ty_build_basic(sw->u.sw.type), expr)->u.intconst.val
+        : (int) expr->u.intconst.val;
+}
+
+/* VAL's place in the order of the switch's type. */
+static unsigned long long case_order(CONTROL sw, long long val)
+{
+    if (sw->u.sw.is_unsigned)
+        return ty_is_long_long_tag(sw->u.sw.type) ? (unsigned long long) val
+                                                  : (unsigned int) val;
+    return (unsigned long long) val ^ (1ULL << 63);
+}
+
+void add_case_to_switch(EXPR expr, char *label, EXPR high)
+{
+    if (expr->tag == ERROR || (high != nullptr && high->tag == ERROR))
         return;
-    if (expr->tag != INTCONST) {
+    if (expr->tag != INTCONST || (high != nullptr && high->tag != INTCONST)) {
         error("case label must be an integer constant");
         return;
     }
@@ -154,18 +182,29 @@ void add_case_to_switch(EXPR expr, char *label)
         error("case label not inside switch");
         return;
     }
-    /* a 64-bit switch compares each case converted to its type, a
-       32-bit one the low 32 bits */
-    long long val = ty_is_long_long_tag(sw->u.sw.type)
-        ? make_cast_expr(ty_build_basic(sw->u.sw.type), expr)->u.intconst.val
-        : (int) expr->u.intconst.val;
-    if (!case_values[sw].insert(val).second) {
-        error("duplicate value in case label: %lld", val);
+    long long val = case_value(sw, expr);
+    long long top = high != nullptr ? case_value(sw, high) : val;
+    unsigned long long low_key = case_order(sw, val), high_key = case_order(sw, top);
+    if (high_key < low_key) {
+        warning("empty range specified");
         return;
     }
+    /* the range taken that starts last at or below the new one's top is
+       the only one that may overlap it */
+    auto &taken = case_values[sw];
+    auto next = taken.upper_bound(high_key);
+    if (next != taken.begin() && std::prev(next)->second >= low_key) {
+        if (high != nullptr)
+            error("duplicate (or overlapping) case value");
+        else
+            error("duplicate value in case label: %lld", val);
+        return;
+    }
+    taken.emplace(low_key, high_key);
     LABEL_LIST node = l_alloc();
     node->label = label;
     node->val = val;
+    node->high = top;
     node->next = sw->u.sw.cases;
     sw->u.sw.cases = node;
     frame_switch_labelled();

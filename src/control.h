@@ -14,10 +14,12 @@ typedef struct expr_data *EXPR;
 typedef enum { CT_FCN = 0, CT_LOOP = 1, CT_SWITCH = 2 } CONTROL_TAG;
 
 /* One case of a switch: its label and value, of the switch's type (all
-   the bits of a long long). */
+   the bits of a long long); a range of values (GNU) runs from val to
+   high, which is val for a single value. */
 typedef struct lab_list {
     char *label;
     long long val;
+    long long high;
     struct lab_list *next;
 } LAB_LIST_REC, *LABEL_LIST;
 
@@ -27,7 +29,7 @@ typedef struct c_rec {
     union {
         struct { char *ret; TYPE type; } fn;
         struct { char *cont; char *brk; } lp;
-        struct { LABEL_LIST cases; char *dflt; char *brk; TYPETAG type; } sw;
+        struct { LABEL_LIST cases; char *dflt; char *brk; TYPETAG type; BOOLEAN is_unsigned; } sw;
     } u;
 } C_REC, *CONTROL;
 
@@ -46,8 +48,9 @@ void check_control(CONTROL_TAG tag, const char *caller);
 char *start_switch(EXPR sw_expr);
 /* After the switch body: the dispatch code and the break label. */
 void end_switch(char *label);
-/* Record a case (a folded constant) of the innermost switch. */
-void add_case_to_switch(EXPR expr, char *label);
+/* Record a case (a folded constant) of the innermost switch; with HIGH,
+   the range of values from EXPR to HIGH (GNU). */
+void add_case_to_switch(EXPR expr, char *label, EXPR high = nullptr);
 /* Record the default label of the innermost switch. */
 void add_default_to_switch(char *label);
 

@@ -487,6 +487,7 @@ TYPE enum_type(ST_ID tag, BOOLEAN defines)
 static std::unordered_map<MEMBER_LIST, std::unordered_set<ST_ID>> member_names;
 
 static MEMBER_LIST check_flexible_members(MEMBER_LIST members, BOOLEAN is_union);
+static MEMBER_LIST check_sized_members(MEMBER_LIST members, const char *kind);
 
 /* A structure or union type.  A list defines one: it completes the
    incomplete type of a tag declared earlier in the same block, or makes
@@ -508,6 +509,8 @@ TYPE record_type(TYPETAG tag, ST_ID id, MEMBER_LIST members,
     if (defines) {
         if (features.flexible_array_members)
             members = check_flexible_members(members, tag == TYUNION);
+        if (features.zero_length_members)
+            members = check_sized_members(members, kind);
         member_names.erase(members);
         members = fit_members(members, tag == TYUNION);
     }
@@ -694,6 +697,19 @@ static MEMBER_LIST check_flexible_members(MEMBER_LIST members, BOOLEAN is_union)
             kept = append_members(kept, m);
     }
     return kept;
+}
+
+/* A structure or union of zero-length arrays only would have no size, which
+   the code generator cannot step over: it is reported and its members are
+   dropped. */
+static MEMBER_LIST check_sized_members(MEMBER_LIST members, const char *kind)
+{
+    for (MEMBER_LIST m = members; m; m = m->next)
+        if (!is_zero_length_array(m->type))
+            return members;
+    if (members != NULL)
+        error("a %s of zero-length arrays only is not supported", kind);
+    return NULL;
 }
 
 /* The members of one declaration in a structure or union: objects of a

@@ -852,6 +852,14 @@ void encode_case_test(long long val, char *label, TYPETAG type)
     b_dispatch(B_EQ, type, val, label, TRUE);
 }
 
+void encode_case_range_test(long long low, long long high, char *label, TYPETAG type)
+{
+    char *next = new_symbol();
+    b_dispatch(B_LT, type, low, next, FALSE);
+    b_dispatch(B_LE, type, high, label, TRUE);
+    b_label(next);
+}
+
 void encode_dispatch_end(char *default_label)
 {
     b_internal_pop(TRUE);

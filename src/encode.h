@@ -67,6 +67,9 @@ void encode_return(EXPR expr, TYPE result);
    switch's type, end (with the default label or null). */
 void encode_dispatch_start(void);
 void encode_case_test(long long val, char *label, TYPETAG type = TYSIGNEDINT);
+/* A jump to LABEL for a value from LOW to HIGH, compared as TYPE orders
+   them. */
+void encode_case_range_test(long long low, long long high, char *label, TYPETAG type);
 void encode_dispatch_end(char *default_label);
 void encode_label(char *label);
 /* A label that jumps reach from anywhere in the function: the stack

@@ -695,6 +695,10 @@ TYPE next_item_type(INIT_STATE *init, TYPE target, TYPE element, unsigned int n)
         error("initialization of a flexible array member is not supported");
         return ty_build_basic(TYERROR);
     }
+    if (is_zero_length_array(m->type)) {
+        error("initialization of a zero-length array member is not supported");
+        return ty_build_basic(TYERROR);
+    }
     skip_bits(init, at - (n == 0 ? 0 : member_end(target, n - 1)));
     return m->type;
 }
@@ -778,6 +782,10 @@ static TYPE enter_place(INIT_STATE *init, INIT_LIST *list, unsigned int n)
     MEMBER_LIST m = record_member(list->target, n, &at);
     if (is_open_array(m->type)) {
         error("initialization of a flexible array member is not supported");
+        return ty_build_basic(TYERROR);
+    }
+    if (is_zero_length_array(m->type)) {
+        error("initialization of a zero-length array member is not supported");
         return ty_build_basic(TYERROR);
     }
     seek(init, list->at + at);

@@ -100,6 +100,9 @@ struct LANGUAGE_FEATURES {
                                      time, the array is on the stack */
     bool zero_length_arrays_refused;  /* a dimension of 0 (GNU) is refused
                                          as one */
+    bool zero_length_members;  /* a member's own array may have a dimension
+                                  of 0 (GNU): it takes no room, and is at
+                                  its element's alignment */
     bool implicit_declarations;  /* a call of an undeclared name declares
                                     it extern int (), with a warning */
     bool enum_bitfields;      /* a bit-field of an enumeration type holds

@@ -69,6 +69,7 @@ typedef struct {
     ATTRIBUTES spec_attrs;  /* the GNU attributes and _Alignas among the
                                specifiers read last */
     BOOLEAN in_parameter;   /* a parameter's declarator is being read */
+    BOOLEAN in_member;      /* a member's declarator is being read */
     BOOLEAN outer_length;   /* the length of a parameter's array, which
                                only makes a pointer, is being read */
     DIAG_PLACE place;     /* where token begins */
@@ -1453,7 +1454,10 @@ static DECL parse_struct_declarator(PARSER *p, EXPR *width)
     *width = NULL;
     if (peek(p) != ':') {
         BOOLEAN named;
+        BOOLEAN was_in_member = p->in_member;
+        p->in_member = TRUE;
         d = parse_declarator(p, NAMED_DECLARATOR, &named);
+        p->in_member = was_in_member;
         if (peek(p) != ':')
             return d;
     }
@@ -1848,7 +1852,10 @@ static DECL parse_declarator_suffixes(PARSER *p, DECL d)
             if (outer && dim != NULL && dim->tag != INTCONST)
                 dim = NULL;
             expect(p, ']');
-            d = build_decl(ARRAY, dim, FALSE, d, NULL, NULL);
+            if (p->in_member && !p->in_parameter && d->tag == ID)
+                d = build_member_array_decl(dim, d);
+            else
+                d = build_decl(ARRAY, dim, FALSE, d, NULL, NULL);
         } else if (peek(p) == '(') {
             take(p);
             PARAM_LIST params = NULL;
@@ -2581,6 +2588,7 @@ static void parse_jump(PARSER *p)
 
 /* labeled-statement:
        case constant-expression : statement
+       case constant-expression ... constant-expression : statement  (GNU)
        default : statement */
 static void parse_case(PARSER *p)
 {
@@ -2591,13 +2599,13 @@ static void parse_case(PARSER *p)
     } else {
         take(p);
         EXPR value = parse_constant_expression(p);
+        EXPR high = NULL;
         if (peek(p) == ELLIPSIS) {
-            error("case ranges are not supported");
             take(p);
-            parse_constant_expression(p);
+            high = parse_constant_expression(p);
         }
         expect(p, ':');
-        place_case_label(value);
+        place_case_label(value, high);
     }
     parse_statement(p);
 }
@@ -2781,6 +2789,7 @@ static void note_function_declarations(DLIST list, BUCKET_PTR bucket, BOOLEAN is
 /* external-declaration:
        function-definition
        declaration
+       ';'                                   (GNU)
    A definition without specifiers opens with its declarator; after the
    first declarator of a declaration a brace opens a definition. */
 static void parse_external_declaration(PARSER *p)
@@ -2793,6 +2802,11 @@ static void parse_external_declaration(PARSER *p)
     }
     while (peek(p) == KW_EXTENSION)
         take(p);
+    if (peek(p) == ';') {
+        /* a stray semicolon, as after a function's body: GNU C accepts it */
+        take(p);
+        return;
+    }
     if (!starts_declaration(peek(p)) && !unknown_type_name(p, TRUE)) {
         int token = peek(p);
         if (token != IDENTIFIER && token != '*' && token != '&' && token != '(')
@@ -2890,6 +2904,7 @@ int parse_translation_unit(void)
     run.parser.init.open = FALSE;
     run.parser.init_waits = FALSE;
     run.parser.in_parameter = FALSE;
+    run.parser.in_member = FALSE;
     run.parser.names_read = FALSE;
     run.parser.inline_read = FALSE;
     run.parser.in_parameter = FALSE;

@@ -7,10 +7,10 @@
 
 extern TYPETAG double_const_type;
 
-void place_case_label(EXPR expr)
+void place_case_label(EXPR expr, EXPR high)
 {
     char *label = new_symbol();
-    add_case_to_switch(expr, label);
+    add_case_to_switch(expr, label, high);
     encode_label(label);
 }
 

@@ -9,9 +9,9 @@
 #include "defs.h"
 #include "tree.h"
 
-/* Places a fresh label for a case of value expr, or for the default, of
-   the innermost switch. */
-void place_case_label(EXPR expr);
+/* Places a fresh label for a case of value expr (of the values from expr
+   to high, with high), or for the default, of the innermost switch. */
+void place_case_label(EXPR expr, EXPR high = nullptr);
 void place_default_label(void);
 
 /* __func__: the name of the function being compiled as a string literal

@@ -179,7 +179,15 @@ static BOOLEAN is_incomplete(TYPE type)
    dimension. */
 static BOOLEAN is_sizeless_pointee(TYPE type)
 {
-    return is_incomplete(type) || (features.open_array_arithmetic_refused && is_open_array(type));
+    return is_incomplete(type) || (features.open_array_arithmetic_refused && is_open_array(type))
+        || is_zero_length_array(type);
+}
+
+/* The refusal of arithmetic on a pointer to type, a sizeless pointee. */
+static const char *sizeless_pointee_refusal(TYPE type)
+{
+    return is_zero_length_array(type) ? "arithmetic on pointer to an empty aggregate"
+                                      : "arithmetic on a pointer to an incomplete type";
 }
 
 static BOOLEAN is_lvalue(EXPR expr)
@@ -1272,9 +1280,9 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
         if (features.stepped_pointee_checks && is_pointer(subexpr)
             && (ty_query(pointed_type(subexpr)) == TYFUNC
                 || is_sizeless_pointee(pointed_type(subexpr)))) {
-            error(ty_query(pointed_type(subexpr)) == TYFUNC
+            error("%s", ty_query(pointed_type(subexpr)) == TYFUNC
                   ? "arithmetic on function pointers not allowed"
-                  : "arithmetic on a pointer to an incomplete type");
+                  : sizeless_pointee_refusal(pointed_type(subexpr)));
             return make_error(e);
         }
         if (member_of_call(subexpr)) {
@@ -1286,7 +1294,7 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
                                                                           : "decrement"))
             return make_error(e);
         if (is_pointer(subexpr) && is_sizeless_pointee(pointed_type(subexpr))) {
-            error("arithmetic on a pointer to an incomplete type");
+            error("%s", sizeless_pointee_refusal(pointed_type(subexpr)));
             return make_error(e);
         }
         if (is_pointer(subexpr) && ty_query_vla_slot(pointed_type(subexpr)) != 0) {
@@ -1451,7 +1459,7 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
                 return NULL;
             }
             if (is_sizeless_pointee(pointed_type(*left))) {
-                error("arithmetic on a pointer to an incomplete type");
+                error("%s", sizeless_pointee_refusal(pointed_type(*left)));
                 return NULL;
             }
             *right = pointer_step(*right);
@@ -1471,7 +1479,7 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
         if (is_sizeless_pointee(pointed_type(*left))
             || (rptr && features.open_array_arithmetic_refused
                 && is_sizeless_pointee(pointed_type(*right)))) {
-            error("arithmetic on a pointer to an incomplete type");
+            error("%s", sizeless_pointee_refusal(pointed_type(*left)));
             return NULL;
         }
         if (!is_integer_type((*right)->type)
@@ -2501,6 +2509,7 @@ static void build_array_decl(DECL node, EXPR dim, DECL child)
         return;
     }
     node->u.array.vla_dim = NULL;
+    node->u.array.zero_length = FALSE;
     if (dim == NULL) {
         node->u.array.dim = 0;
         node->u.array.subdecl = child;
@@ -2565,6 +2574,18 @@ DECL build_decl(DECL_TAG tag, EXPR dim, BOOLEAN is_ref, DECL child,
     default:
         bug("build_decl: illegal declarator type");
     }
+    return node;
+}
+
+DECL build_member_array_decl(EXPR dim, DECL child)
+{
+    if (!features.zero_length_members || dim == NULL || dim->tag != INTCONST
+        || dim->u.intconst.val != 0)
+        return build_decl(ARRAY, dim, FALSE, child, NULL, NULL);
+    e_free(dim);
+    DECL node = build_decl(ARRAY, NULL, FALSE, child, NULL, NULL);
+    if (node->tag == ARRAY)
+        node->u.array.zero_length = TRUE;
     return node;
 }
 
@@ -2715,7 +2736,7 @@ DLIST insert_decl(BUCKET_PTR bucket, DECL decl)
             }
             if (!is_array_element(t, d))
                 return NULL;
-            if (d->u.array.dim == 0)
+            if (d->u.array.dim == 0 && !d->u.array.zero_length)
                 t = ty_build_array(t, NO_DIM, 0);
             else
                 t = ty_build_array(t, DIM_PRESENT, d->u.array.dim);
@@ -2857,6 +2878,16 @@ void make_global_declaration(ST_ID id, TYPE type, BOOLEAN init_flag,
     if (!install_decl(id, type, GDECL, is_static ? STATIC_SC : NO_SC, 0,
                       FALSE, mode))
         error("duplicate definition of `%s'", text);
+}
+
+BOOLEAN is_zero_length_array(TYPE type)
+{
+    DIMFLAG dimflag;
+    unsigned int dim;
+    if (ty_query(type) != TYARRAY || ty_query_vla_slot(type) != 0)
+        return FALSE;
+    ty_query_array(type, &dimflag, &dim);
+    return dimflag == DIM_PRESENT && dim == 0;
 }
 
 BOOLEAN is_open_array(TYPE type)

@@ -31,8 +31,9 @@ typedef enum {
 struct tree_rec {
     DECL_TAG tag;
     union {
-        /* vla_dim: a dimension computed at run time (dim is then 0) */
-        struct { int dim; DECL subdecl; EXPR vla_dim; } array;
+        /* vla_dim: a dimension computed at run time (dim is then 0);
+           zero_length: a dimension of 0 (dim 0 otherwise means none) */
+        struct { int dim; DECL subdecl; EXPR vla_dim; BOOLEAN zero_length; } array;
         struct { PARAM_LIST params; DECL subdecl; } function;
         struct { BOOLEAN is_ref; TYPE_QUALIFIER qual; DECL subdecl; } pointer;
         struct { ST_ID papers; } id;
@@ -61,6 +62,11 @@ void dl_free(DLIST dl);
    refers to the records of the function or of the file-scope
    declarations before it (types keep parameter lists of their own). */
 void release_function_records(void);
+
+/* The array declarator of a member's own name, of dimension dim: a
+   dimension of 0 makes a zero-length array (GNU) where the language has
+   them, else as build_decl. */
+DECL build_member_array_decl(EXPR dim, DECL child);
 
 /* A declarator node of kind tag over child (dim for ARRAY, pl for
    FUNCTION, is_ref for POINTER, id for ID); impossible declarators are
@@ -94,6 +100,9 @@ void make_global_declaration(ST_ID id, TYPE type, BOOLEAN init_flag,
 /* TRUE for an array type without its outermost dimension; the array type
    that an outermost dimension of n completes. */
 BOOLEAN is_open_array(TYPE type);
+/* An array of dimension 0 (GNU), not one whose size is computed at run
+   time. */
+BOOLEAN is_zero_length_array(TYPE type);
 TYPE completed_array(TYPE type, unsigned int n);
 /* TRUE for the integer constant 0. */
 BOOLEAN is_null_constant(EXPR e);

@@ -6,16 +6,13 @@ int odd __attribute__((aligned(3)));
 int unknown_attr __attribute__((no_such_attribute));
 __attribute__((constructor(101))) void early(void) {}
 struct bits { int a : 3; int b : 5; } __attribute__((packed));
-struct zero { int n; int d[0]; };
 void release(int *p);
 int f(int n)
 {
     int c __attribute__((cleanup(release))) = 0;
     _Alignas(16) int local = 1;
-    switch (n) {
-    case 1 ... 5:
+    if (n)
         return c + local;
-    }
     __builtin_trap();
     return ({ n; });
 }
