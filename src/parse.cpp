@@ -76,6 +76,8 @@ typedef struct {
     DIAG_PLACE after_place;
     std::string after_spelling;
     DIAG_PLACE last_end;  /* just past the last token taken */
+    DIAG_PLACE first_place;  /* where the name that opens a statement
+                                begins */
     BOOLEAN in_body;      /* a function's body is being read */
     long taken;           /* tokens taken so far */
     long taken_at_insertion;  /* their number when a missing ';' was last
@@ -434,7 +436,8 @@ typedef std::vector<std::pair<TYPE_SPECIFIER, TYPE>> SPECIFIERS;
 static SPECIFIERS parse_specifier_qualifier_list(PARSER *p);
 static TYPE parse_type_name_after(PARSER *p, const SPECIFIERS &read,
                                   TYPE_QUALIFIER *qual = NULL);
-static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e);
+static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e,
+                          DIAG_PLACE start = DIAG_PLACE{0, 0});
 static EXPR parse_compound_literal(PARSER *p, TYPE type, BOOLEAN waits);
 static void refuse_later_keyword(PARSER *p);
 
@@ -737,11 +740,14 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
 /* argument-expression-list:
        assignment-expression
        argument-expression-list , assignment-expression */
-static ARGLIST parse_arguments(PARSER *p, BOOLEAN waits)
+static ARGLIST parse_arguments(PARSER *p, BOOLEAN waits, std::vector<DIAG_PLACE> *places)
 {
+    places->push_back(p->place);
     ARGLIST args = insert_actual_arg(parse_assignment(p, waits), NULL);
     while (peek(p) == ',') {
         take(p);
+        peek(p);
+        places->push_back(p->place);
         args = insert_actual_arg(parse_assignment(p, waits), args);
     }
     return args;
@@ -756,8 +762,10 @@ static ARGLIST parse_arguments(PARSER *p, BOOLEAN waits)
        postfix-expression ++
        postfix-expression --
    A member name after . or -> is one even where it names a typedef.
-   e is the primary expression, read already. */
-static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e)
+   e is the primary expression, read already, which began at START (line
+   0: not known); a call's messages are at the called expression, its
+   arguments' at each argument. */
+static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e, DIAG_PLACE start)
 {
     for (;;) {
         switch (peek(p)) {
@@ -770,9 +778,15 @@ static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e)
         }
         case '(': {
             take(p);
-            ARGLIST args = peek(p) == ')' ? NULL : parse_arguments(p, waits);
+            std::vector<DIAG_PLACE> places;
+            ARGLIST args = peek(p) == ')' ? NULL : parse_arguments(p, waits, &places);
             expect(p, ')');
+            DIAG_PLACE focus = diag_focus;
+            diag_focus = start;
+            call_argument_places = &places;
             e = make_fcall_expr(e, args);
+            call_argument_places = NULL;
+            diag_focus = focus;
             break;
         }
         case '.':
@@ -921,7 +935,8 @@ static EXPR parse_unary(PARSER *p, BOOLEAN waits)
         take(p);
         return parse_cast(p, waits);
     }
-    return parse_postfix(p, waits, parse_primary(p, waits));
+    DIAG_PLACE start = p->place;
+    return parse_postfix(p, waits, parse_primary(p, waits), start);
 }
 
 /* cast-expression:
@@ -936,12 +951,13 @@ static EXPR parse_cast(PARSER *p, BOOLEAN waits, BOOLEAN *is_unary)
         *is_unary = TRUE;
     if (peek(p) != '(')
         return parse_unary(p, waits);
+    DIAG_PLACE start = p->place;
     take(p);
     refuse_statement_expression(p);
     if (!starts_type_name(peek(p))) {
         EXPR e = parse_expression(p, waits);
         expect(p, ')');
-        return parse_postfix(p, waits, e);
+        return parse_postfix(p, waits, e, start);
     }
     NESTING nest(p);
     TYPE type = parse_type_name(p);
@@ -1037,7 +1053,7 @@ static EXPR parse_conditional(PARSER *p, BOOLEAN waits, EXPR first,
                               BOOLEAN *is_unary)
 {
     BOOLEAN unary = TRUE;
-    EXPR cond = first != NULL ? parse_postfix(p, waits, first)
+    EXPR cond = first != NULL ? parse_postfix(p, waits, first, p->first_place)
                               : parse_cast(p, waits, &unary);
     cond = parse_binary_rest(p, waits, 1, cond, &unary);
     if (peek(p) == '?') {
@@ -1894,7 +1910,10 @@ static DECL parse_direct_declarator(PARSER *p, int kind, BOOLEAN *named)
     DECL d;
     int token = peek(p);
     if (token == IDENTIFIER && kind != ABSTRACT_DECLARATOR) {
-        d = build_decl(ID, NULL, FALSE, NULL, NULL, parse_identifier(p));
+        DIAG_PLACE at = p->place;
+        ST_ID id = parse_identifier(p);
+        note_declarator_place(id, at.line, at.column);
+        d = build_decl(ID, NULL, FALSE, NULL, NULL, id);
         *named = TRUE;
     } else if (token == '(') {
         take(p);
@@ -2615,6 +2634,7 @@ static void parse_name_statement(PARSER *p)
         encode_expr_statement(e);
         return;
     }
+    p->first_place = p->place;
     ST_ID id = parse_identifier(p);
     int line = diag_last_token.line;
     if (peek(p) == ':') {
