@@ -100,12 +100,14 @@ static void note_earlier(ST_DR old, const char *name, const char *what)
                    "previous %s of '%s' was here", what, name);
 }
 
-/* conflicting types for a name declared before as OLD (at its line in
-   the specified form, in a note in the full language). */
-static void report_conflicting_types(ST_DR old, const char *name)
+/* conflicting types for id, declared before as OLD (at its line in the
+   specified form; in the full language at the declarator, and a note at
+   the earlier one). */
+static void report_conflicting_types(ST_DR old, ST_ID id)
 {
+    const char *name = st_get_id_str(id);
     if (features.gnu_diagnostics)
-        error("conflicting types for '%s'", name);
+        error_place(declarator_place(id), "conflicting types for '%s'", name);
     else
         error("conflicting types for `%s' (declared at line %d)", name, old->u.decl.line);
     note_earlier(old, name, "declaration");
@@ -116,7 +118,7 @@ static TYPE redeclared_type(ST_ID id, ST_DR old, TYPE type, STORAGE_CLASS sc)
     const char *name = st_get_id_str(id);
     TYPE composite = composite_type(old->u.decl.type, type);
     if (composite == NULL) {
-        report_conflicting_types(old, name);
+        report_conflicting_types(old, id);
         return NULL;
     }
     BOOLEAN was_static = old->u.decl.sc == STATIC_SC;
@@ -987,7 +989,7 @@ static void check_old_style_definition(DLIST header, PARAM_LIST list, STORAGE_CL
     if (dr == NULL) {
         check_earlier_declaration(header, sc);
     } else if (!matches_prototype(proto, style, list)) {
-        report_conflicting_types(dr, st_get_id_str(header->id));
+        report_conflicting_types(dr, header->id);
     } else {
         TYPE written = header->type;
         header->type = dr->u.decl.type;

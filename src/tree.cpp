@@ -2815,6 +2815,14 @@ void note_declarator_place(ST_ID id, int line, int column)
     declarator_places[id] = {line, column};
 }
 
+DIAG_PLACE declarator_place(ST_ID id)
+{
+    auto found = declarator_places.find(id);
+    if (found == declarator_places.end())
+        return diag_here();
+    return DIAG_PLACE{found->second.first, found->second.second};
+}
+
 void mark_declared_here(ST_DR dr, ST_ID id)
 {
     dr->u.decl.line = sc_line();

@@ -92,6 +92,8 @@ extern const std::vector<DIAG_PLACE> *call_argument_places;
 /* The place of the latest declarator naming id (full language), which
    the record of its declaration keeps for the notes that point at it. */
 void note_declarator_place(ST_ID id, int line, int column);
+/* That place: the declarator being read, when a message is about it. */
+DIAG_PLACE declarator_place(ST_ID id);
 /* A record's declaration of id is the one being read now. */
 void mark_declared_here(ST_DR dr, ST_ID id);
 BOOLEAN install_decl(ST_ID id, TYPE type, STDR_TAG tag, STORAGE_CLASS sc,
