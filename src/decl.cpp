@@ -122,17 +122,18 @@ static TYPE redeclared_type(ST_ID id, ST_DR old, TYPE type, STORAGE_CLASS sc)
         return NULL;
     }
     BOOLEAN was_static = old->u.decl.sc == STATIC_SC;
-    if (sc == STATIC_SC && !was_static) {
-        error("static declaration of %s%s' follows non-static declaration", lq(), name);
-        note_earlier(old, name, "declaration");
-        return NULL;
-    }
-    if (sc == NO_SC && was_static && ty_query(type) != TYFUNC) {
-        error("non-static declaration of %s%s' follows static declaration", lq(), name);
-        note_earlier(old, name, "declaration");
-        return NULL;
-    }
-    return composite;
+    BOOLEAN to_static = sc == STATIC_SC && !was_static;
+    if (!to_static && !(sc == NO_SC && was_static && ty_query(type) != TYFUNC))
+        return composite;
+    const char *now = to_static ? "static" : "non-static";
+    const char *before = to_static ? "non-static" : "static";
+    if (features.gnu_diagnostics)
+        error_place(declarator_place(id), "%s declaration of '%s' follows %s declaration", now,
+                    name, before);
+    else
+        error("%s declaration of `%s' follows %s declaration", now, name, before);
+    note_earlier(old, name, "declaration");
+    return NULL;
 }
 
 /* The names that calls declared implicitly, each with the line of the

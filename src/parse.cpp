@@ -753,6 +753,25 @@ static ARGLIST parse_arguments(PARSER *p, BOOLEAN waits, std::vector<DIAG_PLACE>
     return args;
 }
 
+/* postfix-expression ( argument-expression-list? ), the called
+   expression e begun at START.  Out of line: deeply nested operands
+   recurse through parse_postfix, whose frame stays small. */
+__attribute__((noinline)) static EXPR parse_call(PARSER *p, BOOLEAN waits, EXPR e,
+                                                 DIAG_PLACE start)
+{
+    take(p);
+    std::vector<DIAG_PLACE> places;
+    ARGLIST args = peek(p) == ')' ? NULL : parse_arguments(p, waits, &places);
+    expect(p, ')');
+    DIAG_PLACE focus = diag_focus;
+    diag_focus = start;
+    call_argument_places = &places;
+    e = make_fcall_expr(e, args);
+    call_argument_places = NULL;
+    diag_focus = focus;
+    return e;
+}
+
 /* postfix-expression:
        primary-expression
        postfix-expression [ expression ]
@@ -776,19 +795,9 @@ static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e, DIAG_PLACE start)
             e = make_bin_expr(e, index, INDEX_EOP);
             break;
         }
-        case '(': {
-            take(p);
-            std::vector<DIAG_PLACE> places;
-            ARGLIST args = peek(p) == ')' ? NULL : parse_arguments(p, waits, &places);
-            expect(p, ')');
-            DIAG_PLACE focus = diag_focus;
-            diag_focus = start;
-            call_argument_places = &places;
-            e = make_fcall_expr(e, args);
-            call_argument_places = NULL;
-            diag_focus = focus;
+        case '(':
+            e = parse_call(p, waits, e, start);
             break;
-        }
         case '.':
         case ARROW: {
             BOOLEAN arrow = peek(p) == ARROW;
