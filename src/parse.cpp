@@ -960,13 +960,12 @@ static EXPR parse_cast(PARSER *p, BOOLEAN waits, BOOLEAN *is_unary)
         *is_unary = TRUE;
     if (peek(p) != '(')
         return parse_unary(p, waits);
-    DIAG_PLACE start = p->place;
     take(p);
     refuse_statement_expression(p);
     if (!starts_type_name(peek(p))) {
         EXPR e = parse_expression(p, waits);
         expect(p, ')');
-        return parse_postfix(p, waits, e, start);
+        return parse_postfix(p, waits, e);
     }
     NESTING nest(p);
     TYPE type = parse_type_name(p);

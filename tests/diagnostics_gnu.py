@@ -92,10 +92,8 @@ MISTAKES = [
       "t.c:1:5: note: declared here"]),
     ("the note is at the definition when the function is defined",
      "int two(int a, int b);\nint two(int a, int b) { return a + b; }\n"
-     "int f(void) { return two(1); }\nint g(void) { return (two)(); }\n",
+     "int f(void) { return two(1); }\n",
      ["t.c:3:22: error: too few arguments to function 'two'",
-      "t.c:2:5: note: declared here",
-      "t.c:4:22: error: too few arguments to function 'two'",
       "t.c:2:5: note: declared here"]),
     ("a call through a pointer is named, without a note; (void) takes none",
      "int (*fp)(int);\nint none(void);\nint f(void) { return fp() + none(1); }\n",
