@@ -85,24 +85,55 @@ static ST_DR earlier_file_scope_record(ST_ID id, BOOLEAN *other_kind)
    sc: the composite type, or null after a message for a conflict of types
    or of linkage.  A static name stays static when declared again extern,
    and a function also without class. */
+/* The quote that opens a name in a message: GNU tools write 'x'. */
+static const char *lq(void)
+{
+    return features.gnu_diagnostics ? "'" : "`";
+}
+
+/* In the full language a message about a name declared again is followed
+   by a note at the earlier declaration (WHAT: declaration, definition). */
+static void note_earlier(ST_DR old, const char *name, const char *what)
+{
+    if (features.gnu_diagnostics)
+        note_place(DIAG_PLACE{old->u.decl.line, old->u.decl.column},
+                   "previous %s of '%s' was here", what, name);
+}
+
+/* conflicting types for id, declared before as OLD (at its line in the
+   specified form; in the full language at the declarator, and a note at
+   the earlier one). */
+static void report_conflicting_types(ST_DR old, ST_ID id)
+{
+    const char *name = st_get_id_str(id);
+    if (features.gnu_diagnostics)
+        error_place(declarator_place(id), "conflicting types for '%s'", name);
+    else
+        error("conflicting types for `%s' (declared at line %d)", name, old->u.decl.line);
+    note_earlier(old, name, "declaration");
+}
+
 static TYPE redeclared_type(ST_ID id, ST_DR old, TYPE type, STORAGE_CLASS sc)
 {
     const char *name = st_get_id_str(id);
     TYPE composite = composite_type(old->u.decl.type, type);
     if (composite == NULL) {
-        error("conflicting types for `%s' (declared at line %d)", name, old->u.decl.line);
+        report_conflicting_types(old, id);
         return NULL;
     }
     BOOLEAN was_static = old->u.decl.sc == STATIC_SC;
-    if (sc == STATIC_SC && !was_static) {
-        error("static declaration of `%s' follows non-static declaration", name);
-        return NULL;
-    }
-    if (sc == NO_SC && was_static && ty_query(type) != TYFUNC) {
-        error("non-static declaration of `%s' follows static declaration", name);
-        return NULL;
-    }
-    return composite;
+    BOOLEAN to_static = sc == STATIC_SC && !was_static;
+    if (!to_static && !(sc == NO_SC && was_static && ty_query(type) != TYFUNC))
+        return composite;
+    const char *now = to_static ? "static" : "non-static";
+    const char *before = to_static ? "non-static" : "static";
+    if (features.gnu_diagnostics)
+        error_place(declarator_place(id), "%s declaration of '%s' follows %s declaration", now,
+                    name, before);
+    else
+        error("%s declaration of `%s' follows %s declaration", now, name, before);
+    note_earlier(old, name, "declaration");
+    return NULL;
 }
 
 /* The names that calls declared implicitly, each with the line of the
@@ -158,7 +189,8 @@ static void store_refused_values(BOOLEAN init_flag)
 static void define_global(ST_ID id, ST_DR dr)
 {
     if (dr->u.decl.defined) {
-        error("redefinition of `%s'", st_get_id_str(id));
+        error("redefinition of %s%s'", lq(), st_get_id_str(id));
+        note_earlier(dr, st_get_id_str(id), "definition");
         store_refused_values(TRUE);
         return;
     }
@@ -229,7 +261,9 @@ static void declare_file_scope(BUCKET_PTR bucket, DLIST dl, BOOLEAN init_flag)
             return;
         }
         dr->u.decl.type = dl->type = type;
-        dr->u.decl.line = sc_line();
+        /* a definition stays the place that later ones are told of */
+        if (!dr->u.decl.defined)
+            mark_declared_here(dr, dl->id);
     } else {
         if (!agrees_with_implicit(dl->id, dl->type, sc)) {
             store_refused_values(init_flag);
@@ -852,8 +886,10 @@ static void check_earlier_declaration(DLIST header, STORAGE_CLASS sc)
 {
     BOOLEAN other_kind;
     ST_DR dr = earlier_file_scope_record(header->id, &other_kind);
-    if (dr != NULL && dr->tag == FDECL)
-        error("redefinition of `%s'", st_get_id_str(header->id));
+    if (dr != NULL && dr->tag == FDECL) {
+        error("redefinition of %s%s'", lq(), st_get_id_str(header->id));
+        note_earlier(dr, st_get_id_str(header->id), "definition");
+    }
     else if (dr != NULL)
         redeclared_type(header->id, dr, header->type, sc);
     else
@@ -970,8 +1006,7 @@ static void check_old_style_definition(DLIST header, PARAM_LIST list, STORAGE_CL
     if (dr == NULL) {
         check_earlier_declaration(header, sc);
     } else if (!matches_prototype(proto, style, list)) {
-        error("conflicting types for `%s' (declared at line %d)",
-              st_get_id_str(header->id), dr->u.decl.line);
+        report_conflicting_types(dr, header->id);
     } else {
         TYPE written = header->type;
         header->type = dr->u.decl.type;

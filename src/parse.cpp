@@ -77,6 +77,8 @@ typedef struct {
     DIAG_PLACE after_place;
     std::string after_spelling;
     DIAG_PLACE last_end;  /* just past the last token taken */
+    DIAG_PLACE first_place;  /* where the name that opens a statement
+                                begins */
     BOOLEAN in_body;      /* a function's body is being read */
     long taken;           /* tokens taken so far */
     long taken_at_insertion;  /* their number when a missing ';' was last
@@ -435,7 +437,8 @@ typedef std::vector<std::pair<TYPE_SPECIFIER, TYPE>> SPECIFIERS;
 static SPECIFIERS parse_specifier_qualifier_list(PARSER *p);
 static TYPE parse_type_name_after(PARSER *p, const SPECIFIERS &read,
                                   TYPE_QUALIFIER *qual = NULL);
-static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e);
+static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e,
+                          DIAG_PLACE start = DIAG_PLACE{0, 0});
 static EXPR parse_compound_literal(PARSER *p, TYPE type, BOOLEAN waits);
 static void refuse_later_keyword(PARSER *p);
 
@@ -738,14 +741,36 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
 /* argument-expression-list:
        assignment-expression
        argument-expression-list , assignment-expression */
-static ARGLIST parse_arguments(PARSER *p, BOOLEAN waits)
+static ARGLIST parse_arguments(PARSER *p, BOOLEAN waits, std::vector<DIAG_PLACE> *places)
 {
+    places->push_back(p->place);
     ARGLIST args = insert_actual_arg(parse_assignment(p, waits), NULL);
     while (peek(p) == ',') {
         take(p);
+        peek(p);
+        places->push_back(p->place);
         args = insert_actual_arg(parse_assignment(p, waits), args);
     }
     return args;
+}
+
+/* postfix-expression ( argument-expression-list? ), the called
+   expression e begun at START.  Out of line: deeply nested operands
+   recurse through parse_postfix, whose frame stays small. */
+__attribute__((noinline)) static EXPR parse_call(PARSER *p, BOOLEAN waits, EXPR e,
+                                                 DIAG_PLACE start)
+{
+    take(p);
+    std::vector<DIAG_PLACE> places;
+    ARGLIST args = peek(p) == ')' ? NULL : parse_arguments(p, waits, &places);
+    expect(p, ')');
+    DIAG_PLACE focus = diag_focus;
+    diag_focus = start;
+    call_argument_places = &places;
+    e = make_fcall_expr(e, args);
+    call_argument_places = NULL;
+    diag_focus = focus;
+    return e;
 }
 
 /* postfix-expression:
@@ -757,8 +782,10 @@ static ARGLIST parse_arguments(PARSER *p, BOOLEAN waits)
        postfix-expression ++
        postfix-expression --
    A member name after . or -> is one even where it names a typedef.
-   e is the primary expression, read already. */
-static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e)
+   e is the primary expression, read already, which began at START (line
+   0: not known); a call's messages are at the called expression, its
+   arguments' at each argument. */
+static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e, DIAG_PLACE start)
 {
     for (;;) {
         switch (peek(p)) {
@@ -769,13 +796,9 @@ static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e)
             e = make_bin_expr(e, index, INDEX_EOP);
             break;
         }
-        case '(': {
-            take(p);
-            ARGLIST args = peek(p) == ')' ? NULL : parse_arguments(p, waits);
-            expect(p, ')');
-            e = make_fcall_expr(e, args);
+        case '(':
+            e = parse_call(p, waits, e, start);
             break;
-        }
         case '.':
         case ARROW: {
             BOOLEAN arrow = peek(p) == ARROW;
@@ -922,7 +945,8 @@ static EXPR parse_unary(PARSER *p, BOOLEAN waits)
         take(p);
         return parse_cast(p, waits);
     }
-    return parse_postfix(p, waits, parse_primary(p, waits));
+    DIAG_PLACE start = p->place;
+    return parse_postfix(p, waits, parse_primary(p, waits), start);
 }
 
 /* cast-expression:
@@ -1038,7 +1062,7 @@ static EXPR parse_conditional(PARSER *p, BOOLEAN waits, EXPR first,
                               BOOLEAN *is_unary)
 {
     BOOLEAN unary = TRUE;
-    EXPR cond = first != NULL ? parse_postfix(p, waits, first)
+    EXPR cond = first != NULL ? parse_postfix(p, waits, first, p->first_place)
                               : parse_cast(p, waits, &unary);
     cond = parse_binary_rest(p, waits, 1, cond, &unary);
     if (peek(p) == '?') {
@@ -1901,7 +1925,10 @@ static DECL parse_direct_declarator(PARSER *p, int kind, BOOLEAN *named)
     DECL d;
     int token = peek(p);
     if (token == IDENTIFIER && kind != ABSTRACT_DECLARATOR) {
-        d = build_decl(ID, NULL, FALSE, NULL, NULL, parse_identifier(p));
+        DIAG_PLACE at = p->place;
+        ST_ID id = parse_identifier(p);
+        note_declarator_place(id, at.line, at.column);
+        d = build_decl(ID, NULL, FALSE, NULL, NULL, id);
         *named = TRUE;
     } else if (token == '(') {
         take(p);
@@ -2623,6 +2650,7 @@ static void parse_name_statement(PARSER *p)
         encode_expr_statement(e);
         return;
     }
+    p->first_place = p->place;
     ST_ID id = parse_identifier(p);
     int line = diag_last_token.line;
     if (peek(p) == ':') {

@@ -28,6 +28,8 @@ typedef struct st_dr {
             BOOLEAN err;
             BOOLEAN read_only;   /* a const object (full language) */
             int line;            /* where it was last declared */
+            int column;          /* and its name's column there (full
+                                    language; 0: not known) */
             BOOLEAN defined;     /* a file-scope object with its storage
                                     and initial values (full language) */
             BOOLEAN tentative;   /* its zero-filled storage waits for the

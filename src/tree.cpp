@@ -372,28 +372,69 @@ void lookup_var(EXPR var)
 
 /* ---- calls ---- */
 
+const std::vector<DIAG_PLACE> *call_argument_places = NULL;
+
+/* The name of a called function or pointer, for messages: null for
+   another expression. */
+static const char *called_name(EXPR function)
+{
+    return function->tag == VAR ? st_get_id_str(function->u.var.id) : NULL;
+}
+
+/* A wrong count of arguments; in the full language the message names the
+   function (FEW: too few), and a note follows at its declaration. */
+static void report_argument_count(EXPR function, BOOLEAN few)
+{
+    const char *name = called_name(function);
+    const char *how = few ? "few" : "many";
+    if (!features.gnu_diagnostics || name == NULL) {
+        error("too %s arguments to function", how);
+        return;
+    }
+    error("too %s arguments to function '%s'", how, name);
+    int block;
+    ST_DR dr = st_lookup(function->u.var.id, &block);
+    if (dr != NULL && ty_query(function->type) == TYFUNC && dr->u.decl.column > 0)
+        note_place(DIAG_PLACE{dr->u.decl.line, dr->u.decl.column}, "declared here");
+}
+
 /* The full language checks a call against the prototype: each argument
    is converted to its parameter's type as assignment converts (a pointer
    to another pointer type warns, and is passed as a cast would pass it)
    and promoted again; arguments
    past the named parameters of a variadic prototype keep their default
    promotions.  A float parameter takes a float where the language passes
-   floats as they are.  FALSE after reporting a wrong count. */
-static BOOLEAN convert_args(ARGLIST args, PARAM_LIST params, BOOLEAN variadic)
+   floats as they are.  The messages about an argument are at it, and
+   name its number and the function.  FALSE after reporting a wrong
+   count. */
+static BOOLEAN convert_args(EXPR function, ARGLIST args, PARAM_LIST params, BOOLEAN variadic)
 {
     ARGLIST first = args ? args->next : NULL;
     ARGLIST a = first;
     PARAM_LIST p = params;
-    for (; a != NULL && p != NULL; p = p->next) {
+    const char *name = called_name(function);
+    size_t number = 0;
+    for (; a != NULL && p != NULL; p = p->next, number++) {
         EXPR arg = a->arg;
+        std::string context = "passing argument";
+        DIAG_PLACE focus = diag_focus;
+        if (features.gnu_diagnostics) {
+            context += " " + std::to_string(number + 1);
+            if (name != NULL)
+                context += std::string(" of '") + name + "'";
+            if (call_argument_places != NULL && number < call_argument_places->size())
+                diag_focus = (*call_argument_places)[number];
+        }
         /* a reference parameter takes the address the caller passes */
         if (p->is_ref && is_record(arg->type)) {
             error("passing a structure by value is not supported");
+            diag_focus = focus;
             return FALSE;
         } else if (p->is_ref)
             ;
         else
-            arg = make_assign_conversion(arg, p->type, "passing argument");
+            arg = make_assign_conversion(arg, p->type, context.c_str());
+        diag_focus = focus;
         if (arg->tag == ERROR)
             return FALSE;
         if (!(features.float_arguments && !p->is_ref && ty_query(p->type) == TYFLOAT)
@@ -403,11 +444,11 @@ static BOOLEAN convert_args(ARGLIST args, PARAM_LIST params, BOOLEAN variadic)
         a = a->next == first ? NULL : a->next;
     }
     if (p != NULL) {
-        error("too few arguments to function");
+        report_argument_count(function, TRUE);
         return FALSE;
     }
     if (a != NULL && !variadic) {
-        error("too many arguments to function");
+        report_argument_count(function, FALSE);
         return FALSE;
     }
     return TRUE;
@@ -444,6 +485,7 @@ EXPR make_fcall_expr(EXPR function, ARGLIST args)
     if (function->tag == ERROR || has_erroneous_arg(args))
         return make_error(function);
     EXPR e = e_alloc();
+    EXPR called = function;
     function = rvalue(function);
     TYPE ft = function->type;
     if (ty_query(ft) == TYPTR) {
@@ -463,11 +505,11 @@ EXPR make_fcall_expr(EXPR function, ARGLIST args)
         return make_error(e);
     }
     if (args != NULL && is_void_param_list(params)) {
-        error("too many arguments to function");
+        report_argument_count(called, FALSE);
         return make_error(e);
     }
     if (features.prototypes && params != NULL && !is_void_param_list(params)
-        && !convert_args(args, params, style == DOT_DOT_DOT))
+        && !convert_args(called, args, params, style == DOT_DOT_DOT))
         return make_error(e);
     e->u.fcall.fcn = function;
     e->u.fcall.args = args;
@@ -799,7 +841,7 @@ static BOOLEAN warn_discarded_qualifier(EXPR expr, TYPE ltype, const char *conte
     unsigned lost = ty_query_pointer_target(expr->type) & ~ty_query_pointer_target(ltype);
     if (lost == 0)
         return FALSE;
-    warning("%s discards `%s' qualifier from pointer target type", context,
+    warning("%s discards '%s' qualifier from pointer target type", context,
             lost & CONST_QUAL ? "const" : "volatile");
     return TRUE;
 }
@@ -2787,6 +2829,32 @@ DLIST dl_append(DLIST first, DLIST last)
     return first;
 }
 
+static std::unordered_map<ST_ID, std::pair<int, int>> declarator_places;
+
+void note_declarator_place(ST_ID id, int line, int column)
+{
+    declarator_places[id] = {line, column};
+}
+
+DIAG_PLACE declarator_place(ST_ID id)
+{
+    auto found = declarator_places.find(id);
+    if (found == declarator_places.end())
+        return diag_here();
+    return DIAG_PLACE{found->second.first, found->second.second};
+}
+
+void mark_declared_here(ST_DR dr, ST_ID id)
+{
+    dr->u.decl.line = sc_line();
+    dr->u.decl.column = 0;
+    auto found = declarator_places.find(id);
+    if (features.gnu_diagnostics && found != declarator_places.end()) {
+        dr->u.decl.line = found->second.first;
+        dr->u.decl.column = found->second.second;
+    }
+}
+
 /* The record is not released when installation fails. */
 BOOLEAN install_decl(ST_ID id, TYPE type, STDR_TAG tag, STORAGE_CLASS sc,
                      int binding, BOOLEAN is_ref, int mode)
@@ -2798,7 +2866,7 @@ BOOLEAN install_decl(ST_ID id, TYPE type, STDR_TAG tag, STORAGE_CLASS sc,
     dr->u.decl.binding = binding;
     dr->u.decl.is_ref = is_ref;
     dr->u.decl.err = FALSE;
-    dr->u.decl.line = sc_line();
+    mark_declared_here(dr, id);
     BOOLEAN ok;
     switch (mode) {
     case 0:

@@ -10,6 +10,7 @@
 #include "defs.h"
 #include "types.h"
 #include "symtab.h"
+#include "message.h"
 
 /* ---- declarators, declaration lists, initializers ---- */
 #include "bucket.h"
@@ -91,6 +92,16 @@ DLIST dl_append(DLIST first, DLIST last);
 /* Creates the data record of a declaration and installs it: mode 0 in the
    current block, mode 1 over the innermost visible declaration.  TRUE if
    installed; a failure is reported. */
+/* While the parser builds a call: where each of its arguments begins
+   (full language; null: not known). */
+extern const std::vector<DIAG_PLACE> *call_argument_places;
+/* The place of the latest declarator naming id (full language), which
+   the record of its declaration keeps for the notes that point at it. */
+void note_declarator_place(ST_ID id, int line, int column);
+/* That place: the declarator being read, when a message is about it. */
+DIAG_PLACE declarator_place(ST_ID id);
+/* A record's declaration of id is the one being read now. */
+void mark_declared_here(ST_DR dr, ST_ID id);
 BOOLEAN install_decl(ST_ID id, TYPE type, STDR_TAG tag, STORAGE_CLASS sc,
                      int binding, BOOLEAN is_ref, int mode);
 /* Emits the storage of a file-scope declaration, then installs it; a

@@ -903,10 +903,11 @@ CASES = [
      dict(rc=1, err=[r"^conflict\.c:1:\d+: warning: implicit declaration of function `f'$",
                      r"^conflict\.c:1:\d+: warning: implicit declaration of function `g'$",
                      r"^conflict\.c:1:\d+: warning: implicit declaration of function `h'$",
-                     r"^conflict\.c:2:\d+: error: conflicting types for `f' "
-                     r"\(declared at line 1\)$",
-                     r"^conflict\.c:3:\d+: error: static declaration of `g' follows "
-                     r"non-static declaration$"])),
+                     r"^conflict\.c:2:8: error: conflicting types for 'f'$",
+                     r"^conflict\.c:1: note: previous declaration of 'f' was here$",
+                     r"^conflict\.c:3:12: error: static declaration of 'g' follows "
+                     r"non-static declaration$",
+                     r"^conflict\.c:1: note: previous declaration of 'g' was here$"])),
     ("-std=c99 reaches the preprocessor", {"std.c": IMPLICIT_C.replace("later(2)", "0")},
      ["-std=c99", "--run", "std.c"], dict(out="199901\n", err=[])),
     ("errors before, inside and after included text name their file and line",
