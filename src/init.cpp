@@ -395,39 +395,34 @@ void init_expression(INIT_STATE *init, TYPE target, EXPR expr)
         init_scalar(init, target, expr);
 }
 
-/* The assembler text of a pointer's address constant (full language);
-   empty after a message. */
-static std::string address_text(TYPE target, EXPR expr)
+/* The assembler text of an address constant converted to the target
+   type (full language): a pointer's, or an integer's of a pointer's size
+   as (int) &x; empty after a message, refused says which. */
+static std::string address_text(TYPE target, EXPR expr,
+                                const char *refused = "initializer is not an address constant")
 {
     EXPR value = make_assign_conversion(rvalue(expr), target, "initialization");
     if (value->tag == ERROR)
         return "";
     std::string text = address_constant(value);
     if (text.empty())
-        error("initializer is not an address constant");
+        error("%s", refused);
     return text;
 }
 
-/* A pointer initialized with an address constant. */
+/* The address text of an integer initialized with an address constant. */
+static std::string integer_address_text(TYPE target, EXPR expr)
+{
+    return address_text(target, expr, "nonnumerical constant in initializer");
+}
+
+/* A pointer, or an integer of a pointer's size, initialized with an
+   address constant. */
 static void init_address(TYPE target, EXPR expr)
 {
     std::string text = address_text(target, expr);
     if (!text.empty())
         b_alloc_ptr(text.c_str());
-}
-
-/* The address text of an integer of a pointer's size initialized with an
-   address constant converted to it, as (int) &x (full language); "" after
-   an error. */
-static std::string integer_address_text(TYPE target, EXPR expr)
-{
-    EXPR value = make_assign_conversion(rvalue(expr), target, "initialization");
-    if (value->tag == ERROR)
-        return "";
-    std::string text = address_constant(value);
-    if (text.empty())
-        error("nonnumerical constant in initializer");
-    return text;
 }
 
 static void init_integer_address(TYPE target, EXPR expr)
