@@ -84,5 +84,7 @@ int main(void)
     printf("%d %d %d\n", (int) wcslen(ws), iswupper(ws[0]) != 0, (int) towlower(ws[0]));
     printf("%d %d\n", isnan(NAN) != 0, isinf(HUGE_VAL) != 0);
     printf("%d %d\n", INT_MAX == INT32_MAX, (bool) 5);
+    snprintf(buf, sizeof buf, "%p", (void *) &when);
+    printf("%d\n", strncmp(buf, "0x", 2) == 0);
     return EXIT_SUCCESS;
 }
