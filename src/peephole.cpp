@@ -43,6 +43,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -101,16 +102,30 @@ struct Insn {
 
 /* ---- parsing ---- */
 
-std::string trim(const std::string &s)
+/* A mnemonic, a name or an operand compared with a literal: inline, the
+   sizes first (the library's comparison is a call that measures the
+   literal each time, and the rules make millions of them). */
+inline bool operator==(const std::string &a, const char *b)
+{
+    size_t n = strlen(b);
+    return a.size() == n && memcmp(a.data(), b, n) == 0;
+}
+
+inline bool operator!=(const std::string &a, const char *b)
+{
+    return !(a == b);
+}
+
+std::string_view trim(std::string_view s)
 {
     size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos)
-        return "";
+    if (b == std::string_view::npos)
+        return {};
     size_t e = s.find_last_not_of(" \t");
     return s.substr(b, e - b + 1);
 }
 
-int find_reg(const std::string &name, int &size, bool &high)
+int find_reg(std::string_view name, int &size, bool &high)
 {
     for (int r = 0; r < NREGS; r++) {
         if (name == reg32[r]) { size = 4; high = false; return r; }
@@ -123,13 +138,24 @@ int find_reg(const std::string &name, int &size, bool &high)
     return -1;
 }
 
-bool parse_number(const std::string &s, long &out)
+bool parse_number(std::string_view s, long &out)
 {
     if (s.empty())
         return false;
+    /* strtol wants a terminated string; operands are short */
+    char buf[64];
+    std::string longer;
+    const char *p = buf;
+    if (s.size() < sizeof buf) {
+        memcpy(buf, s.data(), s.size());
+        buf[s.size()] = '\0';
+    } else {
+        longer.assign(s);
+        p = longer.c_str();
+    }
     char *end;
     errno = 0;
-    long v = strtol(s.c_str(), &end, 0);
+    long v = strtol(p, &end, 0);
     if (*end != '\0' || errno != 0)
         return false;
     out = v;
@@ -143,7 +169,7 @@ bool is_symbol_char(char c)
 }
 
 /* "name", "number", "name+number" or "name-number". */
-bool parse_displacement(const std::string &s, std::string &sym, long &value)
+bool parse_displacement(std::string_view s, std::string &sym, long &value)
 {
     sym.clear();
     value = 0;
@@ -156,7 +182,7 @@ bool parse_displacement(const std::string &s, std::string &sym, long &value)
         k++;
     if (k == 0 || (s[0] >= '0' && s[0] <= '9'))
         return false;
-    sym = s.substr(0, k);
+    sym.assign(s.substr(0, k));
     if (k == s.size())
         return true;
     if (s[k] != '+' && s[k] != '-')
@@ -168,7 +194,7 @@ bool parse_displacement(const std::string &s, std::string &sym, long &value)
     return true;
 }
 
-bool parse_reg_name(const std::string &s, int &reg)
+bool parse_reg_name(std::string_view s, int &reg)
 {
     int size;
     bool high;
@@ -178,7 +204,7 @@ bool parse_reg_name(const std::string &s, int &reg)
     return reg >= 0 && size == 4;
 }
 
-bool parse_operand(std::string s, Operand &o)
+bool parse_operand(std::string_view s, Operand &o)
 {
     s = trim(s);
     if (!s.empty() && s[0] == '*') {
@@ -188,9 +214,9 @@ bool parse_operand(std::string s, Operand &o)
     if (s.empty())
         return false;
     if (s[0] == '%') {
-        if (s.compare(0, 3, "%st") == 0) {
+        if (s.substr(0, 3) == "%st") {
             o.kind = Operand::FPREG;
-            o.text = s;
+            o.text.assign(s);
             return true;
         }
         o.kind = Operand::REG;
@@ -205,25 +231,26 @@ bool parse_operand(std::string s, Operand &o)
     size_t paren = s.find('(');
     if (!parse_displacement(s.substr(0, paren), o.sym, o.value))
         return false;
-    if (paren == std::string::npos)
+    if (paren == std::string_view::npos)
         return true;
     if (s.back() != ')')
         return false;
-    std::string inner = s.substr(paren + 1, s.size() - paren - 2);
-    std::vector<std::string> parts;
+    std::string_view inner = s.substr(paren + 1, s.size() - paren - 2);
+    std::string_view parts[3];
+    size_t nparts = 0;
     size_t start = 0;
     for (size_t k = 0; k <= inner.size(); k++)
         if (k == inner.size() || inner[k] == ',') {
-            parts.push_back(trim(inner.substr(start, k - start)));
+            if (nparts == 3)
+                return false;
+            parts[nparts++] = trim(inner.substr(start, k - start));
             start = k + 1;
         }
-    if (parts.size() > 3)
-        return false;
     if (!parts[0].empty() && !parse_reg_name(parts[0], o.base))
         return false;
-    if (parts.size() >= 2 && !parse_reg_name(parts[1], o.index))
+    if (nparts >= 2 && !parse_reg_name(parts[1], o.index))
         return false;
-    if (parts.size() == 3) {
+    if (nparts == 3) {
         long sc;
         if (!parse_number(parts[2], sc) || (sc != 1 && sc != 2 && sc != 4 && sc != 8))
             return false;
@@ -233,15 +260,15 @@ bool parse_operand(std::string s, Operand &o)
 }
 
 /* One line of the function; a back-end comment line gives false. */
-bool parse_line(const std::string &line, Insn &in)
+bool parse_line(std::string_view line, Insn &in)
 {
-    std::string t = trim(line);
-    in.text = line;
+    std::string_view t = trim(line);
+    in.text.assign(line);
     if (t.empty() || t[0] == '#')
         return false;
     if (line[0] != ' ' && line[0] != '\t' && t.back() == ':') {
         in.kind = Insn::LABEL;
-        in.op = t.substr(0, t.size() - 1);
+        in.op.assign(t.substr(0, t.size() - 1));
         return true;
     }
     if (t[0] == '.') {
@@ -252,8 +279,8 @@ bool parse_line(const std::string &line, Insn &in)
     size_t k = 0;
     while (k < t.size() && t[k] != ' ' && t[k] != '\t')
         k++;
-    in.op = t.substr(0, k);
-    std::string rest = trim(t.substr(k));
+    in.op.assign(t.substr(0, k));
+    std::string_view rest = trim(t.substr(k));
     int depth = 0;
     size_t start = 0;
     for (size_t i = 0; i <= rest.size() && !rest.empty(); i++) {
@@ -262,10 +289,9 @@ bool parse_line(const std::string &line, Insn &in)
         else if (i < rest.size() && rest[i] == ')')
             depth--;
         if (i == rest.size() || (rest[i] == ',' && depth == 0)) {
-            Operand o;
-            if (!parse_operand(rest.substr(start, i - start), o))
+            in.ops.emplace_back();
+            if (!parse_operand(rest.substr(start, i - start), in.ops.back()))
                 in.parsed = false;
-            in.ops.push_back(o);
             start = i + 1;
         }
     }
@@ -380,15 +406,15 @@ Lanes address_reads(const Operand &o)
 }
 
 /* The operand size an integer mnemonic's suffix gives, 0 for none. */
-int suffix_size(const std::string &op)
+int suffix_size(std::string_view op)
 {
     char c = op.back();
     return c == 'l' ? 4 : c == 'w' ? 2 : c == 'b' ? 1 : 0;
 }
 
-bool starts(const std::string &s, const char *prefix)
+bool starts(std::string_view s, std::string_view prefix)
 {
-    return s.compare(0, strlen(prefix), prefix) == 0;
+    return s.substr(0, prefix.size()) == prefix;
 }
 
 /* The condition codes of jCC and setCC. */
@@ -398,7 +424,7 @@ const char *const conditions[] = {
     "nge", "nl", "nle", "ng", "pe", "po", nullptr
 };
 
-bool is_condition(const std::string &cc)
+bool is_condition(std::string_view cc)
 {
     for (int k = 0; conditions[k] != nullptr; k++)
         if (cc == conditions[k])
@@ -407,7 +433,7 @@ bool is_condition(const std::string &cc)
 }
 
 /* The condition that holds when cc does not; "" for none known. */
-std::string negated(const std::string &cc)
+std::string negated(std::string_view cc)
 {
     static const char *const pairs[][2] = {
         {"e", "ne"}, {"z", "nz"}, {"l", "ge"}, {"le", "g"}, {"b", "ae"}, {"be", "a"},
@@ -476,7 +502,7 @@ Info describe(const Insn &in)
     Info f;
     if (in.kind != Insn::OP)
         return f;
-    const std::string &op = in.op;
+    std::string_view op = in.op;
     size_t n = in.ops.size();
     if (!in.parsed) {
         f.barrier = true;
@@ -488,7 +514,7 @@ Info describe(const Insn &in)
             return f;
         }
     int sz = suffix_size(op);
-    std::string stem = sz != 0 ? op.substr(0, op.size() - 1) : op;
+    std::string_view stem = sz != 0 ? op.substr(0, op.size() - 1) : op;
     auto reg_dst = [&](size_t k) { return in.ops[k].kind == Operand::REG; };
     /* a register operand must agree with the suffix */
     auto sizes_agree = [&]() {
@@ -825,40 +851,47 @@ void Function::parse(const std::string &text)
     std::string text_line = "\t.text\n";
     bool in_data = false;
     size_t start = 0;
-    while (start < text.size()) {
-        size_t nl = text.find('\n', start);
-        if (nl == std::string::npos)
-            nl = text.size();
-        std::string line = text.substr(start, nl - start);
+    std::string_view all(text);
+    while (start < all.size()) {
+        size_t nl = all.find('\n', start);
+        if (nl == std::string_view::npos)
+            nl = all.size();
+        std::string_view line = all.substr(start, nl - start);
         start = nl + 1;
-        std::string t = trim(line);
+        std::string_view t = trim(line);
         /* data in the middle of the function goes after it; the code
            is in .text or a section of its own, flagged "ax" */
-        bool code_section = t == ".text" || (starts(t, ".section") && t.size() > 4
-                                              && t.compare(t.size() - 4, 4, "\"ax\"") == 0);
+        bool is_section = t.substr(0, 8) == ".section";
+        bool code_section = t == ".text" || (is_section && t.size() > 4
+                                              && t.substr(t.size() - 4) == "\"ax\"");
         if (code_section && in_data) {
             in_data = false;
-            text_line = line + "\n";
+            text_line.assign(line);
+            text_line += '\n';
             continue;
-        } else if (!code_section && (t == ".data" || starts(t, ".section"))) {
+        } else if (!code_section && (t == ".data" || is_section)) {
             in_data = true;
         } else if (code_section) {
-            text_line = line + "\n";
+            text_line.assign(line);
+            text_line += '\n';
         }
         if (in_data) {
-            data += line + "\n";
+            data += line;
+            data += '\n';
             continue;
         }
         if (line.size() >= 2 && line[0] == ' ' && line[1] == '#') {
-            notes += line + "\n";
+            notes += line;
+            notes += '\n';
             continue;
         }
-        Insn in;
-        if (!parse_line(line, in))
+        /* a back-end comment line (its first non-blank is '#') makes no instruction */
+        if (t.empty() || t[0] == '#')
             continue;
-        in.notes = notes;
-        notes.clear();
-        code.push_back(in);
+        code.emplace_back();
+        Insn &in = code.back();
+        parse_line(line, in);
+        in.notes.swap(notes);
     }
     if (!notes.empty()) {
         Insn in;
@@ -1070,10 +1103,10 @@ void push_record(std::vector<Record> &rec, const Record &r)
 /* The instructions in which a memory operand may become a register or an
    immediate: the integer instructions whose memory operands are plain
    reads or writes of a value. */
-bool is_integer_value_op(const std::string &op, size_t n)
+bool is_integer_value_op(std::string_view op, size_t n)
 {
     int sz = suffix_size(op);
-    std::string stem = sz != 0 ? op.substr(0, op.size() - 1) : op;
+    std::string_view stem = sz != 0 ? op.substr(0, op.size() - 1) : op;
     if (n == 2 && sz != 0)
         return stem == "mov" || stem == "add" || stem == "sub" || stem == "and" || stem == "or"
                || stem == "xor" || stem == "adc" || stem == "sbb" || stem == "cmp" || stem == "test";
@@ -1743,7 +1776,7 @@ bool Function::try_combine(size_t i, size_t end)
     }
     size_t n = c.ops.size();
     int sz = suffix_size(c.op);
-    std::string stem = sz != 0 ? c.op.substr(0, c.op.size() - 1) : c.op;
+    std::string_view stem = sz != 0 ? std::string_view(c.op).substr(0, c.op.size() - 1) : std::string_view(c.op);
     auto other_is_mem = [&](size_t k) { return c.ops[1 - k].kind == Operand::MEM; };
     int target = -1;
     bool as_base = false;
