@@ -39,6 +39,7 @@
    one (so volatile objects are read and written as often as before). */
 #include "peephole.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -92,7 +93,7 @@ struct Operand {
 
 struct Insn {
     enum Kind { OP, LABEL, DIRECTIVE, DELETED } kind = OP;
-    std::string text;   /* the line as written (without its newline) */
+    std::string_view text;  /* the line as written (without its newline), in the function's text */
     std::string notes;  /* line-number comments written before it */
     std::string op;     /* OP: the mnemonic; LABEL: the name */
     std::vector<Operand> ops;
@@ -118,22 +119,37 @@ inline bool operator!=(const std::string &a, const char *b)
 
 std::string_view trim(std::string_view s)
 {
-    size_t b = s.find_first_not_of(" \t");
-    if (b == std::string_view::npos)
-        return {};
-    size_t e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
+    size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t'))
+        b++;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t'))
+        e--;
+    return s.substr(b, e - b);
+}
+
+/* The register of a 16-bit name ("ax" to "di"), or -1. */
+int reg16_of(char a, char b)
+{
+    for (int r = 0; r < NREGS; r++)
+        if (reg16[r][0] == a && reg16[r][1] == b)
+            return r;
+    return -1;
 }
 
 int find_reg(std::string_view name, int &size, bool &high)
 {
-    for (int r = 0; r < NREGS; r++) {
-        if (name == reg32[r]) { size = 4; high = false; return r; }
-        if (name == reg16[r]) { size = 2; high = false; return r; }
+    if (name.size() == 3 && name[0] == 'e') {
+        int r = reg16_of(name[1], name[2]);
+        if (r >= 0) { size = 4; high = false; }
+        return r;
     }
-    for (int r = 0; r < 4; r++) {
-        if (name == reg8l[r]) { size = 1; high = false; return r; }
-        if (name == reg8h[r]) { size = 1; high = true; return r; }
+    if (name.size() != 2)
+        return -1;
+    int r = reg16_of(name[0], name[1]);
+    if (r >= 0) { size = 2; high = false; return r; }
+    for (r = 0; r < 4; r++) {
+        if (name[0] == reg8l[r][0] && name[1] == 'l') { size = 1; high = false; return r; }
+        if (name[0] == reg8h[r][0] && name[1] == 'h') { size = 1; high = true; return r; }
     }
     return -1;
 }
@@ -263,7 +279,7 @@ bool parse_operand(std::string_view s, Operand &o)
 bool parse_line(std::string_view line, Insn &in)
 {
     std::string_view t = trim(line);
-    in.text.assign(line);
+    in.text = line;
     if (t.empty() || t[0] == '#')
         return false;
     if (line[0] != ' ' && line[0] != '\t' && t.back() == ':') {
@@ -346,7 +362,7 @@ std::string operand_text(const Operand &o)
 std::string insn_text(const Insn &in)
 {
     if (!in.changed)
-        return in.text;
+        return std::string(in.text);
     std::string s = "\t" + in.op;
     for (size_t k = 0; k < in.ops.size(); k++)
         s += (k == 0 ? "\t" : ", ") + operand_text(in.ops[k]);
@@ -801,7 +817,7 @@ public:
     std::string data;  /* lines in other sections, written after the code */
     bool result_in_edx = true;
 
-    void parse(const std::string &text);
+    void parse(const std::string &text);  /* the instructions view TEXT, which outlives them */
     std::string write() const;
     void optimize();
 
@@ -852,6 +868,7 @@ void Function::parse(const std::string &text)
     bool in_data = false;
     size_t start = 0;
     std::string_view all(text);
+    code.reserve((size_t) std::count(text.begin(), text.end(), '\n') + 1);
     while (start < all.size()) {
         size_t nl = all.find('\n', start);
         if (nl == std::string_view::npos)
@@ -913,7 +930,10 @@ std::string Function::write() const
             continue;
         out += pending;
         pending.clear();
-        out += insn_text(in);
+        if (in.changed)
+            out += insn_text(in);
+        else
+            out += in.text;
         out += "\n";
     }
     return out + pending + data;
@@ -968,7 +988,6 @@ void Function::compute_liveness()
        "anything may be live" (the end, an unknown label) */
     const size_t NONE = (size_t) -1;
     std::vector<size_t> fall(n, NONE), target(n, NONE);
-    std::vector<std::vector<size_t>> preds(n + 1);
     for (size_t i = 0; i < n; i++) {
         const Insn &c = code[i];
         const Info &f = info[i];
@@ -980,10 +999,27 @@ void Function::compute_liveness()
         } else if (!(c.kind == Insn::OP && f.ret)) {
             fall[i] = i + 1;
         }
+    }
+    /* the predecessors of instruction j: pred[pred_at[j]] up to
+       pred[pred_at[j + 1] - 1], in the order of the instructions */
+    std::vector<size_t> pred_at(n + 2, 0);
+    for (size_t i = 0; i < n; i++) {
         if (fall[i] != NONE)
-            preds[fall[i]].push_back(i);
+            pred_at[fall[i] + 1]++;
         if (target[i] != NONE)
-            preds[target[i]].push_back(i);
+            pred_at[target[i] + 1]++;
+    }
+    for (size_t j = 0; j <= n; j++)
+        pred_at[j + 1] += pred_at[j];
+    std::vector<size_t> pred(pred_at[n + 1]);
+    {
+        std::vector<size_t> fill(pred_at.begin(), pred_at.end() - 1);
+        for (size_t i = 0; i < n; i++) {
+            if (fall[i] != NONE)
+                pred[fill[fall[i]]++] = i;
+            if (target[i] != NONE)
+                pred[fill[target[i]]++] = i;
+        }
     }
     live_out.assign(n, 0);
     std::vector<Lanes> in(n + 1, 0);
@@ -1006,8 +1042,8 @@ void Function::compute_liveness()
         Lanes li = live_in(i);
         if (li != in[i]) {
             in[i] = li;
-            for (size_t p : preds[i])
-                if (!queued[p]) {
+            for (size_t k = pred_at[i]; k < pred_at[i + 1]; k++)
+                if (size_t p = pred[k]; !queued[p]) {
                     queued[p] = 1;
                     work.push_back(p);
                 }
@@ -1041,25 +1077,29 @@ void Function::relive(size_t begin, size_t lo, size_t hi)
 
 void Function::compact()
 {
-    std::vector<Insn> kept;
-    kept.reserve(code.size());
     std::string pending;
-    for (Insn &in : code) {
+    size_t kept = 0;
+    for (size_t i = 0; i < code.size(); i++) {
+        Insn &in = code[i];
         if (in.kind == Insn::DELETED) {
             pending += in.notes;
             continue;
         }
-        in.notes = pending + in.notes;
-        pending.clear();
-        kept.push_back(std::move(in));
+        if (!pending.empty()) {
+            in.notes.insert(0, pending);
+            pending.clear();
+        }
+        if (kept != i)
+            code[kept] = std::move(in);
+        kept++;
     }
+    code.resize(kept);
     if (!pending.empty()) {
         Insn in;
         in.kind = Insn::DELETED;
         in.notes = pending;
-        kept.push_back(in);
+        code.push_back(in);
     }
-    code.swap(kept);
 }
 
 /* ---- forwarding and known values ---- */
