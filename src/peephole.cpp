@@ -39,7 +39,6 @@
    one (so volatile objects are read and written as often as before). */
 #include "peephole.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -868,7 +867,6 @@ void Function::parse(const std::string &text)
     bool in_data = false;
     size_t start = 0;
     std::string_view all(text);
-    code.reserve((size_t) std::count(text.begin(), text.end(), '\n') + 1);
     while (start < all.size()) {
         size_t nl = all.find('\n', start);
         if (nl == std::string_view::npos)
@@ -2665,11 +2663,13 @@ std::string peephole_function(const std::string &text, bool result_in_edx)
        taken stays in proportion to the program's size */
     const size_t MAX_LINES = 50000;
     size_t lines = 0;
-    for (char c : text)
-        if (c == '\n' && ++lines > MAX_LINES)
+    for (const char *p = text.data(), *end = p + text.size();
+         (p = (const char *) memchr(p, '\n', (size_t) (end - p))) != nullptr; p++)
+        if (++lines > MAX_LINES)
             return text;
     Function fn;
     fn.result_in_edx = result_in_edx;
+    fn.code.reserve(lines + 1);
     fn.parse(text);
     fn.optimize();
     return fn.write();
