@@ -298,6 +298,16 @@ bool parse_line(std::string_view line, Insn &in)
     std::string_view rest = trim(t.substr(k));
     int depth = 0;
     size_t start = 0;
+    if (!rest.empty()) {
+        /* the operands counted first: their vector is allocated once */
+        size_t n = 1;
+        for (char c : rest) {
+            depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+            n += c == ',' && depth == 0;
+        }
+        in.ops.reserve(n);
+        depth = 0;
+    }
     for (size_t i = 0; i <= rest.size() && !rest.empty(); i++) {
         if (i < rest.size() && rest[i] == '(')
             depth++;
