@@ -4,7 +4,10 @@ assembled by both (c32 --as=builtin -c and c32 --as=gnu -c of the same
 text) and the two objects must have the same sections with the same
 contents, the same symbols and the same relocations.  A C input is first
 compiled with c32 -S; one that does not compile (an error case), or that
-both assemblers refuse, is skipped.
+both assemblers refuse, is skipped.  A C input is also built by the
+default path, c32 -c of the C file (the compiler's text assembled as it
+arrives), whose object must be the same file, byte for byte, as the
+built-in assembler's of the -S text.
 
 usage: check_objects.py C32 [--generated N] FILE_OR_DIR...
        (.c and .s files, directories searched for them; --generated adds
@@ -129,6 +132,16 @@ def check(c32, path, work):
         if status != 0:
             return "only the %s assembler failed: %s" % (kind, err.strip())
     diff = first_difference(read_elf(base + "-builtin.o"), read_elf(base + "-gnu.o"))
+    if diff is None and path.endswith(".c"):
+        status, err = run([c32, "-c", "-w", path, "-o", base + "-direct.o"])
+        if status != 0:
+            return "c32 -c failed: %s" % err.strip()
+        with open(base + "-direct.o", "rb") as f, open(base + "-builtin.o", "rb") as g:
+            direct, builtin = f.read(), g.read()
+        if direct != builtin:
+            diff = "c32 -c of the C file: " + (
+                first_difference(read_elf(base + "-direct.o"), read_elf(base + "-builtin.o"))
+                or "the same contents in other bytes")
     return diff or "pass"
 
 
