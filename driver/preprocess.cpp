@@ -1,7 +1,9 @@
 #include "preprocess.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "diagnostics.h"
 
@@ -102,12 +104,32 @@ static void take_marker(SPLIT &sp, const MARKER &m)
     sp.line = m.line;
 }
 
+/* The place of the compiler's line LINE, in RUN or past its end. */
+static PP_PLACE place_in_run(const PP_RUN &run, long line)
+{
+    PP_PLACE p = run.place;
+    long past = line - run.first;
+    p.line += past;
+    if (p.in_main)
+        p.main_line += past;
+    return p;
+}
+
+static bool same_place(const PP_PLACE &a, const PP_PLACE &b)
+{
+    return a.file == b.file && a.line == b.line && a.main_line == b.main_line &&
+           a.in_main == b.in_main;
+}
+
 /* Takes one line of text, without its newline. */
 static void take_text(SPLIT &sp, const std::string &s)
 {
     bool in_main = sp.depth == 0;
-    sp.out.map.lines.push_back(PP_PLACE{sp.file, sp.line, in_main ? sp.line : sp.include_line,
-                                        in_main});
+    PP_PLACE place = {sp.file, sp.line, in_main ? sp.line : sp.include_line, in_main};
+    PP_MAP &map = sp.out.map;
+    long at = ++map.lines;
+    if (map.runs.empty() || !same_place(place_in_run(map.runs.back(), at), place))
+        map.runs.push_back(PP_RUN{at, place});
     sp.out.text += s;
     sp.out.text += '\n';
     sp.line++;
@@ -131,26 +153,22 @@ PP_SOURCE pp_split(const std::string &text)
     }
     if (sp.out.map.files.empty())
         sp.out.map.files.push_back("");
-    return sp.out;
+    return std::move(sp.out);
 }
 
 PP_PLACE pp_place(const PP_MAP &map, long line)
 {
-    if (map.lines.empty() || line < 1)
+    if (map.runs.empty() || line < 1)
         return PP_PLACE{0, line, line, true};
-    if ((size_t)line <= map.lines.size())
-        return map.lines[line - 1];
-    PP_PLACE p = map.lines.back();
-    long past = line - (long)map.lines.size();
-    p.line += past;
-    if (p.in_main)
-        p.main_line += past;
-    return p;
+    /* the last run that begins at or before LINE (the first begins at 1) */
+    auto run = std::upper_bound(map.runs.begin(), map.runs.end(), line,
+                                [](long l, const PP_RUN &r) { return l < r.first; }) - 1;
+    return place_in_run(*run, line);
 }
 
 PP_ASM pp_asm(const PP_MAP *map)
 {
-    long input_lines = map == nullptr ? 0 : (long)map->lines.size();
+    long input_lines = map == nullptr ? 0 : map->lines;
     return PP_ASM{map, 0, input_lines + PP_LEFT_OUT_ALLOWANCE, ""};
 }
 

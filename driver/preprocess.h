@@ -21,9 +21,20 @@ struct PP_PLACE {
     bool in_main;      /* the text is the .c file's own */
 };
 
+/* Lines of the compiler's input that follow one another in their file:
+   the compiler's line FIRST came from PLACE, and each line after it, up to
+   the next run's first, from the next line there (and of the .c file when
+   in_main).  A map of runs costs what the markers do, not what the lines
+   do. */
+struct PP_RUN {
+    long first;
+    PP_PLACE place;
+};
+
 struct PP_MAP {
     std::vector<std::string> files;  /* as the markers name them */
-    std::vector<PP_PLACE> lines;     /* lines[N - 1] for the compiler's line N */
+    std::vector<PP_RUN> runs;        /* by their first lines */
+    long lines = 0;                  /* how many lines the compiler reads */
 };
 
 /* What the compiler reads, and where its lines came from. */

@@ -48,6 +48,37 @@ TEST(Preprocess, SplitTakesTheMarkersOutAndMapsEachLine)
     }
 }
 
+// The map keeps a run of lines per stretch of one file, not a place per
+// line: a long input with a header in the middle holds three runs, and a
+// marker that names the line that comes next anyway starts none.
+TEST(Preprocess, MapHoldsOneRunPerStretchOfAFile)
+{
+    std::string text = "# 1 \"m.c\"\n";
+    for (int k = 0; k < 5000; k++)
+        text += "int a;\n";
+    text += "# 1 \"h.h\" 1\nint h;\n# 5001 \"m.c\" 2\n";
+    for (int k = 0; k < 5000; k++)
+        text += "int b;\n";
+    text += "# 10001 \"m.c\"\nint c;\n";
+    PP_SOURCE src = pp_split(text);
+    EXPECT_EQ(src.map.lines, 10002);
+    EXPECT_EQ(src.map.runs.size(), 3u);
+    struct {
+        long line;
+        const char *file;
+        long file_line, main_line;
+    } cases[] = {
+        {1, "m.c", 1, 1},         {5000, "m.c", 5000, 5000}, {5001, "h.h", 1, 5001},
+        {5002, "m.c", 5001, 5001}, {10002, "m.c", 10001, 10001}, {10005, "m.c", 10004, 10004},
+    };
+    for (const auto &c : cases) {
+        PP_PLACE p = pp_place(src.map, c.line);
+        EXPECT_EQ(src.map.files[p.file], c.file) << c.line;
+        EXPECT_EQ(p.line, c.file_line) << c.line;
+        EXPECT_EQ(p.main_line, c.main_line) << c.line;
+    }
+}
+
 TEST(Preprocess, MarkerNamesKeepTheirEscapesAndOtherHashLinesAreText)
 {
     PP_SOURCE src = pp_split("# 1 \"a\\\\b \\\"q\\\".c\"\n#pragma once\n# 7 \"x\\101.h\" 1\nint y;\n");
