@@ -72,12 +72,12 @@ struct NAME_ARENA {
 /* A direct jmp or conditional jump (CONDITION -1: jmp) at PLACE.offset
    of the fixed bytes; LONG once it needs the 32-bit displacement. */
 struct BRANCH {
-    uint32_t offset;
-    int condition;
     AS_EXPR target;
+    long line;
+    uint32_t offset;
+    int8_t condition;
     bool relaxable;
     bool is_long;
-    long line;
 };
 
 /* A field of SIZE bytes at a place holding EXPR, PC-relative to the end
@@ -144,8 +144,8 @@ uint64_t hash_bytes(const char *p, size_t n)
    most half full. */
 struct SYMBOL_TABLE {
     struct SLOT {
-        uint64_t hash;
-        int symbol;  /* -1: empty */
+        uint32_t hash;  /* the hash's low half, which places the slot */
+        int symbol;     /* -1: empty */
     };
     std::vector<SLOT> slots = std::vector<SLOT>(1024, SLOT{0, -1});
     size_t count = 0;
@@ -292,13 +292,13 @@ int symbol_index(ASSEMBLY *as, std::string_view name)
     uint64_t h = hash_bytes(name.data(), name.size());
     size_t mask = t.slots.size() - 1, k = h & mask;
     for (; t.slots[k].symbol >= 0; k = (k + 1) & mask)
-        if (t.slots[k].hash == h && as->symbols[t.slots[k].symbol].name == name)
+        if (t.slots[k].hash == (uint32_t)h && as->symbols[t.slots[k].symbol].name == name)
             return t.slots[k].symbol;
     SYMBOL s;
     s.name = as->names.keep(name);
     as->symbols.push_back(s);
     int index = (int)as->symbols.size() - 1;
-    t.slots[k] = SYMBOL_TABLE::SLOT{h, index};
+    t.slots[k] = SYMBOL_TABLE::SLOT{(uint32_t)h, index};
     if (++t.count * 2 > t.slots.size())
         grow_symbol_table(as);
     return index;
@@ -655,7 +655,8 @@ bool assemble_instruction(ASSEMBLY *as, std::string_view name, CURSOR &c)
         return fail(as, error);
     as->encoded_alone = !code.branch && code.fixup_count == 0;
     if (code.branch) {
-        s.branches.push_back(BRANCH{s.offset(), code.condition, code.target, false, true, as->line});
+        s.branches.push_back(BRANCH{code.target, as->line, s.offset(), (int8_t)code.condition, false,
+                                    true});
         return true;
     }
     uint32_t offset = s.offset();
