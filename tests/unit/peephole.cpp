@@ -142,6 +142,14 @@ const RuleCase cases[] = {
      "f:\n\tfldl\ta\n\tsubl\t$8, %esp\n\tfstpl\t(%esp)\n\tcall\th\n\tfldl\t(%esp)\n"
      "\taddl\t$8, %esp\n\tfstpl\tg\n",
      nullptr},
+    {"a constant written with more digits than a short operand has still folds",
+     "\tmovl\t$0000000000000000000000000000000000000000000000000000000000000000000005, %eax\n"
+     "\tsubl\t$8, %esp\n\tmovl\t%eax, (%esp)\n\tmovl\t(%esp), %ecx\n"
+     "\taddl\t$8, %esp\n\taddl\t%ecx, %edx\n\tmovl\t%edx, g\n",
+     "\taddl\t$5, %edx\n\tmovl\t%edx, g\n"},
+    {"an operand that is no register leaves the line as it is",
+     "\tmovl\t$5, %eax\n\tmovl\t%eax, %eal\n\tmovl\t%eax, g\n",
+     nullptr},
     {"comment lines go, line-number lines stay",
      "\t\t\t\t# b_push_const_int (1)\n #    7\n\tmovl\t$1, g\n",
      " #    7\n\tmovl\t$1, g\n"},
