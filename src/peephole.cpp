@@ -92,7 +92,7 @@ struct Operand {
 
 struct Insn {
     enum Kind { OP, LABEL, DIRECTIVE, DELETED } kind = OP;
-    std::string_view text;  /* the line as written (without its newline), in the function's text */
+    std::string_view text;  /* the line as written (no newline), in the function's text */
     std::string notes;  /* line-number comments written before it */
     std::string op;     /* OP: the mnemonic; LABEL: the name */
     std::vector<Operand> ops;
@@ -1824,7 +1824,9 @@ bool Function::try_combine(size_t i, size_t end)
     }
     size_t n = c.ops.size();
     int sz = suffix_size(c.op);
-    std::string_view stem = sz != 0 ? std::string_view(c.op).substr(0, c.op.size() - 1) : std::string_view(c.op);
+    std::string_view stem = c.op;
+    if (sz != 0)
+        stem.remove_suffix(1);
     auto other_is_mem = [&](size_t k) { return c.ops[1 - k].kind == Operand::MEM; };
     int target = -1;
     bool as_base = false;
