@@ -450,9 +450,11 @@ static std::vector<std::string> standard_flags(const OPTIONS &opt)
    pipes, whose reading ends land in ASM_PIPE and ERR_PIPE; the compiler's
    id, or -1 after saying why it could not start. */
 static pid_t start_compiler(const TOOLS &tools, const OPTIONS &opt, int src, int &asm_read,
-                            int &err_read)
+                            int &err_read, const std::string &line_map = "")
 {
     std::vector<std::string> flags = opt.strict ? std::vector<std::string>() : standard_flags(opt);
+    if (!line_map.empty())
+        flags.insert(flags.end(), {"-g", "--line-map=" + line_map});
     int asm_pipe[2] = {-1, -1}, err_pipe[2] = {-1, -1};
     pid_t pid = -1;
     if (pipe2(asm_pipe, O_CLOEXEC) == 0 && pipe2(err_pipe, O_CLOEXEC) == 0) {
@@ -558,6 +560,32 @@ static void builtin_done(ASSEMBLY *as, INPUT &in, size_t index, bool input_whole
     in.assembler_messages = message.empty() ? "" : "c32: " + message + "\n";
 }
 
+/* Writes MAP for the compiler's -g into a temporary file, its name in
+   PATH: the number of files, their names one a line, then a line "FROM
+   FILE LINE" wherever the compiler's line FROM does not follow on from
+   the line before it. */
+static bool write_line_map(const PP_MAP &map, size_t index, std::string &path)
+{
+    path = fl_temp_path(std::to_string(index) + ".lines");
+    std::string text = std::to_string(map.files.size()) + "\n";
+    for (const std::string &name : map.files)
+        text += name + "\n";
+    for (size_t k = 0; k < map.lines.size(); k++) {
+        const PP_PLACE &at = map.lines[k];
+        if (k == 0 || at.file != map.lines[k - 1].file || at.line != map.lines[k - 1].line + 1)
+            text += std::to_string(k + 1) + " " + std::to_string(at.file) + " " +
+                    std::to_string(at.line) + "\n";
+    }
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    bool ok = fd >= 0 && fl_write_all(fd, text.data(), text.size());
+    if (fd >= 0 && close(fd) != 0)
+        ok = false;
+    if (ok)
+        return true;
+    dg_say("cannot write %s: %s", path.c_str(), strerror(errno));
+    return false;
+}
+
 /* Preprocesses and compiles one C file into IN.asm_path, or with
    TO_ASSEMBLER straight into the assembler: the built-in one (BUILTIN), or
    the GNU assembler, which runs beside the compiler (the object goes to
@@ -581,6 +609,11 @@ static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size
     int src = source_file(source.text);  /* the text stays for the carets */
     if (src < 0)
         return false;
+    std::string line_map;
+    if (opt.debug && !opt.strict && !write_line_map(source.map, index, line_map)) {
+        close(src);
+        return false;
+    }
     int out = -1;
     HELD_CHILD as = {-1, -1};
     ASSEMBLY *assembly = builtin ? as_begin(op_display_name(in), true) : nullptr;
@@ -589,7 +622,8 @@ static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size
     else if (!to_assembler)
         out = open_assembly(in);
     int asm_read = -1, err_read = -1;
-    pid_t pid = out < 0 && !builtin ? -1 : start_compiler(tools, opt, src, asm_read, err_read);
+    pid_t pid = out < 0 && !builtin ? -1
+                                    : start_compiler(tools, opt, src, asm_read, err_read, line_map);
     close(src);
     if (pid < 0) {
         close_fds({out});
@@ -809,8 +843,11 @@ static bool compile_all(const TOOLS &tools, OPTIONS &opt)
 {
     bool ok = true;
     bool to_assembler = opt.stop != STOP_COMPILE && !opt.syntax_only;
+    /* the built-in assembler makes no line table: -g takes the GNU one */
+    bool debug = opt.debug && !opt.strict;
     bool builtin = to_assembler && (opt.assembler == AS_BUILTIN ||
-                                    (opt.assembler == AS_DEFAULT && opt.asm_options.empty()));
+                                    (opt.assembler == AS_DEFAULT && opt.asm_options.empty() &&
+                                     !debug));
     for (size_t k = 0; k < opt.inputs.size(); k++)
         if (op_is_compiled(opt.inputs[k]))
             ok = compile_file(tools, opt, opt.inputs[k], k, to_assembler, builtin) && ok;
