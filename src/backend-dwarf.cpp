@@ -64,7 +64,8 @@ struct DIE {
 struct STATE {
     bool on = false;
     std::vector<std::string> files;
-    std::vector<bool> file_named;   /* its .file directive is out */
+    std::vector<unsigned> file_numbers;  /* by index: its .file's, or 0 */
+    unsigned files_named = 0;
     std::vector<RUN> runs;
     std::string info;               /* the unit's children but types */
     std::string types;              /* the type entries */
@@ -79,8 +80,6 @@ struct STATE {
     std::string function_name;
     long function_line = 0;         /* the compiler's line of its body */
     size_t function_file = 0;
-    long last_line = -1;
-    size_t last_file = 0;
 };
 
 STATE debug;
@@ -438,12 +437,16 @@ RUN place_of(long line)
     return RUN{line, r.file, r.line + (line - r.from)};
 }
 
-void name_file(size_t file)
+/* The number of the file in the line table, given by a .file directive
+   the first time: the assembler wants them from 1 without gaps. */
+unsigned file_number(size_t file)
 {
-    if (debug.file_named[file])
-        return;
-    debug.file_named[file] = true;
-    emit("\t.file\t%u %s", (unsigned) file + 1, quoted(debug.files[file]).c_str());
+    if (debug.file_numbers[file] != 0)
+        return debug.file_numbers[file];
+    unsigned number = ++debug.files_named;
+    debug.file_numbers[file] = number;
+    emit("\t.file\t%u %s", number, quoted(debug.files[file]).c_str());
+    return number;
 }
 
 /* Reads the line map: "N" files, their names one a line, then "FROM FILE
@@ -497,7 +500,7 @@ bool b_debug_begin(const char *line_map)
         return false;
     if (debug.files.empty())
         debug.files.push_back("<stdin>");
-    debug.file_named.assign(debug.files.size(), false);
+    debug.file_numbers.assign(debug.files.size(), 0);
     emit("\t.text");
     emit(".Ltext0:");
     return true;
@@ -513,10 +516,8 @@ void b_debug_line(int line, int column)
     if (!debug.on || !debug.in_function)
         return;
     RUN r = place_of(line);
-    name_file(r.file);
-    emit("\t.loc\t%u %ld %d", (unsigned) r.file + 1, r.line, column > 0 ? column : 0);
-    debug.last_file = r.file;
-    debug.last_line = r.line;
+    unsigned number = file_number(r.file);
+    emit("\t.loc\t%u %ld %d", number, r.line, column > 0 ? column : 0);
 }
 
 void b_debug_function_begin(const char *name, TYPE type, bool external, int line)
@@ -534,7 +535,7 @@ void b_debug_function_begin(const char *name, TYPE type, bool external, int line
     DIE d;
     die_begin(d, TAG_SUBPROGRAM, true);
     attr_string(d, AT_NAME, name);
-    attr_udata(d, AT_DECL_FILE, r.file + 1);
+    attr_udata(d, AT_DECL_FILE, file_number(r.file));
     attr_udata(d, AT_DECL_LINE, (unsigned long) r.line);
     if (style != OLDSTYLE)
         attr_flag(d, AT_PROTOTYPED);

@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""A gdb session against a program built by c32 -g (and c32 -g -O0): break
+at a line of the .c file and of an included header, step into a function,
+next, bt with the functions' names and arguments, print a local, an array
+element, a structure and a member through a pointer, info locals in a
+block and in the caller, and a #line marker's file and line.  Skipped with
+the reason when gdb is not installed.
+
+usage: run_gdb.py C32
+
+Prints "FAIL ..." with gdb's answer for each command whose answer is not
+the expected one, and ends with "N passed, N failed, N skipped"; exits 1
+if anything failed.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+SHAPES_H = """struct point { int x; int y; };
+
+static int scaled(struct point *p, int factor)
+{
+    int area = p->x * p->y;
+    return area * factor;
+}
+"""
+
+PROG_C = """#include <stdio.h>
+#include "shapes.h"
+
+static int total_of(const int *v, int n)
+{
+    int sum = 0;
+    for (int i = 0; i < n; i++)
+        sum += v[i];
+    return sum;
+}
+
+int main(void)
+{
+    struct point pt = {3, 4};
+    int values[4] = {10, 20, 30, 40};
+    int total = total_of(values, 4);
+    total += scaled(&pt, 2);
+    printf("%d\\n", total);
+    return 0;
+}
+#line 200 "renamed.c"
+int after_line(void) { return 7; }
+"""
+
+# Each command with what its answer must contain (a regular expression).
+SESSION = [
+    ("break prog.c:16", r"Breakpoint 1 at 0x[0-9a-f]+: file prog\.c, line 16\."),
+    ("run", r"Breakpoint 1, main \(\) at prog\.c:16\n16\t    int total = total_of\(values, 4\);"),
+    ("print values[2]", r"\$1 = 30"),
+    ("print pt.y", r"\$2 = 4"),
+    ("print pt", r"\$3 = \{x = 3, y = 4\}"),
+    ("step", r"total_of \(v=0x[0-9a-f]+, n=4\) at prog\.c:6\n6\t    int sum = 0;"),
+    ("bt", r"#0  total_of \(v=0x[0-9a-f]+, n=4\) at prog\.c:6\n"
+           r"#1  0x[0-9a-f]+ in main \(\) at prog\.c:16"),
+    ("next", r"^7\t    for \(int i = 0; i < n; i\+\+\)"),
+    ("next", r"^8\t        sum \+= v\[i\];"),
+    ("info locals", r"i = 0\nsum = 0"),
+    ("break scaled", r"Breakpoint 2 at 0x[0-9a-f]+: file shapes\.h, line 5\."),
+    ("continue", r"Breakpoint 2, scaled \(p=0x[0-9a-f]+, factor=2\) at shapes\.h:5"),
+    ("print *p", r"\$4 = \{x = 3, y = 4\}"),
+    ("print p->x * factor", r"\$5 = 6"),
+    ("up", r"#1  0x[0-9a-f]+ in main \(\) at prog\.c:17"),
+    ("print total", r"\$6 = 100"),
+    ("info locals", r"pt = \{x = 3, y = 4\}\nvalues = \{10, 20, 30, 40\}\ntotal = 100"),
+    ("info line after_line", r'Line 200 of "renamed\.c" starts at address'),
+]
+
+MARK = "@@@ answer %d"
+
+
+def session_answers(prog, root):
+    """gdb's answer to each command of SESSION, in order."""
+    script = os.path.join(root, "session.gdb")
+    with open(script, "w") as f:
+        for k, (command, _) in enumerate(SESSION):
+            f.write("echo %s\\n\n%s\n" % (MARK % k, command))
+        f.write("echo %s\\n\n" % (MARK % len(SESSION)))
+    proc = subprocess.run(["gdb", "-batch", "-nx", "-x", script, prog], cwd=root,
+                          capture_output=True, timeout=120)
+    text = proc.stdout.decode("latin-1") + proc.stderr.decode("latin-1")
+    answers = []
+    for k in range(len(SESSION)):
+        start = text.find(MARK % k)
+        end = text.find(MARK % (k + 1))
+        answers.append(text[start + len(MARK % k) + 1:end] if start >= 0 and end >= 0 else
+                       "(no answer; gdb said)\n" + text[-2000:])
+    return answers
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    c32 = os.path.abspath(sys.argv[1])
+    if shutil.which("gdb") is None:
+        print("SKIP the gdb session: gdb is not installed (scripts/install-deps installs it)")
+        print("0 passed, 0 failed, 1 skipped")
+        return
+    passed = failed = 0
+    for level in ([], ["-O0"]):
+        with tempfile.TemporaryDirectory() as root:
+            for name, text in (("shapes.h", SHAPES_H), ("prog.c", PROG_C)):
+                with open(os.path.join(root, name), "w") as f:
+                    f.write(text)
+            build = subprocess.run([c32, "-g"] + level + ["-o", "prog", "prog.c"], cwd=root,
+                                   capture_output=True, timeout=120)
+            if build.returncode != 0:
+                print("FAIL c32 -g %s: status %d\n%s" % (" ".join(level), build.returncode,
+                                                         build.stderr.decode("latin-1")))
+                failed += 1
+                continue
+            for (command, expected), answer in zip(SESSION, session_answers("./prog", root)):
+                if re.search(expected, answer, re.M):
+                    passed += 1
+                else:
+                    failed += 1
+                    print("FAIL c32 -g %s, gdb `%s': expected /%s/, gdb said:\n  %s"
+                          % (" ".join(level), command, expected,
+                             answer.replace("\n", "\n  ")))
+    print("%d passed, %d failed, 0 skipped" % (passed, failed))
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
