@@ -4,7 +4,9 @@ at a line of the .c file and of an included header, step into a function,
 next, bt with the functions' names and arguments, print a local, an array
 element, a structure and a member through a pointer, info locals in a
 block and in the caller, and a #line marker's file and line.  Skipped with
-the reason when gdb is not installed.
+the reason when gdb is not installed.  Without gdb too: the code with -g
+is the code without it (the optimizer keeps the line table's directives
+where they were), but for the debugging directives and labels.
 
 usage: run_gdb.py C32
 
@@ -12,6 +14,7 @@ Prints "FAIL ..." with gdb's answer for each command whose answer is not
 the expected one, and ends with "N passed, N failed, N skipped"; exits 1
 if anything failed.
 """
+import difflib
 import os
 import re
 import shutil
@@ -77,6 +80,35 @@ SESSION = [
 
 MARK = "@@@ answer %d"
 
+DEBUG_LINES = (".loc\t", ".file\t", ".Ldb", ".Ldfe", ".Ltext0:", ".Letext0:")
+
+
+def code_of(assembly):
+    """The assembly without the debugging directives, labels and sections."""
+    lines = []
+    for line in assembly.splitlines():
+        t = line.strip()
+        if t.startswith(".section\t.debug_info"):
+            break
+        if not t.startswith(DEBUG_LINES) and t != ".text":
+            lines.append(line)
+    return lines
+
+
+def same_code(c32, root, level):
+    """A problem when the code with -g differs from the code without it."""
+    texts = []
+    for g in ([], ["-g"]):
+        proc = subprocess.run([c32, "-S", "-o", "-"] + g + level + ["prog.c"], cwd=root,
+                              capture_output=True, timeout=120)
+        texts.append(code_of(proc.stdout.decode("latin-1")))
+    if texts[0] == texts[1]:
+        return None
+    diff = "\n".join(difflib.unified_diff(texts[0], texts[1], "without -g", "with -g",
+                                          lineterm=""))
+    return "the code with %s differs from the code without it:\n%s" % (" ".join(["-g"] + level),
+                                                                       diff[:3000])
+
 
 def session_answers(prog, root):
     """gdb's answer to each command of SESSION, in order."""
@@ -101,16 +133,24 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     c32 = os.path.abspath(sys.argv[1])
-    if shutil.which("gdb") is None:
-        print("SKIP the gdb session: gdb is not installed (scripts/install-deps installs it)")
-        print("0 passed, 0 failed, 1 skipped")
-        return
-    passed = failed = 0
+    have_gdb = shutil.which("gdb") is not None
+    passed = failed = skipped = 0
     for level in ([], ["-O0"]):
         with tempfile.TemporaryDirectory() as root:
             for name, text in (("shapes.h", SHAPES_H), ("prog.c", PROG_C)):
                 with open(os.path.join(root, name), "w") as f:
                     f.write(text)
+            problem = same_code(c32, root, level)
+            if problem:
+                print("FAIL " + problem)
+                failed += 1
+            else:
+                passed += 1
+            if not have_gdb:
+                print("SKIP the gdb session: gdb is not installed "
+                      "(scripts/install-deps installs it)")
+                skipped += 1
+                continue
             build = subprocess.run([c32, "-g"] + level + ["-o", "prog", "prog.c"], cwd=root,
                                    capture_output=True, timeout=120)
             if build.returncode != 0:
@@ -126,7 +166,7 @@ def main():
                     print("FAIL c32 -g %s, gdb `%s': expected /%s/, gdb said:\n  %s"
                           % (" ".join(level), command, expected,
                              answer.replace("\n", "\n  ")))
-    print("%d passed, %d failed, 0 skipped" % (passed, failed))
+    print("%d passed, %d failed, %d skipped" % (passed, failed, skipped))
     sys.exit(1 if failed else 0)
 
 
