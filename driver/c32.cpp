@@ -844,11 +844,8 @@ static bool compile_all(const TOOLS &tools, OPTIONS &opt)
 {
     bool ok = true;
     bool to_assembler = opt.stop != STOP_COMPILE && !opt.syntax_only;
-    /* the built-in assembler makes no line table: -g takes the GNU one */
-    bool debug = opt.debug && !opt.strict;
     bool builtin = to_assembler && (opt.assembler == AS_BUILTIN ||
-                                    (opt.assembler == AS_DEFAULT && opt.asm_options.empty() &&
-                                     !debug));
+                                    (opt.assembler == AS_DEFAULT && opt.asm_options.empty()));
     for (size_t k = 0; k < opt.inputs.size(); k++)
         if (op_is_compiled(opt.inputs[k]))
             ok = compile_file(tools, opt, opt.inputs[k], k, to_assembler, builtin) && ok;

@@ -756,9 +756,6 @@ static void check_options(PARSE &p)
     check_deps(opt);
     if (opt.assembler == AS_BUILTIN && !opt.asm_options.empty())
         refuse(opt, "-Wa options are for the GNU assembler, not --as=builtin");
-    if (opt.assembler == AS_BUILTIN && opt.debug && !opt.strict)
-        refuse(opt, "-g needs the GNU assembler, not --as=builtin: the built-in one makes no "
-                    "line table");
     for (const INPUT &in : opt.inputs)
         check_input(opt, in);
     if (opt.stop != STOP_LINK && !opt.output.empty() && file_count(opt) > 1)

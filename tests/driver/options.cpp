@@ -108,8 +108,6 @@ TEST(Options, RefusesMistakesWithTheirMessage)
         {{"-Z", "-Y"}, "unknown option '-Z'"},
         {{"--as=gas", "a.c"}, "unknown assembler 'gas' (--as=builtin or --as=gnu)"},
         {{"--as=builtin", "-Wa,-al", "a.c"}, "-Wa options are for the GNU assembler, not --as=builtin"},
-        {{"--as=builtin", "-g", "a.c"},
-         "-g needs the GNU assembler, not --as=builtin: the built-in one makes no line table"},
         {{"-S", "-c", "a.c"}, "-S and -c cannot be used together"},
         {{"--run", "-S", "a.c"}, "--run cannot be used with -S"},
         {{"--run", "-c", "a.c"}, "--run cannot be used with -c"},

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""A gdb session against a program built by c32 -g (and c32 -g -O0): break
+"""A gdb session against a program built by c32 -g (and with -O0, and with
+the GNU assembler): break
 at a line of the .c file and of an included header, step into a function,
 next, bt with the functions' names and arguments, print a local, an array
 element, a structure and a member through a pointer, info locals in a
@@ -135,7 +136,7 @@ def main():
     c32 = os.path.abspath(sys.argv[1])
     have_gdb = shutil.which("gdb") is not None
     passed = failed = skipped = 0
-    for level in ([], ["-O0"]):
+    for level in ([], ["-O0"], ["--as=gnu"]):
         with tempfile.TemporaryDirectory() as root:
             for name, text in (("shapes.h", SHAPES_H), ("prog.c", PROG_C)):
                 with open(os.path.join(root, name), "w") as f:
