@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """A gdb session against a program built by c32 -g (and with -O0, and with
-the GNU assembler): break
-at a line of the .c file and of an included header, step into a function,
-next, bt with the functions' names and arguments, print a local, an array
+the GNU assembler): break at a line of the .c file and of an included
+header, step into a function, next, bt with the functions' names and arguments, print a local, an array
 element, a structure and a member through a pointer, info locals in a
 block and in the caller, and a #line marker's file and line.  Skipped with
 the reason when gdb is not installed.  Without gdb too: the code with -g
