@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """A gdb session against a program built by c32 -g (and with -O0, and with
 the GNU assembler): break at a line of the .c file and of an included
-header, step into a function, next, bt with the functions' names and arguments, print a local, an array
-element, a structure and a member through a pointer, info locals in a
-block and in the caller, and a #line marker's file and line.  Skipped with
-the reason when gdb is not installed.  Without gdb too: the code with -g
-is the code without it (the optimizer keeps the line table's directives
-where they were), but for the debugging directives and labels.
+header, step into a function, next, bt with the functions' names and
+arguments, print a local, an array element, a structure and a member
+through a pointer, info locals in a block and in the caller, and a #line
+marker's file and line.  Skipped with the reason when gdb is not
+installed.  Without gdb too: the code with -g is the code without it (the
+optimizer keeps the line table's directives where they were), but for the
+debugging directives and labels.
 
 usage: run_gdb.py C32
 
