@@ -233,8 +233,10 @@ def check_distcc(c32, root, problems):
             problems.append("%s build's prog: status %d, output %r" % (build, rc, out))
         objects[build] = [open(os.path.join(work, o), "rb").read() for o in ("one.o", "two.o")]
         if build == "distcc":
+            # written as each compiler ends, before its result goes back
+            # (the job's summary may come after the daemon is stopped)
             with open(log, errors="replace") as f:
-                done = f.read().count("COMPILE_OK")
+                done = f.read().count(" on localhost completed ok")
             if done != 2:
                 problems.append("the daemon compiled %d files, expected 2; its log:\n%s"
                                 % (done, open(log, errors="replace").read()[-3000:]))
