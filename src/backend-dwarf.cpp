@@ -33,7 +33,7 @@ enum {
     AT_COMP_DIR = 0x1b, AT_PRODUCER = 0x25, AT_PROTOTYPED = 0x27, AT_UPPER_BOUND = 0x2f,
     AT_COUNT = 0x37, AT_DATA_MEMBER_LOCATION = 0x38, AT_DECL_FILE = 0x3a, AT_DECL_LINE = 0x3b,
     AT_DECLARATION = 0x3c, AT_ENCODING = 0x3e, AT_EXTERNAL = 0x3f, AT_FRAME_BASE = 0x40,
-    AT_TYPE = 0x49, AT_DATA_BIT_OFFSET = 0x6b, AT_CONST_VALUE = 0x1c
+    AT_TYPE = 0x49, AT_DATA_BIT_OFFSET = 0x6b, AT_CONST_VALUE = 0x1c, AT_RANGES = 0x55
 };
 enum {
     FORM_ADDR = 0x01, FORM_DATA4 = 0x06, FORM_STRING = 0x08, FORM_DATA1 = 0x0b,
@@ -74,6 +74,8 @@ struct STATE {
     std::map<std::pair<TYPE, int>, std::string> type_labels;
     std::map<TYPE, std::vector<std::pair<std::string, int>>> enumerators;
     std::vector<std::string> block_ends;  /* the open blocks' end labels */
+    /* the code outside .text: each function's start and end labels */
+    std::vector<std::pair<std::string, std::string>> other_ranges;
     int labels = 0;
     bool in_function = false;
     std::string function_end;       /* the label after its code */
@@ -549,10 +551,13 @@ void b_debug_function_begin(const char *name, TYPE type, bool external, int line
     debug.info += die_text(d);
 }
 
-void b_debug_function_entry(void)
+void b_debug_function_entry(bool own_section)
 {
-    if (debug.on && debug.in_function)
-        b_debug_line(debug.function_line, 0);
+    if (!debug.on || !debug.in_function)
+        return;
+    if (own_section)
+        debug.other_ranges.push_back({debug.function_name, debug.function_end});
+    b_debug_line(debug.function_line, 0);
 }
 
 void b_debug_function_end(void)
@@ -669,8 +674,16 @@ void b_debug_finish(void)
     attr_string(unit, AT_NAME, debug.files[0]);
     attr_string(unit, AT_COMP_DIR, comp_dir);
     attr(unit, AT_LOW_PC, FORM_ADDR);
-    unit.values += "\t.long\t.Ltext0\n";
-    attr_data4(unit, AT_HIGH_PC, ".Letext0-.Ltext0");
+    if (debug.other_ranges.empty()) {
+        unit.values += "\t.long\t.Ltext0\n";
+        attr_data4(unit, AT_HIGH_PC, ".Letext0-.Ltext0");
+    } else {
+        /* .text and the functions in sections of their own: a range list,
+           its addresses from the base 0 */
+        unit.values += "\t.long\t0\n";
+        attr(unit, AT_RANGES, FORM_SEC_OFFSET);
+        unit.values += "\t.long\t.Ldebug_ranges0\n";
+    }
     attr(unit, AT_STMT_LIST, FORM_SEC_OFFSET);
     unit.values += "\t.long\t.Ldebug_line0\n";
     std::string unit_text = die_text(unit);
@@ -692,6 +705,18 @@ void b_debug_finish(void)
     emit(".Ldebug_abbrev0:");
     emit("%s", debug.abbrevs.c_str());
     emit("\t.byte\t0");
+    if (!debug.other_ranges.empty()) {
+        emit("\t.section\t.debug_ranges,\"\",@progbits");
+        emit(".Ldebug_ranges0:");
+        emit("\t.long\t.Ltext0");
+        emit("\t.long\t.Letext0");
+        for (const auto &range : debug.other_ranges) {
+            emit("\t.long\t%s", range.first.c_str());
+            emit("\t.long\t%s", range.second.c_str());
+        }
+        emit("\t.long\t0");
+        emit("\t.long\t0");
+    }
     emit("\t.section\t.debug_line,\"\",@progbits");
     emit(".Ldebug_line0:");
 }

@@ -2151,7 +2151,7 @@ static void func_prologue(const char *f_name, bool exported)
         emit(".global %s", f_name);
     emit("\t.type\t%s, @function", f_name);
     b_label(f_name);
-    b_debug_function_entry();
+    b_debug_function_entry(!text_section.empty());
     emit("\tpushl\t%%ebp");
     emit("\tmovl\t%%esp, %%ebp");
     /* the C library expects main's callees to find an aligned stack */

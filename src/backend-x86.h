@@ -298,7 +298,8 @@ void b_debug_line(int line, int column);
    body at the compiler's line; the prologue writes its entry's ".loc"
    after its label (b_debug_function_entry) and the epilogue ends it. */
 void b_debug_function_begin(const char *name, TYPE type, bool external, int line);
-void b_debug_function_entry(void);
+/* own_section: the function's code is in a section of its own, not .text. */
+void b_debug_function_entry(bool own_section);
 void b_debug_function_end(void);
 /* A parameter or local of the current function at a frame offset; by
    address when the frame word holds the object's address. */

@@ -4,7 +4,7 @@ the GNU assembler): break at a line of the .c file and of an included
 header, step into a function, next, bt with the functions' names and
 arguments, print a local, an array element, a structure and a member
 through a pointer, info locals in a block and in the caller, and a #line
-marker's file and line.  Skipped with the reason when gdb is not
+marker's file and line, and a function in a section of its own.  Skipped with the reason when gdb is not
 installed.  Without gdb too: the code with -g is the code without it (the
 optimizer keeps the line table's directives where they were), but for the
 debugging directives and labels.
@@ -52,6 +52,7 @@ int main(void)
     printf("%d\\n", total);
     return 0;
 }
+__attribute__((section("other_code"))) int twice(int k) { return 2 * k; }
 #line 200 "renamed.c"
 int after_line(void) { return 7; }
 """
@@ -77,6 +78,8 @@ SESSION = [
     ("print total", r"\$6 = 100"),
     ("info locals", r"pt = \{x = 3, y = 4\}\nvalues = \{10, 20, 30, 40\}\ntotal = 100"),
     ("info line after_line", r'Line 200 of "renamed\.c" starts at address'),
+    # code outside .text is in the unit's ranges too
+    ("break twice", r"Breakpoint 3 at 0x[0-9a-f]+: file prog\.c, line 21\."),
 ]
 
 MARK = "@@@ answer %d"
