@@ -3,11 +3,11 @@
 the GNU assembler): break at a line of the .c file and of an included
 header, step into a function, next, bt with the functions' names and
 arguments, print a local, an array element, a structure and a member
-through a pointer, info locals in a block and in the caller, and a #line
-marker's file and line, and a function in a section of its own.  Skipped with the reason when gdb is not
-installed.  Without gdb too: the code with -g is the code without it (the
-optimizer keeps the line table's directives where they were), but for the
-debugging directives and labels.
+through a pointer, info locals in a block and in the caller, a #line
+marker's file and line, and a function in a section of its own.  Skipped
+with the reason when gdb is not installed.  Without gdb too: the code
+with -g is the code without it (the optimizer keeps the line table's
+directives where they were), but for the debugging directives and labels.
 
 usage: run_gdb.py C32
 
