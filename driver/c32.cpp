@@ -564,13 +564,15 @@ static void builtin_done(ASSEMBLY *as, INPUT &in, size_t index, bool input_whole
 /* Writes MAP for the compiler's -g into a temporary file, its name in
    PATH: the number of files, their names one a line, then a line "FROM
    FILE LINE" wherever the compiler's line FROM does not follow on from
-   the line before it. */
-static bool write_line_map(const PP_MAP &map, size_t index, std::string &path)
+   the line before it.  A file that no marker names (a text without
+   markers) is NAME. */
+static bool write_line_map(const PP_MAP &map, size_t index, const std::string &name,
+                           std::string &path)
 {
     path = fl_temp_path(std::to_string(index) + ".lines");
     std::string text = std::to_string(map.files.size()) + "\n";
-    for (const std::string &name : map.files)
-        text += name + "\n";
+    for (const std::string &file : map.files)
+        text += (file.empty() ? name : file) + "\n";
     for (size_t k = 0; k < map.lines.size(); k++) {
         const PP_PLACE &at = map.lines[k];
         if (k == 0 || at.file != map.lines[k - 1].file || at.line != map.lines[k - 1].line + 1)
@@ -611,7 +613,8 @@ static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size
     if (src < 0)
         return false;
     std::string line_map;
-    if (opt.debug && !opt.strict && !write_line_map(source.map, index, line_map)) {
+    if (opt.debug && !opt.strict &&
+        !write_line_map(source.map, index, op_display_name(in), line_map)) {
         close(src);
         return false;
     }
