@@ -23,9 +23,9 @@ int yyparse(void);
 #ifdef COMPILER_EXT
 /* compiler-ext's options: --dump, -O0 (the stack machine's code as it
    is), -g (debugging information) with --line-map=FILE (where the lines
-   of the input came from, as the driver writes it), and -std=NAME for the C standard whose rules it follows (the full
-   language's own by default).  FALSE after a message for one it does not
-   know. */
+   of the input came from, as the driver writes it), and -std=NAME for
+   the C standard whose rules it follows (the full language's own by
+   default).  FALSE after a message for one it does not know. */
 static bool read_options(int argc, char **argv, bool *dump, bool *optimize,
                          bool *debug, const char **line_map)
 {
