@@ -2151,6 +2151,7 @@ static void func_prologue(const char *f_name, bool exported)
         emit(".global %s", f_name);
     emit("\t.type\t%s, @function", f_name);
     b_label(f_name);
+    b_debug_function_entry(!text_section.empty());
     emit("\tpushl\t%%ebp");
     emit("\tmovl\t%%esp, %%ebp");
     /* the C library expects main's callees to find an aligned stack */
@@ -2221,6 +2222,7 @@ void b_func_epilogue(const char *f_name)
     b_void_return();
     emit("\t.size\t%s, .-%s", f_name, f_name);
     end_function();
+    b_debug_function_end();
     loc_var_offset = 1;
     in_main = FALSE;
     result_through_pointer = false;

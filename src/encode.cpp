@@ -1034,6 +1034,7 @@ void encode_global_decl(char *id, TYPE type, BOOLEAN init_flag,
     if (symbol_alignment(id) > align)
         align = symbol_alignment(id);
     b_next_section(symbol_section(id));
+    b_debug_global(id, type, !is_static);
     if (is_open_array(type))
         b_open_array_decl(id, (int) align, !is_static);
     else if (is_static)

@@ -174,6 +174,7 @@ void open_fcn(DLIST header, DECL declarator, STORAGE_CLASS sc,
     BOOLEAN is_private = is_static || is_inline_definition(id, is_inline, sc);
     st_enter_block();
     b_next_section(symbol_section(assembly_name(id)));
+    b_debug_function_begin(assembly_name(id), type, !is_private, sc_line());
     encode_fcn_entry(assembly_name(id), is_private);
     if (is_record(result))
         store_result_pointer();

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "attributes.h"
+#include "backend-x86.h"
 #include "bucket.h"
 #include "control.h"
 #include "decl.h"
@@ -1590,9 +1591,9 @@ static TYPE parse_struct_or_union(PARSER *p)
    enumerator:
        identifier
        identifier = constant-expression
-   Each enumerator is installed once the token after it is read.  TRUE
-   when one of them is negative. */
-static BOOLEAN parse_enumerator_list(PARSER *p)
+   Each enumerator is installed once the token after it is read, and kept
+   in NAMES with its value.  TRUE when one of them is negative. */
+static BOOLEAN parse_enumerator_list(PARSER *p, std::vector<std::pair<const char *, int>> &names)
 {
     int next = 0;
     BOOLEAN negative = FALSE;
@@ -1604,6 +1605,7 @@ static BOOLEAN parse_enumerator_list(PARSER *p)
             value = parse_constant_expression(p);
         }
         next = make_enum_const(id, value, next);
+        names.push_back({st_get_id_str(id), (int) ((unsigned) next - 1u)});
         negative = negative || (int) ((unsigned) next - 1u) < 0;
         if (peek(p) != ',')
             return negative;
@@ -1630,12 +1632,14 @@ static TYPE parse_enum(PARSER *p)
             return enum_type(tag, FALSE);
     }
     take(p);
-    BOOLEAN negative = parse_enumerator_list(p);
+    std::vector<std::pair<const char *, int>> names;
+    BOOLEAN negative = parse_enumerator_list(p, names);
     expect(p, '}', TRUE);
     parse_attributes(p, &attrs, TRUE);
     if (attrs.packed || attrs.align != 0)
         error("`packed' and `aligned' attributes of an enumeration are not supported");
     TYPE type = enum_type(tag, TRUE);
+    b_debug_enumerators(type, names);
     if (negative)
         ty_mark_signed_enum(type);
     return type;
@@ -2485,10 +2489,12 @@ static void parse_compound(PARSER *p)
                 throw SYNTAX_STOP();
             return;
         }
-        if (starts_block_declaration(p) || unknown_type_name(p, FALSE))
+        if (starts_block_declaration(p) || unknown_type_name(p, FALSE)) {
+            b_debug_line(p->place.line, p->place.column);  /* its initial values */
             recovering(p, [p] { parse_declaration(p); });
-        else
+        } else {
             parse_statement(p);
+        }
     }
     take(p);
 }
@@ -2542,6 +2548,7 @@ static void parse_do(PARSER *p)
     take(p);
     char *top = start_do_loop();
     parse_statement(p);
+    b_debug_line(p->place.line, p->place.column);  /* the test's code */
     expect(p, WHILE);
     expect(p, '(');
     EXPR test = parse_expression(p, TRUE);
@@ -2564,6 +2571,7 @@ static void parse_for(PARSER *p)
     BOOLEAN declares = starts_declaration(peek(p));
     if (declares) {
         st_enter_block();
+        b_debug_block_open();
         parse_declaration(p);
     } else {
         init = parse_expression_opt(p, FALSE);
@@ -2571,13 +2579,16 @@ static void parse_for(PARSER *p)
     }
     EXPR test = parse_expression_opt(p, TRUE);
     expect(p, ';');
+    DIAG_PLACE step_place = p->place;
     EXPR step = parse_expression_opt(p, TRUE);
     expect(p, ')');
     char *label = start_for_loop(init, test);
     parse_statement(p);
+    b_debug_line(step_place.line, step_place.column);  /* the step's and test's code */
     end_for_loop(step, label);
     if (declares) {
         frame_close_scope();
+        b_debug_block_close();
         st_exit_block();
     }
 }
@@ -2703,11 +2714,15 @@ static void parse_statement(PARSER *p)
 static void parse_statement_proper(PARSER *p)
 {
     NESTING nest(p);
+    if (peek(p) != '{')
+        b_debug_line(p->place.line, p->place.column);
     switch (peek(p)) {
     case '{':
         st_enter_block();
+        b_debug_block_open();
         parse_compound(p);
         frame_close_scope();
+        b_debug_block_close();
         st_exit_block();
         return;
     case IF: parse_if(p); return;

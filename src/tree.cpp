@@ -2867,6 +2867,8 @@ BOOLEAN install_decl(ST_ID id, TYPE type, STDR_TAG tag, STORAGE_CLASS sc,
     dr->u.decl.is_ref = is_ref;
     dr->u.decl.err = FALSE;
     mark_declared_here(dr, id);
+    if ((tag == LDECL || tag == PDECL) && sc == AUTO_SC)
+        b_debug_local(st_get_id_str(id), type, binding, is_ref, tag == PDECL);
     BOOLEAN ok;
     switch (mode) {
     case 0:
@@ -3019,6 +3021,7 @@ void make_static_local(ST_ID id, TYPE type, BOOLEAN init)
     dr->u.decl.sc = STATIC_SC;
     dr->u.decl.v.global_func_name = label;
     install_record(id, dr);
+    b_debug_static_local(st_get_id_str(id), label, type);
 }
 
 /* A variable-length array lives in a dynamic block whose address a frame
@@ -3098,6 +3101,8 @@ void make_typedef(ST_ID id, TYPE type)
     dr->tag = TYPENAME;
     dr->u.type_name.type = type;
     install_record(id, dr);
+    if (st_get_cur_block() == 0)
+        b_debug_typedef(st_get_id_str(id), type);
 }
 
 /* The value taken after the previous one only wraps round to INT_MIN
