@@ -838,7 +838,7 @@ PARAM_LIST unnamed_param(BUCKET_PTR bucket, DECL decl)
         return NULL;
     if (decl == NULL && ty_query(build_base(bucket)) == TYVOID)
         return void_param_list();
-    DLIST dl = decl ? insert_decl(bucket, decl) : NULL;
+    DLIST dl = decl ? insert_param_decl(bucket, decl) : NULL;
     if (decl != NULL && dl == NULL)
         return NULL;
     if (dl == NULL) {

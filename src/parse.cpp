@@ -64,14 +64,16 @@ typedef struct {
     BOOLEAN names_read;   /* a declarator's identifier list was read */
     std::vector<ST_ID> names;  /* the names of that list */
     BOOLEAN inline_read;  /* the specifiers read last said inline */
-    std::vector<ST_ID> param_names;  /* the parameters read so far of the
-                                        parameter lists being read */
+    std::vector<PARAM_LIST> params_read;  /* the parameters read so far of
+                                             the parameter lists being read */
     ATTRIBUTES spec_attrs;  /* the GNU attributes and _Alignas among the
                                specifiers read last */
     BOOLEAN in_parameter;   /* a parameter's declarator is being read */
     BOOLEAN in_member;      /* a member's declarator is being read */
     BOOLEAN outer_length;   /* the length of a parameter's array, which
                                only makes a pointer, is being read */
+    BOOLEAN outer_length_dropped;  /* and is left out: it names a variably
+                                      modified parameter */
     DIAG_PLACE place;     /* where token begins */
     std::string spelling; /* and how it is spelled */
     DIAG_PLACE after_place;
@@ -626,14 +628,15 @@ static EXPR parse_builtin(PARSER *p, const std::string &name, BOOLEAN waits)
     return NULL;
 }
 
-/* TRUE when id names a parameter read before in a parameter list being
-   read: the dimension of a variable-length array parameter. */
-static BOOLEAN names_parameter(PARSER *p, ST_ID id)
+/* The parameter read before in a parameter list being read that id
+   names, the innermost list's first; null for none.  Such a name is read
+   in an array length of a later parameter. */
+static PARAM_LIST named_parameter(PARSER *p, ST_ID id)
 {
-    for (ST_ID name : p->param_names)
-        if (name == id)
-            return TRUE;
-    return FALSE;
+    for (auto param = p->params_read.rbegin(); param != p->params_read.rend(); ++param)
+        if ((*param)->id == id)
+            return *param;
+    return NULL;
 }
 
 /* postfix-expression: ( type-name ) { initializer-list ,? }
@@ -691,13 +694,14 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
             }
             return make_error_expr(make_int_const_expr(0));
         }
-        e = make_var_expr(id);
-        if (is_undeclared_name(id) && names_parameter(p, id) && p->outer_length)
-            return e;   /* a length left out: never evaluated */
-        if (is_undeclared_name(id) && names_parameter(p, id)) {
-            error("variable-length array parameters are not supported");
-            return make_error_expr(e);
+        PARAM_LIST param = named_parameter(p, id);
+        if (param != NULL && p->outer_length && ty_is_variably_modified(param->type)) {
+            p->outer_length_dropped = TRUE;
+            return make_error_expr(make_var_expr(id));   /* left out */
         }
+        if (param != NULL)
+            return make_parameter_reference(id, param->type, param->is_ref);
+        e = make_var_expr(id);
         if (features.implicit_declarations_refused && is_undeclared_name(id)) {
             int line = diag_last_token.line;  /* the name's, not the lookahead's */
             BOOLEAN called = peek(p) == '(';
@@ -1767,7 +1771,7 @@ static PARAM_LIST parse_parameter(PARSER *p)
     p->in_parameter = was_in_parameter;
     ATTRIBUTES ignored;
     parse_attributes(p, &ignored);
-    return named ? make_param(insert_decl(bucket, d)) : unnamed_param(bucket, d);
+    return named ? make_named_param(bucket, d) : unnamed_param(bucket, d);
 }
 
 /* parameter-type-list:
@@ -1779,11 +1783,11 @@ static PARAM_LIST parse_parameter(PARSER *p)
 static PARAM_LIST parse_parameter_type_list(PARSER *p)
 {
     NESTING nest(p);
-    size_t outer_names = p->param_names.size();
+    size_t outer_names = p->params_read.size();
     PARAM_LIST params = parse_parameter(p);
     while (peek(p) == ',') {
         if (params != NULL && params->prev->id != NULL)
-            p->param_names.push_back(params->prev->id);
+            p->params_read.push_back(params->prev);
         take(p);
         if (peek(p) == ELLIPSIS) {
             take(p);
@@ -1792,7 +1796,7 @@ static PARAM_LIST parse_parameter_type_list(PARSER *p)
         }
         params = plist_append(params, parse_parameter(p));
     }
-    p->param_names.resize(outer_names);
+    p->params_read.resize(outer_names);
     return params;
 }
 
@@ -1840,8 +1844,9 @@ static void parse_identifier_list(PARSER *p)
    a parameter's outermost array may hold.  The parameter is a pointer,
    which they would qualify or promise to be large enough: they are read
    and left out.  So is a * for the dimension there, which the pointer
-   does not need. */
-static void skip_array_qualifiers(PARSER *p, BOOLEAN outermost)
+   does not need.  TRUE when a * is the dimension of an inner array of a
+   parameter: a variable length not told. */
+static BOOLEAN skip_array_qualifiers(PARSER *p, BOOLEAN outermost)
 {
     BOOLEAN read = FALSE;
     while (peek(p) == STATIC || is_qualifier(peek(p)) || peek(p) == KW_IGNORED) {
@@ -1851,8 +1856,43 @@ static void skip_array_qualifiers(PARSER *p, BOOLEAN outermost)
     outermost = outermost && p->in_parameter;
     if (read && !outermost)
         error("static or type qualifiers in non-parameter array declarator");
-    if (outermost && star_closes_dimension(p))
-        take(p);
+    if (!star_closes_dimension(p))
+        return FALSE;
+    take(p);
+    if (!p->in_parameter)
+        error("`[*]' not allowed in other than function prototype scope");
+    return !outermost && p->in_parameter;
+}
+
+/* The dimension of an array declarator, after its [ and qualifiers:
+   null when none is written.  A parameter's own array is a pointer: its
+   length is only evaluated, and left out when it names a variably
+   modified parameter.  The length is an expression of its own, not part
+   of the parameter's declarator. */
+static EXPR parse_array_dimension(PARSER *p, BOOLEAN own)
+{
+    if (peek(p) == ']')
+        return NULL;
+    BOOLEAN was_outer = p->outer_length;
+    BOOLEAN was_dropped = p->outer_length_dropped;
+    BOOLEAN was_in_parameter = p->in_parameter;
+    p->outer_length = own;
+    p->outer_length_dropped = FALSE;
+    p->in_parameter = FALSE;
+    EXPR dim = parse_constant_expression(p);
+    BOOLEAN dropped = p->outer_length_dropped;
+    p->outer_length = was_outer;
+    p->outer_length_dropped = was_dropped;
+    p->in_parameter = was_in_parameter;
+    return dropped ? NULL : dim;
+}
+
+/* An array declarator over d whose dimension is a parameter's [*]. */
+static DECL unspecified_length(DECL d)
+{
+    if (d->tag == ARRAY)
+        d->u.array.unspecified = TRUE;
+    return d;
 }
 
 /* The suffixes of a direct declarator d:
@@ -1865,21 +1905,15 @@ static DECL parse_declarator_suffixes(PARSER *p, DECL d)
     for (;;) {
         if (peek(p) == '[') {
             take(p);
-            skip_array_qualifiers(p, d->tag == ID);
-            /* a parameter's own array is a pointer: a length that is no
-               constant (often an earlier parameter) is left out */
-            BOOLEAN outer = p->in_parameter && d->tag == ID;
-            BOOLEAN was_outer = p->outer_length;
-            p->outer_length = outer;
-            EXPR dim = peek(p) == ']' ? NULL : parse_constant_expression(p);
-            p->outer_length = was_outer;
-            if (outer && dim != NULL && dim->tag != INTCONST)
-                dim = NULL;
+            BOOLEAN star = skip_array_qualifiers(p, d->tag == ID);
+            EXPR dim = star ? NULL : parse_array_dimension(p, p->in_parameter && d->tag == ID);
             expect(p, ']');
             if (p->in_member && !p->in_parameter && d->tag == ID)
                 d = build_member_array_decl(dim, d);
             else
                 d = build_decl(ARRAY, dim, FALSE, d, NULL, NULL);
+            if (star)
+                d = unspecified_length(d);
         } else if (peek(p) == '(') {
             take(p);
             PARAM_LIST params = NULL;
@@ -1944,7 +1978,7 @@ static DECL parse_direct_declarator(PARSER *p, int kind, BOOLEAN *named)
     } else if (token == '[' && kind != NAMED_DECLARATOR) {
         take(p);
         skip_array_qualifiers(p, TRUE);
-        EXPR dim = peek(p) == ']' ? NULL : parse_constant_expression(p);
+        EXPR dim = parse_array_dimension(p, p->in_parameter);
         expect(p, ']');
         d = build_decl(ARRAY, dim, FALSE, abstract_leaf(), NULL, NULL);
     } else {
@@ -2937,6 +2971,7 @@ int parse_translation_unit(void)
     run.parser.inline_read = FALSE;
     run.parser.in_parameter = FALSE;
     run.parser.outer_length = FALSE;
+    run.parser.outer_length_dropped = FALSE;
     run.parser.place = DIAG_PLACE{1, 1};
     run.parser.after_place = DIAG_PLACE{1, 1};
     run.parser.last_end = DIAG_PLACE{1, 1};

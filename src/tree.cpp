@@ -21,6 +21,7 @@
 #include "message.h"
 #include "symtab.h"
 #include "types.h"
+#include "decl.h"
 
 /* ---- expression trees ---- */
 
@@ -2448,6 +2449,12 @@ DLIST dl_alloc(void) { return dl_free_list.take("dl_alloc"); }
 static void dl_forget_ends(void);
 void dl_free(DLIST dl) { dl_forget_ends(); dl_free_list.give(dl); }
 
+/* The length of each variable-length array of a parameter's type; null
+   for [*].  Kept until the records of the function are released. */
+static std::unordered_map<TYPE, EXPR> parameter_lengths;
+/* The variable length of a parameter's own array, by parameter. */
+static std::unordered_map<PARAM_LIST, EXPR> own_lengths;
+
 void release_function_records(void)
 {
     e_free_list.release_all();
@@ -2455,6 +2462,8 @@ void release_function_records(void)
     d_free_list.release_all();
     dl_free_list.release_all();
     dl_forget_ends();
+    parameter_lengths.clear();
+    own_lengths.clear();
 }
 
 void plist_free_all(PARAM_LIST pl)
@@ -2552,6 +2561,7 @@ static void build_array_decl(DECL node, EXPR dim, DECL child)
     }
     node->u.array.vla_dim = NULL;
     node->u.array.zero_length = FALSE;
+    node->u.array.unspecified = FALSE;
     if (dim == NULL) {
         node->u.array.dim = 0;
         node->u.array.subdecl = child;
@@ -2692,6 +2702,45 @@ static BOOLEAN is_array_element(TYPE element, DECL d)
     return FALSE;
 }
 
+/* An element of a variable-length array needs a size. */
+static BOOLEAN is_vla_element(TYPE element)
+{
+    TYPETAG tag = ty_query(element);
+    if (tag == TYVOID || tag == TYFUNC || (tag != TYARRAY && is_incomplete(element))
+        || is_open_array(element)) {
+        error("array type has incomplete element type");
+        return FALSE;
+    }
+    return TRUE;
+}
+
+/* The number of elements of the array of declarator d, as the size type:
+   its variable length, taken from d, or its constant dimension. */
+static EXPR array_count(DECL d)
+{
+    EXPR count = d->u.array.vla_dim != NULL
+        ? make_convert_expr(rvalue(d->u.array.vla_dim), ty_build_basic(TYUNSIGNEDINT))
+        : make_typed_int_const(d->u.array.dim, TYUNSIGNEDINT);
+    d->u.array.vla_dim = NULL;
+    return count;
+}
+
+/* A variable-length array of count elements: its size is computed into
+   a frame word of its own as the code reaches this point. */
+static TYPE sized_vla(TYPE element, EXPR count)
+{
+    TYPE size_type = ty_build_basic(TYUNSIGNEDINT);
+    int element_slot = ty_query_vla_slot(element);
+    EXPR element_size = element_slot != 0
+        ? rvalue(make_frame_designator(element_slot, size_type))
+        : make_typed_int_const(ty_sizeof(element), TYUNSIGNEDINT);
+    int slot = alloc_local_vars(8);
+    EXPR size = make_bin_expr(count, element_size, MULT_EOP);
+    encode_expr_statement(make_bin_expr(make_frame_designator(slot, size_type), size,
+                                        ASSIGN_EOP));
+    return ty_build_vla(element, slot);
+}
+
 /* An array of element whose size is known at run time only (its
    dimension, or its element's size): the size is computed into a frame
    word as the declaration is reached.  A block-scope declaration only. */
@@ -2705,26 +2754,164 @@ static TYPE variable_length_array(TYPE element, DECL d)
             error("variably modified type at file scope");
         return NULL;
     }
-    TYPETAG tag = ty_query(element);
-    if (tag == TYVOID || tag == TYFUNC || (tag != TYARRAY && is_incomplete(element))
-        || is_open_array(element)) {
-        error("array type has incomplete element type");
+    if (!is_vla_element(element))
         return NULL;
+    return sized_vla(element, array_count(d));
+}
+
+/* ---- variably modified parameters ---- */
+
+/* A parameter's declarator is being read; the variable length of its
+   own array, once read. */
+static BOOLEAN declaring_parameter = FALSE;
+static EXPR own_length = NULL;
+
+/* The binding of a reference to a parameter before the parameter is
+   installed: none is ever at this offset. */
+static const int PARAMETER_REFERENCE = INT_MIN;
+
+DLIST insert_param_decl(BUCKET_PTR bucket, DECL decl)
+{
+    BOOLEAN was_declaring = declaring_parameter;
+    declaring_parameter = TRUE;
+    DLIST dl = insert_decl(bucket, decl);
+    declaring_parameter = was_declaring;
+    return dl;
+}
+
+PARAM_LIST make_named_param(BUCKET_PTR bucket, DECL decl)
+{
+    own_length = NULL;
+    PARAM_LIST param = make_param(insert_param_decl(bucket, decl));
+    if (param != NULL && own_length != NULL)
+        own_lengths[param] = own_length;
+    else if (param != NULL)
+        own_lengths.erase(param);
+    own_length = NULL;
+    return param;
+}
+
+/* An array of a parameter's type with a variable length, or [*], or of
+   variable size: the parameter's own array, which is a pointer to its
+   element, or a variable-length array whose length the definition's
+   body computes. */
+static TYPE parameter_array(TYPE element, DECL d)
+{
+    if (d->u.array.subdecl != NULL && d->u.array.subdecl->tag == ID) {
+        if (d->u.array.vla_dim != NULL)
+            own_length = array_count(d);
+        return ty_build_array(element, NO_DIM, 0);
     }
-    TYPE size_type = ty_build_basic(TYUNSIGNEDINT);
-    EXPR count = d->u.array.vla_dim != NULL
-        ? make_convert_expr(rvalue(d->u.array.vla_dim), size_type)
-        : make_typed_int_const(d->u.array.dim, TYUNSIGNEDINT);
-    d->u.array.vla_dim = NULL;
-    int element_slot = ty_query_vla_slot(element);
-    EXPR element_size = element_slot != 0
-        ? rvalue(make_frame_designator(element_slot, size_type))
-        : make_typed_int_const(ty_sizeof(element), TYUNSIGNEDINT);
-    int slot = alloc_local_vars(8);
-    EXPR size = make_bin_expr(count, element_size, MULT_EOP);
-    encode_expr_statement(make_bin_expr(make_frame_designator(slot, size_type), size,
-                                        ASSIGN_EOP));
-    return ty_build_vla(element, slot);
+    if (!is_vla_element(element))
+        return NULL;
+    EXPR count = d->u.array.unspecified ? NULL : array_count(d);
+    TYPE t = ty_build_vla(element, PARAMETER_VLA_SLOT);
+    parameter_lengths[t] = count;
+    return t;
+}
+
+EXPR make_parameter_reference(ST_ID id, TYPE type, BOOLEAN is_ref)
+{
+    EXPR e = make_var_expr(id);
+    if (ty_is_variably_modified(type)) {
+        error("variably modified parameter `%s' in an array length is not supported",
+              st_get_id_str(id));
+        return make_error(e);
+    }
+    e->type = type;
+    e->u.var.sc = AUTO_SC;
+    e->u.var.binding = PARAMETER_REFERENCE;
+    e->u.var.is_ref = is_ref;
+    return e;
+}
+
+/* The references to parameters in a length get the parameters' places
+   in the frame. */
+static void resolve_parameter_references(EXPR e)
+{
+    if (e == NULL)
+        return;
+    switch (e->tag) {
+    case VAR:
+        if (e->u.var.binding == PARAMETER_REFERENCE)
+            lookup_var(e);
+        break;
+    case BINOP:
+        resolve_parameter_references(e->u.binop.left);
+        resolve_parameter_references(e->u.binop.right);
+        break;
+    case UNOP:
+        resolve_parameter_references(e->u.unop.left);
+        break;
+    case CONDOP:
+        resolve_parameter_references(e->u.condop.cond);
+        resolve_parameter_references(e->u.condop.left);
+        resolve_parameter_references(e->u.condop.right);
+        break;
+    case FCALL:
+        resolve_parameter_references(e->u.fcall.fcn);
+        if (e->u.fcall.args != NULL) {
+            ARGLIST a = e->u.fcall.args;
+            do {
+                resolve_parameter_references(a->arg);
+                a = a->next;
+            } while (a != e->u.fcall.args);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+/* The type a parameter of type t has in the body: each variable-length
+   array in it gets its size, the element's first, as gcc computes them. */
+static TYPE parameter_body_type(TYPE t)
+{
+    if (ty_query(t) == TYPTR) {
+        TYPE_QUALIFIER qual;
+        TYPE target = ty_query_pointer(t, &qual);
+        TYPE body = parameter_body_type(target);
+        if (body == target)
+            return t;
+        return features.pointee_qualifiers
+            ? ty_build_ptr_to(body, qual, ty_query_pointer_target(t))
+            : ty_build_ptr(body, qual);
+    }
+    if (ty_query_vla_slot(t) != PARAMETER_VLA_SLOT)
+        return t;
+    DIMFLAG dimflag;
+    unsigned int dim;
+    TYPE element = parameter_body_type(ty_query_array(t, &dimflag, &dim));
+    auto length = parameter_lengths.find(t);
+    if (length == parameter_lengths.end() || length->second == NULL) {
+        error("`[*]' not allowed in other than function prototype scope");
+        return t;
+    }
+    resolve_parameter_references(length->second);
+    return sized_vla(element, length->second);
+}
+
+void size_variable_length_params(PARAM_LIST params)
+{
+    if (is_void_param_list(params))
+        return;
+    for (PARAM_LIST p = params; p != NULL; p = p->next) {
+        if (p->id == NULL || !ty_is_variably_modified(p->type))
+            continue;
+        TYPE body = parameter_body_type(p->type);
+        int block;
+        ST_DR dr = st_lookup(p->id, &block);
+        if (dr != NULL && dr->tag == PDECL)
+            dr->u.decl.type = body;
+    }
+    /* the lengths of the parameters' own arrays come after all of them */
+    for (PARAM_LIST p = params; p != NULL; p = p->next) {
+        auto length = own_lengths.find(p);
+        if (p->id == NULL || length == own_lengths.end())
+            continue;
+        resolve_parameter_references(length->second);
+        encode_expr_statement(length->second);
+    }
 }
 
 /* Applies the declarator's constructors to the base type from the root
@@ -2769,6 +2956,15 @@ DLIST insert_decl(BUCKET_PTR bucket, DECL decl)
             d = d->u.function.subdecl;
             break;
         case ARRAY:
+            if (declaring_parameter
+                && (d->u.array.vla_dim != NULL || d->u.array.unspecified
+                    || ty_is_variably_modified(t))) {
+                t = parameter_array(t, d);
+                if (t == NULL)
+                    return NULL;
+                d = d->u.array.subdecl;
+                break;
+            }
             if (d->u.array.vla_dim != NULL || ty_is_variably_modified(t)) {
                 t = variable_length_array(t, d);
                 if (t == NULL)

@@ -33,8 +33,11 @@ struct tree_rec {
     DECL_TAG tag;
     union {
         /* vla_dim: a dimension computed at run time (dim is then 0);
-           zero_length: a dimension of 0 (dim 0 otherwise means none) */
-        struct { int dim; DECL subdecl; EXPR vla_dim; BOOLEAN zero_length; } array;
+           zero_length: a dimension of 0 (dim 0 otherwise means none);
+           unspecified: a parameter's [*], a length not told */
+        struct {
+            int dim; DECL subdecl; EXPR vla_dim; BOOLEAN zero_length; BOOLEAN unspecified;
+        } array;
         struct { PARAM_LIST params; DECL subdecl; } function;
         struct { BOOLEAN is_ref; TYPE_QUALIFIER qual; DECL subdecl; } pointer;
         struct { ST_ID papers; } id;
@@ -87,6 +90,24 @@ void plist_free_all(PARAM_LIST pl);
 /* The declared name, full type and reference flag of decl over the base
    type of bucket; null when the bucket or the declarator is erroneous. */
 DLIST insert_decl(BUCKET_PTR bucket, DECL decl);
+/* insert_decl for a parameter's declarator (full language): an array
+   inside it whose length is variable, or [*], makes a variable-length
+   array of a size known in a definition's body only (PARAMETER_VLA_SLOT),
+   its length kept with it; the parameter's own array is a pointer to its
+   element, whatever that is. */
+DLIST insert_param_decl(BUCKET_PTR bucket, DECL decl);
+/* The parameter named in decl, over bucket's type: make_param of
+   insert_param_decl.  A variable length of its own array is kept with
+   it too: a definition evaluates it, as gcc does, for its effects. */
+PARAM_LIST make_named_param(BUCKET_PTR bucket, DECL decl);
+/* A name in an array length in a parameter's declarator that names an
+   earlier parameter of the list, of the given type: in a definition's
+   body it refers to that parameter.  A variably modified one is refused. */
+EXPR make_parameter_reference(ST_ID id, TYPE type, BOOLEAN is_ref);
+/* At the entry of a definition, its parameters installed: the lengths of
+   their variably modified types are computed, each into a frame word of
+   its own, and each such parameter has its type in the body. */
+void size_variable_length_params(PARAM_LIST params);
 /* first followed by last; either may be null. */
 DLIST dl_append(DLIST first, DLIST last);
 /* Creates the data record of a declaration and installs it: mode 0 in the

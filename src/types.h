@@ -136,6 +136,10 @@ TYPE ty_build_array(TYPE object, DIMFLAG dimflag, int dim);
 /* A variable-length array of object: a record of its own, whose size in
    bytes the frame word at size_slot holds. */
 TYPE ty_build_vla(TYPE object, int size_slot);
+/* The size slot of a variable-length array in a parameter's type: its
+   size is known in the body of a definition only, which computes it into
+   a slot of its own (no frame word is ever at this offset). */
+const int PARAMETER_VLA_SLOT = 1;
 TYPE ty_build_func(TYPE object, PARAMSTYLE paramstyle, PARAM_LIST params);
 TYPE ty_build_bitfield(TYPE object, unsigned int length);
 TYPE ty_build_struct(ST_ID tagname, MEMBER_LIST members);

@@ -1,12 +1,12 @@
 /* Variable-length arrays: refused at file scope, with static or extern
    storage, as members, initialized, and where a jump enters their scope;
-   a parameter's inner dimension naming an earlier parameter is refused
-   (its own length only makes a pointer). */
+   a parameter's length may not read the size of an earlier variably
+   modified parameter, and [*] stands in prototypes only. */
 int n = 3;
 int g[n];
 int (*gp)[n];
 int f(int m, double a[m]);
-int f2(int m, double a[m][m]);
+int f2(int m, double (*a)[m], int b[2][sizeof *a]);
 struct outer { int a[n]; };
 int h(int k)
 {
@@ -40,3 +40,6 @@ int type_names(int n)
         c++;
     return c + (int) sizeof(char (*)[n]);
 }
+int star[*];
+void star_in_block(void) { int (*p)[*]; }
+void star_in_definition(int n, int a[n][*]) { }
