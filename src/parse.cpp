@@ -434,14 +434,15 @@ static EXPR parse_conditional(PARSER *p, BOOLEAN waits, EXPR first = NULL,
                               BOOLEAN *is_unary = NULL);
 static EXPR parse_cast(PARSER *p, BOOLEAN waits, BOOLEAN *is_unary = NULL);
 static EXPR parse_unary(PARSER *p, BOOLEAN waits);
-static TYPE parse_type_name(PARSER *p);
+static TYPE parse_type_name(PARSER *p, EXPR *sizes = NULL);
 typedef std::vector<std::pair<TYPE_SPECIFIER, TYPE>> SPECIFIERS;
 static SPECIFIERS parse_specifier_qualifier_list(PARSER *p);
 static TYPE parse_type_name_after(PARSER *p, const SPECIFIERS &read,
-                                  TYPE_QUALIFIER *qual = NULL);
+                                  TYPE_QUALIFIER *qual = NULL, EXPR *sizes = NULL);
 static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e,
                           DIAG_PLACE start = DIAG_PLACE{0, 0});
 static EXPR parse_compound_literal(PARSER *p, TYPE type, BOOLEAN waits);
+static TYPE literal_type(TYPE type);
 static void refuse_later_keyword(PARSER *p);
 
 /* After a parenthesis, a brace opens a GNU statement expression, which
@@ -647,11 +648,12 @@ static EXPR parse_literal_after_type(PARSER *p, BOOLEAN waits)
 {
     NESTING nest(p);
     int type_column = column;
-    TYPE type = parse_type_name(p);
+    EXPR sizes;
+    TYPE type = parse_type_name(p, &sizes);
     expect(p, ')');
     if (peek(p) != '{')
         syntax_error(p, "'{'", type_column);
-    return parse_compound_literal(p, type, waits);
+    return parse_compound_literal(p, literal_type(type), waits);
 }
 
 /* primary-expression:
@@ -852,11 +854,17 @@ static EXPR parse_sizeof(PARSER *p)
     take(p);
     refuse_statement_expression(p);
     if (starts_type_name(peek(p))) {
-        TYPE type = parse_type_name(p);
+        EXPR sizes;
+        TYPE type = parse_type_name(p, &sizes);
         expect(p, ')');
         if (peek(p) == '{')
-            return make_sizeof_expr(parse_compound_literal(p, type, TRUE));
-        return make_sizeof_type(type);
+            return make_sizeof_expr(parse_compound_literal(p, literal_type(type), TRUE));
+        EXPR size = make_sizeof_type(type);
+        /* the size of a variable-length array is computed; that of a
+           pointer to one is not */
+        if (sizes == NULL || size->tag == ERROR || ty_query_vla_slot(type) == 0)
+            return size;
+        return make_comma_expr(sizes, size);
     }
     EXPR e = parse_expression(p, TRUE);
     expect(p, ')');
@@ -893,7 +901,8 @@ static EXPR parse_alignof(PARSER *p)
     if (peek(p) == '(') {
         take(p);
         if (starts_type_name(peek(p))) {
-            type = parse_type_name(p);
+            EXPR sizes;   /* not computed: the operand is not evaluated */
+            type = parse_type_name(p, &sizes);
             expect(p, ')');
         } else {
             EXPR e = parse_expression(p, TRUE);
@@ -973,13 +982,16 @@ static EXPR parse_cast(PARSER *p, BOOLEAN waits, BOOLEAN *is_unary)
         return parse_postfix(p, waits, e);
     }
     NESTING nest(p);
-    TYPE type = parse_type_name(p);
+    EXPR sizes;
+    TYPE type = parse_type_name(p, &sizes);
     expect(p, ')');
     if (peek(p) == '{')
-        return parse_compound_literal(p, type, waits);
+        return parse_compound_literal(p, literal_type(type), waits);
     if (is_unary != NULL)
         *is_unary = FALSE;
-    return make_cast_expr(type, parse_cast(p, waits));
+    EXPR cast = make_cast_expr(type, parse_cast(p, waits));
+    /* the sizes first, as gcc computes them */
+    return sizes == NULL || cast->tag == ERROR ? cast : make_comma_expr(sizes, cast);
 }
 
 /* The binary operators by precedence, lowest first: each level is a rule
@@ -1359,6 +1371,11 @@ static TYPE parse_typeof(PARSER *p)
         type = e->tag == ERROR ? NULL : e->type;
         if (type != NULL && ty_query(type) == TYBITFIELD) {
             error("`typeof' applied to a bit-field");
+            type = NULL;
+        }
+        /* the expression is not evaluated, so neither are its sizes */
+        if (type != NULL && is_sized_by_expression(type)) {
+            error("`typeof' of a variable-length array type name's expression is not supported");
             type = NULL;
         }
     }
@@ -2018,20 +2035,37 @@ static DECL parse_declarator(PARSER *p, int kind, BOOLEAN *named)
 /* type-name:
        specifier-qualifier-list abstract-declarator?
    the specifiers read already. */
-static TYPE parse_type_name_after(PARSER *p, const SPECIFIERS &read, TYPE_QUALIFIER *qual)
+static TYPE parse_type_name_after(PARSER *p, const SPECIFIERS &read, TYPE_QUALIFIER *qual,
+                                  EXPR *sizes)
 {
     SPEC_LIST specs = spec_list_of(read);
     if (!opens_declarator(peek(p), ABSTRACT_DECLARATOR))
-        return make_type_name(bucket_of(specs), NULL, qual);
+        return make_type_name(bucket_of(specs), NULL, qual, sizes);
     BOOLEAN named;
     DECL d = parse_declarator(p, ABSTRACT_DECLARATOR, &named);
-    return make_type_name(bucket_of(specs), d, qual);
+    return make_type_name(bucket_of(specs), d, qual, sizes);
 }
 
-/* type-name: specifier-qualifier-list abstract-declarator? */
-static TYPE parse_type_name(PARSER *p)
+/* type-name: specifier-qualifier-list abstract-declarator?
+   With sizes, the type name is an operand's (of a cast, sizeof or
+   _Alignof): the sizes of its variable-length arrays are computed by the
+   expression *sizes, where the operator is evaluated. */
+static TYPE parse_type_name(PARSER *p, EXPR *sizes)
 {
-    return parse_type_name_after(p, parse_specifier_qualifier_list(p));
+    return parse_type_name_after(p, parse_specifier_qualifier_list(p), NULL, sizes);
+}
+
+/* The type of a compound literal; null after a message for one of
+   variably modified type. */
+static TYPE literal_type(TYPE type)
+{
+    if (type == NULL || !ty_is_variably_modified(type))
+        return type;
+    if (ty_query_vla_slot(type) != 0)
+        error("compound literal has variable size");
+    else
+        error("compound literals of variably modified type are not supported");
+    return NULL;
 }
 
 /* designation: designator-list =

@@ -1834,8 +1834,18 @@ static TYPE cond_branch_type(EXPR *left, EXPR *right)
         *right = make_binary_conversion(*right, ty_query((*left)->type));
         return (*left)->type;
     }
+    /* a size that only the branch not taken may have computed is not
+       the result's */
+    if (lptr && rptr && ty_test_equality((*left)->type, (*right)->type)
+        && is_sized_by_expression((*left)->type) && is_sized_by_expression((*right)->type)) {
+        error("conditional expression between pointers to variable-length array type "
+              "names is not supported");
+        return NULL;
+    }
     if (lptr && rptr && ty_test_equality((*left)->type, (*right)->type))
-        return merged_pointer((*left)->type, (*right)->type);
+        return is_sized_by_expression((*left)->type)
+            ? merged_pointer((*right)->type, (*left)->type)
+            : merged_pointer((*left)->type, (*right)->type);
     if (lptr && rptr && void_pointer_pair((*left)->type, (*right)->type))
         return void_pointer_branches(left, right);
     if (lptr && rptr && enum_pointer_pair((*left)->type, (*right)->type)) {
@@ -2395,8 +2405,31 @@ EXPR make_sizeof_expr(EXPR expr)
     return make_sizeof_type(expr->type);
 }
 
-TYPE make_type_name(BUCKET_PTR bucket, DECL decl, TYPE_QUALIFIER *qual)
+/* While a type name in an expression is read: the computation of the
+   sizes of its variable-length arrays, which runs each time the
+   expression is evaluated, the innermost array's first; null until one
+   is read. */
+static EXPR *deferred_sizes = NULL;
+/* The variable-length arrays of such type names. */
+static std::unordered_set<TYPE> expression_vlas;
+
+BOOLEAN is_sized_by_expression(TYPE type)
 {
+    TYPE_QUALIFIER qual;
+    DIMFLAG dimflag;
+    unsigned int dim;
+    for (; type != NULL && (ty_query(type) == TYARRAY || ty_query(type) == TYPTR);
+         type = ty_query(type) == TYPTR ? ty_query_pointer(type, &qual)
+                                        : ty_query_array(type, &dimflag, &dim))
+        if (expression_vlas.count(type))
+            return TRUE;
+    return FALSE;
+}
+
+TYPE make_type_name(BUCKET_PTR bucket, DECL decl, TYPE_QUALIFIER *qual, EXPR *sizes)
+{
+    if (sizes != NULL)
+        *sizes = NULL;
     if (bucket == NULL || is_error_decl(bucket))
         return NULL;
     if (decl == NULL) {
@@ -2404,9 +2437,10 @@ TYPE make_type_name(BUCKET_PTR bucket, DECL decl, TYPE_QUALIFIER *qual)
             *qual = get_qual(bucket);
         return build_base(bucket);
     }
-    /* a variable length in a type name would be computed where the type
-       name is read, not each time its expression is evaluated */
-    for (DECL d = decl; d != NULL && d->tag != ID;
+    /* without a place for the sizes, a variable length would be computed
+       where the type name is read, not each time its expression is
+       evaluated */
+    for (DECL d = decl; sizes == NULL && d != NULL && d->tag != ID;
          d = d->tag == FUNCTION ? d->u.function.subdecl
            : d->tag == ARRAY    ? d->u.array.subdecl
            : d->tag == POINTER  ? d->u.pointer.subdecl : NULL)
@@ -2414,7 +2448,10 @@ TYPE make_type_name(BUCKET_PTR bucket, DECL decl, TYPE_QUALIFIER *qual)
             error("variable-length array type names are not supported");
             return NULL;
         }
+    EXPR *was_deferred = deferred_sizes;
+    deferred_sizes = sizes;
     DLIST dl = insert_decl(bucket, decl);
+    deferred_sizes = was_deferred;
     if (dl == NULL)
         return NULL;
     if (qual != NULL)
@@ -2726,7 +2763,8 @@ static EXPR array_count(DECL d)
 }
 
 /* A variable-length array of count elements: its size is computed into
-   a frame word of its own as the code reaches this point. */
+   a frame word of its own as the code reaches this point, or where the
+   expression with the type name is evaluated. */
 static TYPE sized_vla(TYPE element, EXPR count)
 {
     TYPE size_type = ty_build_basic(TYUNSIGNEDINT);
@@ -2736,9 +2774,15 @@ static TYPE sized_vla(TYPE element, EXPR count)
         : make_typed_int_const(ty_sizeof(element), TYUNSIGNEDINT);
     int slot = alloc_local_vars(8);
     EXPR size = make_bin_expr(count, element_size, MULT_EOP);
-    encode_expr_statement(make_bin_expr(make_frame_designator(slot, size_type), size,
-                                        ASSIGN_EOP));
-    return ty_build_vla(element, slot);
+    EXPR set = make_bin_expr(make_frame_designator(slot, size_type), size, ASSIGN_EOP);
+    if (deferred_sizes == NULL) {
+        encode_expr_statement(set);
+        return ty_build_vla(element, slot);
+    }
+    *deferred_sizes = *deferred_sizes == NULL ? set : make_comma_expr(*deferred_sizes, set);
+    TYPE t = ty_build_vla(element, slot);
+    expression_vlas.insert(t);
+    return t;
 }
 
 /* An array of element whose size is known at run time only (its

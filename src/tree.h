@@ -387,8 +387,16 @@ std::vector<unsigned int> wide_literal_codes(const char *codes);
 /* The type named by a type name: specifiers and an abstract declarator
    (null when there is none); null for an erroneous one.  qual, when
    given, receives the qualifiers of the named type's top (const int,
-   int *const). */
-TYPE make_type_name(BUCKET_PTR bucket, DECL decl, TYPE_QUALIFIER *qual = NULL);
+   int *const).  With sizes, the type name is part of an expression (full
+   language): the computation of the sizes of its variable-length arrays
+   goes to *sizes (null when there is none), to run each time the
+   expression is evaluated; without it a variable length is refused. */
+TYPE make_type_name(BUCKET_PTR bucket, DECL decl, TYPE_QUALIFIER *qual = NULL,
+                    EXPR *sizes = NULL);
+/* TRUE for a pointer or array type whose target is, or is an array of, a
+   variable-length array of such a type name: its size is known only where
+   that expression has been evaluated. */
+BOOLEAN is_sized_by_expression(TYPE type);
 
 /* Folds op on constant operands (right is null for a unary operator)
    into left, releasing right. */
