@@ -525,7 +525,10 @@ static void encode_var_expr(EXPR expr)
 {
     switch (expr->u.var.sc) {
     case AUTO_SC:
-        b_push_loc_addr(expr->u.var.binding);
+        if (expr->u.var.align != 0)
+            b_push_aligned_loc_addr(expr->u.var.binding, expr->u.var.align);
+        else
+            b_push_loc_addr(expr->u.var.binding);
         break;
     case NO_SC:
     case EXTERN_SC:
@@ -1049,11 +1052,11 @@ void encode_global_end(char *id)
     b_close_array_decl(id);
 }
 
-void encode_static_local_start(char *label, TYPE type)
+void encode_static_local_start(char *label, TYPE type, unsigned int asked)
 {
     unsigned int count, align;
     element_size(element_of(type, &count), &align);
-    b_static_local_open(label, (int) align);
+    b_static_local_open(label, (int) (asked > align ? asked : align));
 }
 
 void encode_static_local_end(void)
@@ -1066,11 +1069,11 @@ void encode_clear(unsigned int size)
     b_clear_block(size);
 }
 
-void encode_static_local(char *label, TYPE type)
+void encode_static_local(char *label, TYPE type, unsigned int asked)
 {
     unsigned int count, align;
     unsigned int size = element_size(element_of(type, &count), &align);
-    b_static_local(label, (int) align, count * size);
+    b_static_local(label, (int) (asked > align ? asked : align), count * size);
 }
 
 /* The messages for an integer constant initializing an object of type

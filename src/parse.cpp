@@ -1407,23 +1407,8 @@ static ST_ID declarator_name(DECL d)
     return d != NULL && d->tag == ID ? d->u.id.papers : NULL;
 }
 
-/* The alignment of type when it is more than the target's own (a record
-   or an array of one with aligned members), else 0. */
-static unsigned int raised_alignment(TYPE type)
-{
-    TYPE t = type;
-    while (ty_query(t) == TYARRAY) {
-        DIMFLAG dimflag;
-        unsigned int dim;
-        t = ty_query_array(t, &dimflag, &dim);
-    }
-    if (!is_record(t) || ty_retrieve_members(t) == NULL)
-        return 0;
-    return ty_alignof(t) > 4 ? ty_alignof(t) : 0;
-}
-
-/* The attributes of a declarator: a symbol's are kept for it; a block's
-   objects have their storage in a frame whose alignment is 4. */
+/* The attributes of a declarator: a symbol's are kept for it, a block
+   object's alignment for its storage. */
 static void apply_declarator_attributes(BUCKET_PTR bucket, DLIST decl, const ATTRIBUTES &a)
 {
     if (decl == NULL || decl->id == NULL || bucket == NULL)
@@ -1437,8 +1422,7 @@ static void apply_declarator_attributes(BUCKET_PTR bucket, DLIST decl, const ATT
         return;
     }
     if (in_function() && sc != EXTERN_SC && !is_function) {
-        if (a.align > 4 || raised_alignment(decl->type) != 0)
-            error("alignment of block-scope object `%s' above 4 bytes is not supported", name);
+        note_local_alignment(decl->id, a.align);
         if (a.weak || !a.section.empty() || !a.alias.empty() || !a.asm_name.empty()
             || !a.visibility.empty())
             error("symbol attributes of block-scope object `%s' are not supported", name);

@@ -319,6 +319,7 @@ EXPR make_var_expr(ST_ID id)
     e->u.var.binding = 0;
     e->u.var.is_ref = FALSE;
     e->u.var.label = NULL;
+    e->u.var.align = 0;
     return e;
 }
 
@@ -367,6 +368,7 @@ void lookup_var(EXPR var)
     var->u.var.sc = dr->u.decl.sc;
     var->u.var.binding = dr->u.decl.binding;
     var->u.var.is_ref = dr->u.decl.is_ref;
+    var->u.var.align = dr->tag == LDECL && dr->u.decl.sc == AUTO_SC ? dr->u.decl.align : 0;
     if (dr->tag == LDECL && dr->u.decl.sc == STATIC_SC)
         var->u.var.label = dr->u.decl.v.global_func_name;
 }
@@ -2492,6 +2494,10 @@ static std::unordered_map<TYPE, EXPR> parameter_lengths;
 /* The variable length of a parameter's own array, by parameter. */
 static std::unordered_map<PARAM_LIST, EXPR> own_lengths;
 
+/* The locals placed beyond the frame's alignment, by frame offset, each
+   with its alignment: set again by each make_local at its offset. */
+static std::unordered_map<int, unsigned int> aligned_locals;
+
 void release_function_records(void)
 {
     e_free_list.release_all();
@@ -2501,6 +2507,7 @@ void release_function_records(void)
     dl_forget_ends();
     parameter_lengths.clear();
     own_lengths.clear();
+    aligned_locals.clear();
 }
 
 void plist_free_all(PARAM_LIST pl)
@@ -3106,6 +3113,7 @@ BOOLEAN install_decl(ST_ID id, TYPE type, STDR_TAG tag, STORAGE_CLASS sc,
     dr->u.decl.binding = binding;
     dr->u.decl.is_ref = is_ref;
     dr->u.decl.err = FALSE;
+    dr->u.decl.align = 0;
     mark_declared_here(dr, id);
     BOOLEAN ok;
     switch (mode) {
@@ -3235,6 +3243,25 @@ static void install_record(ST_ID id, ST_DR dr)
         error("duplicate declaration for %s", st_get_id_str(id));
 }
 
+/* The alignment asked for the object being declared, until its storage
+   takes it. */
+static struct { ST_ID id; unsigned int align; } asked_alignment = { NULL, 0 };
+
+void note_local_alignment(ST_ID id, unsigned int align)
+{
+    asked_alignment = { id, align };
+}
+
+/* The alignment that the storage of id takes: as asked, or its type's
+   when more. */
+static unsigned int storage_alignment(ST_ID id, TYPE type)
+{
+    unsigned int align = asked_alignment.id == id ? asked_alignment.align : 0;
+    asked_alignment = { NULL, 0 };
+    unsigned int own = ty_query(type) == TYFUNC || ty_query(type) == TYVOID ? 0 : ty_alignof(type);
+    return own > align ? own : align;
+}
+
 void make_static_local(ST_ID id, TYPE type, BOOLEAN init)
 {
     TYPETAG t = ty_query(type);
@@ -3249,10 +3276,11 @@ void make_static_local(ST_ID id, TYPE type, BOOLEAN init)
         return;
     }
     char *label = new_symbol();
+    unsigned int align = storage_alignment(id, type);
     if (init)
-        encode_static_local_start(label, type);
+        encode_static_local_start(label, type, align);
     else
-        encode_static_local(label, type);
+        encode_static_local(label, type, align);
     ST_DR dr = stdr_alloc();
     dr->tag = LDECL;
     dr->u.decl.type = type;
@@ -3274,15 +3302,58 @@ static int make_dynamic_local(ST_ID id, TYPE type)
 }
 
 /* The frame rules of blocks apply to each local: inside a loop it is
-   reserved again each time round without growing the stack. */
+   reserved again each time round without growing the stack.  The frame
+   is 4-aligned: a local aligned beyond that gets the bytes to move up to
+   its alignment too. */
 int make_local(ST_ID id, TYPE type)
 {
     if (ty_query_vla_slot(type) != 0)
         return make_dynamic_local(id, type);
     unsigned int size = ty_query(type) == TYFUNC ? 0 : ty_sizeof(type);
-    int offset = alloc_local_vars(frame_has_room(size) ? (int) size : 0);
+    unsigned int align = storage_alignment(id, type);
+    if (align <= 4)
+        align = 0;
+    unsigned int room = size + (align != 0 ? align - 4 : 0);
+    int offset = alloc_local_vars(frame_has_room(room) ? (int) room : 0);
     install_decl(id, type, LDECL, AUTO_SC, offset, FALSE, 0);
+    int block;
+    ST_DR dr = st_lookup(id, &block);
+    if (dr != NULL && dr->tag == LDECL)
+        dr->u.decl.align = align;
+    if (align != 0)
+        aligned_locals[offset] = align;
+    else
+        aligned_locals.erase(offset);
     return offset;
+}
+
+EXPR make_local_part(int local, unsigned int offset, TYPE type, unsigned int shift)
+{
+    auto aligned = aligned_locals.find(local);
+    if (aligned == aligned_locals.end())
+        return make_frame_designator(local + (int) offset, type, shift);
+    unsigned int width;
+    TYPE unit = is_bitfield(type) ? ty_query_bitfield(type, &width) : type;
+    EXPR e = make_frame_designator(local, unit);
+    e->u.var.align = aligned->second;
+    if (offset != 0) {
+        EXPR part = e_alloc();
+        part->tag = BINOP;
+        part->type = unit;
+        part->u.binop.op = MEMBER_EOP;
+        part->u.binop.left = e;
+        part->u.binop.right = make_int_const_expr((int) offset);
+        e = part;
+    }
+    if (!is_bitfield(type))
+        return e;
+    EXPR field = e_alloc();
+    field->tag = BINOP;
+    field->type = type;
+    field->u.binop.op = MEMBER_EOP;
+    field->u.binop.left = e;
+    field->u.binop.right = make_int_const_expr((int) shift);
+    return field;
 }
 
 EXPR make_frame_designator(int offset, TYPE type, unsigned int shift)
@@ -3305,6 +3376,7 @@ EXPR make_frame_designator(int offset, TYPE type, unsigned int shift)
     e->u.var.binding = offset;
     e->u.var.is_ref = FALSE;
     e->u.var.label = NULL;
+    e->u.var.align = 0;
     return e;
 }
 
@@ -3319,6 +3391,7 @@ EXPR make_static_designator(const char *label, TYPE type)
     e->u.var.binding = 0;
     e->u.var.is_ref = FALSE;
     e->u.var.label = st_get_id_str(e->u.var.id);
+    e->u.var.align = 0;
     return e;
 }
 

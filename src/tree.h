@@ -146,8 +146,17 @@ void complete_global_array(ST_ID id, unsigned int n);
    them and encode_static_local_end closes it. */
 void make_static_local(ST_ID id, TYPE type, BOOLEAN init = FALSE);
 /* In the full language, each local is reserved and installed on its own
-   as soon as it is declared; returns its frame offset. */
+   as soon as it is declared; returns its frame offset.  A local aligned
+   beyond the frame's 4 bytes (by its type, or as asked) lies at the first
+   address so aligned from that offset on, computed at each use. */
 int make_local(ST_ID id, TYPE type);
+/* The alignment asked for the block-scope object id being declared (0:
+   none), which its storage takes. */
+void note_local_alignment(ST_ID id, unsigned int align);
+/* A designator of the given type for the part at offset bytes into the
+   local that make_local placed at local; a bit-field's is its member node
+   over the unit there, at the given shift in it. */
+EXPR make_local_part(int local, unsigned int offset, TYPE type, unsigned int shift = 0);
 /* A designator of the given type at a frame offset: a part of a local
    that an initializer fills.  A bit-field's is its member node over the
    unit at offset, at the given shift in it. */
@@ -268,6 +277,8 @@ struct expr_data {
             int binding;
             BOOLEAN is_ref;
             const char *label;   /* a static local's storage, or null */
+            unsigned int align;  /* an automatic local's alignment beyond
+                                    4 bytes, as its record has it; else 0 */
         } var;
         struct fcall_rec { EXPR fcn; ARGLIST args; } fcall;
     } u;

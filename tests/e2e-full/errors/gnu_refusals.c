@@ -10,7 +10,7 @@ void release(int *p);
 int f(int n)
 {
     int c __attribute__((cleanup(release))) = 0;
-    _Alignas(16) int local = 1;
+    int local = 1;
     if (n)
         return c + local;
     __builtin_trap();
