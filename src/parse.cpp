@@ -433,6 +433,7 @@ static EXPR parse_assignment(PARSER *p, BOOLEAN waits, EXPR first = NULL);
 static EXPR parse_conditional(PARSER *p, BOOLEAN waits, EXPR first = NULL,
                               BOOLEAN *is_unary = NULL);
 static EXPR parse_cast(PARSER *p, BOOLEAN waits, BOOLEAN *is_unary = NULL);
+static EXPR parse_cast_after_paren(PARSER *p, BOOLEAN waits, BOOLEAN *is_unary);
 static EXPR parse_unary(PARSER *p, BOOLEAN waits);
 static TYPE parse_type_name(PARSER *p, EXPR *sizes = NULL);
 typedef std::vector<std::pair<TYPE_SPECIFIER, TYPE>> SPECIFIERS;
@@ -640,6 +641,22 @@ static PARAM_LIST named_parameter(PARSER *p, ST_ID id)
     return NULL;
 }
 
+/* A name in an array length of a parameter's declarator that names an
+   earlier parameter: a reference to it, or an erroneous node (without a
+   message) in a length left out; null for any other name.  Out of line,
+   so that parse_primary's frame stays small. */
+__attribute__((noinline)) static EXPR parameter_name(PARSER *p, ST_ID id)
+{
+    PARAM_LIST param = named_parameter(p, id);
+    if (param == NULL)
+        return NULL;
+    if (p->outer_length && ty_is_variably_modified(param->type)) {
+        p->outer_length_dropped = TRUE;
+        return make_error_expr(make_var_expr(id));
+    }
+    return make_parameter_reference(id, param->type, param->is_ref);
+}
+
 /* postfix-expression: ( type-name ) { initializer-list ,? }
    where a cast cannot stand: after ++, -- and sizeof without
    parentheses; the parenthesis is taken.  Without the brace the type
@@ -696,13 +713,9 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
             }
             return make_error_expr(make_int_const_expr(0));
         }
-        PARAM_LIST param = named_parameter(p, id);
-        if (param != NULL && p->outer_length && ty_is_variably_modified(param->type)) {
-            p->outer_length_dropped = TRUE;
-            return make_error_expr(make_var_expr(id));   /* left out */
-        }
-        if (param != NULL)
-            return make_parameter_reference(id, param->type, param->is_ref);
+        e = parameter_name(p, id);
+        if (e != NULL)
+            return e;
         e = make_var_expr(id);
         if (features.implicit_declarations_refused && is_undeclared_name(id)) {
             int line = diag_last_token.line;  /* the name's, not the lookahead's */
@@ -981,6 +994,15 @@ static EXPR parse_cast(PARSER *p, BOOLEAN waits, BOOLEAN *is_unary)
         expect(p, ')');
         return parse_postfix(p, waits, e);
     }
+    return parse_cast_after_paren(p, waits, is_unary);
+}
+
+/* ( type-name ) cast-expression, or a compound literal, the parenthesis
+   taken.  Out of line: nested parentheses recurse through parse_cast,
+   whose frame stays small. */
+__attribute__((noinline)) static EXPR parse_cast_after_paren(PARSER *p, BOOLEAN waits,
+                                                             BOOLEAN *is_unary)
+{
     NESTING nest(p);
     EXPR sizes;
     TYPE type = parse_type_name(p, &sizes);
@@ -2488,11 +2510,18 @@ template <typename F> static void recovering(PARSER *p, F parse)
         return;
     }
     int depth = p->depth;
+    size_t params_read = p->params_read.size();
+    BOOLEAN in_parameter = p->in_parameter;
+    BOOLEAN outer_length = p->outer_length;
     try {
         parse();
     } catch (const SYNTAX_STOP &) {
         syntax_failed = TRUE;
         p->depth = depth;
+        p->params_read.resize(params_read);
+        p->in_parameter = in_parameter;
+        p->outer_length = outer_length;
+        p->outer_length_dropped = FALSE;
         p->init.open = FALSE;
         p->init_waits = FALSE;
         p->names_read = FALSE;
@@ -2612,19 +2641,29 @@ static void parse_for(PARSER *p)
 {
     take(p);
     expect(p, '(');
-    EXPR init = NULL;
+    EXPR init = NULL, test, step;
     BOOLEAN declares = starts_declaration(peek(p));
-    if (declares) {
+    if (declares)
         st_enter_block();
-        parse_declaration(p);
-    } else {
-        init = parse_expression_opt(p, FALSE);
+    try {
+        if (declares) {
+            parse_declaration(p);
+        } else {
+            init = parse_expression_opt(p, FALSE);
+            expect(p, ';');
+        }
+        test = parse_expression_opt(p, TRUE);
         expect(p, ';');
+        step = parse_expression_opt(p, TRUE);
+        expect(p, ')');
+    } catch (const SYNTAX_STOP &) {
+        /* a syntax error in the clauses ends the declaration's scope too */
+        if (declares) {
+            frame_close_scope();
+            st_exit_block();
+        }
+        throw;
     }
-    EXPR test = parse_expression_opt(p, TRUE);
-    expect(p, ';');
-    EXPR step = parse_expression_opt(p, TRUE);
-    expect(p, ')');
     char *label = start_for_loop(init, test);
     parse_statement(p);
     end_for_loop(step, label);
