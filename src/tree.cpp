@@ -2412,7 +2412,8 @@ EXPR make_sizeof_expr(EXPR expr)
    expression is evaluated, the innermost array's first; null until one
    is read. */
 static EXPR *deferred_sizes = NULL;
-/* The variable-length arrays of such type names. */
+/* The variable-length arrays of such type names, in the function being
+   compiled. */
 static std::unordered_set<TYPE> expression_vlas;
 
 BOOLEAN is_sized_by_expression(TYPE type)
@@ -2508,6 +2509,7 @@ void release_function_records(void)
     parameter_lengths.clear();
     own_lengths.clear();
     aligned_locals.clear();
+    expression_vlas.clear();
 }
 
 void plist_free_all(PARAM_LIST pl)
