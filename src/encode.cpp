@@ -983,6 +983,18 @@ char *encode_test(EXPR expr, BOOLEAN jval, char *label)
 /* The element type of an object type (a basic type, or a structure or
    union), with the product of its dimensions in *count; an open
    outermost dimension counts as 1. */
+/* The alignment that a typedef gives an object of type, or an array of
+   them (full language); 0 for none. */
+static unsigned int typedef_alignment(TYPE type)
+{
+    DIMFLAG dimflag;
+    unsigned int dim;
+    for (; ty_variant_alignment(type) == 0; type = ty_query_array(type, &dimflag, &dim))
+        if (ty_query(type) != TYARRAY)
+            return 0;
+    return ty_variant_alignment(type);
+}
+
 static TYPE element_of(TYPE type, unsigned int *count)
 {
     *count = 1;
@@ -1034,6 +1046,8 @@ void encode_global_decl(char *id, TYPE type, BOOLEAN init_flag,
         return;
     unsigned int count, align;
     unsigned int size = element_size(element_of(type, &count), &align);
+    if (typedef_alignment(type) > align)
+        align = typedef_alignment(type);
     if (symbol_alignment(id) > align)
         align = symbol_alignment(id);
     b_next_section(symbol_section(id));
@@ -1056,6 +1070,8 @@ void encode_static_local_start(char *label, TYPE type, unsigned int asked)
 {
     unsigned int count, align;
     element_size(element_of(type, &count), &align);
+    if (typedef_alignment(type) > asked)
+        asked = typedef_alignment(type);
     b_static_local_open(label, (int) (asked > align ? asked : align));
 }
 
@@ -1073,6 +1089,8 @@ void encode_static_local(char *label, TYPE type, unsigned int asked)
 {
     unsigned int count, align;
     unsigned int size = element_size(element_of(type, &count), &align);
+    if (typedef_alignment(type) > asked)
+        asked = typedef_alignment(type);
     b_static_local(label, (int) (asked > align ? asked : align), count * size);
 }
 
@@ -1211,6 +1229,8 @@ unsigned int ty_sizeof(TYPE type)
    as its element, a structure or union as its most aligned member. */
 unsigned int ty_alignof(TYPE type)
 {
+    if (ty_variant_alignment(type) != 0)
+        return ty_variant_alignment(type);
     TYPETAG tag = ty_query(type);
     if (tag == TYARRAY) {
         DIMFLAG dimflag;

@@ -1418,6 +1418,7 @@ static void parse_alignas(PARSER *p, ATTRIBUTES *a)
         align = alignment_value(parse_constant_expression(p), "_Alignas");
     expect(p, ')', p->token_as_name);
     a->align = align > a->align ? align : a->align;
+    a->by_alignas = true;
 }
 
 /* The name a declarator declares, or null for an abstract one. */
@@ -1427,6 +1428,26 @@ static ST_ID declarator_name(DECL d)
         d = d->tag == POINTER ? d->u.pointer.subdecl
             : d->tag == ARRAY ? d->u.array.subdecl : d->u.function.subdecl;
     return d != NULL && d->tag == ID ? d->u.id.papers : NULL;
+}
+
+/* A typedef's alignment attribute: the name stands for a variant of its
+   type, aligned so.  One that lowers the alignment is refused. */
+static void align_typedef(DLIST decl, unsigned int align)
+{
+    const char *name = st_get_id_str(decl->id);
+    TYPETAG tag = ty_query(decl->type);
+    if (tag == TYFUNC || tag == TYVOID
+        || (is_record(decl->type) && ty_retrieve_members(decl->type) == NULL)
+        || is_open_array(decl->type) || ty_is_variably_modified(decl->type)) {
+        error("alignment attributes of typedef `%s' of an incomplete type are not supported",
+              name);
+        return;
+    }
+    if (align < ty_alignof(decl->type))
+        error("alignment attributes of typedef `%s' that lower its alignment are not supported",
+              name);
+    else if (align > ty_alignof(decl->type))
+        decl->type = ty_build_aligned_variant(decl->type, align);
 }
 
 /* The attributes of a declarator: a symbol's are kept for it, a block
@@ -1439,8 +1460,12 @@ static void apply_declarator_attributes(BUCKET_PTR bucket, DLIST decl, const ATT
     BOOLEAN is_function = ty_query(decl->type) == TYFUNC;
     const char *name = st_get_id_str(decl->id);
     if (sc == TYPEDEF_SC) {
-        if (a.align != 0 || a.packed)
+        if (a.by_alignas)
+            error("alignment specified for typedef `%s'", name);
+        else if (a.packed)
             error("alignment attributes of typedef `%s' are not supported", name);
+        else if (a.align != 0)
+            align_typedef(decl, a.align);
         return;
     }
     if (in_function() && sc != EXTERN_SC && !is_function) {

@@ -2715,6 +2715,17 @@ static ST_ID declared_id(DECL d)
     return d != NULL ? d->u.id.papers : NULL;
 }
 
+/* Elements follow each other at their size: a typedef may not align
+   them more. */
+static BOOLEAN is_aligned_element(TYPE element)
+{
+    if (ty_variant_alignment(element) == 0
+        || ty_variant_alignment(element) <= ty_sizeof(element))
+        return TRUE;
+    error("alignment of array elements is greater than element size");
+    return FALSE;
+}
+
 /* The elements of an array need a size of their own: an array without
    dimension, or a structure or union whose members are still to come,
    cannot be one (which also keeps a structure from holding an array of
@@ -2722,6 +2733,8 @@ static ST_ID declared_id(DECL d)
    too.  The whole array must fit in MAX_OBJECT_SIZE. */
 static BOOLEAN is_array_element(TYPE element, DECL d)
 {
+    if (!is_aligned_element(element))
+        return FALSE;
     TYPETAG tag = ty_query(element);
     if ((tag == TYVOID || tag == TYFUNC) && features.array_element_checks) {
         const char *what = tag == TYVOID ? "voids" : "functions";
@@ -2751,6 +2764,8 @@ static BOOLEAN is_array_element(TYPE element, DECL d)
 /* An element of a variable-length array needs a size. */
 static BOOLEAN is_vla_element(TYPE element)
 {
+    if (!is_aligned_element(element))
+        return FALSE;
     TYPETAG tag = ty_query(element);
     if (tag == TYVOID || tag == TYFUNC || (tag != TYARRAY && is_incomplete(element))
         || is_open_array(element)) {
