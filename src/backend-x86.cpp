@@ -1046,6 +1046,15 @@ void b_push_loc_addr(int offset)
     emit("\tmovl\t%%eax, (%%esp)");
 }
 
+void b_push_aligned_loc_addr(int offset, unsigned int align)
+{
+    emit("\t\t\t\t# b_push_aligned_loc_addr (offset = %d, align = %u)", offset, align);
+    emit("\tleal\t%d(%%ebp), %%eax", offset + (int) align - 1);
+    emit("\tandl\t$%d, %%eax", -(int) align);
+    b_push();
+    emit("\tmovl\t%%eax, (%%esp)");
+}
+
 void b_offset(int offset)
 {
     emit("\t\t\t\t# b_offset (offset = %d)", offset);

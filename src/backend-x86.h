@@ -145,6 +145,9 @@ void b_raise_third(void);
 void b_push_ext_addr(const char *id);
 /* Push %ebp + offset. */
 void b_push_loc_addr(int offset);
+/* Push the first address aligned to align (a power of 2) from %ebp +
+   offset on. */
+void b_push_aligned_loc_addr(int offset, unsigned int align);
 /* Add a constant to the address on top. */
 void b_offset(int offset);
 /* Replace the address on top by the value stored there. */

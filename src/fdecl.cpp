@@ -178,12 +178,14 @@ void open_fcn(DLIST header, DECL declarator, STORAGE_CLASS sc,
     encode_fcn_entry(assembly_name(id), is_private);
     if (is_record(result))
         store_result_pointer();
+    PARAM_LIST installed = old_style != NULL ? old_style
+        : declarator ? definition_params(declarator, params) : params;
     if (old_style != NULL)
         install_params(old_style, store_promoted_param);
     else
-        install_store_params(declarator ? definition_params(declarator, params)
-                                        : params);
+        install_store_params(installed);
     start_function(result);
+    size_variable_length_params(installed);
 }
 
 void install_store_params(PARAM_LIST params)
