@@ -1369,6 +1369,13 @@ void b_clear_block(unsigned int size)
     emit("\tpopl\t%%edi");
 }
 
+void b_trap(void)
+{
+    emit("\t\t\t\t# b_trap");
+    b_internal_pop(FALSE);
+    emit("\tud2");
+}
+
 /* ---- arithmetic, conversion, frames and calls ---- */
 
 /* Comment line "# NAME (OP, tag" with the operator's own spaces; the

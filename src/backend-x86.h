@@ -181,6 +181,9 @@ void b_bitfield_inc_dec(unsigned int size, unsigned int shift, unsigned int widt
 void b_copy_block(unsigned int size);
 /* [a] -> [], setting size bytes at address a to zero. */
 void b_clear_block(unsigned int size);
+/* Pops the slot on top and ends the program there: an invalid
+   instruction. */
+void b_trap(void);
 
 /* ---- arithmetic, conversion, frames and calls ---- */
 

@@ -154,6 +154,109 @@ void declare_implicitly(ST_ID id, int line)
     install_decl(id, implicit_type(), GDECL, EXTERN_SC, 0, FALSE, 0);
 }
 
+/* The GNU builtins that are library functions under another name: the
+   C library's own, and libgcc's bit counts.  The signature is the return
+   type's code, then the parameters' (a trailing '.' for "..."): v void,
+   i int, u unsigned, l long, L long long, Q unsigned long long, d double,
+   f float, p void *, P const void *, s char *, S const char *. */
+struct LIBRARY_BUILTIN {
+    const char *name;       /* after __builtin_ */
+    const char *symbol;
+    const char *signature;
+};
+
+static const LIBRARY_BUILTIN library_builtins[] = {
+    { "abort", "abort", "v" }, { "exit", "exit", "vi" }, { "_exit", "_exit", "vi" },
+    { "memcpy", "memcpy", "ppPu" }, { "memmove", "memmove", "ppPu" },
+    { "memset", "memset", "ppiu" }, { "memcmp", "memcmp", "iPPu" },
+    { "memchr", "memchr", "pPiu" }, { "strlen", "strlen", "uS" },
+    { "strcpy", "strcpy", "ssS" }, { "strncpy", "strncpy", "ssSu" },
+    { "strcat", "strcat", "ssS" }, { "strncat", "strncat", "ssSu" },
+    { "strcmp", "strcmp", "iSS" }, { "strncmp", "strncmp", "iSSu" },
+    { "strchr", "strchr", "sSi" }, { "strrchr", "strrchr", "sSi" },
+    { "strstr", "strstr", "sSS" }, { "strdup", "strdup", "sS" },
+    { "printf", "printf", "iS." }, { "sprintf", "sprintf", "isS." },
+    { "snprintf", "snprintf", "isuS." }, { "fprintf", "fprintf", "ipS." },
+    { "puts", "puts", "iS" }, { "putchar", "putchar", "ii" }, { "fputs", "fputs", "iSp" },
+    { "malloc", "malloc", "pu" }, { "calloc", "calloc", "puu" },
+    { "realloc", "realloc", "ppu" }, { "free", "free", "vp" },
+    { "abs", "abs", "ii" }, { "labs", "labs", "ll" }, { "llabs", "llabs", "LL" },
+    { "copysign", "copysign", "ddd" }, { "copysignf", "copysignf", "fff" },
+    { "ffs", "ffs", "ii" }, { "ffsl", "ffsl", "il" }, { "ffsll", "ffsll", "iL" },
+    { "clz", "__clzsi2", "iu" }, { "clzl", "__clzsi2", "iu" }, { "clzll", "__clzdi2", "iQ" },
+    { "ctz", "__ctzsi2", "iu" }, { "ctzl", "__ctzsi2", "iu" }, { "ctzll", "__ctzdi2", "iQ" },
+    { "clrsb", "__clrsbsi2", "ii" }, { "clrsbl", "__clrsbsi2", "ii" },
+    { "clrsbll", "__clrsbdi2", "iL" },
+    { "popcount", "__popcountsi2", "iu" }, { "popcountl", "__popcountsi2", "iu" },
+    { "popcountll", "__popcountdi2", "iQ" },
+    { "parity", "__paritysi2", "iu" }, { "parityl", "__paritysi2", "iu" },
+    { "parityll", "__paritydi2", "iQ" },
+    { "bswap32", "__bswapsi2", "uu" }, { "bswap64", "__bswapdi2", "QQ" },
+};
+
+static TYPE library_builtin_type(char code)
+{
+    TYPE plain_char = ty_build_basic(TYSIGNEDCHAR);
+    switch (code) {
+    case 'v': return ty_build_basic(TYVOID);
+    case 'i': return ty_build_basic(TYSIGNEDINT);
+    case 'u': return ty_build_basic(TYUNSIGNEDINT);
+    case 'l': return ty_build_basic(TYSIGNEDLONGINT);
+    case 'L': return ty_build_basic(TYSIGNEDLONGLONGINT);
+    case 'Q': return ty_build_basic(TYUNSIGNEDLONGLONGINT);
+    case 'd': return ty_build_basic(TYDOUBLE);
+    case 'f': return ty_build_basic(TYFLOAT);
+    case 'p': return ty_build_ptr(ty_build_basic(TYVOID), NO_QUAL);
+    case 'P': return ty_build_ptr_to(ty_build_basic(TYVOID), NO_QUAL, CONST_QUAL);
+    case 's': return ty_build_ptr(plain_char, NO_QUAL);
+    default: return ty_build_ptr_to(plain_char, NO_QUAL, CONST_QUAL);
+    }
+}
+
+BOOLEAN declare_library_builtin(ST_ID id)
+{
+    const char *name = st_get_id_str(id);
+    if (strncmp(name, "__builtin_", 10) != 0)
+        return FALSE;
+    for (const LIBRARY_BUILTIN &b : library_builtins) {
+        if (strcmp(name + 10, b.name) != 0)
+            continue;
+        const char *sig = b.signature;
+        PARAMSTYLE style = PROTOTYPE;
+        PARAM_LIST params = NULL, last = NULL;
+        for (const char *c = sig + 1; *c != '\0'; c++) {
+            if (*c == '.') {
+                style = DOT_DOT_DOT;
+                break;
+            }
+            PARAM_LIST param = plist_alloc();
+            param->id = NULL;
+            param->type = library_builtin_type(*c);
+            param->sc = NO_SC;
+            param->qu = NO_QUAL;
+            param->err = FALSE;
+            param->is_ref = FALSE;
+            param->next = NULL;
+            param->prev = last == NULL ? param : last;
+            if (last == NULL)
+                params = param;
+            else
+                last->next = param;
+            params->prev = param;
+            last = param;
+        }
+        if (params == NULL)
+            params = void_param_list();
+        TYPE type = ty_build_func(library_builtin_type(sig[0]), style, params);
+        install_decl(id, type, GDECL, EXTERN_SC, 0, FALSE, 0);
+        ATTRIBUTES attrs;
+        attrs.asm_name = b.symbol;
+        note_symbol_attributes(id, attrs, TRUE);
+        return TRUE;
+    }
+    return FALSE;
+}
+
 /* FALSE after a message when id was declared implicitly and the
    declaration of type with class sc, seeing no other, conflicts. */
 static BOOLEAN agrees_with_implicit(ST_ID id, TYPE type, STORAGE_CLASS sc)

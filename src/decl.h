@@ -43,6 +43,10 @@ void declare_global(BUCKET_PTR bucket, DLIST dl, BOOLEAN init_flag);
 /* A call at line of the undeclared name id declares it extern int () in
    the current block; the first such call of a name warns. */
 void declare_implicitly(ST_ID id, int line);
+/* Declares id when it names a GNU builtin that is a library function
+   (__builtin_memcpy is memcpy): its prototype, and the function's symbol
+   as its assembly name.  FALSE for any other name. */
+BOOLEAN declare_library_builtin(ST_ID id);
 /* TRUE in the full language when the declared object itself is const. */
 BOOLEAN declares_const(BUCKET_PTR bucket, DLIST dl);
 

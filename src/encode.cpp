@@ -760,6 +760,9 @@ static void encode_un_expr(EXPR expr)
     case CLEAR_EOP:
         b_clear_block(ty_sizeof(operand->type));
         return;
+    case TRAP_EOP:
+        b_trap();
+        return;
     default:
         break;
     }

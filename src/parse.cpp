@@ -592,7 +592,23 @@ static EXPR parse_builtin(PARSER *p, const std::string &name, BOOLEAN waits)
         EXPR e = parse_expression(p, TRUE);
         end_unevaluated();
         expect(p, ')');
-        return make_int_const_expr(e->tag == INTCONST || e->tag == REALCONST);
+        /* a string literal is an address known at link time, as GNU has it */
+        return make_int_const_expr(e->tag == INTCONST || e->tag == REALCONST
+                                   || e->tag == STRINGCONST);
+    }
+    if (name == "__builtin_trap") {
+        expect(p, ')');
+        return make_trap_expr();
+    }
+    if (name == "__builtin_prefetch") {
+        /* the address is evaluated, and the hints (constants) left out */
+        EXPR e = parse_assignment(p, waits);
+        while (peek(p) == ',') {
+            take(p);
+            parse_assignment(p, TRUE);
+        }
+        expect(p, ')');
+        return make_cast_expr(ty_build_basic(TYVOID), e);
     }
     if (name == "__builtin_unreachable") {
         expect(p, ')');
@@ -603,7 +619,7 @@ static EXPR parse_builtin(PARSER *p, const std::string &name, BOOLEAN waits)
         expect(p, ',');
         TYPE b = parse_type_name(p);
         expect(p, ')');
-        return make_int_const_expr(a != NULL && b != NULL && ty_test_equality(a, b));
+        return make_int_const_expr(a != NULL && b != NULL && types_compatible(a, b));
     }
     if (name == "__builtin_choose_expr") {
         EXPR c = parse_assignment(p, TRUE);
@@ -696,6 +712,11 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
             return function_name_expr();
         }
         ST_ID id = parse_identifier(p);
+        if (is_undeclared_name(id) && declare_library_builtin(id)) {
+            e = make_var_expr(id);
+            lookup_var(e);
+            return e;
+        }
         if (strncmp(st_get_id_str(id), "__builtin_", 10) == 0 && is_undeclared_name(id)
             && peek(p) == '(') {
             std::string name = st_get_id_str(id);

@@ -67,6 +67,16 @@ static BOOLEAN generic_compatible(TYPE a, TYPE b)
     return ty_test_equality(a, b) || compatible_functions(a, b);
 }
 
+BOOLEAN types_compatible(TYPE a, TYPE b)
+{
+    TYPE_QUALIFIER qual;
+    if (ty_query(a) == TYPTR)
+        a = ty_build_ptr_to(ty_query_pointer(a, &qual), NO_QUAL, ty_query_pointer_target(a));
+    if (ty_query(b) == TYPTR)
+        b = ty_build_ptr_to(ty_query_pointer(b, &qual), NO_QUAL, ty_query_pointer_target(b));
+    return generic_compatible(a, b);
+}
+
 BOOLEAN generic_chooses(TYPE control, TYPE type, TYPE_QUALIFIER qual)
 {
     return qual == NO_QUAL && generic_compatible(control, type);

@@ -36,6 +36,9 @@ TYPE generic_control_type(EXPR control);
    const int or int *const), is the one chosen for control: a qualified
    one never is. */
 BOOLEAN generic_chooses(TYPE control, TYPE type, TYPE_QUALIFIER qual);
+/* __builtin_types_compatible_p: compatible types, their own qualifiers
+   left out but not those of the objects they point to. */
+BOOLEAN types_compatible(TYPE a, TYPE b);
 /* One association: the operand e for type qualified by qual (type null
    with is_default); two compatible types, or two defaults, are
    reported. */

@@ -3425,6 +3425,16 @@ EXPR make_clear_expr(EXPR designator)
     return e;
 }
 
+EXPR make_trap_expr(void)
+{
+    EXPR e = e_alloc();
+    e->tag = UNOP;
+    e->type = ty_build_basic(TYVOID);
+    e->u.unop.op = TRAP_EOP;
+    e->u.unop.left = make_int_const_expr(0);
+    return e;
+}
+
 void make_typedef(ST_ID id, TYPE type)
 {
     ST_DR dr = stdr_alloc();

@@ -166,6 +166,8 @@ EXPR make_frame_designator(int offset, TYPE type, unsigned int shift = 0);
 EXPR make_static_designator(const char *label, TYPE type);
 /* Sets the object that designator designates to zeros; of type void. */
 EXPR make_clear_expr(EXPR designator);
+/* __builtin_trap (): an invalid instruction; of type void. */
+EXPR make_trap_expr(void);
 /* A typedef name for type in the current block. */
 void make_typedef(ST_ID id, TYPE type);
 /* An enumeration constant in the current block; returns the value that
@@ -229,7 +231,8 @@ typedef enum {
    assignment whose RAISED_EOP node (without operand) brings that value
    up to the top when the target's address and value have been pushed
    over it.  A CLEAR_EOP node, of type void, sets the object its left
-   designates to zeros. */
+   designates to zeros.  A TRAP_EOP node, of type void, ends the program
+   with an invalid instruction (its operand, a constant, is discarded). */
 typedef enum {
     CONVERT_EOP = 0, DEREF_EOP = 1, ASSIGN_EOP = 2,
     POSTINC_EOP = 3, POSTDEC_EOP = 4, PREINC_EOP = 5, PREDEC_EOP = 6,
@@ -241,7 +244,8 @@ typedef enum {
     AND_EOP = 23, OR_EOP = 24, COMMA_EOP = 25,
     COMPL_EOP = 26, NOT_EOP = 27, LSHIFT_EOP = 28, RSHIFT_EOP = 29,
     BITAND_EOP = 30, BITXOR_EOP = 31, BITOR_EOP = 32, TARGET_EOP = 33,
-    MEMBER_EOP = 34, EARLY_EOP = 35, RAISED_EOP = 36, CLEAR_EOP = 37
+    MEMBER_EOP = 34, EARLY_EOP = 35, RAISED_EOP = 36, CLEAR_EOP = 37,
+    TRAP_EOP = 38
 } EXPR_OP;
 
 typedef struct expr_data *EXPR;
