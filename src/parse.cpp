@@ -2371,7 +2371,8 @@ static void parse_brace_list(PARSER *p, TYPE target)
     INIT_LIST list;
     open_init_list(&p->init, &list, target, brace_dimension_of(target), TRUE);
     BOOLEAN more = TRUE;
-    BOOLEAN first = TRUE;
+    /* an empty list (GNU C, C23) sets every place to zero */
+    BOOLEAN first = peek(p) != '}';
     if (ty_query(target) == TYARRAY && peek(p) == STRING_LITERAL) {
         EXPR e = parse_assignment(p, p->init_waits);
         if (initializes_whole(target, e)) {
@@ -2419,7 +2420,9 @@ static void parse_initializer(PARSER *p, TYPE target)
         parse_brace_list(p, target);
         return;
     }
-    if (at_designator(p)) {
+    if (peek(p) == '}') {
+        error("empty scalar initializer");
+    } else if (at_designator(p)) {
         INIT_LIST list;
         open_init_list(&p->init, &list, target, 1, FALSE);
         parse_designated_item(p, &list);

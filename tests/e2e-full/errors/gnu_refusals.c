@@ -13,6 +13,6 @@ int f(int n)
     int local = 1;
     if (n)
         return c + local;
-    __builtin_trap();
+    __builtin_return_address(0);
     return ({ n; });
 }

@@ -9,6 +9,7 @@ char word[4] = { "ab", "c" };
 char *name = { "x", "y" };
 int not_constant = { origin.x };
 struct P copy = origin;
+int empty = {};
 
 int f(int k)
 {
