@@ -12,6 +12,7 @@
    is read. */
 #include <pthread.h>
 
+#include <cctype>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -83,6 +84,7 @@ typedef struct {
     DIAG_PLACE first_place;  /* where the name that opens a statement
                                 begins */
     BOOLEAN in_body;      /* a function's body is being read */
+    BOOLEAN nested_function;  /* the body of one was skipped: no ';' follows */
     long taken;           /* tokens taken so far */
     long taken_at_insertion;  /* their number when a missing ';' was last
                                  taken as there */
@@ -414,7 +416,7 @@ static BOOLEAN starts_expression(int token)
     case STRING_LITERAL: case '(': case INCREMENT: case DECREMENT:
     case SIZEOF: case '&': case '*': case '+': case '-': case '~': case '!':
     case KW_ALIGNOF: case KW_GNU_ALIGNOF: case KW_REFUSED: case KW_GENERIC:
-    case KW_EXTENSION:
+    case KW_EXTENSION: case AND_AND:
         return TRUE;
     default:
         return FALSE;
@@ -583,8 +585,11 @@ static EXPR parse_builtin(PARSER *p, const std::string &name, BOOLEAN waits)
     if (name == "__builtin_expect") {
         EXPR e = parse_assignment(p, waits);
         expect(p, ',');
-        parse_assignment(p, TRUE);
+        /* the expected value is evaluated too (its effects happen) */
+        EXPR expected = parse_assignment(p, TRUE);
         expect(p, ')');
+        if (expected->tag != INTCONST && expected->tag != ERROR && in_function())
+            e = comma_expression(expected, e, TRUE);
         return e;
     }
     if (name == "__builtin_constant_p") {
@@ -992,6 +997,13 @@ static EXPR parse_unary(PARSER *p, BOOLEAN waits)
     if (token == KW_EXTENSION) {
         take(p);
         return parse_cast(p, waits);
+    }
+    if (token == AND_AND) {
+        /* GNU's address of a label */
+        take(p);
+        error_place(diag_last_token, "taking the address of a label is not supported");
+        parse_identifier(p);
+        return make_error_expr(make_int_const_expr(0));
     }
     DIAG_PLACE start = p->place;
     return parse_postfix(p, waits, parse_primary(p, waits), start);
@@ -2447,6 +2459,20 @@ static DLIST parse_init_declarator(PARSER *p, BUCKET_PTR bucket, DECL d,
     p->names_read = FALSE;
     DLIST decl = insert_decl(bucket, d);
     apply_declarator_attributes(bucket, decl, attrs);
+    if (peek(p) == '{' && p->in_body && decl != NULL && decl->type != NULL
+        && ty_query(decl->type) == TYFUNC) {
+        /* GNU's nested function: refused, its body skipped */
+        error("nested functions are not supported");
+        int depth = 0;
+        do {
+            int token = peek(p);
+            if (token == 0)
+                syntax_error(p, "'}'");
+            depth += token == '{' ? 1 : token == '}' ? -1 : 0;
+            take(p);
+        } while (depth > 0);
+        p->nested_function = TRUE;
+    }
     if (peek(p) != '=')
         return declare(bucket, decl);
     take(p);
@@ -2472,6 +2498,10 @@ static DLIST parse_init_declarators(PARSER *p, BUCKET_PTR bucket, DECL d,
         parse_attributes(p, &attrs);
         d = parse_declarator(p, NAMED_DECLARATOR, &named);
         list = dl_append(list, parse_init_declarator(p, bucket, d, attrs));
+    }
+    if (p->nested_function) {
+        p->nested_function = FALSE;
+        return list;
     }
     expect(p, ';', FALSE, "declaration");
     return list;
@@ -2747,6 +2777,13 @@ static void parse_jump(PARSER *p)
     DIAG_PLACE keyword = p->place;
     /* labels are a name space of their own: a typedef's name is one too */
     take(p, token == GOTO);
+    if (token == GOTO && peek(p) == '*') {
+        error_place(keyword, "computed goto is not supported");
+        take(p);
+        parse_expression(p, FALSE);
+        expect(p, ';', FALSE, "goto statement");
+        return;
+    }
     if (token == GOTO) {
         ST_ID id = parse_identifier(p);
         expect(p, ';', FALSE, "goto statement");
@@ -2847,6 +2884,90 @@ static void parse_type_name_label(PARSER *p)
        selection-statement
        iteration-statement
        jump-statement */
+/* asm-statement (GNU):
+       asm qualifiers? ( string-literal+ operands? ) ;
+   with volatile, inline and goto as qualifiers and the operand, clobber
+   and label lists after colons.  An empty template (a compiler barrier)
+   runs no instruction: its inputs are evaluated, then each output tied
+   to an input ("0") takes that input's value, and the others ("+r", or
+   "=r" without a tie) keep theirs, their designators evaluated.  Any
+   other template is refused. */
+struct ASM_OPERAND {
+    std::string constraint;
+    EXPR e;
+};
+
+static std::vector<ASM_OPERAND> parse_asm_operands(PARSER *p)
+{
+    std::vector<ASM_OPERAND> operands;
+    if (peek(p) != ':')
+        return operands;
+    take(p);
+    while (peek(p) == '[' || peek(p) == STRING_LITERAL) {
+        if (peek(p) == '[') {
+            take(p);
+            parse_identifier(p);
+            expect(p, ']');
+        }
+        std::string constraint = parse_string_literals(p)->u.stringconst.val;
+        expect(p, '(');
+        EXPR e = parse_expression(p, TRUE);
+        expect(p, ')');
+        operands.push_back({ constraint, e });
+        if (peek(p) != ',')
+            break;
+        take(p);
+    }
+    return operands;
+}
+
+static void parse_asm_statement(PARSER *p)
+{
+    take(p);
+    DIAG_PLACE at = diag_last_token;
+    while (peek(p) == VOLATILE || peek(p) == KW_INLINE || peek(p) == GOTO)
+        take(p);
+    if (peek(p) != '(')
+        syntax_error(p, "'('");
+    take(p);
+    if (peek(p) != STRING_LITERAL)
+        syntax_error(p, "string literal");
+    std::string text = parse_string_literals(p)->u.stringconst.val;
+    std::vector<ASM_OPERAND> outputs = parse_asm_operands(p);
+    std::vector<ASM_OPERAND> inputs = parse_asm_operands(p);
+    /* clobbers and goto labels */
+    int depth = 1;
+    while (depth > 0) {
+        int token = peek(p);
+        if (token == 0)
+            syntax_error(p, "')'");
+        depth += token == '(' ? 1 : token == ')' ? -1 : 0;
+        take(p);
+    }
+    expect(p, ';');
+    if (text.find_first_not_of(" \t\n") != std::string::npos) {
+        error_place(at, "inline assembly is not supported");
+        encode_expr_statement(NULL);
+        return;
+    }
+    std::vector<EXPR> tied(outputs.size(), NULL);
+    TYPE void_type = ty_build_basic(TYVOID);
+    for (const ASM_OPERAND &in : inputs) {
+        size_t n = in.constraint.size() == 1 && isdigit((unsigned char) in.constraint[0])
+                       ? (size_t) (in.constraint[0] - '0') : outputs.size();
+        if (n < outputs.size() && tied[n] == NULL)
+            tied[n] = in.e;
+        else
+            encode_expr_statement(make_cast_expr(void_type, in.e));
+    }
+    for (size_t i = 0; i < outputs.size(); i++)
+        encode_expr_statement(tied[i] != NULL
+                                  ? make_assignment(outputs[i].e, tied[i], ASSIGN_EOP)
+                                  : make_cast_expr(void_type, outputs[i].e));
+    if (outputs.empty() && inputs.empty())
+        encode_expr_statement(NULL);
+}
+
 static void parse_statement_proper(PARSER *p);
 
 static void parse_statement(PARSER *p)
@@ -2876,6 +2997,7 @@ static void parse_statement_proper(PARSER *p)
     case GOTO: case CONTINUE: case BREAK: case RETURN: parse_jump(p); return;
     case CASE: case DEFAULT: parse_case(p); return;
     case IDENTIFIER: parse_name_statement(p); return;
+    case KW_ASM: parse_asm_statement(p); return;
     case KW_ATTRIBUTE: {
         /* a statement's attributes (fallthrough) change nothing */
         ATTRIBUTES ignored;
@@ -3100,6 +3222,7 @@ int parse_translation_unit(void)
     run.parser.after_place = DIAG_PLACE{1, 1};
     run.parser.last_end = DIAG_PLACE{1, 1};
     run.parser.in_body = FALSE;
+    run.parser.nested_function = FALSE;
     run.parser.taken = 0;
     run.parser.taken_at_insertion = -1;
     run.status = 1;

@@ -1,14 +1,21 @@
 /* GNU builtins that are library functions under another name (called
    without a declaration of their own, with their prototypes' conversions),
    libgcc's bit counts, __builtin_prefetch's evaluated address,
-   __builtin_trap's invalid instruction, and the qualifiers that
-   __builtin_types_compatible_p compares. */
+   __builtin_trap's invalid instruction, the qualifiers that
+   __builtin_types_compatible_p compares, and inline assembly's empty
+   template (a compiler barrier that changes nothing). */
 #include <signal.h>
 #include <stdio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 static int g;
+static int calls;
+static int *counted(void)
+{
+    calls++;
+    return &g;
+}
 
 int main(void)
 {
@@ -33,7 +40,16 @@ int main(void)
     printf("%d\n", __builtin_popcountll(-1));
     __builtin_prefetch(&b[g++]);
     __builtin_prefetch(b, 0, 3);
-    printf("%d\n", g);
+    asm("");
+    __asm__ __volatile__("" : "+r"(g) : : "memory");
+    asm volatile("" : "=r"(g) : "0"(g));
+    int tied = 1, kept = 7;
+    __asm__("" : "=r"(tied), "+m"(kept) : "0"(tied + 41), "r"(kept));
+    asm("" : "+r"(*counted()));
+    int z = 0;
+    if (__builtin_expect(g == 1, z++))
+        z += 10;
+    printf("%d %d %d %d %d\n", g, tied, kept, calls, z);
     printf("%d %d %d %d %d\n", __builtin_types_compatible_p(char *, const char *),
            __builtin_types_compatible_p(const int, int), __builtin_types_compatible_p(char *const, char *),
            __builtin_types_compatible_p(const char *, const char *), __builtin_constant_p("hi"));
