@@ -1608,6 +1608,8 @@ static EXPR make_logical_expr(EXPR left, EXPR right, EXPR_OP op)
     return make_cond_expr(left, make_int_const_expr(1), test);
 }
 
+static EXPR fold_address_difference(EXPR e);
+
 EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op)
 {
     if (left->tag == ERROR)
@@ -1678,6 +1680,8 @@ EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op)
     e->u.binop.right = right;
     if (op == INDEX_EOP)
         return make_un_expr(e, INDIRECTION_EOP);
+    if (op == MINUS_EOP && features.address_integers)
+        return fold_address_difference(e);
     return e;
 }
 
@@ -2094,6 +2098,34 @@ static BOOLEAN address_of(EXPR e, std::string &sym, long &offset)
         return TRUE;
     }
     return FALSE;
+}
+
+/* The difference of two addresses in one object of static storage is a
+   constant, as GNU C has it: of pointers, in elements (&a[3] - &a[1]); of
+   addresses converted to integers, in bytes ((int) &s.m - (int) &s).
+   Any other difference E stays as it is. */
+static EXPR fold_address_difference(EXPR e)
+{
+    EXPR left = e->u.binop.left, right = e->u.binop.right;
+    BOOLEAN pointers = is_pointer(left) && is_pointer(right);
+    if (!pointers && !(holds_address(ty_query(left->type)) && holds_address(ty_query(right->type))
+                       && ty_is_integer_tag(ty_query(e->type))))
+        return e;
+    if (left->tag == INTCONST || right->tag == INTCONST)
+        return e;
+    std::string sym_left, sym_right;
+    long offset_left = 0, offset_right = 0;
+    if (!pointer_value(left, sym_left, offset_left) || !pointer_value(right, sym_right, offset_right)
+        || sym_left.empty() || sym_left != sym_right)
+        return e;
+    long difference = offset_left - offset_right;
+    if (pointers) {
+        TYPE element = pointed_type(left);
+        if (ty_is_variably_modified(element) || ty_sizeof(element) == 0)
+            return e;
+        difference /= (long) ty_sizeof(element);
+    }
+    return make_typed_int_const(difference, ty_query(e->type));
 }
 
 std::string address_constant(EXPR expr)
