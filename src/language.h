@@ -146,6 +146,7 @@ struct LANGUAGE_FEATURES {
     bool long_strings_truncated;  /* a string literal longer than the
                                      character array it initializes
                                      warns and is cut to the array */
+    bool empty_initializer_lists;  /* { } zero-fills an aggregate (GNU C) */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

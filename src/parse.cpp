@@ -2384,7 +2384,7 @@ static void parse_brace_list(PARSER *p, TYPE target)
     open_init_list(&p->init, &list, target, brace_dimension_of(target), TRUE);
     BOOLEAN more = TRUE;
     /* an empty list (GNU C, C23) sets every place to zero */
-    BOOLEAN first = peek(p) != '}';
+    BOOLEAN first = peek(p) != '}' || !features.empty_initializer_lists;
     if (ty_query(target) == TYARRAY && peek(p) == STRING_LITERAL) {
         EXPR e = parse_assignment(p, p->init_waits);
         if (initializes_whole(target, e)) {
@@ -2432,7 +2432,7 @@ static void parse_initializer(PARSER *p, TYPE target)
         parse_brace_list(p, target);
         return;
     }
-    if (peek(p) == '}') {
+    if (peek(p) == '}' && features.empty_initializer_lists) {
         error("empty scalar initializer");
     } else if (at_designator(p)) {
         INIT_LIST list;

@@ -63,6 +63,7 @@ Compilation compile(const std::string &source, int (*parser)(void))
         LANGUAGE_FEATURES record = full_features;
         record.gnu_diagnostics = false;
         record.return_value_warnings = false;
+        record.empty_initializer_lists = false;
         set_language(record);
         b_start_output();
         ty_types_init();
