@@ -2051,8 +2051,16 @@ static DECL parse_direct_declarator(PARSER *p, int kind, BOOLEAN *named)
         *named = TRUE;
     } else if (token == '(') {
         take(p);
+        BOOLEAN attributed = peek(p) == KW_ATTRIBUTE;
+        if (attributed) {
+            /* attributes of a nested declarator, as int (ATTR *)(void):
+               what they say of a function is left out */
+            ATTRIBUTES ignored;
+            parse_attributes(p, &ignored);
+        }
         int next = peek(p);
-        if (kind != NAMED_DECLARATOR && (next == ')' || starts_declaration(next))) {
+        if (kind != NAMED_DECLARATOR && (next == ')' || starts_declaration(next))
+            && !(attributed && opens_declarator(next, kind))) {
             PARAM_LIST params = next == ')' ? NULL : parse_parameter_type_list(p);
             expect(p, ')');
             d = build_decl(FUNCTION, NULL, FALSE, abstract_leaf(), params, NULL);
@@ -2139,8 +2147,15 @@ static TYPE literal_type(TYPE type)
 /* designation: designator-list =
    designator-list: designator+
    Read where its item fills nothing. */
+static BOOLEAN at_colon_designator(PARSER *p);
+
 static void skip_designation(PARSER *p)
 {
+    if (at_colon_designator(p)) {
+        take(p);
+        take(p);
+        return;
+    }
     if (peek(p) != '[' && peek(p) != '.')
         return;
     do {
@@ -2213,6 +2228,30 @@ static BOOLEAN at_designator(PARSER *p)
     return peek(p) == '[' || peek(p) == '.';
 }
 
+/* TRUE when the next tokens are a name and a colon: GNU's old form of a
+   member designator, member: value.  The colon is kept for take. */
+static BOOLEAN at_colon_designator(PARSER *p)
+{
+    if (peek(p) != IDENTIFIER || !features.colon_designators)
+        return FALSE;
+    if (p->after == NO_TOKEN) {
+        /* the name's text lives in the scanner's buffer, which the next
+           token reuses */
+        p->value.y_string = st_get_id_str(st_enter_id(p->value.y_string));
+        p->after = read_token(FALSE, &p->after_name_id);
+        p->after_value = yylval;
+        p->after_place = DIAG_PLACE{tok_line, tok_col};
+        p->after_spelling.assign(yytext, strnlen(yytext, 64));
+    }
+    return p->after == ':';
+}
+
+/* A designator of an item of a brace list, of either form. */
+static BOOLEAN at_item_designator(PARSER *p)
+{
+    return at_designator(p) || at_colon_designator(p);
+}
+
 /* An item for the next place of list; one past its places is read and
    fills nothing (the list reports it at its end).  TRUE as for
    parse_item. */
@@ -2238,7 +2277,7 @@ static BOOLEAN parse_elided_rest(PARSER *p, INIT_LIST *list)
         take(p);
         if (peek(p) == '}')
             return FALSE;
-        if (at_designator(p))
+        if (at_item_designator(p))
             return TRUE;
         BOOLEAN stopped = parse_next_item(p, list);
         end_list_item(list);
@@ -2282,8 +2321,9 @@ static BOOLEAN parse_item(PARSER *p, TYPE target)
     return fill_item(p, target, parse_assignment(p, p->init_waits));
 }
 
-static BOOLEAN parse_member_designation(PARSER *p, INIT_LIST *list, ST_ID id);
-static BOOLEAN parse_designation_rest(PARSER *p, TYPE target);
+static BOOLEAN parse_member_designation(PARSER *p, INIT_LIST *list, ST_ID id,
+                                        BOOLEAN colon = FALSE);
+static BOOLEAN parse_designation_rest(PARSER *p, TYPE target, BOOLEAN colon = FALSE);
 
 /* designation initializer, for a place of list:
        designator-list = initializer
@@ -2303,21 +2343,26 @@ static BOOLEAN parse_designated_item(PARSER *p, INIT_LIST *list)
         expect(p, ']');
         return parse_designation_rest(p, target);
     }
+    if (peek(p) == IDENTIFIER) {
+        ST_ID id = parse_identifier(p);
+        take(p);   /* the colon */
+        return parse_member_designation(p, list, id, TRUE);
+    }
     take(p, TRUE);
     return parse_member_designation(p, list, parse_identifier(p));
 }
 
 /* The place of list that member id designates: a member of an anonymous
    member is reached through that member's list, its braces left out. */
-static BOOLEAN parse_member_designation(PARSER *p, INIT_LIST *list, ST_ID id)
+static BOOLEAN parse_member_designation(PARSER *p, INIT_LIST *list, ST_ID id, BOOLEAN colon)
 {
     BOOLEAN anonymous;
     TYPE target = designate_member(&p->init, list, id, &anonymous);
     if (!anonymous)
-        return parse_designation_rest(p, target);
+        return parse_designation_rest(p, target, colon);
     INIT_LIST inner;
     open_init_list(&p->init, &inner, target, brace_dimension_of(target), FALSE);
-    BOOLEAN stopped = parse_member_designation(p, &inner, id);
+    BOOLEAN stopped = parse_member_designation(p, &inner, id, colon);
     end_list_item(&inner);
     if (!stopped)
         stopped = parse_elided_rest(p, &inner);
@@ -2326,18 +2371,22 @@ static BOOLEAN parse_member_designation(PARSER *p, INIT_LIST *list, ST_ID id)
 }
 
 /* The further designators and the initializer after a designator that
-   named a place of type target. */
-static BOOLEAN parse_designation_rest(PARSER *p, TYPE target)
+   named a place of type target; after the old form's colon, only the
+   initializer. */
+static BOOLEAN parse_designation_rest(PARSER *p, TYPE target, BOOLEAN colon)
 {
     if (ty_query(target) == TYERROR) {
-        skip_designation(p);
-        if (peek(p) == '=')
+        if (!colon)
+            skip_designation(p);
+        if (peek(p) == '=' && !colon)
             take(p);
         parse_discarded_initializer(p, FALSE);
         return FALSE;
     }
     BOOLEAN stopped;
-    if (at_designator(p)) {
+    if (colon) {
+        stopped = parse_item(p, target);
+    } else if (at_designator(p)) {
         INIT_LIST inner;
         unsigned int dim = is_aggregate(target) ? brace_dimension_of(target) : 1;
         open_init_list(&p->init, &inner, target, dim, FALSE);
@@ -2401,8 +2450,8 @@ static void parse_brace_list(PARSER *p, TYPE target)
     }
     while (more && (first || peek(p) != '}')) {
         first = FALSE;
-        BOOLEAN stopped = at_designator(p) ? parse_designated_item(p, &list)
-                                           : parse_next_item(p, &list);
+        BOOLEAN stopped = at_item_designator(p) ? parse_designated_item(p, &list)
+                                                : parse_next_item(p, &list);
         end_list_item(&list);
         more = stopped || peek(p) == ',';
         if (!stopped && more)
