@@ -1031,6 +1031,19 @@ void b_raise_third(void)
     emit("\tmovl\t%%edx, 4(%%esp)");
 }
 
+void b_raise_second(void)
+{
+    emit("\t\t\t\t# b_raise_second ()");
+    emit("\tmovl\t8(%%esp), %%eax");
+    emit("\tmovl\t12(%%esp), %%edx");
+    emit("\tmovl\t(%%esp), %%ecx");
+    emit("\tmovl\t%%ecx, 8(%%esp)");
+    emit("\tmovl\t4(%%esp), %%ecx");
+    emit("\tmovl\t%%ecx, 12(%%esp)");
+    emit("\tmovl\t%%eax, (%%esp)");
+    emit("\tmovl\t%%edx, 4(%%esp)");
+}
+
 void b_push_ext_addr(const char *id)
 {
     emit("\t\t\t\t# b_push_ext_addr (%s)", id);
@@ -2136,7 +2149,7 @@ static int frame_base(void)
 
 /* The functions that may return a second time (longjmp, a vforked child)
    after the stack below the caller's has been used again. */
-static bool returns_twice(const char *f_name)
+bool b_returns_twice(const char *f_name)
 {
     static const char *const names[] = {"setjmp", "_setjmp", "__sigsetjmp", "sigsetjmp",
                                         "savectx", "vfork", "getcontext"};
@@ -2676,7 +2689,7 @@ void b_funcall_by_name(const char *f_name, TYPETAG return_type)
     emitn("\t\t\t\t# b_funcall_by_name (%s, ", f_name);
     my_print_typetag(return_type);
     emit(")");
-    if (capabilities.returns_twice_slot && returns_twice(f_name) && aaa_top >= 0) {
+    if (capabilities.returns_twice_slot && b_returns_twice(f_name) && aaa_top >= 0) {
         /* the word that b_alloc_arglist saved may be used again before
            the second return: the frame keeps a copy */
         emit("\tmovl\t%d(%%esp), %%ecx", actual_arg_space[aaa_top]);

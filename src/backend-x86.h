@@ -141,6 +141,11 @@ void b_dispatch(B_ARITH_REL_OP op, TYPETAG type, long long cmp_value,
 void b_duplicate(TYPETAG type);
 /* [a, b, c] -> [b, c, a]: the value under the top two comes up. */
 void b_raise_third(void);
+/* Swaps the two slots on top of the stack. */
+void b_raise_second(void);
+/* TRUE for a function that may return a second time after the stack
+   below its caller's was used again (setjmp). */
+bool b_returns_twice(const char *f_name);
 /* Push the address of a global object or function. */
 void b_push_ext_addr(const char *id);
 /* Push %ebp + offset. */

@@ -380,6 +380,10 @@ static void encode_node(EXPR expr, WALK_STACK &pending)
             b_raise_third();
             break;
         }
+        if (expr->u.unop.op == RAISED_SECOND_EOP) {
+            b_raise_second();
+            break;
+        }
         pending.push_back({ FINISH_NODE, expr, nullptr });
         pending.push_back({ ENCODE_NODE, expr->u.unop.left, nullptr });
         break;
@@ -424,7 +428,8 @@ static void record_calls(EXPR expr, std::vector<EXPR> &calls)
             break;
         case UNOP:
             /* neither is encoded through its operand (a RAISED_EOP has none) */
-            if (e->u.unop.op != TARGET_EOP && e->u.unop.op != RAISED_EOP)
+            if (e->u.unop.op != TARGET_EOP && e->u.unop.op != RAISED_EOP
+                && e->u.unop.op != RAISED_SECOND_EOP)
                 pending.push_back(e->u.unop.left);
             break;
         case CONDOP:

@@ -1610,6 +1610,40 @@ static EXPR make_logical_expr(EXPR left, EXPR right, EXPR_OP op)
 
 static EXPR fold_address_difference(EXPR e);
 
+/* TRUE for a value that a call of setjmp or its kin gives (converted):
+   such a call may return again after the stack below it was used, so
+   nothing may wait on the stack across it. */
+static BOOLEAN calls_returning_twice(EXPR e)
+{
+    if (!features.returns_twice_calls)
+        return FALSE;
+    while (e->tag == UNOP && e->u.unop.op == CONVERT_EOP)
+        e = e->u.unop.left;
+    return e->tag == FCALL && e->u.fcall.fcn->tag == VAR && e->u.fcall.fcn->u.var.id != NULL
+        && b_returns_twice(assembly_name(e->u.fcall.fcn->u.var.id));
+}
+
+/* left = right, right (converted already) evaluated before the target's
+   address is pushed. */
+static EXPR make_value_first_assign(EXPR left, EXPR right)
+{
+    EXPR raised = e_alloc();
+    raised->tag = UNOP;
+    raised->type = right->type;
+    raised->u.unop.op = RAISED_SECOND_EOP;
+    raised->u.unop.left = NULL;
+    EXPR assign = make_bin_expr(left, raised, ASSIGN_EOP);
+    if (assign->tag == ERROR)
+        return assign;
+    EXPR e = e_alloc();
+    e->tag = BINOP;
+    e->type = assign->type;
+    e->u.binop.op = EARLY_EOP;
+    e->u.binop.left = right;
+    e->u.binop.right = assign;
+    return e;
+}
+
 EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op)
 {
     if (left->tag == ERROR)
@@ -1650,6 +1684,10 @@ EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op)
             return make_error(e);
         }
         right = make_assign_conversion(rvalue(right), value_type(left->type));
+        if (right->tag != ERROR && calls_returning_twice(right)) {
+            e_free(e);
+            return make_value_first_assign(left, right);
+        }
     } else {
         convert_operands(&left, &right, op);
     }

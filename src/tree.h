@@ -232,7 +232,11 @@ typedef enum {
    up to the top when the target's address and value have been pushed
    over it.  A CLEAR_EOP node, of type void, sets the object its left
    designates to zeros.  A TRAP_EOP node, of type void, ends the program
-   with an invalid instruction (its operand, a constant, is discarded). */
+   with an invalid instruction (its operand, a constant, is discarded).
+   A RAISED_SECOND_EOP node (without operand) is the value of an
+   assignment's right operand that an EARLY_EOP node ran before the
+   target's address was pushed: it brings that value up over the address
+   (x = setjmp (env): no address waits on the stack across the call). */
 typedef enum {
     CONVERT_EOP = 0, DEREF_EOP = 1, ASSIGN_EOP = 2,
     POSTINC_EOP = 3, POSTDEC_EOP = 4, PREINC_EOP = 5, PREDEC_EOP = 6,
@@ -245,7 +249,7 @@ typedef enum {
     COMPL_EOP = 26, NOT_EOP = 27, LSHIFT_EOP = 28, RSHIFT_EOP = 29,
     BITAND_EOP = 30, BITXOR_EOP = 31, BITOR_EOP = 32, TARGET_EOP = 33,
     MEMBER_EOP = 34, EARLY_EOP = 35, RAISED_EOP = 36, CLEAR_EOP = 37,
-    TRAP_EOP = 38
+    TRAP_EOP = 38, RAISED_SECOND_EOP = 39
 } EXPR_OP;
 
 typedef struct expr_data *EXPR;
