@@ -147,6 +147,8 @@ struct LANGUAGE_FEATURES {
                                      character array it initializes
                                      warns and is cut to the array */
     bool empty_initializer_lists;  /* { } zero-fills an aggregate (GNU C) */
+    bool typedef_redefinitions;  /* a typedef declared again as the same
+                                    type (C11) */
     bool colon_designators;   /* { member: value } designates as .member =
                                  (GNU C's old form) */
     int max_block_depth;      /* nesting of blocks inside file scope */

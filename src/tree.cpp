@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "backend-x86.h"
+#include "stmt.h"
 #include "bucket.h"
 #include "encode.h"
 #include "language.h"
@@ -3507,6 +3508,14 @@ EXPR make_trap_expr(void)
 
 void make_typedef(ST_ID id, TYPE type)
 {
+    int block;
+    ST_DR old = features.typedef_redefinitions ? st_lookup(id, &block) : NULL;
+    /* C11: a typedef may be declared again in its block, as the same type */
+    if (old != NULL && block == st_get_cur_block() && old->tag == TYPENAME
+        && (old->u.type_name.type == type
+            || (ty_test_equality(old->u.type_name.type, type)
+                && types_compatible(old->u.type_name.type, type))))
+        return;
     ST_DR dr = stdr_alloc();
     dr->tag = TYPENAME;
     dr->u.type_name.type = type;
