@@ -149,6 +149,8 @@ struct LANGUAGE_FEATURES {
     bool empty_initializer_lists;  /* { } zero-fills an aggregate (GNU C) */
     bool typedef_redefinitions;  /* a typedef declared again as the same
                                     type (C11) */
+    bool mixed_void_branches;  /* c ? f () : 0 with a void f is void (GNU) */
+    bool omitted_middle_operands;  /* c ?: y is c ? c : y (GNU) */
     bool colon_designators;   /* { member: value } designates as .member =
                                  (GNU C's old form) */
     int max_block_depth;      /* nesting of blocks inside file scope */

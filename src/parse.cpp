@@ -179,6 +179,7 @@ static const struct {
     { "_Static_assert", KW_STATIC_ASSERT }, { "_Alignof", KW_ALIGNOF },
     { "__alignof__", KW_GNU_ALIGNOF }, { "__alignof", KW_GNU_ALIGNOF },
     { "_Bool", KW_BOOL }, { "_Complex", KW_REFUSED }, { "_Imaginary", KW_REFUSED },
+    { "__complex__", KW_REFUSED }, { "__complex", KW_REFUSED },
     { "_Alignas", KW_ALIGNAS }, { "_Atomic", KW_REFUSED },
     { "__attribute__", KW_ATTRIBUTE }, { "__attribute", KW_ATTRIBUTE },
     { "__asm__", KW_ASM }, { "__asm", KW_ASM }, { "asm", KW_ASM },
@@ -1130,6 +1131,63 @@ static EXPR parse_binary_rest(PARSER *p, BOOLEAN waits, int level, EXPR left,
        logical-or-expression ? expression : conditional-expression
    first, when given, is the expression's leading primary expression, read
    already.  is_unary tells whether the whole was a unary-expression. */
+/* TRUE when evaluating e twice does what evaluating it once does: no
+   call, assignment, increment or decrement in it. */
+static BOOLEAN without_effects(EXPR e)
+{
+    std::vector<EXPR> pending{e};
+    while (!pending.empty()) {
+        EXPR n = pending.back();
+        pending.pop_back();
+        switch (n->tag) {
+        case VAR: case INTCONST: case REALCONST: case STRINGCONST:
+            break;
+        case BINOP:
+            if (n->u.binop.op == ASSIGN_EOP || n->u.binop.op == TARGET_EOP
+                || n->u.binop.op >= EARLY_EOP)
+                return FALSE;
+            pending.push_back(n->u.binop.left);
+            pending.push_back(n->u.binop.right);
+            break;
+        case UNOP:
+            if ((n->u.unop.op >= POSTINC_EOP && n->u.unop.op <= PREDEC_EOP)
+                || n->u.unop.op >= TARGET_EOP || n->u.unop.left == NULL)
+                return FALSE;
+            pending.push_back(n->u.unop.left);
+            break;
+        case CONDOP:
+            pending.push_back(n->u.condop.cond);
+            pending.push_back(n->u.condop.left);
+            pending.push_back(n->u.condop.right);
+            break;
+        default:
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+/* The middle operand that GNU's c ?: y leaves out: the test's value,
+   when reading it again changes nothing; null after a message. */
+static EXPR omitted_middle_operand(EXPR cond)
+{
+    if (cond->tag == ERROR)
+        return cond;
+    /* a constant test is folded, its nodes released: the value is a copy */
+    if (cond->tag == INTCONST)
+        return make_typed_int_const(cond->u.intconst.val, ty_query(cond->type));
+    if (cond->tag == REALCONST || cond->tag == STRINGCONST) {
+        EXPR copy = e_alloc();
+        *copy = *cond;
+        return copy;
+    }
+    if (!without_effects(cond)) {
+        error("`?:' without a middle operand after a test with side effects is not supported");
+        return make_error_expr(make_int_const_expr(0));
+    }
+    return cond;
+}
+
 static EXPR parse_conditional(PARSER *p, BOOLEAN waits, EXPR first,
                               BOOLEAN *is_unary)
 {
@@ -1145,7 +1203,8 @@ static EXPR parse_conditional(PARSER *p, BOOLEAN waits, EXPR first,
         int left_out = cond->tag != INTCONST ? 0 : cond->u.intconst.val != 0 ? 2 : 1;
         if (left_out == 1)
             begin_unevaluated();
-        EXPR then = parse_expression(p, TRUE);
+        EXPR then = peek(p) == ':' && features.omitted_middle_operands
+                        ? omitted_middle_operand(cond) : parse_expression(p, TRUE);
         if (left_out == 1)
             end_unevaluated();
         expect(p, ':');

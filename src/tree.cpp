@@ -1859,6 +1859,13 @@ static TYPE cond_branch_type(EXPR *left, EXPR *right)
     if (lt == TYVOID || rt == TYVOID) {
         if (lt == rt)
             return (*left)->type;
+        /* GNU C: the other branch's value is discarded */
+        if (features.mixed_void_branches) {
+            TYPE void_type = ty_build_basic(TYVOID);
+            EXPR *valued = lt == TYVOID ? right : left;
+            *valued = make_cast_expr(void_type, *valued);
+            return (*valued)->tag == ERROR ? NULL : void_type;
+        }
         error("type mismatch in conditional expression");
         return NULL;
     }

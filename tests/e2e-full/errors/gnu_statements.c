@@ -1,6 +1,7 @@
 /* GNU statements and operators that c32 does not build, refused by name:
    inline assembly other than an empty template (a compiler barrier),
-   labels as values with computed goto, nested functions. */
+   labels as values with computed goto, nested functions, ?: without a
+   middle operand after a test with effects, GNU complex types. */
 int f(int x)
 {
     asm("");
@@ -19,4 +20,10 @@ int g(int x)
 {
     int inner(int y) { return x + y; }
     return inner(1);
+}
+
+int h(int a)
+{
+    __complex__ double z;
+    return g(a) ?: a;
 }
