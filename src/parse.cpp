@@ -2730,6 +2730,9 @@ static BOOLEAN starts_block_declaration(PARSER *p)
     return starts_declaration(peek(p)) && !at_type_name_label(p);
 }
 
+static BOOLEAN at_local_label_declaration(PARSER *p);
+static void parse_local_label_declaration(PARSER *p);
+
 /* compound-statement:
        { }
        { declaration-list }
@@ -2757,7 +2760,9 @@ static void parse_compound(PARSER *p)
                 throw SYNTAX_STOP();
             return;
         }
-        if (starts_block_declaration(p) || unknown_type_name(p, FALSE)) {
+        if (at_local_label_declaration(p)) {
+            parse_local_label_declaration(p);
+        } else if (starts_block_declaration(p) || unknown_type_name(p, FALSE)) {
             b_debug_line(p->place.line, p->place.column);  /* its initial values */
             recovering(p, [p] { parse_declaration(p); });
         } else {
@@ -2992,6 +2997,30 @@ static void parse_type_name_label(PARSER *p)
        selection-statement
        iteration-statement
        jump-statement */
+/* GNU's local label declaration, __label__ identifier-list ; at the head
+   of a block: the labels are the function's, as any other (a second
+   block declaring one of them again gives a duplicate label). */
+static BOOLEAN at_local_label_declaration(PARSER *p)
+{
+    return features.local_label_declarations && peek(p) == IDENTIFIER
+        && strcmp(p->value.y_string, "__label__") == 0
+        && is_undeclared_name(st_enter_id(p->value.y_string));
+}
+
+static void parse_local_label_declaration(PARSER *p)
+{
+    take(p, TRUE);
+    for (;;) {
+        if (peek(p) != IDENTIFIER && peek(p) != TYPE_NAME)
+            syntax_error(p, "identifier");
+        take(p, TRUE);
+        if (peek(p) != ',')
+            break;
+        take(p, TRUE);
+    }
+    expect(p, ';');
+}
+
 /* asm-statement (GNU):
        asm qualifiers? ( string-literal+ operands? ) ;
    with volatile, inline and goto as qualifiers and the operand, clobber
