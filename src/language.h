@@ -152,6 +152,7 @@ struct LANGUAGE_FEATURES {
     bool mixed_void_branches;  /* c ? f () : 0 with a void f is void (GNU) */
     bool omitted_middle_operands;  /* c ?: y is c ? c : y (GNU) */
     bool local_label_declarations;  /* __label__ names read and left out */
+    bool float_constant_arithmetic;  /* constants of float folded as float */
     bool colon_designators;   /* { member: value } designates as .member =
                                  (GNU C's old form) */
     int max_block_depth;      /* nesting of blocks inside file scope */

@@ -1239,15 +1239,27 @@ EXPR constant_fold(EXPR left, EXPR right, EXPR_OP op)
 
     if (left->tag == REALCONST || right->tag == REALCONST) {
         double a = const_as_double(left), b = const_as_double(right);
-        if (op == PLUS_EOP || op == MINUS_EOP || op == MULT_EOP
-            || op == DIV_EOP) {
+        /* float operands without a double among them: float arithmetic,
+           each operand and the result rounded to float */
+        BOOLEAN in_float = features.float_constant_arithmetic
+                           && (left->tag != REALCONST || ty_query(left->type) == TYFLOAT)
+                           && (right->tag != REALCONST || ty_query(right->type) == TYFLOAT);
+        if (in_float) {
+            a = (float) a;
+            b = (float) b;
+        }
+        BOOLEAN arithmetic = op == PLUS_EOP || op == MINUS_EOP || op == MULT_EOP
+                             || op == DIV_EOP;
+        if (arithmetic) {
             left->tag = REALCONST;
-            left->type = ty_build_basic(TYDOUBLE);
+            left->type = ty_build_basic(in_float ? TYFLOAT : TYDOUBLE);
         } else {
             left->tag = INTCONST;
             left->type = ty_build_basic(TYSIGNEDINT);
         }
         fold_real(left, a, b, op);
+        if (in_float && arithmetic && left->tag == REALCONST)
+            left->u.realconst.val = (float) left->u.realconst.val;
     } else if (is_long_long_const(left) || (op != LSHIFT_EOP && op != RSHIFT_EOP
                                             && is_long_long_const(right))) {
         TYPETAG tag = op == LSHIFT_EOP || op == RSHIFT_EOP ? ty_query(left->type)
