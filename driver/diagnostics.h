@@ -74,6 +74,9 @@ struct DG_RELAY {
     bool show_caret;         /* the user's line and a caret follow each */
     bool color;              /* in gcc's colours */
     std::vector<std::string> warnings_off;  /* -Wno-NAME: dropped */
+    std::vector<std::string> warnings_on;   /* -WNAME (all for -Wall): the
+                                               warnings that gcc gives only
+                                               when asked are shown */
     std::shared_ptr<DG_SOURCES> sources;  /* the lines read so far */
 };
 

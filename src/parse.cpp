@@ -45,6 +45,16 @@ extern BOOLEAN string_is_wide;
 /* No token has been read since the last one was taken. */
 const int NO_TOKEN = -1;
 
+/* A loop or switch around the statement being read, for the flow of
+   control: whether a reachable break leaves it, a reachable continue goes
+   on with it (a loop), a default label is in it (a switch). */
+struct FLOW_CONTEXT {
+    BOOLEAN loop;
+    BOOLEAN broken;
+    BOOLEAN continued;
+    BOOLEAN defaulted;
+};
+
 typedef struct {
     int token;            /* the token read and not taken yet, or NO_TOKEN */
     YYSTYPE value;        /* its value */
@@ -80,6 +90,14 @@ typedef struct {
     DIAG_PLACE first_place;  /* where the name that opens a statement
                                 begins */
     BOOLEAN in_body;      /* a function's body is being read */
+    BOOLEAN live;         /* the point reached in a body may be reached
+                             when it runs, as far as the statements read
+                             tell: FALSE after a return, a jump, a call of
+                             a noreturn function, until a label */
+    std::vector<FLOW_CONTEXT> flows;  /* the loops and switches around it */
+    DIAG_PLACE closing;   /* the '}' of the block closed last */
+    EXPR unreachable;     /* the value of the last __builtin_unreachable ()
+                             read in the statement being read, or null */
     long taken;           /* tokens taken so far */
     long taken_at_insertion;  /* their number when a missing ';' was last
                                  taken as there */
@@ -591,7 +609,8 @@ static EXPR parse_builtin(PARSER *p, const std::string &name, BOOLEAN waits)
     }
     if (name == "__builtin_unreachable") {
         expect(p, ')');
-        return make_cast_expr(ty_build_basic(TYVOID), make_int_const_expr(0));
+        p->unreachable = make_cast_expr(ty_build_basic(TYVOID), make_int_const_expr(0));
+        return p->unreachable;
     }
     if (name == "__builtin_types_compatible_p") {
         TYPE a = parse_type_name(p);
@@ -1224,7 +1243,7 @@ static unsigned int alignment_value(EXPR e, const char *what)
 
 /* The attributes that change nothing c32 builds: accepted and ignored. */
 static const char *const ignored_attributes[] = {
-    "noreturn", "unused", "used", "format", "format_arg", "deprecated", "malloc",
+    "unused", "used", "format", "format_arg", "deprecated", "malloc",
     "pure", "const", "nonnull", "warn_unused_result", "always_inline", "noinline",
     "cold", "hot", "nothrow", "leaf", "returns_twice", "may_alias", "sentinel",
     "returns_nonnull", "alloc_size", "gnu_inline", "artificial", "flatten",
@@ -1275,6 +1294,8 @@ static void parse_attribute(PARSER *p, ATTRIBUTES *a)
     std::string name = attribute_name(p);
     if (name == "packed") {
         a->packed = true;
+    } else if (name == "noreturn") {
+        a->noreturn = true;
     } else if (name == "aligned") {
         unsigned int align = 16;  /* the largest alignment of the target */
         if (peek(p) == '(') {
@@ -1721,6 +1742,8 @@ static SPECIFIERS parse_specifiers(PARSER *p, BOOLEAN storage_classes)
             take(p, TRUE);
         } else if (token == KW_IGNORED || token == KW_INLINE) {
             says_inline = says_inline || token == KW_INLINE;
+            if (token == KW_IGNORED && p->spelling == "_Noreturn")
+                attrs.noreturn = true;
             take(p, p->token_as_name);
         } else if (token == KW_REFUSED) {
             refuse_later_keyword(p);
@@ -2451,6 +2474,87 @@ template <typename F> static void recovering(PARSER *p, F parse)
 
 static void parse_statement(PARSER *p);
 
+/* ---- The flow of control ----
+   Followed only as far as the end of a function returning a value may
+   be reached: a statement after which nothing runs leaves p->live FALSE,
+   a label makes it TRUE again.  Where the parser cannot tell, the point
+   stays reachable only as far as gcc sees it so. */
+
+/* A loop or switch (LOOP false) is open while one lives: its record is
+   on p->flows. */
+struct FLOW_SCOPE {
+    PARSER *p;
+    FLOW_SCOPE(PARSER *parser, BOOLEAN loop) : p(parser)
+    {
+        p->flows.push_back(FLOW_CONTEXT{ loop, FALSE, FALSE, FALSE });
+    }
+    ~FLOW_SCOPE() { p->flows.pop_back(); }
+    FLOW_CONTEXT &context() { return p->flows.back(); }
+};
+
+/* The innermost loop (LOOP), or the innermost loop or switch; null for
+   none. */
+static FLOW_CONTEXT *flow_target(PARSER *p, BOOLEAN loop)
+{
+    for (size_t k = p->flows.size(); k-- > 0;)
+        if (p->flows[k].loop || !loop)
+            return &p->flows[k];
+    return NULL;
+}
+
+/* TRUE when TEST is missing (a for's) or an integer constant other than
+   0: the loop it controls goes round until a jump leaves it. */
+static BOOLEAN always_true(EXPR test)
+{
+    return test == NULL || (test->tag == INTCONST && test->u.intconst.val != 0);
+}
+
+static BOOLEAN always_false(EXPR test)
+{
+    return test != NULL && test->tag == INTCONST && test->u.intconst.val == 0;
+}
+
+/* TRUE when E, a statement's expression, ends in a call of a function
+   that never returns (both branches of a conditional, or the one that a
+   constant test takes). */
+static BOOLEAN never_returns(PARSER *p, EXPR e)
+{
+    for (;;) {
+        if (e != NULL && e == p->unreachable)
+            return TRUE;
+        if (e == NULL || !((e->tag == UNOP && e->u.unop.op == CONVERT_EOP)
+                           || (e->tag == BINOP && e->u.binop.op == COMMA_EOP)))
+            break;
+        e = e->tag == UNOP ? e->u.unop.left : e->u.binop.right;
+    }
+    if (e != NULL && e->tag == CONDOP) {
+        EXPR test = e->u.condop.cond;
+        if (test->tag == INTCONST)
+            return never_returns(p, test->u.intconst.val != 0 ? e->u.condop.left
+                                                               : e->u.condop.right);
+        return never_returns(p, e->u.condop.left) && never_returns(p, e->u.condop.right);
+    }
+    if (e == NULL || e->tag != FCALL)
+        return FALSE;
+    EXPR f = e->u.fcall.fcn;
+    while (f != NULL && f->tag == UNOP
+           && (f->u.unop.op == CONVERT_EOP || f->u.unop.op == ADDRESS_EOP))
+        f = f->u.unop.left;
+    if (f == NULL || f->tag != VAR)
+        return FALSE;
+    return is_noreturn_function(f->u.var.id);
+}
+
+/* An expression statement: nothing after a call that never returns runs. */
+static void expression_statement(PARSER *p, EXPR e)
+{
+    BOOLEAN stops = never_returns(p, e);
+    p->unreachable = NULL;
+    encode_expr_statement(e);
+    if (stops)
+        p->live = FALSE;
+}
+
 /* A declaration opens the next block item: not a label spelled as a
    typedef name. */
 static BOOLEAN starts_block_declaration(PARSER *p)
@@ -2490,6 +2594,7 @@ static void parse_compound(PARSER *p)
         else
             parse_statement(p);
     }
+    p->closing = p->place;
     take(p);
 }
 
@@ -2502,13 +2607,18 @@ static void parse_if(PARSER *p)
     expect(p, '(');
     EXPR test = parse_expression(p, FALSE);
     expect(p, ')');
+    BOOLEAN in = p->live, never = always_false(test), always = always_true(test);
     char *label = start_if_statement(test);
+    p->live = in && !never;
     parse_statement(p);
+    BOOLEAN then_end = p->live;
+    p->live = in && !always;
     if (peek(p) == ELSE) {
         take(p);
         label = start_else_part(label);
         parse_statement(p);
     }
+    p->live = p->live || then_end;
     end_if_statement(label);
 }
 
@@ -2520,7 +2630,11 @@ static void parse_switch(PARSER *p)
     EXPR value = parse_expression(p, FALSE);
     expect(p, ')');
     char *label = start_switch(value);
+    BOOLEAN in = p->live;
+    FLOW_SCOPE scope(p, FALSE);
+    p->live = FALSE;  /* until the first label */
     parse_statement(p);
+    p->live = p->live || scope.context().broken || (in && !scope.context().defaulted);
     end_switch(label);
 }
 
@@ -2531,8 +2645,13 @@ static void parse_while(PARSER *p)
     expect(p, '(');
     EXPR test = parse_expression(p, TRUE);
     expect(p, ')');
+    BOOLEAN in = p->live, never = always_false(test), always = always_true(test);
     start_while_loop(test);
+    FLOW_SCOPE scope(p, TRUE);
+    p->live = in && !never;
     parse_statement(p);
+    p->live = scope.context().broken
+              || (!always && (in || p->live || scope.context().continued));
     end_while_loop();
 }
 
@@ -2541,12 +2660,15 @@ static void parse_do(PARSER *p)
 {
     take(p);
     char *top = start_do_loop();
+    FLOW_SCOPE scope(p, TRUE);
     parse_statement(p);
+    BOOLEAN body_end = p->live || scope.context().continued;
     expect(p, WHILE);
     expect(p, '(');
     EXPR test = parse_expression(p, TRUE);
     expect(p, ')');
     expect(p, ';', FALSE, "do/while statement");
+    p->live = scope.context().broken || (body_end && !always_true(test));
     end_do_loop(test, top);
 }
 
@@ -2573,8 +2695,15 @@ static void parse_for(PARSER *p)
     expect(p, ';');
     EXPR step = parse_expression_opt(p, TRUE);
     expect(p, ')');
+    BOOLEAN in = p->live, never = always_false(test), always = always_true(test);
     char *label = start_for_loop(init, test);
-    parse_statement(p);
+    {
+        FLOW_SCOPE scope(p, TRUE);
+        p->live = in && !never;
+        parse_statement(p);
+        p->live = scope.context().broken
+                  || (!always && (in || p->live || scope.context().continued));
+    }
     end_for_loop(step, label);
     if (declares) {
         frame_close_scope();
@@ -2597,11 +2726,16 @@ static void parse_jump(PARSER *p)
         ST_ID id = parse_identifier(p);
         expect(p, ';', FALSE, "goto statement");
         goto_statement(id);
+        p->live = FALSE;
         return;
     }
     EXPR value = token == RETURN ? parse_expression_opt(p, FALSE) : NULL;
     expect(p, ';', FALSE, token == RETURN ? "return statement"
                               : token == BREAK ? "break statement" : "continue statement");
+    FLOW_CONTEXT *target = token == RETURN ? NULL : flow_target(p, token == CONTINUE);
+    if (target != NULL && p->live)
+        (token == CONTINUE ? target->continued : target->broken) = TRUE;
+    p->live = FALSE;
     if (token == CONTINUE)
         continue_statement();
     else if (token == BREAK)
@@ -2623,6 +2757,9 @@ static void parse_case(PARSER *p)
         take(p);
         expect(p, ':');
         place_default_label();
+        if (FLOW_CONTEXT *target = flow_target(p, FALSE))
+            if (!target->loop)
+                target->defaulted = TRUE;
     } else {
         take(p);
         EXPR value = parse_constant_expression(p);
@@ -2634,6 +2771,7 @@ static void parse_case(PARSER *p)
         expect(p, ':');
         place_case_label(value, high);
     }
+    p->live = TRUE;
     parse_statement(p);
 }
 
@@ -2647,7 +2785,7 @@ static void parse_name_statement(PARSER *p)
         && is_undeclared_name(st_enter_id(p->value.y_string))) {
         EXPR e = parse_expression(p, FALSE);
         expect(p, ';');
-        encode_expr_statement(e);
+        expression_statement(p, e);
         return;
     }
     p->first_place = p->place;
@@ -2656,6 +2794,7 @@ static void parse_name_statement(PARSER *p)
     if (peek(p) == ':') {
         take(p);
         p->label = id;
+        p->live = TRUE;
         parse_statement(p);
         return;
     }
@@ -2671,7 +2810,7 @@ static void parse_name_statement(PARSER *p)
     }
     EXPR e = parse_expression(p, FALSE, first);
     expect(p, ';');
-    encode_expr_statement(e);
+    expression_statement(p, e);
 }
 
 /* labeled-statement: TYPE_NAME : statement
@@ -2683,6 +2822,7 @@ static void parse_type_name_label(PARSER *p)
     take(p);
     take(p);
     p->label = id;
+    p->live = TRUE;
     parse_statement(p);
 }
 
@@ -2741,7 +2881,7 @@ static void parse_statement_proper(PARSER *p)
             syntax_error(p, "expression");
         EXPR e = parse_expression_opt(p, FALSE);
         expect(p, ';');
-        encode_expr_statement(e);
+        expression_statement(p, e);
         return;
     }
     }
@@ -2749,16 +2889,26 @@ static void parse_statement_proper(PARSER *p)
 
 /* ---- External definitions ---- */
 
+/* The body of the definition opened: its end may be reached. */
+static void parse_body(PARSER *p)
+{
+    p->in_body = TRUE;
+    p->live = TRUE;
+    p->flows.clear();
+    parse_compound(p);
+    p->in_body = FALSE;
+    if (p->live)
+        note_end_reached(p->closing);
+    close_fcn();
+}
+
 /* function-definition: declaration-specifiers? declarator compound-statement
    bucket is null for a definition without specifiers, which returns int. */
 static void parse_function_body(PARSER *p, BUCKET_PTR bucket, DECL d,
                                 BOOLEAN is_inline = FALSE)
 {
     open_function_definition(bucket, d, is_inline);
-    p->in_body = TRUE;
-    parse_compound(p);
-    p->in_body = FALSE;
-    close_fcn();
+    parse_body(p);
 }
 
 /* function-definition (old style):
@@ -2789,10 +2939,7 @@ static void parse_old_style_definition(PARSER *p, BUCKET_PTR bucket, DECL d)
         expect(p, ';', FALSE, "declaration");
     }
     open_old_style_definition(bucket, d, &params);
-    p->in_body = TRUE;
-    parse_compound(p);
-    p->in_body = FALSE;
-    close_fcn();
+    parse_body(p);
 }
 
 /* A definition's declarator d has been read: an identifier list makes it
@@ -2858,7 +3005,7 @@ static void parse_external_declaration(PARSER *p)
     }
     DECL d = parse_declarator(p, NAMED_DECLARATOR, &named);
     if (peek(p) == '{' || (p->names_read && starts_declaration(peek(p)))) {
-        if (declarator_name(d) != NULL && spec_attrs.names_symbol())
+        if (declarator_name(d) != NULL && (spec_attrs.names_symbol() || spec_attrs.noreturn))
             note_symbol_attributes(declarator_name(d), spec_attrs, TRUE);
         parse_definition(p, bucket, d, is_inline);
     } else {
@@ -2941,6 +3088,9 @@ int parse_translation_unit(void)
     run.parser.after_place = DIAG_PLACE{1, 1};
     run.parser.last_end = DIAG_PLACE{1, 1};
     run.parser.in_body = FALSE;
+    run.parser.live = FALSE;
+    run.parser.unreachable = NULL;
+    run.parser.closing = DIAG_PLACE{1, 1};
     run.parser.taken = 0;
     run.parser.taken_at_insertion = -1;
     run.status = 1;
@@ -2952,5 +3102,6 @@ int parse_translation_unit(void)
         fatal("cannot start the parser");
     pthread_join(thread, NULL);
     pthread_attr_destroy(&attr);
+    warn_ends_reached();
     return run.status;
 }
