@@ -452,6 +452,7 @@ static const struct {
 } asked_warnings[] = {
     {"return-type", "control reaches end of non-void function"},
     {"unused-value", "statement with no effect"},
+    {"unused-value", "value computed is not used"},
 };
 
 /* TRUE for a warning that only -Wall or its -WNAME shows, and neither was

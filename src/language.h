@@ -146,6 +146,8 @@ struct LANGUAGE_FEATURES {
     bool long_strings_truncated;  /* a string literal longer than the
                                      character array it initializes
                                      warns and is cut to the array */
+    bool unused_value_warnings;  /* an expression statement whose value is
+                                    all it computes (a == b;) warns */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

@@ -98,6 +98,8 @@ typedef struct {
     DIAG_PLACE closing;   /* the '}' of the block closed last */
     EXPR unreachable;     /* the value of the last __builtin_unreachable ()
                              read in the statement being read, or null */
+    EXPR operation;       /* the binary operation built last, */
+    DIAG_PLACE operation_place;  /* at its operator */
     long taken;           /* tokens taken so far */
     long taken_at_insertion;  /* their number when a missing ';' was last
                                  taken as there */
@@ -1062,6 +1064,7 @@ static EXPR parse_binary_rest(PARSER *p, BOOLEAN waits, int level, EXPR left,
         if (prec == 0 || prec < level)
             return left;
         *is_unary = FALSE;
+        DIAG_PLACE at = p->place;
         take(p, token == '*');
         BOOLEAN right_waits = waits || token == AND_AND || token == OR_OR;
         BOOLEAN unary;
@@ -1069,6 +1072,8 @@ static EXPR parse_binary_rest(PARSER *p, BOOLEAN waits, int level, EXPR left,
         if (prec < MULTIPLICATIVE)
             right = parse_binary_rest(p, right_waits, prec + 1, right, &unary);
         left = make_bin_expr(left, right, binary_operator(token));
+        p->operation = left;
+        p->operation_place = at;
     }
 }
 
@@ -1156,6 +1161,7 @@ static EXPR parse_expression(PARSER *p, BOOLEAN waits, EXPR first)
         take(p);
         EXPR right = parse_assignment(p, TRUE);
         left = comma_expression(left, right, in_function() && waits);
+        p->operation = NULL;  /* a comma's operand is not the statement's value */
     }
     return left;
 }
@@ -2545,11 +2551,77 @@ static BOOLEAN never_returns(PARSER *p, EXPR e)
     return is_noreturn_function(f->u.var.id);
 }
 
-/* An expression statement: nothing after a call that never returns runs. */
+/* TRUE when evaluating E may change something or stop: a call, an
+   assignment, an increment, an access through a pointer to volatile, an
+   erroneous operand. */
+static BOOLEAN has_effect(EXPR e)
+{
+    if (e == NULL)
+        return FALSE;
+    switch (e->tag) {
+    case VAR: case INTCONST: case REALCONST: case STRINGCONST:
+        return FALSE;
+    case BINOP:
+        switch (e->u.binop.op) {
+        case ASSIGN_EOP: case TARGET_EOP: case EARLY_EOP: case RAISED_EOP: case CLEAR_EOP:
+            return TRUE;
+        default:
+            return has_effect(e->u.binop.left) || has_effect(e->u.binop.right);
+        }
+    case UNOP:
+        switch (e->u.unop.op) {
+        case POSTINC_EOP: case POSTDEC_EOP: case PREINC_EOP: case PREDEC_EOP:
+            return TRUE;
+        case INDIRECTION_EOP:
+            if (ty_query(e->u.unop.left->type) == TYPTR
+                && (ty_query_pointer_target(e->u.unop.left->type) & VOLATILE_QUAL))
+                return TRUE;
+            return has_effect(e->u.unop.left);
+        default:
+            return has_effect(e->u.unop.left);
+        }
+    case CONDOP:
+        return has_effect(e->u.condop.cond) || has_effect(e->u.condop.left)
+               || has_effect(e->u.condop.right);
+    default:
+        return TRUE;
+    }
+}
+
+/* TRUE for the operators whose value is all they compute. */
+static BOOLEAN is_pure_operator(EXPR_OP op)
+{
+    switch (op) {
+    case MULT_EOP: case DIV_EOP: case MOD_EOP: case PLUS_EOP: case MINUS_EOP:
+    case LESS_EOP: case GREATER_EOP: case LESSEQ_EOP: case GREATEREQ_EOP:
+    case EQUAL_EOP: case UNEQUAL_EOP: case LSHIFT_EOP: case RSHIFT_EOP:
+    case BITAND_EOP: case BITXOR_EOP: case BITOR_EOP:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+/* gcc's -Wunused-value for a statement E whose value is that of an
+   arithmetic operation or a comparison, at its operator; an operation
+   whose operands change something computes a value for nothing.  (A
+   volatile variable's read is not told from another's.) */
+static void warn_unused_value(PARSER *p, EXPR e)
+{
+    if (features.unused_value_warnings && e != NULL && e->tag == BINOP && e == p->operation
+        && is_pure_operator(e->u.binop.op))
+        warning_place(p->operation_place, "unused-value", has_effect(e)
+                      ? "value computed is not used" : "statement with no effect");
+}
+
+/* An expression statement: nothing after a call that never returns
+   runs. */
 static void expression_statement(PARSER *p, EXPR e)
 {
     BOOLEAN stops = never_returns(p, e);
     p->unreachable = NULL;
+    warn_unused_value(p, e);
+    p->operation = NULL;
     encode_expr_statement(e);
     if (stops)
         p->live = FALSE;
@@ -3090,6 +3162,8 @@ int parse_translation_unit(void)
     run.parser.in_body = FALSE;
     run.parser.live = FALSE;
     run.parser.unreachable = NULL;
+    run.parser.operation = NULL;
+    run.parser.operation_place = DIAG_PLACE{0, 0};
     run.parser.closing = DIAG_PLACE{1, 1};
     run.parser.taken = 0;
     run.parser.taken_at_insertion = -1;
