@@ -479,9 +479,15 @@ std::string dg_pass_line(DG_RELAY &relay, const std::string &whole)
     LINE_KIND kind = dg_classify(line);
     if (dg_fails(kind))
         relay.failed = true;
-    if (kind == L_WARNING &&
-        (relay.no_warnings || turned_off(relay, whole) || not_asked(relay, whole)))
+    GNU_LINE note;
+    if (kind == L_MESSAGE && relay.dropping && read_gnu(line, note))
         return "";
+    relay.dropping = false;
+    if (kind == L_WARNING &&
+        (relay.no_warnings || turned_off(relay, whole) || not_asked(relay, whole))) {
+        relay.dropping = true;
+        return "";
+    }
     if (kind == L_WARNING && relay.warnings_are_errors) {
         relay.failed = true;
         relay.warned = true;

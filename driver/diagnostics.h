@@ -78,6 +78,7 @@ struct DG_RELAY {
                                                warnings that gcc gives only
                                                when asked are shown */
     std::shared_ptr<DG_SOURCES> sources;  /* the lines read so far */
+    bool dropping = false;   /* the notes after a dropped warning go too */
 };
 
 /* A relay for the compiler's run on FILE, in --dump mode when DUMP,

@@ -97,17 +97,19 @@ static void note_earlier(ST_DR old, const char *name, const char *what)
 {
     if (features.gnu_diagnostics)
         note_place(DIAG_PLACE{old->u.decl.line, old->u.decl.column},
-                   "previous %s of '%s' was here", what, name);
+                   "previous %s of '%s' with type '%s'", what, name,
+                   ty_spelling(old->u.decl.type).c_str());
 }
 
 /* conflicting types for id, declared before as OLD (at its line in the
    specified form; in the full language at the declarator, and a note at
    the earlier one). */
-static void report_conflicting_types(ST_DR old, ST_ID id)
+static void report_conflicting_types(ST_DR old, ST_ID id, TYPE type)
 {
     const char *name = st_get_id_str(id);
     if (features.gnu_diagnostics)
-        error_place(declarator_place(id), "conflicting types for '%s'", name);
+        error_place(declarator_place(id), "conflicting types for '%s'; have '%s'", name,
+                    ty_spelling(type).c_str());
     else
         error("conflicting types for `%s' (declared at line %d)", name, old->u.decl.line);
     note_earlier(old, name, "declaration");
@@ -118,7 +120,7 @@ static TYPE redeclared_type(ST_ID id, ST_DR old, TYPE type, STORAGE_CLASS sc)
     const char *name = st_get_id_str(id);
     TYPE composite = composite_type(old->u.decl.type, type);
     if (composite == NULL) {
-        report_conflicting_types(old, id);
+        report_conflicting_types(old, id, type);
         return NULL;
     }
     BOOLEAN was_static = old->u.decl.sc == STATIC_SC;
@@ -189,7 +191,10 @@ static void store_refused_values(BOOLEAN init_flag)
 static void define_global(ST_ID id, ST_DR dr)
 {
     if (dr->u.decl.defined) {
-        error("redefinition of %s%s'", lq(), st_get_id_str(id));
+        if (features.gnu_diagnostics)
+            error_place(declarator_place(id), "redefinition of '%s'", st_get_id_str(id));
+        else
+            error("redefinition of %s%s'", lq(), st_get_id_str(id));
         note_earlier(dr, st_get_id_str(id), "definition");
         store_refused_values(TRUE);
         return;
@@ -887,7 +892,11 @@ static void check_earlier_declaration(DLIST header, STORAGE_CLASS sc)
     BOOLEAN other_kind;
     ST_DR dr = earlier_file_scope_record(header->id, &other_kind);
     if (dr != NULL && dr->tag == FDECL) {
-        error("redefinition of %s%s'", lq(), st_get_id_str(header->id));
+        if (features.gnu_diagnostics)
+            error_place(declarator_place(header->id), "redefinition of '%s'",
+                        st_get_id_str(header->id));
+        else
+            error("redefinition of %s%s'", lq(), st_get_id_str(header->id));
         note_earlier(dr, st_get_id_str(header->id), "definition");
     }
     else if (dr != NULL)
@@ -1006,7 +1015,7 @@ static void check_old_style_definition(DLIST header, PARAM_LIST list, STORAGE_CL
     if (dr == NULL) {
         check_earlier_declaration(header, sc);
     } else if (!matches_prototype(proto, style, list)) {
-        report_conflicting_types(dr, header->id);
+        report_conflicting_types(dr, header->id, header->type);
     } else {
         TYPE written = header->type;
         header->type = dr->u.decl.type;

@@ -138,6 +138,22 @@ void warning(const char *format, ...)
     va_end(ap);
 }
 
+void warning_tagged(const char *option, const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    compiler_warnings++;
+    if (features.gnu_diagnostics) {
+        vgnu(diag_here(), "warning", option, format, ap);
+        va_end(ap);
+        return;
+    }
+    fprintf(errfp, "line %d: WARNING -- ", sc_line());
+    vfprintf(errfp, format, ap);
+    fputc('\n', errfp);
+    va_end(ap);
+}
+
 void error(const char *format, ...)
 {
     va_list ap;

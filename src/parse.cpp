@@ -1781,22 +1781,33 @@ static SPECIFIERS parse_specifiers(PARSER *p, BOOLEAN storage_classes)
    A token that can open a declarator decides whether one follows. */
 static PARAM_LIST parse_parameter(PARSER *p)
 {
+    DIAG_PLACE start = p->place;
     SPECIFIERS specs = parse_specifiers(p, TRUE);
     if (specs.empty())
         syntax_error(p, "declaration specifiers");
     BUCKET_PTR bucket = bucket_of_specifiers(specs);
     int token = peek(p);
+    PARAM_LIST param;
     if (token != IDENTIFIER && token != '*' && token != '&' && token != '('
-        && token != '[')
-        return unnamed_param(bucket, NULL);
-    BOOLEAN named;
-    BOOLEAN was_in_parameter = p->in_parameter;
-    p->in_parameter = TRUE;
-    DECL d = parse_declarator(p, ANY_DECLARATOR, &named);
-    p->in_parameter = was_in_parameter;
-    ATTRIBUTES ignored;
-    parse_attributes(p, &ignored);
-    return named ? make_param(insert_decl(bucket, d)) : unnamed_param(bucket, d);
+        && token != '[') {
+        param = unnamed_param(bucket, NULL);
+    } else {
+        BOOLEAN named;
+        BOOLEAN was_in_parameter = p->in_parameter;
+        p->in_parameter = TRUE;
+        DECL d = parse_declarator(p, ANY_DECLARATOR, &named);
+        p->in_parameter = was_in_parameter;
+        ATTRIBUTES ignored;
+        parse_attributes(p, &ignored);
+        if (named && declarator_name(d) != NULL)
+            start = declarator_place(declarator_name(d));
+        param = named ? make_param(insert_decl(bucket, d)) : unnamed_param(bucket, d);
+    }
+    if (param != NULL) {
+        param->line = start.line;
+        param->column = start.column;
+    }
+    return param;
 }
 
 /* parameter-type-list:

@@ -374,6 +374,11 @@ void lookup_var(EXPR var)
 
 const std::vector<DIAG_PLACE> *call_argument_places = NULL;
 
+/* The argument being converted (full language): its number from 1 (0:
+   none) and the called function's name (null for another expression). */
+static size_t argument_number = 0;
+static const char *argument_function = NULL;
+
 /* The name of a called function or pointer, for messages: null for
    another expression. */
 static const char *called_name(EXPR function)
@@ -432,8 +437,23 @@ static BOOLEAN convert_args(EXPR function, ARGLIST args, PARAM_LIST params, BOOL
             return FALSE;
         } else if (p->is_ref)
             ;
-        else
+        else {
+            int messages = compiler_warnings + compiler_errors;
+            TYPE given = arg->type;
+            if (ty_query(given) == TYARRAY) {
+                DIMFLAG dimflag;
+                unsigned int dim;
+                given = ty_build_ptr(ty_query_array(given, &dimflag, &dim), NO_QUAL);
+            }
+            argument_number = number + 1;
+            argument_function = name;
             arg = make_assign_conversion(arg, p->type, context.c_str());
+            argument_number = 0;
+            if (features.gnu_diagnostics && compiler_warnings + compiler_errors > messages
+                && p->line > 0)
+                note_place(DIAG_PLACE{p->line, p->column}, "expected '%s' but argument is of type '%s'",
+                           ty_spelling(p->type).c_str(), ty_spelling(given).c_str());
+        }
         diag_focus = focus;
         if (arg->tag == ERROR)
             return FALSE;
@@ -809,6 +829,45 @@ static BOOLEAN enum_pointer_pair(TYPE a, TYPE b)
     return ty_query(x) == TYENUM && ty_query(y) == ty_enum_value_tag(x);
 }
 
+/* The kinds of implicit conversion that warn. */
+enum CONVERSION_WARNING { INTEGER_FROM_POINTER, POINTER_FROM_INTEGER, OTHER_POINTER };
+
+/* The warning for converting FROM to TO in CONTEXT (assignment,
+   initialization, return, or an argument): in the full language with
+   gcc's words, which name both types. */
+static void warn_conversion(CONVERSION_WARNING kind, TYPE from, TYPE to, const char *context)
+{
+    const char *makes = kind == INTEGER_FROM_POINTER ? "makes integer from pointer without a cast"
+                                                     : "makes pointer from integer without a cast";
+    if (!features.gnu_diagnostics) {
+        if (kind == OTHER_POINTER)
+            warning("%s from incompatible pointer type", context);
+        else
+            warning("%s %s", context, makes);
+        return;
+    }
+    const char *option = kind == OTHER_POINTER ? "incompatible-pointer-types" : "int-conversion";
+    std::string f = ty_spelling(from), t = ty_spelling(to);
+    std::string what = context;
+    if (what == "initialization" || what == "assignment") {
+        std::string head = what + (what == "assignment" ? " to '" : " of '") + t + "' from ";
+        if (kind == OTHER_POINTER)
+            warning_tagged(option, "%sincompatible pointer type '%s'", head.c_str(), f.c_str());
+        else
+            warning_tagged(option, "%s'%s' %s", head.c_str(), f.c_str(), makes);
+    } else if (what == "return") {
+        if (kind == OTHER_POINTER)
+            warning_tagged(option, "returning '%s' from a function with incompatible return type '%s'",
+                           f.c_str(), t.c_str());
+        else
+            warning_tagged(option, "returning '%s' from a function with return type '%s' %s",
+                           f.c_str(), t.c_str(), makes);
+    } else {
+        warning_tagged(option, "%s %s", context,
+                       kind == OTHER_POINTER ? "from incompatible pointer type" : makes);
+    }
+}
+
 /* A pointer of another type, or an integer, assigned to a pointer: in
    the full language a warning, and the bits are kept as a cast keeps
    them; FALSE when the conversion is refused. */
@@ -818,15 +877,16 @@ static BOOLEAN warns_pointer_mismatch(EXPR *expr, TYPE ltype, const char *contex
         return FALSE;
     if (is_pointer(*expr)) {
         if (!enum_pointer_pair((*expr)->type, ltype))
-            warning("%s from incompatible pointer type", context);
+            warn_conversion(OTHER_POINTER, (*expr)->type, ltype, context);
     } else {
         TYPETAG t = ty_query((*expr)->type);
         if (!ty_is_integer_tag(t) && t != TYENUM)
             return FALSE;
+        TYPE from = (*expr)->type;
         *expr = make_unary_conversion(*expr);
         if ((*expr)->tag == ERROR)
             return FALSE;
-        warning("%s makes pointer from integer without a cast", context);
+        warn_conversion(POINTER_FROM_INTEGER, from, ltype, context);
     }
     *expr = make_convert_expr(*expr, ltype);
     return TRUE;
@@ -841,9 +901,33 @@ static BOOLEAN warn_discarded_qualifier(EXPR expr, TYPE ltype, const char *conte
     unsigned lost = ty_query_pointer_target(expr->type) & ~ty_query_pointer_target(ltype);
     if (lost == 0)
         return FALSE;
-    warning("%s discards '%s' qualifier from pointer target type", context,
-            lost & CONST_QUAL ? "const" : "volatile");
+    warning_tagged("discarded-qualifiers", "%s discards '%s' qualifier from pointer target type",
+                   context, lost & CONST_QUAL ? "const" : "volatile");
     return TRUE;
+}
+
+/* A value of a type that does not convert to the target's TO: in the full
+   language gcc's words for CONTEXT.  EXPR becomes erroneous. */
+static EXPR refuse_conversion(EXPR expr, TYPE to, const char *context)
+{
+    std::string what = context, f = ty_spelling(expr->type), t = ty_spelling(to);
+    if (!features.gnu_diagnostics)
+        error("type mismatch in assignment");
+    else if (argument_number > 0 && argument_function != NULL)
+        error("incompatible type for argument %zu of '%s'", argument_number, argument_function);
+    else if (argument_number > 0)
+        error("incompatible type for argument %zu", argument_number);
+    else if (what == "initialization")
+        error("incompatible types when initializing type '%s' using type '%s'", t.c_str(),
+              f.c_str());
+    else if (what == "return")
+        error("incompatible types when returning type '%s' but '%s' was expected", f.c_str(),
+              t.c_str());
+    else
+        error("incompatible types when assigning to type '%s' from type '%s'", t.c_str(),
+              f.c_str());
+    expr->tag = ERROR;
+    return expr;
 }
 
 /* Converts a value to the type of an assignment target; also used for
@@ -872,14 +956,11 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype, const char *context)
     case TYSIGNEDCHAR:
         if (is_pointer(expr) && features.pointer_mismatch_warns
             && !ty_is_floating_tag(ty_query(ltype))) {
-            warning("%s makes integer from pointer without a cast", context);
+            warn_conversion(INTEGER_FROM_POINTER, expr->type, ltype, context);
             return make_convert_expr(expr, ltype);
         }
-        if (!is_scalar(expr->type) || ty_query(expr->type) == TYPTR) {
-            error("type mismatch in assignment");
-            expr->tag = ERROR;
-            return expr;
-        }
+        if (!is_scalar(expr->type) || ty_query(expr->type) == TYPTR)
+            return refuse_conversion(expr, ltype, context);
         if (ty_test_equality(expr->type, ltype))
             return expr;
         return make_convert_expr(expr, ltype);
@@ -888,11 +969,8 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype, const char *context)
         TYPETAG rt = ty_query(expr->type);
         if (rt == TYARRAY || rt == TYFUNC)
             expr = make_unary_conversion(expr);
-        if (!is_scalar(expr->type)) {
-            error("type mismatch in assignment");
-            expr->tag = ERROR;
-            return expr;
-        }
+        if (!is_scalar(expr->type))
+            return refuse_conversion(expr, ltype, context);
         return make_convert_expr(expr, ltype);
     }
     case TYLONGDOUBLE:
@@ -929,10 +1007,8 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype, const char *context)
         /* a structure or union argument, result or initial value */
         if (!features.records_by_value)
             bug("unexpected type on left of assignment");
-        if (!ty_test_equality(expr->type, ltype)) {
-            error("type mismatch in assignment");
-            expr->tag = ERROR;
-        }
+        if (!ty_test_equality(expr->type, ltype))
+            return refuse_conversion(expr, ltype, context);
         return expr;
     case TYVOID:
         /* an object declared extern void, or refused as void */
