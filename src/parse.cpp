@@ -953,8 +953,14 @@ static EXPR parse_unary(PARSER *p, BOOLEAN waits)
     }
     if (unary_operator(token) != CONVERT_EOP) {
         NESTING nest(p);
+        DIAG_PLACE at = p->place;
         take(p);
-        return make_un_expr(parse_cast(p, waits), unary_operator(token));
+        EXPR operand = parse_cast(p, waits);
+        DIAG_PLACE focus = diag_focus;
+        diag_focus = at;  /* the operation's messages are at its operator */
+        EXPR e = make_un_expr(operand, unary_operator(token));
+        diag_focus = focus;
+        return e;
     }
     if (token == SIZEOF) {
         NESTING nest(p);
@@ -1071,7 +1077,10 @@ static EXPR parse_binary_rest(PARSER *p, BOOLEAN waits, int level, EXPR left,
         EXPR right = parse_cast(p, right_waits, &unary);
         if (prec < MULTIPLICATIVE)
             right = parse_binary_rest(p, right_waits, prec + 1, right, &unary);
+        DIAG_PLACE focus = diag_focus;
+        diag_focus = at;  /* the operation's messages are at its operator */
         left = make_bin_expr(left, right, binary_operator(token));
+        diag_focus = focus;
         p->operation = left;
         p->operation_place = at;
     }
@@ -1147,8 +1156,14 @@ static EXPR parse_assignment(PARSER *p, BOOLEAN waits, EXPR first)
     EXPR_OP op = assignment_operator(peek(p));
     if (!is_unary || op == CONVERT_EOP)
         return left;
+    DIAG_PLACE at = p->place;
     take(p);
-    return make_assignment(left, parse_assignment(p, waits), op);
+    EXPR right = parse_assignment(p, waits);
+    DIAG_PLACE focus = diag_focus;
+    diag_focus = at;  /* the assignment's messages are at its operator */
+    EXPR e = make_assignment(left, right, op);
+    diag_focus = focus;
+    return e;
 }
 
 /* expression:
@@ -2812,6 +2827,8 @@ static void parse_jump(PARSER *p)
         p->live = FALSE;
         return;
     }
+    peek(p);
+    DIAG_PLACE value_place = p->place;
     EXPR value = token == RETURN ? parse_expression_opt(p, FALSE) : NULL;
     expect(p, ';', FALSE, token == RETURN ? "return statement"
                               : token == BREAK ? "break statement" : "continue statement");
@@ -2824,7 +2841,9 @@ static void parse_jump(PARSER *p)
     else if (token == BREAK)
         break_statement();
     else {
-        diag_focus = keyword;
+        /* a message about the value is at it, one about its absence at
+           the keyword */
+        diag_focus = value != NULL ? value_place : keyword;
         return_statement(value);
         diag_focus = DIAG_PLACE{0, 0};
     }

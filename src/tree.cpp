@@ -629,6 +629,20 @@ EXPR make_convert_expr(EXPR expr, TYPE type)
     return new_unop(CONVERT_EOP, type, expr);
 }
 
+/* In the full language, while an operator's operands are converted, what
+   gcc says of an operand of a type the operator does not take; empty
+   outside. */
+static std::string operand_refusal;
+
+/* The message for an operand that does not convert. */
+static void refuse_unconvertible_operand(void)
+{
+    if (features.gnu_diagnostics && !operand_refusal.empty())
+        error("%s", operand_refusal.c_str());
+    else
+        error("illegal type of operand of unary conversion");
+}
+
 /* The full language's integer promotions: the narrow types become int,
    long (as wide as int here) int and unsigned long unsigned int. */
 static EXPR full_unary_conversion(EXPR expr)
@@ -659,7 +673,7 @@ static EXPR full_unary_conversion(EXPR expr)
         refuse_long_double();
         break;
     default:
-        error("illegal type of operand of unary conversion");
+        refuse_unconvertible_operand();
         break;
     }
     expr->tag = ERROR;
@@ -712,7 +726,7 @@ EXPR make_unary_conversion(EXPR expr)
     default:
         if (features.wide_integers)
             return full_unary_conversion(expr);
-        error("illegal type of operand of unary conversion");
+        refuse_unconvertible_operand();
         expr->tag = ERROR;
         return expr;
     }
@@ -998,6 +1012,8 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype, const char *context)
             return expr;
         if (expr->tag == ERROR)
             return expr;
+        if (features.gnu_diagnostics)
+            return refuse_conversion(expr, ltype, context);
         error("type mismatch in pointer conversion");
         expr->tag = ERROR;
         return expr;
@@ -1426,7 +1442,14 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
     case UMINUS_EOP:
     case COMPL_EOP:
     case NOT_EOP:
+        operand_refusal = op == INDIRECTION_EOP ? "invalid type argument of unary '*' (have '"
+                                                      + ty_spelling(subexpr->type) + "')"
+                          : op == UPLUS_EOP  ? "wrong type argument to unary plus"
+                          : op == UMINUS_EOP ? "wrong type argument to unary minus"
+                          : op == COMPL_EOP  ? "wrong type argument to bit-complement"
+                                             : "wrong type argument to unary exclamation mark";
         subexpr = unary_value(subexpr);
+        operand_refusal.clear();
         if (subexpr->tag == ERROR) {
             e_free(e);
             return subexpr;
@@ -1434,19 +1457,28 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
         type = subexpr->type;
         if (op == INDIRECTION_EOP) {
             if (!is_pointer(subexpr)) {
-                error("indirection on nonpointer type");
+                if (features.gnu_diagnostics)
+                    error("invalid type argument of unary '*' (have '%s')",
+                          ty_spelling(subexpr->type).c_str());
+                else
+                    error("indirection on nonpointer type");
                 return make_error(e);
             }
             type = pointed_type(subexpr);
         } else if (op == UMINUS_EOP && is_pointer(subexpr)) {
-            error("illegal pointer operation");
+            error("%s", features.gnu_diagnostics ? "wrong type argument to unary minus"
+                                                 : "illegal pointer operation");
             return make_error(e);
         } else if (op == COMPL_EOP && !is_integer_type(type)) {
-            integer_operator_error(op);
+            if (features.gnu_diagnostics)
+                error("wrong type argument to bit-complement");
+            else
+                integer_operator_error(op);
             return make_error(e);
         } else if (op == NOT_EOP) {
             if (!is_scalar(type)) {
-                error("logical not requires scalar operand");
+                error("%s", features.gnu_diagnostics ? "wrong type argument to unary exclamation mark"
+                                                     : "logical not requires scalar operand");
                 return make_error(e);
             }
             type = ty_build_basic(TYSIGNEDINT);
@@ -1550,12 +1582,63 @@ static EXPR pointer_step(EXPR step)
     return make_cast_expr(ty_build_basic(TYSIGNEDINT), step);
 }
 
+/* The types of a binary operation's operands as written (an array's and
+   a function's as the pointers they become), while make_bin_expr checks
+   it; null outside. */
+static TYPE written_operands[2] = {NULL, NULL};
+
+static TYPE written_type(EXPR e)
+{
+    TYPETAG tag = ty_query(e->type);
+    if (tag == TYFUNC)
+        return ty_build_ptr(e->type, NO_QUAL);
+    if (tag != TYARRAY)
+        return e->type;
+    DIMFLAG dimflag;
+    unsigned int dim;
+    return ty_build_ptr(ty_query_array(e->type, &dimflag, &dim), NO_QUAL);
+}
+
+/* A binary operator as the source spells it. */
+static const char *operator_spelling(EXPR_OP op)
+{
+    switch (op) {
+    case MULT_EOP: return "*";
+    case DIV_EOP: return "/";
+    case MOD_EOP: return "%";
+    case PLUS_EOP: return "+";
+    case MINUS_EOP: return "-";
+    case LESS_EOP: return "<";
+    case GREATER_EOP: return ">";
+    case LESSEQ_EOP: return "<=";
+    case GREATEREQ_EOP: return ">=";
+    case EQUAL_EOP: return "==";
+    case UNEQUAL_EOP: return "!=";
+    case LSHIFT_EOP: return "<<";
+    case RSHIFT_EOP: return ">>";
+    case BITAND_EOP: return "&";
+    case BITXOR_EOP: return "^";
+    case BITOR_EOP: return "|";
+    default: return "?";
+    }
+}
+
 /* Type rules of the binary operators on prepared operands.  Returns the
    type of the node, or null after reporting an error.  May exchange or
    convert the operands. */
 static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
 {
     BOOLEAN lptr = is_pointer(*left), rptr = is_pointer(*right);
+    /* OLD, or in the full language gcc's words, which name the types */
+    auto refuse = [&](const char *old) -> TYPE {
+        if (features.gnu_diagnostics && op != INDEX_EOP && written_operands[0] != NULL)
+            error("invalid operands to binary %s (have '%s' and '%s')", operator_spelling(op),
+                  ty_spelling(written_operands[0]).c_str(),
+                  ty_spelling(written_operands[1]).c_str());
+        else
+            error("%s", old);
+        return NULL;
+    };
     switch (op) {
     case ASSIGN_EOP:
         return value_type((*left)->type);
@@ -1568,10 +1651,8 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
             lptr = TRUE;
         }
         if (lptr) {
-            if (!is_integer_type((*right)->type)) {
-                error("noninteger added to pointer");
-                return NULL;
-            }
+            if (!is_integer_type((*right)->type))
+                return refuse("noninteger added to pointer");
             if (ty_query(pointed_type(*left)) == TYFUNC) {
                 error("arithmetic on function pointers not allowed");
                 return NULL;
@@ -1587,8 +1668,7 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
         if (!lptr && !rptr)
             return (*left)->type;
         if (!lptr) {
-            error("pointer subtracted from nonpointer");
-            return NULL;
+            return refuse("pointer subtracted from nonpointer");
         }
         if (ty_query(pointed_type(*left)) == TYFUNC) {
             error("arithmetic on function pointers not allowed");
@@ -1602,8 +1682,7 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
         }
         if (!is_integer_type((*right)->type)
             && !ty_test_equality((*right)->type, (*left)->type)) {
-            error("type mismatch in pointer subtraction");
-            return NULL;
+            return refuse("type mismatch in pointer subtraction");
         }
         if (!rptr)
             *right = pointer_step(*right);
@@ -1612,12 +1691,10 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
     case DIV_EOP:
     case MOD_EOP:
         if (lptr || rptr) {
-            error("illegal pointer operation");
-            return NULL;
+            return refuse("illegal pointer operation");
         }
         if (op == MOD_EOP && !is_integer_type((*left)->type)) {
-            error("mod operator requires integer operand");
-            return NULL;
+            return refuse("mod operator requires integer operand");
         }
         return (*left)->type;
     case LESS_EOP:
@@ -1626,8 +1703,7 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
     case GREATEREQ_EOP:
         if ((lptr || rptr) && !ty_test_equality((*left)->type, (*right)->type)
             && !ordered_as_pointers(left, right, lptr)) {
-            error("type mismatch in pointer operation");
-            return NULL;
+            return refuse("type mismatch in pointer operation");
         }
         return ty_build_basic(TYSIGNEDINT);
     case EQUAL_EOP:
@@ -1643,10 +1719,11 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
     case BITXOR_EOP:
     case BITOR_EOP:
         if (lptr || rptr) {
-            error("illegal pointer operation");
-            return NULL;
+            return refuse("illegal pointer operation");
         }
         if (!is_integer_type((*left)->type) || !is_integer_type((*right)->type)) {
+            if (features.gnu_diagnostics)
+                return refuse("");
             integer_operator_error(op);
             return NULL;
         }
@@ -1722,18 +1799,28 @@ EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op)
         }
         right = make_assign_conversion(rvalue(right), value_type(left->type));
     } else {
+        written_operands[0] = written_type(left);
+        written_operands[1] = written_type(right);
+        if (features.gnu_diagnostics)
+            operand_refusal = std::string("invalid operands to binary ") + operator_spelling(op)
+                              + " (have '" + ty_spelling(written_operands[0]) + "' and '"
+                              + ty_spelling(written_operands[1]) + "')";
         convert_operands(&left, &right, op);
+        operand_refusal.clear();
     }
     if (left->tag == ERROR) {
         e_free(e);
+        written_operands[0] = NULL;
         return left;
     }
     if (right->tag == ERROR) {
         e_free(e);
+        written_operands[0] = NULL;
         return right;
     }
 
     TYPE type = check_binary(&left, &right, op);
+    written_operands[0] = NULL;
     if (type == NULL)
         return make_error(e);
     if (left->tag == ERROR) {
