@@ -15,6 +15,7 @@
 
 #include "backend-x86.h"
 #include "bucket.h"
+#include "control.h"
 #include "encode.h"
 #include "language.h"
 #include "freelist.h"
@@ -329,12 +330,49 @@ BOOLEAN is_undeclared_name(ST_ID id)
 
 /* The name was read at LINE; the token after it, read since, told
    whether it is called. */
+/* An undeclared name used (read at LINE; 0: at the current place).  In
+   the full language in gcc's words: in a function once for each name, the
+   first time with gcc's note. */
+static void report_undeclared(ST_ID id, int line)
+{
+    const char *name = st_get_id_str(id);
+    if (!features.gnu_diagnostics) {
+        if (line > 0)
+            error_at(line, "`%s' is undefined", name);
+        else
+            error("`%s' is undefined", name);
+        return;
+    }
+    static std::string function;
+    static std::unordered_set<ST_ID> reported;
+    static BOOLEAN noted = FALSE;
+    DIAG_PLACE at = diag_here();
+    if (line > 0 && at.line != line)
+        at = DIAG_PLACE{line, 0};
+    if (!in_function()) {
+        error_place(at, "'%s' undeclared here (not in a function)", name);
+        return;
+    }
+    const char *current = global_static_fname != NULL ? global_static_fname : "";
+    if (function != current) {
+        function = current;
+        reported.clear();
+    }
+    if (!reported.insert(id).second)
+        return;
+    error_place(at, "'%s' undeclared (first use in this function)", name);
+    if (!noted)
+        note_place(at, "each undeclared identifier is reported only once for each function it "
+                       "appears in");
+    noted = TRUE;
+}
+
 void refuse_undeclared(EXPR var, BOOLEAN called, int line)
 {
     if (called)
         error_at(line, "implicit declaration of function `%s'", st_get_id_str(var->u.var.id));
     else
-        error_at(line, "`%s' is undefined", st_get_id_str(var->u.var.id));
+        report_undeclared(var->u.var.id, line);
     var->tag = ERROR;
 }
 
@@ -347,7 +385,7 @@ void lookup_var(EXPR var)
         bug("lookup_var: expression is not a variable");
     ST_DR dr = st_lookup(var->u.var.id, &block);
     if (dr == NULL) {
-        error("`%s' is undefined", st_get_id_str(var->u.var.id));
+        report_undeclared(var->u.var.id, 0);
         var->tag = ERROR;
         return;
     }
@@ -1785,7 +1823,7 @@ EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op)
     if (op == ASSIGN_EOP && is_lvalue(left) && is_record(left->type)) {
         /* the bytes of the right operand's object are copied */
         if (!ty_test_equality(left->type, right->type)) {
-            error("type mismatch in assignment");
+            refuse_conversion(right, left->type, "assignment");
             return make_error(e);
         }
         if (is_incomplete(left->type)) {
