@@ -866,7 +866,8 @@ PARAM_LIST plist_append(PARAM_LIST list, PARAM_LIST param)
     if (list == NULL || param == NULL)
         return NULL;
     if (is_void_param_list(list) || is_void_param_list(param)) {
-        error("void must be the only parameter");
+        error("%s", features.gnu_diagnostics ? "'void' must be the only parameter"
+                                             : "void must be the only parameter");
         return NULL;
     }
     list->prev->next = param;
@@ -1069,7 +1070,7 @@ static void pragma_pack(const char *p)
     static unsigned int pack = 0;
     p = skip_blanks(p);
     if (*p++ != '(') {
-        warning("malformed `#pragma pack' - ignored");
+        warning_tagged("pragmas", "malformed `#pragma pack' - ignored");
         return;
     }
     unsigned int next = 0;
@@ -1079,19 +1080,19 @@ static void pragma_pack(const char *p)
         if (*p == ')')
             break;
         if (item > 0 && *p++ != ',') {
-            warning("malformed `#pragma pack' - ignored");
+            warning_tagged("pragmas", "malformed `#pragma pack' - ignored");
             return;
         }
         p = skip_blanks(p);
         std::string word = pragma_word(p);
         if (word.empty()) {
-            warning("malformed `#pragma pack' - ignored");
+            warning_tagged("pragmas", "malformed `#pragma pack' - ignored");
             return;
         }
         if (isdigit((unsigned char) word[0])) {
             unsigned long n = strtoul(word.c_str(), NULL, 10);
             if (n != 1 && n != 2 && n != 4 && n != 8 && n != 16) {
-                warning("alignment must be a small power of two, not %lu", n);
+                warning_tagged("pragmas", "alignment must be a small power of two, not %lu", n);
                 return;
             }
             next = (unsigned int) n;
@@ -1104,7 +1105,7 @@ static void pragma_pack(const char *p)
     }
     if (popped) {
         if (saved.empty()) {
-            warning("`#pragma pack (pop)' encountered without matching `#pragma pack (push)'");
+            warning_tagged("pragmas", "`#pragma pack (pop)' encountered without matching `#pragma pack (push)'");
             return;
         }
         next = saved.back();

@@ -839,7 +839,10 @@ void encode_return(EXPR expr, TYPE result)
             b_encode_return(TYVOID);
             return;
         }
-    } else if (is_record(result) && (expr = record_result(expr, result))->tag == ERROR)
+    } else if (is_record(result) && features.records_by_value
+               && (expr = make_assign_conversion(expr, result, "return"))->tag == ERROR)
+        return;
+    else if (is_record(result) && (expr = record_result(expr, result))->tag == ERROR)
         return;
     else if (!is_record(result))
         expr = make_assign_conversion(rvalue(expr), result, "return");
@@ -973,7 +976,13 @@ char *encode_test(EXPR expr, BOOLEAN jval, char *label)
     if (features.scalar_tests && expr->tag != ERROR) {
         TYPETAG t = tag_of(expr);
         if (t == TYSTRUCT || t == TYUNION || t == TYVOID) {
-            error("a scalar is required in a condition");
+            if (features.gnu_diagnostics && t == TYVOID)
+                error("void value not ignored as it ought to be");
+            else if (features.gnu_diagnostics)
+                error("used %s type value where scalar is required",
+                      t == TYUNION ? "union" : "struct");
+            else
+                error("a scalar is required in a condition");
             expr = make_error_expr(expr);
         } else {
             expr = make_unary_conversion(expr);

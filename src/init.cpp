@@ -325,7 +325,11 @@ static void init_from_units(INIT_STATE *init, TYPE target, const std::vector<int
         init->open_array_items = dim;
     }
     if (units.size() > dim && features.long_strings_truncated) {
-        warning("initializer-string for array is too long");
+        if (features.gnu_diagnostics)
+            warning("initializer-string for array of '%s' is too long",
+                    ty_spelling(element).c_str());
+        else
+            warning("initializer-string for array is too long");
     } else if (units.size() > dim) {
         error("initializer string too long");
         return;
@@ -410,10 +414,17 @@ static std::string address_text(TYPE target, EXPR expr,
     return text;
 }
 
+/* A value that is no constant where an initializer needs one. */
+static const char *not_constant_words(void)
+{
+    return features.gnu_diagnostics ? "initializer element is not constant"
+                                    : "nonnumerical constant in initializer";
+}
+
 /* The address text of an integer initialized with an address constant. */
 static std::string integer_address_text(TYPE target, EXPR expr)
 {
-    return address_text(target, expr, "nonnumerical constant in initializer");
+    return address_text(target, expr, not_constant_words());
 }
 
 /* A pointer, or an integer of a pointer's size, initialized with an
@@ -492,7 +503,7 @@ static void init_bitfield(INIT_STATE *init, TYPE target, EXPR expr)
         unsigned int mask = width >= 32 ? 0xffffffffu : (1u << width) - 1;
         init->partial |= (unsigned long long) (value & mask) << init->bit_cursor;
     } else if (expr->tag != ERROR) {
-        error("nonnumerical constant in initializer");
+        error("%s", not_constant_words());
     }
     init->bit_cursor += width;
     complete_bytes(init);
@@ -547,7 +558,7 @@ static void collect_constant(INIT_STATE *init, TYPE target, EXPR expr)
         if (!store.address.empty())
             add_store(init, store);
     } else if (expr->tag != ERROR || !features.skip_erroneous_code) {
-        error("nonnumerical constant in initializer");
+        error("%s", not_constant_words());
     }
     init->cursor += size;
 }
@@ -616,7 +627,7 @@ void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
     else if (expr->tag == ERROR && features.skip_erroneous_code)
         return;  /* reported where it went wrong */
     else
-        error("nonnumerical constant in initializer");
+        error("%s", not_constant_words());
 }
 
 /* The number of items a brace list may hold, or 0 for a target that

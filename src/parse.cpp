@@ -1348,7 +1348,7 @@ static void parse_attribute(PARSER *p, ATTRIBUTES *a)
         error("`__attribute__((%s))' is not supported", name.c_str());
         skip_parenthesized(p);
     } else {
-        warning("`%s' attribute directive ignored", name.c_str());
+        warning_tagged("attributes", "`%s' attribute directive ignored", name.c_str());
         skip_parenthesized(p);
     }
 }
@@ -2307,7 +2307,9 @@ static void parse_brace_list(PARSER *p, TYPE target)
         EXPR e = parse_assignment(p, p->init_waits);
         if (initializes_whole(target, e)) {
             init_scalar(&p->init, target, e);
-            parse_excess_items(p, "excess elements in char array initializer");
+            parse_excess_items(p, features.gnu_diagnostics
+                                      ? "excess elements in 'char' array initializer"
+                                      : "excess elements in char array initializer");
             return;
         }
         BOOLEAN stopped = fill_item(p, next_list_item(&p->init, &list), e);
@@ -2427,7 +2429,9 @@ static void parse_static_assert(PARSER *p)
     else if (e->tag == INTCONST && e->u.intconst.val == 0)
         error("static assertion failed: \"%s\"", message);
     else if (e->tag != INTCONST && e->tag != ERROR)
-        error("expression in static assertion is not an integer constant expression");
+        error("%s", features.gnu_diagnostics
+                        ? "expression in static assertion is not constant"
+                        : "expression in static assertion is not an integer constant expression");
     expect(p, ';', FALSE, "static assertion");
 }
 

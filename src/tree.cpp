@@ -184,11 +184,28 @@ static BOOLEAN is_sizeless_pointee(TYPE type)
         || is_zero_length_array(type);
 }
 
+/* The name of the bit-field that the MEMBER_EOP node MEMBER designates,
+   or null when it is not found among its record's own members. */
+static const char *member_name_at(EXPR member)
+{
+    TYPE record = member->u.binop.left->type;
+    EXPR offset = member->u.binop.right;
+    if (!is_record(record) || offset == NULL || offset->tag != INTCONST)
+        return NULL;
+    for (MEMBER_LIST m = ty_retrieve_members(record); m != NULL; m = m->next)
+        if (m->id != NULL && ty_query(m->type) == TYBITFIELD
+            && member_bit_offset(record, m->id) == (unsigned int) offset->u.intconst.val)
+            return st_get_id_str(m->id);
+    return NULL;
+}
+
 /* The refusal of arithmetic on a pointer to type, a sizeless pointee. */
 static const char *sizeless_pointee_refusal(TYPE type)
 {
     return is_zero_length_array(type) ? "arithmetic on pointer to an empty aggregate"
-                                      : "arithmetic on a pointer to an incomplete type";
+                                      : features.gnu_diagnostics
+                                            ? "arithmetic on pointer to an incomplete type"
+                                            : "arithmetic on a pointer to an incomplete type";
 }
 
 static BOOLEAN is_lvalue(EXPR expr)
@@ -1525,7 +1542,12 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
     case ADDRESS_EOP:
         t = ty_query(subexpr->type);
         if (t == TYBITFIELD) {
-            error("cannot take address of bit-field");
+            EXPR member = subexpr;
+            if (features.gnu_diagnostics && member->tag == BINOP && member->u.binop.op == MEMBER_EOP
+                && member_name_at(member) != NULL)
+                error("cannot take address of bit-field '%s'", member_name_at(member));
+            else
+                error("cannot take address of bit-field");
             return make_error(e);
         }
         if (t == TYARRAY) {
@@ -1780,7 +1802,7 @@ static BOOLEAN runs_division_by_zero(EXPR left, EXPR right, EXPR_OP op)
         || left->tag != INTCONST || right->tag != INTCONST
         || right->u.intconst.val != 0)
         return FALSE;
-    warning("division by zero");
+    warning_tagged("div-by-zero", "division by zero");
     return TRUE;
 }
 
@@ -2561,7 +2583,7 @@ EXPR make_sizeof_type(TYPE type)
         return make_error(e_alloc());
     }
     if (t == TYBITFIELD) {
-        error("sizeof applied to a bit-field");
+        error("%s", features.gnu_diagnostics ? "'sizeof' applied to a bit-field" : "sizeof applied to a bit-field");
         return make_error(e_alloc());
     }
     if (ty_query_vla_slot(type) != 0)
@@ -2706,8 +2728,10 @@ BOOLEAN duplicate_param(PARAM_LIST pl)
         PARAM_LIST next = p->next;
         if (p->id == NULL || seen.insert(p->id).second) {
             for (int n = occurrences[p->id]; n > 1; n--)
-                error("duplicate parameter declaration for `%s'",
-                      st_get_id_str(p->id));
+                if (features.gnu_diagnostics)
+                    error("multiple parameters named '%s'", st_get_id_str(p->id));
+                else
+                    error("duplicate parameter declaration for `%s'", st_get_id_str(p->id));
             prev = p;
         } else {
             prev->next = next;
@@ -2884,7 +2908,9 @@ static BOOLEAN is_array_element(TYPE element, DECL d)
         error("size of array is too large");
         return FALSE;
     }
-    if (features.array_element_checks)
+    if (features.array_element_checks && features.gnu_diagnostics)
+        error("array type has incomplete element type '%s'", ty_spelling(element).c_str());
+    else if (features.array_element_checks)
         error("array type has incomplete element type");
     else if (is_open_array(element))
         error("no defined size for incomplete array type");
@@ -2909,7 +2935,10 @@ static TYPE variable_length_array(TYPE element, DECL d)
     TYPETAG tag = ty_query(element);
     if (tag == TYVOID || tag == TYFUNC || (tag != TYARRAY && is_incomplete(element))
         || is_open_array(element)) {
-        error("array type has incomplete element type");
+        if (features.gnu_diagnostics)
+            error("array type has incomplete element type '%s'", ty_spelling(element).c_str());
+        else
+            error("array type has incomplete element type");
         return NULL;
     }
     TYPE size_type = ty_build_basic(TYUNSIGNEDINT);
