@@ -250,6 +250,16 @@ static void complete_static_local(const INIT_STATE *init, DLIST dl)
         dr->u.decl.type = completed_array(dl->type, init->open_array_items);
 }
 
+void abandon_initialization(INIT_STATE *init)
+{
+    if (init->open && init->sink == INIT_STATIC_LOCAL)
+        encode_static_local_end();
+    init->sink = INIT_DATA;
+    init->open = FALSE;
+    init->stores.clear();
+    init->union_members.clear();
+}
+
 /* After the initial values: an array sized by them is completed.  A
    local is installed already, so nothing is left for the block's list. */
 DLIST end_initialized_declaration(INIT_STATE *init, DLIST dl)

@@ -2439,6 +2439,16 @@ static void parse_static_assert(PARSER *p)
        declaration-specifiers ;
        declaration-specifiers init-declarator-list ;
        static_assert-declaration */
+/* A declaration whose specifiers name no type (only inline, _Noreturn or
+   attributes) declares an int, as C89 had it, with gcc's warning. */
+static void warn_implicit_int(DECL d)
+{
+    ST_ID id = declarator_name(d);
+    if (id != NULL)
+        warning_place(declarator_place(id), "implicit-int",
+                      "type defaults to 'int' in declaration of '%s'", st_get_id_str(id));
+}
+
 static DLIST parse_declaration(PARSER *p)
 {
     if (peek(p) == KW_STATIC_ASSERT) {
@@ -2451,6 +2461,9 @@ static DLIST parse_declaration(PARSER *p)
         take(p);   /* an attribute declaration: __attribute__((fallthrough)); */
         return NULL;
     }
+    BOOLEAN implicit = specs.empty();
+    if (implicit)
+        specs.push_back({ INT_SPEC, NULL });
     BUCKET_PTR bucket = bucket_of_specifiers(specs);
     if (peek(p) == ';') {
         take(p);
@@ -2458,6 +2471,8 @@ static DLIST parse_declaration(PARSER *p)
     }
     BOOLEAN named;
     DECL d = parse_declarator(p, NAMED_DECLARATOR, &named);
+    if (implicit)
+        warn_implicit_int(d);
     return parse_init_declarators(p, bucket, d, spec_attrs);
 }
 
@@ -2495,12 +2510,23 @@ template <typename F> static void recovering(PARSER *p, F parse)
         return;
     }
     int depth = p->depth;
+    CONTROL control = global_control_stack;
+    int block = st_get_cur_block();
     try {
         parse();
     } catch (const SYNTAX_STOP &) {
         syntax_failed = TRUE;
         p->depth = depth;
-        p->init.open = FALSE;
+        /* the loops, switches and blocks that the construct opened end
+           with it: nothing of it is compiled, as the file has an error */
+        while (global_control_stack != control && global_control_stack != NULL
+               && global_control_stack->tag != CT_FCN)
+            pop_control();
+        while (st_get_cur_block() > block) {
+            frame_close_scope();
+            st_exit_block();
+        }
+        abandon_initialization(&p->init);
         p->init_waits = FALSE;
         p->names_read = FALSE;
         if (!skip_construct(p))
@@ -3103,6 +3129,9 @@ static void parse_external_declaration(PARSER *p)
         take(p);
         return;
     }
+    BOOLEAN implicit = specs.empty();
+    if (implicit)
+        specs.push_back({ INT_SPEC, NULL });
     BUCKET_PTR bucket = bucket_of_specifiers(specs);
     if (peek(p) == ';') {
         take(p);
@@ -3110,6 +3139,8 @@ static void parse_external_declaration(PARSER *p)
         return;
     }
     DECL d = parse_declarator(p, NAMED_DECLARATOR, &named);
+    if (implicit)
+        warn_implicit_int(d);
     if (peek(p) == '{' || (p->names_read && starts_declaration(peek(p)))) {
         if (declarator_name(d) != NULL && (spec_attrs.names_symbol() || spec_attrs.noreturn))
             note_symbol_attributes(declarator_name(d), spec_attrs, TRUE);
@@ -3136,7 +3167,7 @@ static int parse_unit(PARSER *p)
                     throw;
                 status = 1;
                 p->depth = 0;
-                p->init.open = FALSE;
+                abandon_initialization(&p->init);
                 p->init_waits = FALSE;
                 if (!skip_construct(p))
                     throw;
