@@ -151,7 +151,13 @@ static TYPE implicit_type(void)
 
 void declare_implicitly(ST_ID id, int line)
 {
-    if (implicit_lines.emplace(id, line).second)
+    if (!implicit_lines.emplace(id, line).second)
+        ;
+    else if (features.gnu_diagnostics) {
+        DIAG_PLACE at = diag_here();
+        warning_place(at.line == line ? at : DIAG_PLACE{line, 0}, "implicit-function-declaration",
+                      "implicit declaration of function '%s'", st_get_id_str(id));
+    } else
         warning_at(line, "implicit declaration of function `%s'", st_get_id_str(id));
     install_decl(id, implicit_type(), GDECL, EXTERN_SC, 0, FALSE, 0);
 }
