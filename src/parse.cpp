@@ -452,6 +452,20 @@ static EXPR parse_conditional(PARSER *p, BOOLEAN waits, EXPR first = NULL,
                               BOOLEAN *is_unary = NULL);
 static EXPR parse_cast(PARSER *p, BOOLEAN waits, BOOLEAN *is_unary = NULL);
 static EXPR parse_unary(PARSER *p, BOOLEAN waits);
+
+/* The operation OP of LEFT (and RIGHT, null for a unary one; an
+   assignment's when ASSIGNS), its messages at its operator AT.  Out of
+   line, so that the frames of the parser's deep recursion stay small. */
+__attribute__((noinline)) static EXPR operation_at(DIAG_PLACE at, EXPR left, EXPR right,
+                                                   EXPR_OP op, BOOLEAN assigns = FALSE)
+{
+    DIAG_PLACE focus = diag_focus;
+    diag_focus = at;
+    EXPR e = assigns ? make_assignment(left, right, op)
+             : right == NULL ? make_un_expr(left, op) : make_bin_expr(left, right, op);
+    diag_focus = focus;
+    return e;
+}
 static TYPE parse_type_name(PARSER *p);
 typedef std::vector<std::pair<TYPE_SPECIFIER, TYPE>> SPECIFIERS;
 static SPECIFIERS parse_specifier_qualifier_list(PARSER *p);
@@ -942,6 +956,15 @@ static EXPR parse_alignof(PARSER *p)
        sizeof unary-expression
        sizeof ( type-name )
    unary-operator: one of & * + - ~ ! */
+/* unary-operator cast-expression, out of line for the frames' sake */
+__attribute__((noinline)) static EXPR parse_unary_operation(PARSER *p, BOOLEAN waits, int token)
+{
+    NESTING nest(p);
+    DIAG_PLACE at = p->place;
+    take(p);
+    return operation_at(at, parse_cast(p, waits), NULL, unary_operator(token));
+}
+
 static EXPR parse_unary(PARSER *p, BOOLEAN waits)
 {
     int token = peek(p);
@@ -951,17 +974,8 @@ static EXPR parse_unary(PARSER *p, BOOLEAN waits)
         return make_un_expr(parse_unary(p, waits),
                             token == INCREMENT ? PREINC_EOP : PREDEC_EOP);
     }
-    if (unary_operator(token) != CONVERT_EOP) {
-        NESTING nest(p);
-        DIAG_PLACE at = p->place;
-        take(p);
-        EXPR operand = parse_cast(p, waits);
-        DIAG_PLACE focus = diag_focus;
-        diag_focus = at;  /* the operation's messages are at its operator */
-        EXPR e = make_un_expr(operand, unary_operator(token));
-        diag_focus = focus;
-        return e;
-    }
+    if (unary_operator(token) != CONVERT_EOP)
+        return parse_unary_operation(p, waits, token);
     if (token == SIZEOF) {
         NESTING nest(p);
         return parse_sizeof(p);
@@ -1077,10 +1091,7 @@ static EXPR parse_binary_rest(PARSER *p, BOOLEAN waits, int level, EXPR left,
         EXPR right = parse_cast(p, right_waits, &unary);
         if (prec < MULTIPLICATIVE)
             right = parse_binary_rest(p, right_waits, prec + 1, right, &unary);
-        DIAG_PLACE focus = diag_focus;
-        diag_focus = at;  /* the operation's messages are at its operator */
-        left = make_bin_expr(left, right, binary_operator(token));
-        diag_focus = focus;
+        left = operation_at(at, left, right, binary_operator(token));
         p->operation = left;
         p->operation_place = at;
     }
@@ -1148,6 +1159,16 @@ static EXPR_OP assignment_operator(int token)
        unary-expression assignment-operator assignment-expression
    Only a unary-expression is assigned to: after any other expression an
    assignment operator is a syntax error where the expression ends. */
+/* The assignment operator OP after LEFT and the right operand, out of
+   line for the frames' sake. */
+__attribute__((noinline)) static EXPR parse_assignment_rest(PARSER *p, BOOLEAN waits, EXPR left,
+                                                            EXPR_OP op)
+{
+    DIAG_PLACE at = p->place;
+    take(p);
+    return operation_at(at, left, parse_assignment(p, waits), op, TRUE);
+}
+
 static EXPR parse_assignment(PARSER *p, BOOLEAN waits, EXPR first)
 {
     NESTING nest(p);
@@ -1156,14 +1177,7 @@ static EXPR parse_assignment(PARSER *p, BOOLEAN waits, EXPR first)
     EXPR_OP op = assignment_operator(peek(p));
     if (!is_unary || op == CONVERT_EOP)
         return left;
-    DIAG_PLACE at = p->place;
-    take(p);
-    EXPR right = parse_assignment(p, waits);
-    DIAG_PLACE focus = diag_focus;
-    diag_focus = at;  /* the assignment's messages are at its operator */
-    EXPR e = make_assignment(left, right, op);
-    diag_focus = focus;
-    return e;
+    return parse_assignment_rest(p, waits, left, op);
 }
 
 /* expression:

@@ -3086,6 +3086,36 @@ void mark_declared_here(ST_DR dr, ST_ID id)
 }
 
 /* The record is not released when installation fails. */
+/* A name declared again in the block that holds it, as a record of kind
+   TAG: in the full language in gcc's words, with a note at the earlier
+   declaration. */
+static void report_duplicate(ST_ID id, STDR_TAG tag, TYPE type)
+{
+    const char *name = st_get_id_str(id);
+    int block;
+    ST_DR old = features.gnu_diagnostics ? st_lookup(id, &block) : NULL;
+    if (old == NULL) {
+        error("duplicate declaration for %s", name);
+        return;
+    }
+    BOOLEAN old_object = old->tag == GDECL || old->tag == LDECL || old->tag == PDECL
+                         || old->tag == FDECL;
+    DIAG_PLACE at = declarator_place(id);
+    if (old->tag == TYPENAME && tag == TYPENAME) {
+        error_place(at, "conflicting types for '%s'; have '%s'", name, ty_spelling(type).c_str());
+        return;
+    }
+    if (old->tag != tag || old->tag == PDECL)
+        error_place(at, "'%s' redeclared as different kind of symbol", name);
+    else
+        error_place(at, "redeclaration of '%s' with no linkage", name);
+    if (old_object && old->u.decl.column > 0)
+        note_place(DIAG_PLACE{old->u.decl.line, old->u.decl.column},
+                   "previous %s of '%s' with type '%s'",
+                   old->tag == PDECL ? "definition" : "declaration", name,
+                   ty_spelling(old->u.decl.type).c_str());
+}
+
 BOOLEAN install_decl(ST_ID id, TYPE type, STDR_TAG tag, STORAGE_CLASS sc,
                      int binding, BOOLEAN is_ref, int mode)
 {
@@ -3102,7 +3132,7 @@ BOOLEAN install_decl(ST_ID id, TYPE type, STDR_TAG tag, STORAGE_CLASS sc,
     case 0:
         ok = st_install(id, dr);
         if (!ok)
-            error("duplicate declaration for %s", st_get_id_str(id));
+            report_duplicate(id, tag, type);
         break;
     case 1:
         ok = st_replace(id, dr);
@@ -3222,7 +3252,7 @@ TYPE completed_array(TYPE type, unsigned int n)
 static void install_record(ST_ID id, ST_DR dr)
 {
     if (!st_install(id, dr))
-        error("duplicate declaration for %s", st_get_id_str(id));
+        report_duplicate(id, dr->tag, dr->u.decl.type);
 }
 
 void make_static_local(ST_ID id, TYPE type, BOOLEAN init)
