@@ -523,7 +523,8 @@ TYPE enum_type(ST_ID tag, BOOLEAN defines)
     if (defines)
         defined_enums.push_back(type);
     if (tag != NULL && !install_tag(tag, type))
-        error("duplicate enumeration tag `%s'", st_get_id_str(tag));
+        error(features.gnu_diagnostics ? "redeclaration of 'enum %s'"
+                                       : "duplicate enumeration tag `%s'", st_get_id_str(tag));
     return type;
 }
 
@@ -561,7 +562,11 @@ TYPE record_type(TYPETAG tag, ST_ID id, MEMBER_LIST members,
     }
     if (dr != NULL && block == st_get_cur_block()) {
         if (ty_retrieve_members(dr->u.stag.type) != NULL) {
-            error("duplicate %s tag `%s'", kind, st_get_id_str(id));
+            if (features.gnu_diagnostics)
+                error("redefinition of '%s %s'", tag == TYSTRUCT ? "struct" : "union",
+                      st_get_id_str(id));
+            else
+                error("duplicate %s tag `%s'", kind, st_get_id_str(id));
             return dr->u.stag.type;
         }
         return ty_assign_members(dr->u.stag.type, members);
@@ -640,7 +645,7 @@ static MEMBER_LIST new_member(ST_ID id, TYPE type)
    null after an error: an integer type (an enumeration's holds the bits
    of its unsigned int or int), a constant width from 0 (only unnamed) to
    the type's bits. */
-static TYPE bitfield_type(TYPE type, EXPR width, ST_ID id)
+static TYPE checked_bitfield_type(TYPE type, EXPR width, ST_ID id)
 {
     const char *name = id ? st_get_id_str(id) : "<anonymous>";
     TYPETAG t = ty_query(type);
@@ -675,6 +680,17 @@ static TYPE bitfield_type(TYPE type, EXPR width, ST_ID id)
         return NULL;
     }
     return ty_build_bitfield(type, (unsigned int) bits);
+}
+
+/* In the full language its messages are at the member's name. */
+static TYPE bitfield_type(TYPE type, EXPR width, ST_ID id)
+{
+    DIAG_PLACE focus = diag_focus;
+    if (features.gnu_diagnostics && id != NULL)
+        diag_focus = declarator_place(id);
+    TYPE t = checked_bitfield_type(type, width, id);
+    diag_focus = focus;
+    return t;
 }
 
 /* The type of one member, its declarator d over bucket with the width

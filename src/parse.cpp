@@ -2899,10 +2899,13 @@ static void parse_jump(PARSER *p)
        default : statement */
 static void parse_case(PARSER *p)
 {
+    DIAG_PLACE keyword = p->place, focus = diag_focus;
     if (peek(p) == DEFAULT) {
         take(p);
         expect(p, ':');
+        diag_focus = keyword;  /* a label's messages are at its keyword */
         place_default_label();
+        diag_focus = focus;
         if (FLOW_CONTEXT *target = flow_target(p, FALSE))
             if (!target->loop)
                 target->defaulted = TRUE;
@@ -2915,7 +2918,9 @@ static void parse_case(PARSER *p)
             high = parse_constant_expression(p);
         }
         expect(p, ':');
+        diag_focus = keyword;
         place_case_label(value, high);
+        diag_focus = focus;
     }
     p->live = TRUE;
     parse_statement(p);

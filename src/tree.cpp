@@ -2926,7 +2926,10 @@ static TYPE variable_length_array(TYPE element, DECL d)
 {
     if (st_get_cur_block() == 0) {
         ST_ID id = declared_id(d);
-        if (id != NULL)
+        if (id != NULL && features.gnu_diagnostics)
+            error_place(declarator_place(id), "variably modified '%s' at file scope",
+                        st_get_id_str(id));
+        else if (id != NULL)
             error("variably modified `%s' at file scope", st_get_id_str(id));
         else
             error("variably modified type at file scope");
