@@ -101,6 +101,7 @@ typedef struct {
     EXPR operation;       /* the binary operation built last, */
     DIAG_PLACE operation_place;  /* at its operator */
     long taken;           /* tokens taken so far */
+    long braces;          /* '{' taken less '}' taken */
     long taken_at_insertion;  /* their number when a missing ';' was last
                                  taken as there */
 } PARSER;
@@ -267,6 +268,7 @@ static int peek(PARSER *p)
 static void take(PARSER *p, BOOLEAN as_name = FALSE)
 {
     p->taken++;
+    p->braces += p->token == '{' ? 1 : p->token == '}' ? -1 : 0;
     diag_last_token = p->place;
     p->last_end = DIAG_PLACE{p->place.line, p->place.column + (int) p->spelling.size()};
     p->token = NO_TOKEN;
@@ -2495,8 +2497,17 @@ static DLIST parse_declaration(PARSER *p)
 /* After a syntax error, skips to the end of the statement or declaration
    it stopped: past the next ';' or the block that a '{' opens, or up to a
    '}' that closes the block around it.  FALSE at the end of the input. */
-static BOOLEAN skip_construct(PARSER *p)
+static BOOLEAN skip_construct(PARSER *p, long open = 0)
 {
+    /* the braces that the construct opened and left open (an initializer's
+       list) are closed first */
+    while (open > 0) {
+        int token = peek(p);
+        if (token == 0)
+            return FALSE;
+        take(p);
+        open += token == '{' ? 1 : token == '}' ? -1 : 0;
+    }
     int depth = 0;
     for (;;) {
         int token = peek(p);
@@ -2524,6 +2535,7 @@ template <typename F> static void recovering(PARSER *p, F parse)
         return;
     }
     int depth = p->depth;
+    long braces = p->braces;
     CONTROL control = global_control_stack;
     int block = st_get_cur_block();
     try {
@@ -2543,7 +2555,7 @@ template <typename F> static void recovering(PARSER *p, F parse)
         abandon_initialization(&p->init);
         p->init_waits = FALSE;
         p->names_read = FALSE;
-        if (!skip_construct(p))
+        if (!skip_construct(p, p->braces - braces))
             throw;
     }
 }
@@ -3250,6 +3262,7 @@ int parse_translation_unit(void)
     run.parser.operation_place = DIAG_PLACE{0, 0};
     run.parser.closing = DIAG_PLACE{1, 1};
     run.parser.taken = 0;
+    run.parser.braces = 0;
     run.parser.taken_at_insertion = -1;
     run.status = 1;
     pthread_attr_t attr;
