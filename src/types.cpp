@@ -1142,6 +1142,7 @@ static std::string spelling(TYPE type, unsigned qual, const std::string &inner, 
     case TYPTR: {
         TYPE_QUALIFIER own;
         TYPE target = ty_query_pointer(type, &own);
+        qual |= own;
         std::string d = "*" + (qual != NO_QUAL ? " " + qualifier_words(qual) : "") + inner;
         while (!d.empty() && d.back() == ' ')
             d.pop_back();
