@@ -2889,7 +2889,7 @@ static ST_ID declared_id(DECL d)
    cannot be one (which also keeps a structure from holding an array of
    itself); the full language refuses void and function elements here
    too.  The whole array must fit in MAX_OBJECT_SIZE. */
-static BOOLEAN is_array_element(TYPE element, DECL d)
+static BOOLEAN checked_array_element(TYPE element, DECL d)
 {
     TYPETAG tag = ty_query(element);
     if ((tag == TYVOID || tag == TYFUNC) && features.array_element_checks) {
@@ -2917,6 +2917,18 @@ static BOOLEAN is_array_element(TYPE element, DECL d)
     else
         error("incomplete structure or union type");
     return FALSE;
+}
+
+/* In the full language its messages are at the declared name. */
+static BOOLEAN is_array_element(TYPE element, DECL d)
+{
+    DIAG_PLACE focus = diag_focus;
+    ST_ID id = declared_id(d);
+    if (features.gnu_diagnostics && id != NULL)
+        diag_focus = declarator_place(id);
+    BOOLEAN ok = checked_array_element(element, d);
+    diag_focus = focus;
+    return ok;
 }
 
 /* An array of element whose size is known at run time only (its
