@@ -113,6 +113,13 @@ struct PRIVATE_COMMON {
     uint32_t align;
 };
 
+/* A row of the line table (.loc): the unnamed symbol at its place, the
+   file's number and the line and column. */
+struct LINE_ROW {
+    int symbol;
+    uint32_t file, line, column;
+};
+
 /* A pending .size: SYMBOL's size is EXPR. */
 struct SIZE_DIRECTIVE {
     int symbol;
@@ -184,6 +191,9 @@ struct ASSEMBLY {
     std::vector<EQUATED> equated;    /* .set NAME, SYMBOL */
     std::vector<PRIVATE_COMMON> private_commons;  /* placed after the rest of .bss */
     std::vector<std::string> files;   /* .file names */
+    std::vector<std::string> line_files;  /* .file N's names, N from 1 */
+    /* the .loc rows by section, the sections in the order of their first */
+    std::vector<std::pair<int, std::vector<LINE_ROW>>> line_rows;
     bool ident_seen = false;
     std::string pending;
     LINE_CACHE cache;
@@ -1049,16 +1059,82 @@ bool ident_directive(ASSEMBLY *as, CURSOR &c)
     return true;
 }
 
+/* .file "NAME" names the object's source; .file N "NAME" the line
+   table's file N. */
 bool file_directive(ASSEMBLY *as, CURSOR &c)
 {
     std::string text;
     skip_space(c);
-    if (c.p < c.end && *c.p >= '0' && *c.p <= '9')
-        return fail(as, "line-number information (.file N) is not supported");
+    if (c.p < c.end && *c.p >= '0' && *c.p <= '9') {
+        int64_t n;
+        if (!read_number(as, c, n))
+            return false;
+        if (n < 1 || n > 100000)
+            return fail(as, "bad file number " + std::to_string(n));
+        if (!read_string(as, c, text))
+            return false;
+        if (!at_end(c))
+            return fail(as, "junk after the file's name");
+        if (as->line_files.size() < (size_t)n)
+            as->line_files.resize((size_t)n);
+        as->line_files[(size_t)n - 1] = text;
+        return true;
+    }
     if (!read_string(as, c, text))
         return false;
     as->files.push_back(text);
     return true;
+}
+
+/* .loc FILE LINE [COLUMN]: the code from here on is of that line. */
+bool loc_directive(ASSEMBLY *as, CURSOR &c)
+{
+    int64_t v[3] = {0, 0, 0};
+    for (int k = 0; k < 3; k++) {
+        if (k == 2 && at_end(c))
+            break;
+        skip_space(c);
+        if (!read_number(as, c, v[k]))
+            return false;
+        if (v[k] < 0 || v[k] > 0x7fffffff)
+            return fail(as, "bad number in .loc");
+    }
+    if (!at_end(c))
+        return fail(as, ".loc's options are not supported");
+    if (v[0] < 1 || (size_t)v[0] > as->line_files.size() || as->line_files[v[0] - 1].empty())
+        return fail(as, "unassigned file number " + std::to_string(v[0]));
+    auto rows = std::find_if(as->line_rows.begin(), as->line_rows.end(),
+                             [&](const auto &e) { return e.first == as->current; });
+    if (rows == as->line_rows.end()) {
+        as->line_rows.push_back({as->current, {}});
+        rows = as->line_rows.end() - 1;
+    }
+    rows->second.push_back(LINE_ROW{dot_symbol(as), (uint32_t)v[0], (uint32_t)v[1], (uint32_t)v[2]});
+    return true;
+}
+
+/* LEB128 numbers, unsigned or SIGNED, of constants. */
+void put_leb(std::string &out, int64_t v, bool is_signed)
+{
+    for (;;) {
+        uint8_t b = (uint8_t)(v & 0x7f);
+        v = is_signed ? v >> 7 : (int64_t)((uint64_t)v >> 7);
+        bool done = is_signed ? (v == 0 && !(b & 0x40)) || (v == -1 && (b & 0x40)) : v == 0;
+        out.push_back((char)(done ? b : b | 0x80));
+        if (done)
+            return;
+    }
+}
+
+bool leb_directive(ASSEMBLY *as, CURSOR &c, bool is_signed)
+{
+    return each_item(as, c, [&] {
+        int64_t v;
+        if (!read_constant(as, c, v) || !need_data(as))
+            return false;
+        put_leb(as->sections[as->current].data, v, is_signed);
+        return true;
+    });
 }
 
 bool directive(ASSEMBLY *as, std::string_view name, CURSOR &c)
@@ -1114,6 +1190,10 @@ bool directive(ASSEMBLY *as, std::string_view name, CURSOR &c)
         return ident_directive(as, c);
     if (name == ".file")
         return file_directive(as, c);
+    if (name == ".loc")
+        return loc_directive(as, c);
+    if (name == ".uleb128" || name == ".sleb128")
+        return leb_directive(as, c, name == ".sleb128");
     return fail(as, "unknown directive '" + std::string(name) + "'");
 }
 
@@ -1402,6 +1482,12 @@ void find_section_symbols(ASSEMBLY *as)
     }
 }
 
+void put_le_append(std::string &data, uint32_t v, int size)
+{
+    for (int k = 0; k < size; k++)
+        data.push_back((char)(v >> (8 * k)));
+}
+
 void put_le(std::string &data, uint32_t at, int size, int64_t v)
 {
     for (int k = 0; k < size; k++)
@@ -1556,13 +1642,119 @@ void place_private_commons(ASSEMBLY *as)
     }
 }
 
+/* The line table of the .loc rows in .debug_line, after what the text put
+   there: a DWARF 3 header with the files, then for each section with rows
+   a sequence from its first row's address (a relocated field) to the end
+   of its code.  Run once the jumps have their lengths; the rows'
+   distances are constants then. */
+void make_line_table(ASSEMBLY *as)
+{
+    int k = find_section(as, ".debug_line");
+    if (as->line_rows.empty() && k < 0)
+        return;
+    if (k < 0) {
+        k = add_section(as, ".debug_line", SHT_PROGBITS, 0, 0);
+        as->sections[k].shift.assign(1, 0);
+    }
+    std::string head, program;
+    head += std::string("\x03\x00", 2);      /* version 3 */
+    std::string rest;
+    rest += "\x01\x01";                       /* instruction length, is_stmt */
+    rest.push_back((char)-5);                   /* line base */
+    rest += "\x0e\x0d";                       /* line range, opcode base */
+    rest += std::string("\x00\x01\x01\x01\x01\x00\x00\x00\x01\x00\x00\x01", 12);
+    /* a file's directory goes in the table of directories, as the GNU
+       assembler puts it */
+    std::vector<std::string> dirs;
+    std::string files;
+    for (const std::string &name : as->line_files) {
+        size_t slash = name.rfind('/');
+        uint32_t dir = 0;
+        if (slash != std::string::npos && slash > 0) {
+            std::string d = name.substr(0, slash);
+            auto at = std::find(dirs.begin(), dirs.end(), d);
+            dir = (uint32_t)(at - dirs.begin()) + 1;
+            if (at == dirs.end())
+                dirs.push_back(d);
+        }
+        files += slash != std::string::npos && slash > 0 ? name.substr(slash + 1) : name;
+        files.push_back('\0');
+        put_leb(files, dir, false);
+        files += std::string("\0\0", 2);       /* time, size */
+    }
+    for (const std::string &d : dirs) {
+        rest += d;
+        rest.push_back('\0');
+    }
+    rest.push_back('\0');
+    rest += files;
+    rest.push_back('\0');
+    SECTION &out = as->sections[k];
+    uint32_t start = (uint32_t)out.data.size();
+    std::string header;
+    put_le_append(header, 2 + 4 + (uint32_t)rest.size(), 4);  /* placeholder, set below */
+    header += head;
+    put_le_append(header, (uint32_t)rest.size(), 4);
+    header += rest;
+    out.data += header;
+    for (auto &entry : as->line_rows) {
+        const SECTION &code = as->sections[entry.first];
+        const std::vector<LINE_ROW> &rows = entry.second;
+        /* DW_LNE_set_address of the first row */
+        out.data += std::string("\x00\x05\x02", 3);
+        AS_EXPR first;
+        first.plus = rows[0].symbol;
+        out.fields.push_back(FIELD{PLACE{k, (uint32_t)out.data.size(), 0}, 4, false, first, 0});
+        out.data.append(4, '\0');
+        uint32_t address_now = address(as, as->symbols[rows[0].symbol].place);
+        uint32_t file = 1, line = 1, column = 0;
+        for (const LINE_ROW &r : rows) {
+            uint32_t at = address(as, as->symbols[r.symbol].place);
+            if (r.file != file) {
+                out.data.push_back('\x04');
+                put_leb(out.data, r.file, false);
+                file = r.file;
+            }
+            if (r.column != column) {
+                out.data.push_back('\x05');
+                put_leb(out.data, r.column, false);
+                column = r.column;
+            }
+            if (r.line != line) {
+                out.data.push_back('\x03');
+                put_leb(out.data, (int64_t)r.line - (int64_t)line, true);
+                line = r.line;
+            }
+            if (at != address_now) {
+                out.data.push_back('\x02');
+                put_leb(out.data, at - address_now, false);
+                address_now = at;
+            }
+            out.data.push_back('\x01');         /* a row */
+        }
+        uint32_t end = (uint32_t)code.data.size() + code.shift.back();
+        if (end != address_now) {
+            out.data.push_back('\x02');
+            put_leb(out.data, end - address_now, false);
+        }
+        out.data += std::string("\x00\x01\x01", 3);  /* DW_LNE_end_sequence */
+    }
+    uint32_t length = (uint32_t)out.data.size() - start - 4;
+    for (int b = 0; b < 4; b++)
+        out.data[start + b] = (char)(length >> (8 * b));
+}
+
 bool build_object(ASSEMBLY *as, EL_OBJECT &obj)
 {
     place_private_commons(as);
     note_uses(as);
-    make_sections(as, obj);
     for (size_t k = 0; k < as->sections.size(); k++)
         relax(as, (int)k);
+    make_line_table(as);
+    make_sections(as, obj);
+    for (size_t k = 0; k < as->sections.size(); k++)
+        if (as->sections[k].shift.empty())
+            relax(as, (int)k);  /* the sections made since */
     if (!apply_sizes(as) || !make_symbols(as, obj))
         return false;
     for (size_t k = 0; k < as->sections.size(); k++) {

@@ -85,7 +85,8 @@ static void print_help()
         "              rules for make, as the C compiler writes them\n"
         "  -w          show no warnings\n"
         "  -Werror     make warnings errors\n"
-        "  -Wall, -W..., -O..., -g..., -f..., -pedantic, -pipe, -m32\n"
+        "  -g          debugging information for gdb (full language; -g0: none)\n"
+        "  -Wall, -W..., -O..., -f..., -pedantic, -pipe, -m32\n"
         "              accepted (-fPIC, -shared and the like are refused)\n"
         "  -v          show the commands run\n"
         "  -dumpversion, -dumpmachine\n"
@@ -450,9 +451,11 @@ static std::vector<std::string> standard_flags(const OPTIONS &opt)
    pipes, whose reading ends land in ASM_PIPE and ERR_PIPE; the compiler's
    id, or -1 after saying why it could not start. */
 static pid_t start_compiler(const TOOLS &tools, const OPTIONS &opt, int src, int &asm_read,
-                            int &err_read)
+                            int &err_read, const std::string &line_map = "")
 {
     std::vector<std::string> flags = opt.strict ? std::vector<std::string>() : standard_flags(opt);
+    if (!line_map.empty())
+        flags.insert(flags.end(), {"-g", "--line-map=" + line_map});
     int asm_pipe[2] = {-1, -1}, err_pipe[2] = {-1, -1};
     pid_t pid = -1;
     if (pipe2(asm_pipe, O_CLOEXEC) == 0 && pipe2(err_pipe, O_CLOEXEC) == 0) {
@@ -558,6 +561,33 @@ static void builtin_done(ASSEMBLY *as, INPUT &in, size_t index, bool input_whole
     in.assembler_messages = message.empty() ? "" : "c32: " + message + "\n";
 }
 
+/* Writes MAP for the compiler's -g into a temporary file, its name in
+   PATH: the number of files, their names one a line, then a line "FROM
+   FILE LINE" wherever the compiler's line FROM does not follow on from
+   the line before it.  A file that no marker names (a text without
+   markers) is NAME. */
+static bool write_line_map(const PP_MAP &map, size_t index, const std::string &name,
+                           std::string &path)
+{
+    path = fl_temp_path(std::to_string(index) + ".lines");
+    std::string text = std::to_string(map.files.size()) + "\n";
+    for (const std::string &file : map.files)
+        text += (file.empty() ? name : file) + "\n";
+    if (map.runs.empty())
+        text += "1 0 1\n";
+    for (const PP_RUN &run : map.runs)
+        text += std::to_string(run.first) + " " + std::to_string(run.place.file) + " " +
+                std::to_string(run.place.line) + "\n";
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    bool ok = fd >= 0 && fl_write_all(fd, text.data(), text.size());
+    if (fd >= 0 && close(fd) != 0)
+        ok = false;
+    if (ok)
+        return true;
+    dg_say("cannot write %s: %s", path.c_str(), strerror(errno));
+    return false;
+}
+
 /* Preprocesses and compiles one C file into IN.asm_path, or with
    TO_ASSEMBLER straight into the assembler: the built-in one (BUILTIN), or
    the GNU assembler, which runs beside the compiler (the object goes to
@@ -581,6 +611,12 @@ static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size
     int src = source_file(source.text);  /* the text stays for the carets */
     if (src < 0)
         return false;
+    std::string line_map;
+    if (opt.debug && !opt.strict &&
+        !write_line_map(source.map, index, op_display_name(in), line_map)) {
+        close(src);
+        return false;
+    }
     int out = -1;
     HELD_CHILD as = {-1, -1};
     ASSEMBLY *assembly = builtin ? as_begin(op_display_name(in), true) : nullptr;
@@ -589,7 +625,8 @@ static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size
     else if (!to_assembler)
         out = open_assembly(in);
     int asm_read = -1, err_read = -1;
-    pid_t pid = out < 0 && !builtin ? -1 : start_compiler(tools, opt, src, asm_read, err_read);
+    pid_t pid = out < 0 && !builtin ? -1
+                                    : start_compiler(tools, opt, src, asm_read, err_read, line_map);
     close(src);
     if (pid < 0) {
         close_fds({out});

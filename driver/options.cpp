@@ -613,6 +613,13 @@ static void parse_option(PARSE &p, const std::vector<std::string> &args, size_t 
         opt.no_optimize = arg == "-O0";  /* the last one counts */
         return;
     }
+    if (arg.compare(0, 2, "-g") == 0) {
+        /* -g, -g3, -ggdb, -gdwarf-4...: debugging information; -g0 none;
+           -gno-... changes nothing here */
+        if (arg.compare(0, 5, "-gno-") != 0)
+            opt.debug = arg != "-g0";
+        return;
+    }
     if (parse_word_option(p, arg) || parse_deps_option(p, arg) || is_ignored_option(arg))
         return;
     if (is_preprocessor_option(arg))

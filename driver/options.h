@@ -111,6 +111,7 @@ struct OPTIONS {
     std::vector<std::string> asm_options;  /* -Wa,... */
     DEPS deps;
     bool no_optimize;         /* -O0: the full language's stack-machine code */
+    bool debug;               /* -g: the line table and DWARF (full language) */
     std::vector<INPUT> inputs;
     std::vector<std::string> run_args;  /* --run's program's arguments */
 };

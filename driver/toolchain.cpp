@@ -172,10 +172,13 @@ bool tc_find_tools(TOOLS &tools, bool dump, bool strict, bool need_compiler,
    it keeps its include/).  FALSE when it could not list them. */
 static bool searched_dirs(const TOOLS &tools, std::vector<std::string> &dirs)
 {
+    /* the two questions run at once: each is a start of the C compiler */
+    PR_OUTPUT own_include = pr_start_output(tc_command(TC_FIND_FILE, tools, "", {"include"}));
     std::string messages;
-    if (pr_run(tc_command(TC_SEARCH_DIRS, tools, "", {}), messages) != 0)
+    int status = pr_run(tc_command(TC_SEARCH_DIRS, tools, "", {}), messages);
+    std::string own = fl_dir_name(pr_finish_output(own_include));
+    if (status != 0)
         return false;
-    std::string own = fl_dir_name(pr_output(tc_command(TC_FIND_FILE, tools, "", {"include"})));
     bool in_list = false;
     size_t start = 0;
     while (start < messages.size()) {

@@ -11,6 +11,7 @@ void ATTRIBUTES::merge(const ATTRIBUTES &other)
 {
     align = other.align > align ? other.align : align;
     packed = packed || other.packed;
+    by_alignas = by_alignas || other.by_alignas;
     weak = weak || other.weak;
     constructor = constructor || other.constructor;
     destructor = destructor || other.destructor;

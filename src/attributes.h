@@ -13,6 +13,7 @@
 
 struct ATTRIBUTES {
     unsigned int align = 0;   /* aligned(N) or _Alignas: the largest; 0 none */
+    bool by_alignas = false;  /* _Alignas said it */
     bool packed = false;
     bool weak = false;
     bool constructor = false;

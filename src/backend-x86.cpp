@@ -1046,6 +1046,15 @@ void b_push_loc_addr(int offset)
     emit("\tmovl\t%%eax, (%%esp)");
 }
 
+void b_push_aligned_loc_addr(int offset, unsigned int align)
+{
+    emit("\t\t\t\t# b_push_aligned_loc_addr (offset = %d, align = %u)", offset, align);
+    emit("\tleal\t%d(%%ebp), %%eax", offset + (int) align - 1);
+    emit("\tandl\t$%d, %%eax", -(int) align);
+    b_push();
+    emit("\tmovl\t%%eax, (%%esp)");
+}
+
 void b_offset(int offset)
 {
     emit("\t\t\t\t# b_offset (offset = %d)", offset);
@@ -2151,6 +2160,7 @@ static void func_prologue(const char *f_name, bool exported)
         emit(".global %s", f_name);
     emit("\t.type\t%s, @function", f_name);
     b_label(f_name);
+    b_debug_function_entry(!text_section.empty());
     emit("\tpushl\t%%ebp");
     emit("\tmovl\t%%esp, %%ebp");
     /* the C library expects main's callees to find an aligned stack */
@@ -2221,6 +2231,7 @@ void b_func_epilogue(const char *f_name)
     b_void_return();
     emit("\t.size\t%s, .-%s", f_name, f_name);
     end_function();
+    b_debug_function_end();
     loc_var_offset = 1;
     in_main = FALSE;
     result_through_pointer = false;

@@ -5,6 +5,8 @@
 #define BACKEND_X86_H
 
 #include <cstddef>
+#include <utility>
+#include <vector>
 #include "defs.h"
 #include "types.h"
 
@@ -143,6 +145,9 @@ void b_raise_third(void);
 void b_push_ext_addr(const char *id);
 /* Push %ebp + offset. */
 void b_push_loc_addr(int offset);
+/* Push the first address aligned to align (a power of 2) from %ebp +
+   offset on. */
+void b_push_aligned_loc_addr(int offset, unsigned int align);
 /* Add a constant to the address on top. */
 void b_offset(int offset);
 /* Replace the address on top by the value stored there. */
@@ -281,6 +286,39 @@ void b_load_arg_block(unsigned int size);
 void b_funcall_by_name(const char *f_name, TYPETAG return_type);
 /* The same through the function address on top of the stack. */
 void b_funcall_by_ptr(TYPETAG return_type);
+
+/* ---- debugging information (compiler-ext -g) ---- */
+
+/* From now on the output carries the line table and DWARF; line_map
+   (null: none) names the file that says where the compiler's lines came
+   from.  FALSE when it cannot be read. */
+bool b_debug_begin(const char *line_map);
+bool b_debug_on(void);
+/* A statement (or declaration with code) begins at the compiler's line
+   and the column: its ".loc", inside a function only. */
+void b_debug_line(int line, int column);
+/* The function whose prologue comes next, of function type type, its
+   body at the compiler's line; the prologue writes its entry's ".loc"
+   after its label (b_debug_function_entry) and the epilogue ends it. */
+void b_debug_function_begin(const char *name, TYPE type, bool external, int line);
+/* own_section: the function's code is in a section of its own, not .text. */
+void b_debug_function_entry(bool own_section);
+void b_debug_function_end(void);
+/* A parameter or local of the current function at a frame offset; by
+   address when the frame word holds the object's address. */
+void b_debug_local(const char *name, TYPE type, int offset, bool by_address, bool parameter);
+/* A static local at its label, a global at its name; a file-scope typedef. */
+void b_debug_static_local(const char *name, const char *label, TYPE type);
+void b_debug_global(const char *name, TYPE type, bool external);
+void b_debug_typedef(const char *name, TYPE type);
+/* The enumerators of an enumeration type, with their values. */
+void b_debug_enumerators(TYPE type, const std::vector<std::pair<const char *, int>> &names);
+/* A block of the current function opens, or the innermost one closes:
+   the locals declared in it are its own. */
+void b_debug_block_open(void);
+void b_debug_block_close(void);
+/* At the end of the unit: the DWARF sections. */
+void b_debug_finish(void);
 
 /* ---- end ---- */
 

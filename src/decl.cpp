@@ -661,6 +661,10 @@ static TYPE checked_bitfield_type(TYPE type, EXPR width, ST_ID id)
         error("bit-field `%s' of a long long type is not supported", name);
         return NULL;
     }
+    if (ty_variant_alignment(type) != 0) {
+        error("bit-field `%s' of a typedef's aligned type is not supported", name);
+        return NULL;
+    }
     if (width->tag != INTCONST || !ty_is_integer_tag(ty_query(width->type))) {
         if (width->tag != ERROR)
             error("bit-field `%s' width not an integer constant", name);
@@ -865,7 +869,7 @@ PARAM_LIST unnamed_param(BUCKET_PTR bucket, DECL decl)
         return NULL;
     if (decl == NULL && ty_query(build_base(bucket)) == TYVOID)
         return void_param_list();
-    DLIST dl = decl ? insert_decl(bucket, decl) : NULL;
+    DLIST dl = decl ? insert_param_decl(bucket, decl) : NULL;
     if (decl != NULL && dl == NULL)
         return NULL;
     if (dl == NULL) {

@@ -525,7 +525,10 @@ static void encode_var_expr(EXPR expr)
 {
     switch (expr->u.var.sc) {
     case AUTO_SC:
-        b_push_loc_addr(expr->u.var.binding);
+        if (expr->u.var.align != 0)
+            b_push_aligned_loc_addr(expr->u.var.binding, expr->u.var.align);
+        else
+            b_push_loc_addr(expr->u.var.binding);
         break;
     case NO_SC:
     case EXTERN_SC:
@@ -1008,6 +1011,18 @@ char *encode_test(EXPR expr, BOOLEAN jval, char *label)
 /* The element type of an object type (a basic type, or a structure or
    union), with the product of its dimensions in *count; an open
    outermost dimension counts as 1. */
+/* The alignment that a typedef gives an object of type, or an array of
+   them (full language); 0 for none. */
+static unsigned int typedef_alignment(TYPE type)
+{
+    DIMFLAG dimflag;
+    unsigned int dim;
+    for (; ty_variant_alignment(type) == 0; type = ty_query_array(type, &dimflag, &dim))
+        if (ty_query(type) != TYARRAY)
+            return 0;
+    return ty_variant_alignment(type);
+}
+
 static TYPE element_of(TYPE type, unsigned int *count)
 {
     *count = 1;
@@ -1059,9 +1074,12 @@ void encode_global_decl(char *id, TYPE type, BOOLEAN init_flag,
         return;
     unsigned int count, align;
     unsigned int size = element_size(element_of(type, &count), &align);
+    if (typedef_alignment(type) > align)
+        align = typedef_alignment(type);
     if (symbol_alignment(id) > align)
         align = symbol_alignment(id);
     b_next_section(symbol_section(id));
+    b_debug_global(id, type, !is_static);
     if (is_open_array(type))
         b_open_array_decl(id, (int) align, !is_static);
     else if (is_static)
@@ -1077,11 +1095,13 @@ void encode_global_end(char *id)
     b_close_array_decl(id);
 }
 
-void encode_static_local_start(char *label, TYPE type)
+void encode_static_local_start(char *label, TYPE type, unsigned int asked)
 {
     unsigned int count, align;
     element_size(element_of(type, &count), &align);
-    b_static_local_open(label, (int) align);
+    if (typedef_alignment(type) > asked)
+        asked = typedef_alignment(type);
+    b_static_local_open(label, (int) (asked > align ? asked : align));
 }
 
 void encode_static_local_end(void)
@@ -1094,11 +1114,13 @@ void encode_clear(unsigned int size)
     b_clear_block(size);
 }
 
-void encode_static_local(char *label, TYPE type)
+void encode_static_local(char *label, TYPE type, unsigned int asked)
 {
     unsigned int count, align;
     unsigned int size = element_size(element_of(type, &count), &align);
-    b_static_local(label, (int) align, count * size);
+    if (typedef_alignment(type) > asked)
+        asked = typedef_alignment(type);
+    b_static_local(label, (int) (asked > align ? asked : align), count * size);
 }
 
 /* The messages for an integer constant initializing an object of type
@@ -1236,6 +1258,8 @@ unsigned int ty_sizeof(TYPE type)
    as its element, a structure or union as its most aligned member. */
 unsigned int ty_alignof(TYPE type)
 {
+    if (ty_variant_alignment(type) != 0)
+        return ty_variant_alignment(type);
     TYPETAG tag = ty_query(type);
     if (tag == TYARRAY) {
         DIMFLAG dimflag;

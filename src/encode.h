@@ -94,8 +94,9 @@ void encode_global_decl(char *id, TYPE type, BOOLEAN init_flag,
 void encode_global_end(char *id);
 /* Zero-filled storage under label for a static local of the given type;
    or the start of its storage, whose initial values follow, and the end. */
-void encode_static_local(char *label, TYPE type);
-void encode_static_local_start(char *label, TYPE type);
+/* (align: at least so aligned, when more than the type asks) */
+void encode_static_local(char *label, TYPE type, unsigned int align = 0);
+void encode_static_local_start(char *label, TYPE type, unsigned int align = 0);
 void encode_static_local_end(void);
 /* Sets the size bytes of the object whose address is on top to zero. */
 void encode_clear(unsigned int size);

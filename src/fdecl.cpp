@@ -175,15 +175,18 @@ void open_fcn(DLIST header, DECL declarator, STORAGE_CLASS sc,
     BOOLEAN is_private = is_static || is_inline_definition(id, is_inline, sc);
     st_enter_block();
     b_next_section(symbol_section(assembly_name(id)));
+    b_debug_function_begin(assembly_name(id), type, !is_private, sc_line());
     encode_fcn_entry(assembly_name(id), is_private);
     if (is_record(result))
         store_result_pointer();
+    PARAM_LIST installed = old_style != NULL ? old_style
+        : declarator ? definition_params(declarator, params) : params;
     if (old_style != NULL)
         install_params(old_style, store_promoted_param);
     else
-        install_store_params(declarator ? definition_params(declarator, params)
-                                        : params);
+        install_store_params(installed);
     start_function(result);
+    size_variable_length_params(installed);
 }
 
 void install_store_params(PARAM_LIST params)

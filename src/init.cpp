@@ -230,12 +230,12 @@ static void initialize_local(const INIT_STATE *init, DLIST dl)
     }
     int offset = init->reserved ? init->local_offset : make_local(dl->id, type);
     if (t == TYARRAY || is_record(type)) {
-        encode_expr(make_frame_designator(offset, type));
+        encode_expr(make_local_part(offset, 0, type));
         encode_clear(ty_sizeof(type));
     }
     for (const auto &entry : init->stores) {
         const INIT_STORE &s = entry.second;
-        EXPR target = make_frame_designator(offset + (int) s.offset, s.type, s.shift);
+        EXPR target = make_local_part(offset, s.offset, s.type, s.shift);
         encode_expr_statement(make_bin_expr(target, s.value, ASSIGN_EOP));
     }
 }
@@ -935,14 +935,14 @@ TYPE open_compound_literal(INIT_STATE *init, const INIT_STATE *enclosing, TYPE t
 static EXPR automatic_literal(const INIT_STATE *init, TYPE type)
 {
     int offset = make_local(st_enter_id(new_symbol()), type);
-    EXPR steps = is_aggregate(type) ? make_clear_expr(make_frame_designator(offset, type)) : NULL;
+    EXPR steps = is_aggregate(type) ? make_clear_expr(make_local_part(offset, 0, type)) : NULL;
     for (const auto &entry : init->stores) {
         const INIT_STORE &s = entry.second;
-        EXPR target = make_frame_designator(offset + (int) s.offset, s.type, s.shift);
+        EXPR target = make_local_part(offset, s.offset, s.type, s.shift);
         EXPR store = make_bin_expr(target, s.value, ASSIGN_EOP);
         steps = steps == NULL ? store : make_comma_expr(steps, store);
     }
-    EXPR address = make_un_expr(make_frame_designator(offset, type), ADDRESS_EOP);
+    EXPR address = make_un_expr(make_local_part(offset, 0, type), ADDRESS_EOP);
     return make_un_expr(steps == NULL ? address : make_comma_expr(steps, address),
                         INDIRECTION_EOP);
 }

@@ -22,10 +22,12 @@ int yyparse(void);
 
 #ifdef COMPILER_EXT
 /* compiler-ext's options: --dump, -O0 (the stack machine's code as it
-   is), and -std=NAME for the C standard whose rules it follows (the full
-   language's own by default).  FALSE after a message for one it does not
-   know. */
-static bool read_options(int argc, char **argv, bool *dump, bool *optimize)
+   is), -g (debugging information) with --line-map=FILE (where the lines
+   of the input came from, as the driver writes it), and -std=NAME for
+   the C standard whose rules it follows (the full language's own by
+   default).  FALSE after a message for one it does not know. */
+static bool read_options(int argc, char **argv, bool *dump, bool *optimize,
+                         bool *debug, const char **line_map)
 {
     LANGUAGE_FEATURES record = full_features;
     for (int k = 1; k < argc; k++) {
@@ -34,6 +36,10 @@ static bool read_options(int argc, char **argv, bool *dump, bool *optimize)
             *dump = true;
         else if (strcmp(arg, "-O0") == 0)
             *optimize = false;   /* the stack machine's code as it is */
+        else if (strcmp(arg, "-g") == 0)
+            *debug = true;       /* the line table and DWARF */
+        else if (strncmp(arg, "--line-map=", 11) == 0)
+            *line_map = arg + 11;
         else if (strncmp(arg, "-std=", 5) != 0 || !full_features_of_standard(arg + 5, &record)) {
             msg("compiler-ext: unknown option `%s'", arg);
             return false;
@@ -61,8 +67,9 @@ int main(int argc, char **argv)
     dump = true;
 #endif
 #ifdef COMPILER_EXT
-    bool optimize = true;
-    if (!read_options(argc, argv, &dump, &optimize))
+    bool optimize = true, debug = false;
+    const char *line_map = NULL;
+    if (!read_options(argc, argv, &dump, &optimize, &debug, &line_map))
         return 2;
     b_set_optimize(optimize);
 #endif
@@ -70,6 +77,12 @@ int main(int argc, char **argv)
     (void) argv;
     errfp = stderr;
     b_start_output();
+#ifdef COMPILER_EXT
+    if (debug && !b_debug_begin(line_map)) {
+        msg("compiler-ext: cannot read the line map `%s'", line_map);
+        return 2;
+    }
+#endif
     ty_types_init();
     st_init_symtab();
     init_bucket_module();
@@ -85,6 +98,7 @@ int main(int argc, char **argv)
 #endif
     end_translation_unit();
     write_symbol_attributes();
+    b_debug_finish();
     b_finish_output();
     if (dump && status == 0)
         st_dump();

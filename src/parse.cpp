@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "attributes.h"
+#include "backend-x86.h"
 #include "bucket.h"
 #include "control.h"
 #include "decl.h"
@@ -74,14 +75,16 @@ typedef struct {
     BOOLEAN names_read;   /* a declarator's identifier list was read */
     std::vector<ST_ID> names;  /* the names of that list */
     BOOLEAN inline_read;  /* the specifiers read last said inline */
-    std::vector<ST_ID> param_names;  /* the parameters read so far of the
-                                        parameter lists being read */
+    std::vector<PARAM_LIST> params_read;  /* the parameters read so far of
+                                             the parameter lists being read */
     ATTRIBUTES spec_attrs;  /* the GNU attributes and _Alignas among the
                                specifiers read last */
     BOOLEAN in_parameter;   /* a parameter's declarator is being read */
     BOOLEAN in_member;      /* a member's declarator is being read */
     BOOLEAN outer_length;   /* the length of a parameter's array, which
                                only makes a pointer, is being read */
+    BOOLEAN outer_length_dropped;  /* and is left out: it names a variably
+                                      modified parameter */
     DIAG_PLACE place;     /* where token begins */
     std::string spelling; /* and how it is spelled */
     DIAG_PLACE after_place;
@@ -453,6 +456,7 @@ static EXPR parse_assignment(PARSER *p, BOOLEAN waits, EXPR first = NULL);
 static EXPR parse_conditional(PARSER *p, BOOLEAN waits, EXPR first = NULL,
                               BOOLEAN *is_unary = NULL);
 static EXPR parse_cast(PARSER *p, BOOLEAN waits, BOOLEAN *is_unary = NULL);
+static EXPR parse_cast_after_paren(PARSER *p, BOOLEAN waits, BOOLEAN *is_unary);
 static EXPR parse_unary(PARSER *p, BOOLEAN waits);
 
 /* The operation OP of LEFT (and RIGHT, null for a unary one; an
@@ -468,14 +472,15 @@ __attribute__((noinline)) static EXPR operation_at(DIAG_PLACE at, EXPR left, EXP
     diag_focus = focus;
     return e;
 }
-static TYPE parse_type_name(PARSER *p);
+static TYPE parse_type_name(PARSER *p, EXPR *sizes = NULL);
 typedef std::vector<std::pair<TYPE_SPECIFIER, TYPE>> SPECIFIERS;
 static SPECIFIERS parse_specifier_qualifier_list(PARSER *p);
 static TYPE parse_type_name_after(PARSER *p, const SPECIFIERS &read,
-                                  TYPE_QUALIFIER *qual = NULL);
+                                  TYPE_QUALIFIER *qual = NULL, EXPR *sizes = NULL);
 static EXPR parse_postfix(PARSER *p, BOOLEAN waits, EXPR e,
                           DIAG_PLACE start = DIAG_PLACE{0, 0});
 static EXPR parse_compound_literal(PARSER *p, TYPE type, BOOLEAN waits);
+static TYPE literal_type(TYPE type);
 static void refuse_later_keyword(PARSER *p);
 
 /* After a parenthesis, a brace opens a GNU statement expression, which
@@ -663,14 +668,31 @@ static EXPR parse_builtin(PARSER *p, const std::string &name, BOOLEAN waits)
     return NULL;
 }
 
-/* TRUE when id names a parameter read before in a parameter list being
-   read: the dimension of a variable-length array parameter. */
-static BOOLEAN names_parameter(PARSER *p, ST_ID id)
+/* The parameter read before in a parameter list being read that id
+   names, the innermost list's first; null for none.  Such a name is read
+   in an array length of a later parameter. */
+static PARAM_LIST named_parameter(PARSER *p, ST_ID id)
 {
-    for (ST_ID name : p->param_names)
-        if (name == id)
-            return TRUE;
-    return FALSE;
+    for (auto param = p->params_read.rbegin(); param != p->params_read.rend(); ++param)
+        if ((*param)->id == id)
+            return *param;
+    return NULL;
+}
+
+/* A name in an array length of a parameter's declarator that names an
+   earlier parameter: a reference to it, or an erroneous node (without a
+   message) in a length left out; null for any other name.  Out of line,
+   so that parse_primary's frame stays small. */
+__attribute__((noinline)) static EXPR parameter_name(PARSER *p, ST_ID id)
+{
+    PARAM_LIST param = named_parameter(p, id);
+    if (param == NULL)
+        return NULL;
+    if (p->outer_length && ty_is_variably_modified(param->type)) {
+        p->outer_length_dropped = TRUE;
+        return make_error_expr(make_var_expr(id));
+    }
+    return make_parameter_reference(id, param->type, param->is_ref);
 }
 
 /* postfix-expression: ( type-name ) { initializer-list ,? }
@@ -681,11 +703,12 @@ static EXPR parse_literal_after_type(PARSER *p, BOOLEAN waits)
 {
     NESTING nest(p);
     int type_column = column;
-    TYPE type = parse_type_name(p);
+    EXPR sizes;
+    TYPE type = parse_type_name(p, &sizes);
     expect(p, ')');
     if (peek(p) != '{')
         syntax_error(p, "'{'", type_column);
-    return parse_compound_literal(p, type, waits);
+    return parse_compound_literal(p, literal_type(type), waits);
 }
 
 /* primary-expression:
@@ -728,13 +751,10 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
             }
             return make_error_expr(make_int_const_expr(0));
         }
+        e = parameter_name(p, id);
+        if (e != NULL)
+            return e;
         e = make_var_expr(id);
-        if (is_undeclared_name(id) && names_parameter(p, id) && p->outer_length)
-            return e;   /* a length left out: never evaluated */
-        if (is_undeclared_name(id) && names_parameter(p, id)) {
-            error("variable-length array parameters are not supported");
-            return make_error_expr(e);
-        }
         if (features.implicit_declarations_refused && is_undeclared_name(id)) {
             int line = diag_last_token.line;  /* the name's, not the lookahead's */
             BOOLEAN called = peek(p) == '(';
@@ -885,11 +905,17 @@ static EXPR parse_sizeof(PARSER *p)
     take(p);
     refuse_statement_expression(p);
     if (starts_type_name(peek(p))) {
-        TYPE type = parse_type_name(p);
+        EXPR sizes;
+        TYPE type = parse_type_name(p, &sizes);
         expect(p, ')');
         if (peek(p) == '{')
-            return make_sizeof_expr(parse_compound_literal(p, type, TRUE));
-        return make_sizeof_type(type);
+            return make_sizeof_expr(parse_compound_literal(p, literal_type(type), TRUE));
+        EXPR size = make_sizeof_type(type);
+        /* the size of a variable-length array is computed; that of a
+           pointer to one is not */
+        if (sizes == NULL || size->tag == ERROR || ty_query_vla_slot(type) == 0)
+            return size;
+        return make_comma_expr(sizes, size);
     }
     EXPR e = parse_expression(p, TRUE);
     expect(p, ')');
@@ -926,7 +952,8 @@ static EXPR parse_alignof(PARSER *p)
     if (peek(p) == '(') {
         take(p);
         if (starts_type_name(peek(p))) {
-            type = parse_type_name(p);
+            EXPR sizes;   /* not computed: the operand is not evaluated */
+            type = parse_type_name(p, &sizes);
             expect(p, ')');
         } else {
             EXPR e = parse_expression(p, TRUE);
@@ -1011,14 +1038,26 @@ static EXPR parse_cast(PARSER *p, BOOLEAN waits, BOOLEAN *is_unary)
         expect(p, ')');
         return parse_postfix(p, waits, e);
     }
+    return parse_cast_after_paren(p, waits, is_unary);
+}
+
+/* ( type-name ) cast-expression, or a compound literal, the parenthesis
+   taken.  Out of line: nested parentheses recurse through parse_cast,
+   whose frame stays small. */
+__attribute__((noinline)) static EXPR parse_cast_after_paren(PARSER *p, BOOLEAN waits,
+                                                             BOOLEAN *is_unary)
+{
     NESTING nest(p);
-    TYPE type = parse_type_name(p);
+    EXPR sizes;
+    TYPE type = parse_type_name(p, &sizes);
     expect(p, ')');
     if (peek(p) == '{')
-        return parse_compound_literal(p, type, waits);
+        return parse_compound_literal(p, literal_type(type), waits);
     if (is_unary != NULL)
         *is_unary = FALSE;
-    return make_cast_expr(type, parse_cast(p, waits));
+    EXPR cast = make_cast_expr(type, parse_cast(p, waits));
+    /* the sizes first, as gcc computes them */
+    return sizes == NULL || cast->tag == ERROR ? cast : make_comma_expr(sizes, cast);
 }
 
 /* The binary operators by precedence, lowest first: each level is a rule
@@ -1415,6 +1454,11 @@ static TYPE parse_typeof(PARSER *p)
             error("`typeof' applied to a bit-field");
             type = NULL;
         }
+        /* the expression is not evaluated, so neither are its sizes */
+        if (type != NULL && is_sized_by_expression(type)) {
+            error("`typeof' of a variable-length array type name's expression is not supported");
+            type = NULL;
+        }
     }
     expect(p, ')', TRUE);
     return type != NULL ? type : ty_build_basic(TYSIGNEDINT);
@@ -1433,6 +1477,7 @@ static void parse_alignas(PARSER *p, ATTRIBUTES *a)
         align = alignment_value(parse_constant_expression(p), "_Alignas");
     expect(p, ')', p->token_as_name);
     a->align = align > a->align ? align : a->align;
+    a->by_alignas = true;
 }
 
 /* The name a declarator declares, or null for an abstract one. */
@@ -1444,23 +1489,28 @@ static ST_ID declarator_name(DECL d)
     return d != NULL && d->tag == ID ? d->u.id.papers : NULL;
 }
 
-/* The alignment of type when it is more than the target's own (a record
-   or an array of one with aligned members), else 0. */
-static unsigned int raised_alignment(TYPE type)
+/* A typedef's alignment attribute: the name stands for a variant of its
+   type, aligned so.  One that lowers the alignment is refused. */
+static void align_typedef(DLIST decl, unsigned int align)
 {
-    TYPE t = type;
-    while (ty_query(t) == TYARRAY) {
-        DIMFLAG dimflag;
-        unsigned int dim;
-        t = ty_query_array(t, &dimflag, &dim);
+    const char *name = st_get_id_str(decl->id);
+    TYPETAG tag = ty_query(decl->type);
+    if (tag == TYFUNC || tag == TYVOID
+        || (is_record(decl->type) && ty_retrieve_members(decl->type) == NULL)
+        || is_open_array(decl->type) || ty_is_variably_modified(decl->type)) {
+        error("alignment attributes of typedef `%s' of an incomplete type are not supported",
+              name);
+        return;
     }
-    if (!is_record(t) || ty_retrieve_members(t) == NULL)
-        return 0;
-    return ty_alignof(t) > 4 ? ty_alignof(t) : 0;
+    if (align < ty_alignof(decl->type))
+        error("alignment attributes of typedef `%s' that lower its alignment are not supported",
+              name);
+    else if (align > ty_alignof(decl->type))
+        decl->type = ty_build_aligned_variant(decl->type, align);
 }
 
-/* The attributes of a declarator: a symbol's are kept for it; a block's
-   objects have their storage in a frame whose alignment is 4. */
+/* The attributes of a declarator: a symbol's are kept for it, a block
+   object's alignment for its storage. */
 static void apply_declarator_attributes(BUCKET_PTR bucket, DLIST decl, const ATTRIBUTES &a)
 {
     if (decl == NULL || decl->id == NULL || bucket == NULL)
@@ -1469,13 +1519,16 @@ static void apply_declarator_attributes(BUCKET_PTR bucket, DLIST decl, const ATT
     BOOLEAN is_function = ty_query(decl->type) == TYFUNC;
     const char *name = st_get_id_str(decl->id);
     if (sc == TYPEDEF_SC) {
-        if (a.align != 0 || a.packed)
+        if (a.by_alignas)
+            error("alignment specified for typedef `%s'", name);
+        else if (a.packed)
             error("alignment attributes of typedef `%s' are not supported", name);
+        else if (a.align != 0)
+            align_typedef(decl, a.align);
         return;
     }
     if (in_function() && sc != EXTERN_SC && !is_function) {
-        if (a.align > 4 || raised_alignment(decl->type) != 0)
-            error("alignment of block-scope object `%s' above 4 bytes is not supported", name);
+        note_local_alignment(decl->id, a.align);
         if (a.weak || !a.section.empty() || !a.alias.empty() || !a.asm_name.empty()
             || !a.visibility.empty())
             error("symbol attributes of block-scope object `%s' are not supported", name);
@@ -1648,9 +1701,9 @@ static TYPE parse_struct_or_union(PARSER *p)
    enumerator:
        identifier
        identifier = constant-expression
-   Each enumerator is installed once the token after it is read.  TRUE
-   when one of them is negative. */
-static BOOLEAN parse_enumerator_list(PARSER *p)
+   Each enumerator is installed once the token after it is read, and kept
+   in NAMES with its value.  TRUE when one of them is negative. */
+static BOOLEAN parse_enumerator_list(PARSER *p, std::vector<std::pair<const char *, int>> &names)
 {
     int next = 0;
     BOOLEAN negative = FALSE;
@@ -1662,6 +1715,7 @@ static BOOLEAN parse_enumerator_list(PARSER *p)
             value = parse_constant_expression(p);
         }
         next = make_enum_const(id, value, next);
+        names.push_back({st_get_id_str(id), (int) ((unsigned) next - 1u)});
         negative = negative || (int) ((unsigned) next - 1u) < 0;
         if (peek(p) != ',')
             return negative;
@@ -1688,12 +1742,14 @@ static TYPE parse_enum(PARSER *p)
             return enum_type(tag, FALSE);
     }
     take(p);
-    BOOLEAN negative = parse_enumerator_list(p);
+    std::vector<std::pair<const char *, int>> names;
+    BOOLEAN negative = parse_enumerator_list(p, names);
     expect(p, '}', TRUE);
     parse_attributes(p, &attrs, TRUE);
     if (attrs.packed || attrs.align != 0)
         error("`packed' and `aligned' attributes of an enumeration are not supported");
     TYPE type = enum_type(tag, TRUE);
+    b_debug_enumerators(type, names);
     if (negative)
         ty_mark_signed_enum(type);
     return type;
@@ -1832,7 +1888,7 @@ static PARAM_LIST parse_parameter(PARSER *p)
         parse_attributes(p, &ignored);
         if (named && declarator_name(d) != NULL)
             start = declarator_place(declarator_name(d));
-        param = named ? make_param(insert_decl(bucket, d)) : unnamed_param(bucket, d);
+        param = named ? make_named_param(bucket, d) : unnamed_param(bucket, d);
     }
     if (param != NULL) {
         param->line = start.line;
@@ -1850,11 +1906,11 @@ static PARAM_LIST parse_parameter(PARSER *p)
 static PARAM_LIST parse_parameter_type_list(PARSER *p)
 {
     NESTING nest(p);
-    size_t outer_names = p->param_names.size();
+    size_t outer_names = p->params_read.size();
     PARAM_LIST params = parse_parameter(p);
     while (peek(p) == ',') {
         if (params != NULL && params->prev->id != NULL)
-            p->param_names.push_back(params->prev->id);
+            p->params_read.push_back(params->prev);
         take(p);
         if (peek(p) == ELLIPSIS) {
             take(p);
@@ -1863,7 +1919,7 @@ static PARAM_LIST parse_parameter_type_list(PARSER *p)
         }
         params = plist_append(params, parse_parameter(p));
     }
-    p->param_names.resize(outer_names);
+    p->params_read.resize(outer_names);
     return params;
 }
 
@@ -1911,8 +1967,9 @@ static void parse_identifier_list(PARSER *p)
    a parameter's outermost array may hold.  The parameter is a pointer,
    which they would qualify or promise to be large enough: they are read
    and left out.  So is a * for the dimension there, which the pointer
-   does not need. */
-static void skip_array_qualifiers(PARSER *p, BOOLEAN outermost)
+   does not need.  TRUE when a * is the dimension of an inner array of a
+   parameter: a variable length not told. */
+static BOOLEAN skip_array_qualifiers(PARSER *p, BOOLEAN outermost)
 {
     BOOLEAN read = FALSE;
     while (peek(p) == STATIC || is_qualifier(peek(p)) || peek(p) == KW_IGNORED) {
@@ -1922,8 +1979,43 @@ static void skip_array_qualifiers(PARSER *p, BOOLEAN outermost)
     outermost = outermost && p->in_parameter;
     if (read && !outermost)
         error("static or type qualifiers in non-parameter array declarator");
-    if (outermost && star_closes_dimension(p))
-        take(p);
+    if (!star_closes_dimension(p))
+        return FALSE;
+    take(p);
+    if (!p->in_parameter)
+        error("`[*]' not allowed in other than function prototype scope");
+    return !outermost && p->in_parameter;
+}
+
+/* The dimension of an array declarator, after its [ and qualifiers:
+   null when none is written.  A parameter's own array is a pointer: its
+   length is only evaluated, and left out when it names a variably
+   modified parameter.  The length is an expression of its own, not part
+   of the parameter's declarator. */
+static EXPR parse_array_dimension(PARSER *p, BOOLEAN own)
+{
+    if (peek(p) == ']')
+        return NULL;
+    BOOLEAN was_outer = p->outer_length;
+    BOOLEAN was_dropped = p->outer_length_dropped;
+    BOOLEAN was_in_parameter = p->in_parameter;
+    p->outer_length = own;
+    p->outer_length_dropped = FALSE;
+    p->in_parameter = FALSE;
+    EXPR dim = parse_constant_expression(p);
+    BOOLEAN dropped = p->outer_length_dropped;
+    p->outer_length = was_outer;
+    p->outer_length_dropped = was_dropped;
+    p->in_parameter = was_in_parameter;
+    return dropped ? NULL : dim;
+}
+
+/* An array declarator over d whose dimension is a parameter's [*]. */
+static DECL unspecified_length(DECL d)
+{
+    if (d->tag == ARRAY)
+        d->u.array.unspecified = TRUE;
+    return d;
 }
 
 /* The suffixes of a direct declarator d:
@@ -1936,21 +2028,15 @@ static DECL parse_declarator_suffixes(PARSER *p, DECL d)
     for (;;) {
         if (peek(p) == '[') {
             take(p);
-            skip_array_qualifiers(p, d->tag == ID);
-            /* a parameter's own array is a pointer: a length that is no
-               constant (often an earlier parameter) is left out */
-            BOOLEAN outer = p->in_parameter && d->tag == ID;
-            BOOLEAN was_outer = p->outer_length;
-            p->outer_length = outer;
-            EXPR dim = peek(p) == ']' ? NULL : parse_constant_expression(p);
-            p->outer_length = was_outer;
-            if (outer && dim != NULL && dim->tag != INTCONST)
-                dim = NULL;
+            BOOLEAN star = skip_array_qualifiers(p, d->tag == ID);
+            EXPR dim = star ? NULL : parse_array_dimension(p, p->in_parameter && d->tag == ID);
             expect(p, ']');
             if (p->in_member && !p->in_parameter && d->tag == ID)
                 d = build_member_array_decl(dim, d);
             else
                 d = build_decl(ARRAY, dim, FALSE, d, NULL, NULL);
+            if (star)
+                d = unspecified_length(d);
         } else if (peek(p) == '(') {
             take(p);
             PARAM_LIST params = NULL;
@@ -2015,7 +2101,7 @@ static DECL parse_direct_declarator(PARSER *p, int kind, BOOLEAN *named)
     } else if (token == '[' && kind != NAMED_DECLARATOR) {
         take(p);
         skip_array_qualifiers(p, TRUE);
-        EXPR dim = peek(p) == ']' ? NULL : parse_constant_expression(p);
+        EXPR dim = parse_array_dimension(p, p->in_parameter);
         expect(p, ']');
         d = build_decl(ARRAY, dim, FALSE, abstract_leaf(), NULL, NULL);
     } else {
@@ -2055,20 +2141,37 @@ static DECL parse_declarator(PARSER *p, int kind, BOOLEAN *named)
 /* type-name:
        specifier-qualifier-list abstract-declarator?
    the specifiers read already. */
-static TYPE parse_type_name_after(PARSER *p, const SPECIFIERS &read, TYPE_QUALIFIER *qual)
+static TYPE parse_type_name_after(PARSER *p, const SPECIFIERS &read, TYPE_QUALIFIER *qual,
+                                  EXPR *sizes)
 {
     SPEC_LIST specs = spec_list_of(read);
     if (!opens_declarator(peek(p), ABSTRACT_DECLARATOR))
-        return make_type_name(bucket_of(specs), NULL, qual);
+        return make_type_name(bucket_of(specs), NULL, qual, sizes);
     BOOLEAN named;
     DECL d = parse_declarator(p, ABSTRACT_DECLARATOR, &named);
-    return make_type_name(bucket_of(specs), d, qual);
+    return make_type_name(bucket_of(specs), d, qual, sizes);
 }
 
-/* type-name: specifier-qualifier-list abstract-declarator? */
-static TYPE parse_type_name(PARSER *p)
+/* type-name: specifier-qualifier-list abstract-declarator?
+   With sizes, the type name is an operand's (of a cast, sizeof or
+   _Alignof): the sizes of its variable-length arrays are computed by the
+   expression *sizes, where the operator is evaluated. */
+static TYPE parse_type_name(PARSER *p, EXPR *sizes)
 {
-    return parse_type_name_after(p, parse_specifier_qualifier_list(p));
+    return parse_type_name_after(p, parse_specifier_qualifier_list(p), NULL, sizes);
+}
+
+/* The type of a compound literal; null after a message for one of
+   variably modified type. */
+static TYPE literal_type(TYPE type)
+{
+    if (type == NULL || !ty_is_variably_modified(type))
+        return type;
+    if (ty_query_vla_slot(type) != 0)
+        error("compound literal has variable size");
+    else
+        error("compound literals of variably modified type are not supported");
+    return NULL;
 }
 
 /* designation: designator-list =
@@ -2535,6 +2638,9 @@ template <typename F> static void recovering(PARSER *p, F parse)
         return;
     }
     int depth = p->depth;
+    size_t params_read = p->params_read.size();
+    BOOLEAN in_parameter = p->in_parameter;
+    BOOLEAN outer_length = p->outer_length;
     long braces = p->braces;
     CONTROL control = global_control_stack;
     int block = st_get_cur_block();
@@ -2543,6 +2649,10 @@ template <typename F> static void recovering(PARSER *p, F parse)
     } catch (const SYNTAX_STOP &) {
         syntax_failed = TRUE;
         p->depth = depth;
+        p->params_read.resize(params_read);
+        p->in_parameter = in_parameter;
+        p->outer_length = outer_length;
+        p->outer_length_dropped = FALSE;
         /* the loops, switches and blocks that the construct opened end
            with it: nothing of it is compiled, as the file has an error */
         while (global_control_stack != control && global_control_stack != NULL
@@ -2550,6 +2660,7 @@ template <typename F> static void recovering(PARSER *p, F parse)
             pop_control();
         while (st_get_cur_block() > block) {
             frame_close_scope();
+            b_debug_block_close();
             st_exit_block();
         }
         abandon_initialization(&p->init);
@@ -2743,10 +2854,12 @@ static void parse_compound(PARSER *p)
                 throw SYNTAX_STOP();
             return;
         }
-        if (starts_block_declaration(p) || unknown_type_name(p, FALSE))
+        if (starts_block_declaration(p) || unknown_type_name(p, FALSE)) {
+            b_debug_line(p->place.line, p->place.column);  /* its initial values */
             recovering(p, [p] { parse_declaration(p); });
-        else
+        } else {
             parse_statement(p);
+        }
     }
     p->closing = p->place;
     take(p);
@@ -2817,6 +2930,7 @@ static void parse_do(PARSER *p)
     FLOW_SCOPE scope(p, TRUE);
     parse_statement(p);
     BOOLEAN body_end = p->live || scope.context().continued;
+    b_debug_line(p->place.line, p->place.column);  /* the test's code */
     expect(p, WHILE);
     expect(p, '(');
     EXPR test = parse_expression(p, TRUE);
@@ -2836,19 +2950,34 @@ static void parse_for(PARSER *p)
 {
     take(p);
     expect(p, '(');
-    EXPR init = NULL;
+    EXPR init = NULL, test, step;
     BOOLEAN declares = starts_declaration(peek(p));
     if (declares) {
         st_enter_block();
-        parse_declaration(p);
-    } else {
-        init = parse_expression_opt(p, FALSE);
-        expect(p, ';');
+        b_debug_block_open();
     }
-    EXPR test = parse_expression_opt(p, TRUE);
-    expect(p, ';');
-    EXPR step = parse_expression_opt(p, TRUE);
-    expect(p, ')');
+    DIAG_PLACE step_place = p->place;
+    try {
+        if (declares) {
+            parse_declaration(p);
+        } else {
+            init = parse_expression_opt(p, FALSE);
+            expect(p, ';');
+        }
+        test = parse_expression_opt(p, TRUE);
+        expect(p, ';');
+        step_place = p->place;
+        step = parse_expression_opt(p, TRUE);
+        expect(p, ')');
+    } catch (const SYNTAX_STOP &) {
+        /* a syntax error in the clauses ends the declaration's scope too */
+        if (declares) {
+            frame_close_scope();
+            b_debug_block_close();
+            st_exit_block();
+        }
+        throw;
+    }
     BOOLEAN in = p->live, never = always_false(test), always = always_true(test);
     char *label = start_for_loop(init, test);
     {
@@ -2858,9 +2987,11 @@ static void parse_for(PARSER *p)
         p->live = scope.context().broken
                   || (!always && (in || p->live || scope.context().continued));
     }
+    b_debug_line(step_place.line, step_place.column);  /* the step's and test's code */
     end_for_loop(step, label);
     if (declares) {
         frame_close_scope();
+        b_debug_block_close();
         st_exit_block();
     }
 }
@@ -3006,11 +3137,15 @@ static void parse_statement(PARSER *p)
 static void parse_statement_proper(PARSER *p)
 {
     NESTING nest(p);
+    if (peek(p) != '{')
+        b_debug_line(p->place.line, p->place.column);
     switch (peek(p)) {
     case '{':
         st_enter_block();
+        b_debug_block_open();
         parse_compound(p);
         frame_close_scope();
+        b_debug_block_close();
         st_exit_block();
         return;
     case IF: parse_if(p); return;
@@ -3252,6 +3387,7 @@ int parse_translation_unit(void)
     run.parser.inline_read = FALSE;
     run.parser.in_parameter = FALSE;
     run.parser.outer_length = FALSE;
+    run.parser.outer_length_dropped = FALSE;
     run.parser.place = DIAG_PLACE{1, 1};
     run.parser.after_place = DIAG_PLACE{1, 1};
     run.parser.last_end = DIAG_PLACE{1, 1};

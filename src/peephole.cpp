@@ -905,7 +905,11 @@ void Function::parse(const std::string &text)
             data += '\n';
             continue;
         }
-        if (line.size() >= 2 && line[0] == ' ' && line[1] == '#') {
+        /* line comments, the line table's directives and the labels of
+           blocks for the debugger stay before the instruction that
+           follows them */
+        if ((line.size() >= 2 && line[0] == ' ' && line[1] == '#') || starts(t, ".loc\t")
+            || starts(t, ".file\t") || starts(t, ".Ldb")) {
             notes += line;
             notes += '\n';
             continue;

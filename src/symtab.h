@@ -34,6 +34,10 @@ typedef struct st_dr {
                                     and initial values (full language) */
             BOOLEAN tentative;   /* its zero-filled storage waits for the
                                     end of the unit (full language) */
+            unsigned int align;  /* an automatic local aligned beyond the
+                                    frame's 4 bytes: it lies at the first
+                                    address so aligned from its binding
+                                    on (full language); else 0 */
         } decl;
         struct { TYPE type; } stag;
         struct { TYPE type; } type_name;   /* the TYPENAME variant */

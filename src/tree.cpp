@@ -22,6 +22,7 @@
 #include "message.h"
 #include "symtab.h"
 #include "types.h"
+#include "decl.h"
 
 /* ---- expression trees ---- */
 
@@ -336,6 +337,7 @@ EXPR make_var_expr(ST_ID id)
     e->u.var.binding = 0;
     e->u.var.is_ref = FALSE;
     e->u.var.label = NULL;
+    e->u.var.align = 0;
     return e;
 }
 
@@ -421,6 +423,7 @@ void lookup_var(EXPR var)
     var->u.var.sc = dr->u.decl.sc;
     var->u.var.binding = dr->u.decl.binding;
     var->u.var.is_ref = dr->u.decl.is_ref;
+    var->u.var.align = dr->tag == LDECL && dr->u.decl.sc == AUTO_SC ? dr->u.decl.align : 0;
     if (dr->tag == LDECL && dr->u.decl.sc == STATIC_SC)
         var->u.var.label = dr->u.decl.v.global_func_name;
 }
@@ -2056,8 +2059,18 @@ static TYPE cond_branch_type(EXPR *left, EXPR *right)
         *right = make_binary_conversion(*right, ty_query((*left)->type));
         return (*left)->type;
     }
+    /* a size that only the branch not taken may have computed is not
+       the result's */
+    if (lptr && rptr && ty_test_equality((*left)->type, (*right)->type)
+        && is_sized_by_expression((*left)->type) && is_sized_by_expression((*right)->type)) {
+        error("conditional expression between pointers to variable-length array type "
+              "names is not supported");
+        return NULL;
+    }
     if (lptr && rptr && ty_test_equality((*left)->type, (*right)->type))
-        return merged_pointer((*left)->type, (*right)->type);
+        return is_sized_by_expression((*left)->type)
+            ? merged_pointer((*right)->type, (*left)->type)
+            : merged_pointer((*left)->type, (*right)->type);
     if (lptr && rptr && void_pointer_pair((*left)->type, (*right)->type))
         return void_pointer_branches(left, right);
     if (lptr && rptr && enum_pointer_pair((*left)->type, (*right)->type)) {
@@ -2617,8 +2630,32 @@ EXPR make_sizeof_expr(EXPR expr)
     return make_sizeof_type(expr->type);
 }
 
-TYPE make_type_name(BUCKET_PTR bucket, DECL decl, TYPE_QUALIFIER *qual)
+/* While a type name in an expression is read: the computation of the
+   sizes of its variable-length arrays, which runs each time the
+   expression is evaluated, the innermost array's first; null until one
+   is read. */
+static EXPR *deferred_sizes = NULL;
+/* The variable-length arrays of such type names, in the function being
+   compiled. */
+static std::unordered_set<TYPE> expression_vlas;
+
+BOOLEAN is_sized_by_expression(TYPE type)
 {
+    TYPE_QUALIFIER qual;
+    DIMFLAG dimflag;
+    unsigned int dim;
+    for (; type != NULL && (ty_query(type) == TYARRAY || ty_query(type) == TYPTR);
+         type = ty_query(type) == TYPTR ? ty_query_pointer(type, &qual)
+                                        : ty_query_array(type, &dimflag, &dim))
+        if (expression_vlas.count(type))
+            return TRUE;
+    return FALSE;
+}
+
+TYPE make_type_name(BUCKET_PTR bucket, DECL decl, TYPE_QUALIFIER *qual, EXPR *sizes)
+{
+    if (sizes != NULL)
+        *sizes = NULL;
     if (bucket == NULL || is_error_decl(bucket))
         return NULL;
     if (decl == NULL) {
@@ -2626,9 +2663,10 @@ TYPE make_type_name(BUCKET_PTR bucket, DECL decl, TYPE_QUALIFIER *qual)
             *qual = get_qual(bucket);
         return build_base(bucket);
     }
-    /* a variable length in a type name would be computed where the type
-       name is read, not each time its expression is evaluated */
-    for (DECL d = decl; d != NULL && d->tag != ID;
+    /* without a place for the sizes, a variable length would be computed
+       where the type name is read, not each time its expression is
+       evaluated */
+    for (DECL d = decl; sizes == NULL && d != NULL && d->tag != ID;
          d = d->tag == FUNCTION ? d->u.function.subdecl
            : d->tag == ARRAY    ? d->u.array.subdecl
            : d->tag == POINTER  ? d->u.pointer.subdecl : NULL)
@@ -2636,7 +2674,10 @@ TYPE make_type_name(BUCKET_PTR bucket, DECL decl, TYPE_QUALIFIER *qual)
             error("variable-length array type names are not supported");
             return NULL;
         }
+    EXPR *was_deferred = deferred_sizes;
+    deferred_sizes = sizes;
     DLIST dl = insert_decl(bucket, decl);
+    deferred_sizes = was_deferred;
     if (dl == NULL)
         return NULL;
     if (qual != NULL)
@@ -2671,6 +2712,16 @@ DLIST dl_alloc(void) { return dl_free_list.take("dl_alloc"); }
 static void dl_forget_ends(void);
 void dl_free(DLIST dl) { dl_forget_ends(); dl_free_list.give(dl); }
 
+/* The length of each variable-length array of a parameter's type; null
+   for [*].  Kept until the records of the function are released. */
+static std::unordered_map<TYPE, EXPR> parameter_lengths;
+/* The variable length of a parameter's own array, by parameter. */
+static std::unordered_map<PARAM_LIST, EXPR> own_lengths;
+
+/* The locals placed beyond the frame's alignment, by frame offset, each
+   with its alignment: set again by each make_local at its offset. */
+static std::unordered_map<int, unsigned int> aligned_locals;
+
 void release_function_records(void)
 {
     e_free_list.release_all();
@@ -2678,6 +2729,10 @@ void release_function_records(void)
     d_free_list.release_all();
     dl_free_list.release_all();
     dl_forget_ends();
+    parameter_lengths.clear();
+    own_lengths.clear();
+    aligned_locals.clear();
+    expression_vlas.clear();
 }
 
 void plist_free_all(PARAM_LIST pl)
@@ -2777,6 +2832,7 @@ static void build_array_decl(DECL node, EXPR dim, DECL child)
     }
     node->u.array.vla_dim = NULL;
     node->u.array.zero_length = FALSE;
+    node->u.array.unspecified = FALSE;
     if (dim == NULL) {
         node->u.array.dim = 0;
         node->u.array.subdecl = child;
@@ -2884,6 +2940,17 @@ static ST_ID declared_id(DECL d)
     return d != NULL ? d->u.id.papers : NULL;
 }
 
+/* Elements follow each other at their size: a typedef may not align
+   them more. */
+static BOOLEAN is_aligned_element(TYPE element)
+{
+    if (ty_variant_alignment(element) == 0
+        || ty_variant_alignment(element) <= ty_sizeof(element))
+        return TRUE;
+    error("alignment of array elements is greater than element size");
+    return FALSE;
+}
+
 /* The elements of an array need a size of their own: an array without
    dimension, or a structure or union whose members are still to come,
    cannot be one (which also keeps a structure from holding an array of
@@ -2891,6 +2958,8 @@ static ST_ID declared_id(DECL d)
    too.  The whole array must fit in MAX_OBJECT_SIZE. */
 static BOOLEAN checked_array_element(TYPE element, DECL d)
 {
+    if (!is_aligned_element(element))
+        return FALSE;
     TYPETAG tag = ty_query(element);
     if ((tag == TYVOID || tag == TYFUNC) && features.array_element_checks) {
         const char *what = tag == TYVOID ? "voids" : "functions";
@@ -2931,6 +3000,57 @@ static BOOLEAN is_array_element(TYPE element, DECL d)
     return ok;
 }
 
+/* An element of a variable-length array needs a size. */
+static BOOLEAN is_vla_element(TYPE element)
+{
+    if (!is_aligned_element(element))
+        return FALSE;
+    TYPETAG tag = ty_query(element);
+    if (tag == TYVOID || tag == TYFUNC || (tag != TYARRAY && is_incomplete(element))
+        || is_open_array(element)) {
+        if (features.gnu_diagnostics)
+            error("array type has incomplete element type '%s'", ty_spelling(element).c_str());
+        else
+            error("array type has incomplete element type");
+        return FALSE;
+    }
+    return TRUE;
+}
+
+/* The number of elements of the array of declarator d, as the size type:
+   its variable length, taken from d, or its constant dimension. */
+static EXPR array_count(DECL d)
+{
+    EXPR count = d->u.array.vla_dim != NULL
+        ? make_convert_expr(rvalue(d->u.array.vla_dim), ty_build_basic(TYUNSIGNEDINT))
+        : make_typed_int_const(d->u.array.dim, TYUNSIGNEDINT);
+    d->u.array.vla_dim = NULL;
+    return count;
+}
+
+/* A variable-length array of count elements: its size is computed into
+   a frame word of its own as the code reaches this point, or where the
+   expression with the type name is evaluated. */
+static TYPE sized_vla(TYPE element, EXPR count)
+{
+    TYPE size_type = ty_build_basic(TYUNSIGNEDINT);
+    int element_slot = ty_query_vla_slot(element);
+    EXPR element_size = element_slot != 0
+        ? rvalue(make_frame_designator(element_slot, size_type))
+        : make_typed_int_const(ty_sizeof(element), TYUNSIGNEDINT);
+    int slot = alloc_local_vars(8);
+    EXPR size = make_bin_expr(count, element_size, MULT_EOP);
+    EXPR set = make_bin_expr(make_frame_designator(slot, size_type), size, ASSIGN_EOP);
+    if (deferred_sizes == NULL) {
+        encode_expr_statement(set);
+        return ty_build_vla(element, slot);
+    }
+    *deferred_sizes = *deferred_sizes == NULL ? set : make_comma_expr(*deferred_sizes, set);
+    TYPE t = ty_build_vla(element, slot);
+    expression_vlas.insert(t);
+    return t;
+}
+
 /* An array of element whose size is known at run time only (its
    dimension, or its element's size): the size is computed into a frame
    word as the declaration is reached.  A block-scope declaration only. */
@@ -2947,29 +3067,164 @@ static TYPE variable_length_array(TYPE element, DECL d)
             error("variably modified type at file scope");
         return NULL;
     }
-    TYPETAG tag = ty_query(element);
-    if (tag == TYVOID || tag == TYFUNC || (tag != TYARRAY && is_incomplete(element))
-        || is_open_array(element)) {
-        if (features.gnu_diagnostics)
-            error("array type has incomplete element type '%s'", ty_spelling(element).c_str());
-        else
-            error("array type has incomplete element type");
+    if (!is_vla_element(element))
         return NULL;
+    return sized_vla(element, array_count(d));
+}
+
+/* ---- variably modified parameters ---- */
+
+/* A parameter's declarator is being read; the variable length of its
+   own array, once read. */
+static BOOLEAN declaring_parameter = FALSE;
+static EXPR own_length = NULL;
+
+/* The binding of a reference to a parameter before the parameter is
+   installed: none is ever at this offset. */
+static const int PARAMETER_REFERENCE = INT_MIN;
+
+DLIST insert_param_decl(BUCKET_PTR bucket, DECL decl)
+{
+    BOOLEAN was_declaring = declaring_parameter;
+    declaring_parameter = TRUE;
+    DLIST dl = insert_decl(bucket, decl);
+    declaring_parameter = was_declaring;
+    return dl;
+}
+
+PARAM_LIST make_named_param(BUCKET_PTR bucket, DECL decl)
+{
+    own_length = NULL;
+    PARAM_LIST param = make_param(insert_param_decl(bucket, decl));
+    if (param != NULL && own_length != NULL)
+        own_lengths[param] = own_length;
+    else if (param != NULL)
+        own_lengths.erase(param);
+    own_length = NULL;
+    return param;
+}
+
+/* An array of a parameter's type with a variable length, or [*], or of
+   variable size: the parameter's own array, which is a pointer to its
+   element, or a variable-length array whose length the definition's
+   body computes. */
+static TYPE parameter_array(TYPE element, DECL d)
+{
+    if (d->u.array.subdecl != NULL && d->u.array.subdecl->tag == ID) {
+        if (d->u.array.vla_dim != NULL)
+            own_length = array_count(d);
+        return ty_build_array(element, NO_DIM, 0);
     }
-    TYPE size_type = ty_build_basic(TYUNSIGNEDINT);
-    EXPR count = d->u.array.vla_dim != NULL
-        ? make_convert_expr(rvalue(d->u.array.vla_dim), size_type)
-        : make_typed_int_const(d->u.array.dim, TYUNSIGNEDINT);
-    d->u.array.vla_dim = NULL;
-    int element_slot = ty_query_vla_slot(element);
-    EXPR element_size = element_slot != 0
-        ? rvalue(make_frame_designator(element_slot, size_type))
-        : make_typed_int_const(ty_sizeof(element), TYUNSIGNEDINT);
-    int slot = alloc_local_vars(8);
-    EXPR size = make_bin_expr(count, element_size, MULT_EOP);
-    encode_expr_statement(make_bin_expr(make_frame_designator(slot, size_type), size,
-                                        ASSIGN_EOP));
-    return ty_build_vla(element, slot);
+    if (!is_vla_element(element))
+        return NULL;
+    EXPR count = d->u.array.unspecified ? NULL : array_count(d);
+    TYPE t = ty_build_vla(element, PARAMETER_VLA_SLOT);
+    parameter_lengths[t] = count;
+    return t;
+}
+
+EXPR make_parameter_reference(ST_ID id, TYPE type, BOOLEAN is_ref)
+{
+    EXPR e = make_var_expr(id);
+    if (ty_is_variably_modified(type)) {
+        error("variably modified parameter `%s' in an array length is not supported",
+              st_get_id_str(id));
+        return make_error(e);
+    }
+    e->type = type;
+    e->u.var.sc = AUTO_SC;
+    e->u.var.binding = PARAMETER_REFERENCE;
+    e->u.var.is_ref = is_ref;
+    return e;
+}
+
+/* The references to parameters in a length get the parameters' places
+   in the frame. */
+static void resolve_parameter_references(EXPR e)
+{
+    if (e == NULL)
+        return;
+    switch (e->tag) {
+    case VAR:
+        if (e->u.var.binding == PARAMETER_REFERENCE)
+            lookup_var(e);
+        break;
+    case BINOP:
+        resolve_parameter_references(e->u.binop.left);
+        resolve_parameter_references(e->u.binop.right);
+        break;
+    case UNOP:
+        resolve_parameter_references(e->u.unop.left);
+        break;
+    case CONDOP:
+        resolve_parameter_references(e->u.condop.cond);
+        resolve_parameter_references(e->u.condop.left);
+        resolve_parameter_references(e->u.condop.right);
+        break;
+    case FCALL:
+        resolve_parameter_references(e->u.fcall.fcn);
+        if (e->u.fcall.args != NULL) {
+            ARGLIST a = e->u.fcall.args;
+            do {
+                resolve_parameter_references(a->arg);
+                a = a->next;
+            } while (a != e->u.fcall.args);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+/* The type a parameter of type t has in the body: each variable-length
+   array in it gets its size, the element's first, as gcc computes them. */
+static TYPE parameter_body_type(TYPE t)
+{
+    if (ty_query(t) == TYPTR) {
+        TYPE_QUALIFIER qual;
+        TYPE target = ty_query_pointer(t, &qual);
+        TYPE body = parameter_body_type(target);
+        if (body == target)
+            return t;
+        return features.pointee_qualifiers
+            ? ty_build_ptr_to(body, qual, ty_query_pointer_target(t))
+            : ty_build_ptr(body, qual);
+    }
+    if (ty_query_vla_slot(t) != PARAMETER_VLA_SLOT)
+        return t;
+    DIMFLAG dimflag;
+    unsigned int dim;
+    TYPE element = parameter_body_type(ty_query_array(t, &dimflag, &dim));
+    auto length = parameter_lengths.find(t);
+    if (length == parameter_lengths.end() || length->second == NULL) {
+        error("`[*]' not allowed in other than function prototype scope");
+        return t;
+    }
+    resolve_parameter_references(length->second);
+    return sized_vla(element, length->second);
+}
+
+void size_variable_length_params(PARAM_LIST params)
+{
+    if (is_void_param_list(params))
+        return;
+    for (PARAM_LIST p = params; p != NULL; p = p->next) {
+        if (p->id == NULL || !ty_is_variably_modified(p->type))
+            continue;
+        TYPE body = parameter_body_type(p->type);
+        int block;
+        ST_DR dr = st_lookup(p->id, &block);
+        if (dr != NULL && dr->tag == PDECL)
+            dr->u.decl.type = body;
+    }
+    /* the lengths of the parameters' own arrays come after all of them */
+    for (PARAM_LIST p = params; p != NULL; p = p->next) {
+        auto length = own_lengths.find(p);
+        if (p->id == NULL || length == own_lengths.end())
+            continue;
+        resolve_parameter_references(length->second);
+        encode_expr_statement(length->second);
+    }
 }
 
 /* Applies the declarator's constructors to the base type from the root
@@ -3014,6 +3269,15 @@ DLIST insert_decl(BUCKET_PTR bucket, DECL decl)
             d = d->u.function.subdecl;
             break;
         case ARRAY:
+            if (declaring_parameter
+                && (d->u.array.vla_dim != NULL || d->u.array.unspecified
+                    || ty_is_variably_modified(t))) {
+                t = parameter_array(t, d);
+                if (t == NULL)
+                    return NULL;
+                d = d->u.array.subdecl;
+                break;
+            }
             if (d->u.array.vla_dim != NULL || ty_is_variably_modified(t)) {
                 t = variable_length_array(t, d);
                 if (t == NULL)
@@ -3141,7 +3405,10 @@ BOOLEAN install_decl(ST_ID id, TYPE type, STDR_TAG tag, STORAGE_CLASS sc,
     dr->u.decl.binding = binding;
     dr->u.decl.is_ref = is_ref;
     dr->u.decl.err = FALSE;
+    dr->u.decl.align = 0;
     mark_declared_here(dr, id);
+    if ((tag == LDECL || tag == PDECL) && sc == AUTO_SC)
+        b_debug_local(st_get_id_str(id), type, binding, is_ref, tag == PDECL);
     BOOLEAN ok;
     switch (mode) {
     case 0:
@@ -3270,6 +3537,25 @@ static void install_record(ST_ID id, ST_DR dr)
         report_duplicate(id, dr->tag, dr->u.decl.type);
 }
 
+/* The alignment asked for the object being declared, until its storage
+   takes it. */
+static struct { ST_ID id; unsigned int align; } asked_alignment = { NULL, 0 };
+
+void note_local_alignment(ST_ID id, unsigned int align)
+{
+    asked_alignment = { id, align };
+}
+
+/* The alignment that the storage of id takes: as asked, or its type's
+   when more. */
+static unsigned int storage_alignment(ST_ID id, TYPE type)
+{
+    unsigned int align = asked_alignment.id == id ? asked_alignment.align : 0;
+    asked_alignment = { NULL, 0 };
+    unsigned int own = ty_query(type) == TYFUNC || ty_query(type) == TYVOID ? 0 : ty_alignof(type);
+    return own > align ? own : align;
+}
+
 void make_static_local(ST_ID id, TYPE type, BOOLEAN init)
 {
     TYPETAG t = ty_query(type);
@@ -3284,16 +3570,18 @@ void make_static_local(ST_ID id, TYPE type, BOOLEAN init)
         return;
     }
     char *label = new_symbol();
+    unsigned int align = storage_alignment(id, type);
     if (init)
-        encode_static_local_start(label, type);
+        encode_static_local_start(label, type, align);
     else
-        encode_static_local(label, type);
+        encode_static_local(label, type, align);
     ST_DR dr = stdr_alloc();
     dr->tag = LDECL;
     dr->u.decl.type = type;
     dr->u.decl.sc = STATIC_SC;
     dr->u.decl.v.global_func_name = label;
     install_record(id, dr);
+    b_debug_static_local(st_get_id_str(id), label, type);
 }
 
 /* A variable-length array lives in a dynamic block whose address a frame
@@ -3309,15 +3597,58 @@ static int make_dynamic_local(ST_ID id, TYPE type)
 }
 
 /* The frame rules of blocks apply to each local: inside a loop it is
-   reserved again each time round without growing the stack. */
+   reserved again each time round without growing the stack.  The frame
+   is 4-aligned: a local aligned beyond that gets the bytes to move up to
+   its alignment too. */
 int make_local(ST_ID id, TYPE type)
 {
     if (ty_query_vla_slot(type) != 0)
         return make_dynamic_local(id, type);
     unsigned int size = ty_query(type) == TYFUNC ? 0 : ty_sizeof(type);
-    int offset = alloc_local_vars(frame_has_room(size) ? (int) size : 0);
+    unsigned int align = storage_alignment(id, type);
+    if (align <= 4)
+        align = 0;
+    unsigned int room = size + (align != 0 ? align - 4 : 0);
+    int offset = alloc_local_vars(frame_has_room(room) ? (int) room : 0);
     install_decl(id, type, LDECL, AUTO_SC, offset, FALSE, 0);
+    int block;
+    ST_DR dr = st_lookup(id, &block);
+    if (dr != NULL && dr->tag == LDECL)
+        dr->u.decl.align = align;
+    if (align != 0)
+        aligned_locals[offset] = align;
+    else
+        aligned_locals.erase(offset);
     return offset;
+}
+
+EXPR make_local_part(int local, unsigned int offset, TYPE type, unsigned int shift)
+{
+    auto aligned = aligned_locals.find(local);
+    if (aligned == aligned_locals.end())
+        return make_frame_designator(local + (int) offset, type, shift);
+    unsigned int width;
+    TYPE unit = is_bitfield(type) ? ty_query_bitfield(type, &width) : type;
+    EXPR e = make_frame_designator(local, unit);
+    e->u.var.align = aligned->second;
+    if (offset != 0) {
+        EXPR part = e_alloc();
+        part->tag = BINOP;
+        part->type = unit;
+        part->u.binop.op = MEMBER_EOP;
+        part->u.binop.left = e;
+        part->u.binop.right = make_int_const_expr((int) offset);
+        e = part;
+    }
+    if (!is_bitfield(type))
+        return e;
+    EXPR field = e_alloc();
+    field->tag = BINOP;
+    field->type = type;
+    field->u.binop.op = MEMBER_EOP;
+    field->u.binop.left = e;
+    field->u.binop.right = make_int_const_expr((int) shift);
+    return field;
 }
 
 EXPR make_frame_designator(int offset, TYPE type, unsigned int shift)
@@ -3340,6 +3671,7 @@ EXPR make_frame_designator(int offset, TYPE type, unsigned int shift)
     e->u.var.binding = offset;
     e->u.var.is_ref = FALSE;
     e->u.var.label = NULL;
+    e->u.var.align = 0;
     return e;
 }
 
@@ -3354,6 +3686,7 @@ EXPR make_static_designator(const char *label, TYPE type)
     e->u.var.binding = 0;
     e->u.var.is_ref = FALSE;
     e->u.var.label = st_get_id_str(e->u.var.id);
+    e->u.var.align = 0;
     return e;
 }
 
@@ -3373,6 +3706,8 @@ void make_typedef(ST_ID id, TYPE type)
     dr->tag = TYPENAME;
     dr->u.type_name.type = type;
     install_record(id, dr);
+    if (st_get_cur_block() == 0)
+        b_debug_typedef(st_get_id_str(id), type);
 }
 
 /* The value taken after the previous one only wraps round to INT_MIN

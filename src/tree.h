@@ -33,8 +33,11 @@ struct tree_rec {
     DECL_TAG tag;
     union {
         /* vla_dim: a dimension computed at run time (dim is then 0);
-           zero_length: a dimension of 0 (dim 0 otherwise means none) */
-        struct { int dim; DECL subdecl; EXPR vla_dim; BOOLEAN zero_length; } array;
+           zero_length: a dimension of 0 (dim 0 otherwise means none);
+           unspecified: a parameter's [*], a length not told */
+        struct {
+            int dim; DECL subdecl; EXPR vla_dim; BOOLEAN zero_length; BOOLEAN unspecified;
+        } array;
         struct { PARAM_LIST params; DECL subdecl; } function;
         struct { BOOLEAN is_ref; TYPE_QUALIFIER qual; DECL subdecl; } pointer;
         struct { ST_ID papers; } id;
@@ -87,6 +90,24 @@ void plist_free_all(PARAM_LIST pl);
 /* The declared name, full type and reference flag of decl over the base
    type of bucket; null when the bucket or the declarator is erroneous. */
 DLIST insert_decl(BUCKET_PTR bucket, DECL decl);
+/* insert_decl for a parameter's declarator (full language): an array
+   inside it whose length is variable, or [*], makes a variable-length
+   array of a size known in a definition's body only (PARAMETER_VLA_SLOT),
+   its length kept with it; the parameter's own array is a pointer to its
+   element, whatever that is. */
+DLIST insert_param_decl(BUCKET_PTR bucket, DECL decl);
+/* The parameter named in decl, over bucket's type: make_param of
+   insert_param_decl.  A variable length of its own array is kept with
+   it too: a definition evaluates it, as gcc does, for its effects. */
+PARAM_LIST make_named_param(BUCKET_PTR bucket, DECL decl);
+/* A name in an array length in a parameter's declarator that names an
+   earlier parameter of the list, of the given type: in a definition's
+   body it refers to that parameter.  A variably modified one is refused. */
+EXPR make_parameter_reference(ST_ID id, TYPE type, BOOLEAN is_ref);
+/* At the entry of a definition, its parameters installed: the lengths of
+   their variably modified types are computed, each into a frame word of
+   its own, and each such parameter has its type in the body. */
+void size_variable_length_params(PARAM_LIST params);
 /* first followed by last; either may be null. */
 DLIST dl_append(DLIST first, DLIST last);
 /* Creates the data record of a declaration and installs it: mode 0 in the
@@ -125,8 +146,17 @@ void complete_global_array(ST_ID id, unsigned int n);
    them and encode_static_local_end closes it. */
 void make_static_local(ST_ID id, TYPE type, BOOLEAN init = FALSE);
 /* In the full language, each local is reserved and installed on its own
-   as soon as it is declared; returns its frame offset. */
+   as soon as it is declared; returns its frame offset.  A local aligned
+   beyond the frame's 4 bytes (by its type, or as asked) lies at the first
+   address so aligned from that offset on, computed at each use. */
 int make_local(ST_ID id, TYPE type);
+/* The alignment asked for the block-scope object id being declared (0:
+   none), which its storage takes. */
+void note_local_alignment(ST_ID id, unsigned int align);
+/* A designator of the given type for the part at offset bytes into the
+   local that make_local placed at local; a bit-field's is its member node
+   over the unit there, at the given shift in it. */
+EXPR make_local_part(int local, unsigned int offset, TYPE type, unsigned int shift = 0);
 /* A designator of the given type at a frame offset: a part of a local
    that an initializer fills.  A bit-field's is its member node over the
    unit at offset, at the given shift in it. */
@@ -247,6 +277,8 @@ struct expr_data {
             int binding;
             BOOLEAN is_ref;
             const char *label;   /* a static local's storage, or null */
+            unsigned int align;  /* an automatic local's alignment beyond
+                                    4 bytes, as its record has it; else 0 */
         } var;
         struct fcall_rec { EXPR fcn; ARGLIST args; } fcall;
     } u;
@@ -366,8 +398,16 @@ std::vector<unsigned int> wide_literal_codes(const char *codes);
 /* The type named by a type name: specifiers and an abstract declarator
    (null when there is none); null for an erroneous one.  qual, when
    given, receives the qualifiers of the named type's top (const int,
-   int *const). */
-TYPE make_type_name(BUCKET_PTR bucket, DECL decl, TYPE_QUALIFIER *qual = NULL);
+   int *const).  With sizes, the type name is part of an expression (full
+   language): the computation of the sizes of its variable-length arrays
+   goes to *sizes (null when there is none), to run each time the
+   expression is evaluated; without it a variable length is refused. */
+TYPE make_type_name(BUCKET_PTR bucket, DECL decl, TYPE_QUALIFIER *qual = NULL,
+                    EXPR *sizes = NULL);
+/* TRUE for a pointer or array type whose target is, or is an array of, a
+   variable-length array of such a type name: its size is known only where
+   that expression has been evaluated. */
+BOOLEAN is_sized_by_expression(TYPE type);
 
 /* Folds op on constant operands (right is null for a unary operator)
    into left, releasing right. */

@@ -171,6 +171,8 @@ static TYPE new_type(TYPETAG tag)
     if (t == NULL)
         fatal("out of memory in \"new_type\"");
     t->tag = tag;
+    t->variant_of = NULL;
+    t->variant_align = 0;
     return t;
 }
 
@@ -301,6 +303,21 @@ TYPE ty_build_vla(TYPE object, int size_slot)
     return t;
 }
 
+TYPE ty_build_aligned_variant(TYPE type, unsigned int align)
+{
+    TYPE base = type->variant_of != NULL ? type->variant_of : type;
+    TYPE t = new_type(base->tag);
+    t->u = base->u;
+    t->variant_of = base;
+    t->variant_align = align;
+    return t;
+}
+
+unsigned int ty_variant_alignment(TYPE type)
+{
+    return type != NULL ? type->variant_align : 0;
+}
+
 int ty_query_vla_slot(TYPE type)
 {
     return type != NULL && type->tag == TYARRAY ? type->u.array.size_slot : 0;
@@ -378,6 +395,8 @@ void ty_mark_signed_enum(TYPE type)
 
 TYPETAG ty_enum_value_tag(TYPE type)
 {
+    if (type->variant_of != NULL)
+        type = type->variant_of;
     return signed_enums.count(type) ? TYSIGNEDINT : TYUNSIGNEDINT;
 }
 
@@ -697,6 +716,10 @@ BOOLEAN ty_test_equality(TYPE type1, TYPE type2)
         bug("Null argument(s) to \"ty_test_equality\"");
     if (type1 == type2)
         return TRUE;
+    /* a typedef's alignment makes no other type */
+    if (type1->variant_of != NULL || type2->variant_of != NULL)
+        return ty_test_equality(type1->variant_of != NULL ? type1->variant_of : type1,
+                                type2->variant_of != NULL ? type2->variant_of : type2);
     if (type1->tag != type2->tag)
         return FALSE;
     if (is_pascal_form(type1) || is_pascal_form(type2))

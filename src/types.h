@@ -95,6 +95,11 @@ struct type_rec {
         struct { unsigned int length; TYPE object; } bitfield;
         struct { TYPE base_type; long low, high; } subrange;
     } u;
+    /* a typedef's variant of another type (full language): the type it
+       varies, whose record it copies, and the alignment it has instead;
+       else null and 0 */
+    TYPE variant_of;
+    unsigned int variant_align;
 };
 
 /* The i386 facts of a tag: its size and alignment in bytes (0 for a tag
@@ -140,6 +145,15 @@ TYPE ty_build_array(TYPE object, DIMFLAG dimflag, int dim);
 /* A variable-length array of object: a record of its own, whose size in
    bytes the frame word at size_slot holds. */
 TYPE ty_build_vla(TYPE object, int size_slot);
+/* A variant of type (a complete one) aligned to align, as a typedef with
+   an alignment attribute names it: equal to type, of its size. */
+TYPE ty_build_aligned_variant(TYPE type, unsigned int align);
+/* The alignment of such a variant; 0 for any other type. */
+unsigned int ty_variant_alignment(TYPE type);
+/* The size slot of a variable-length array in a parameter's type: its
+   size is known in the body of a definition only, which computes it into
+   a slot of its own (no frame word is ever at this offset). */
+const int PARAMETER_VLA_SLOT = 1;
 TYPE ty_build_func(TYPE object, PARAMSTYLE paramstyle, PARAM_LIST params);
 TYPE ty_build_bitfield(TYPE object, unsigned int length);
 TYPE ty_build_struct(ST_ID tagname, MEMBER_LIST members);

@@ -3,11 +3,13 @@
 assembled by both (c32 --as=builtin -c and c32 --as=gnu -c of the same
 text) and the two objects must have the same sections with the same
 contents, the same symbols and the same relocations.  A C input is first
-compiled with c32 -S; one that does not compile (an error case), or that
-both assemblers refuse, is skipped.  A C input is also built by the
-default path, c32 -c of the C file (the compiler's text assembled as it
-arrives), whose object must be the same file, byte for byte, as the
-built-in assembler's of the -S text.
+compiled with c32 -S, and with c32 -g -S as well: there the line tables
+(.debug_line, which the assemblers encode each in its own way) must be
+the same rows as readelf decodes them.  One that does not compile (an
+error case), or that both assemblers refuse, is skipped.  A C input is
+also built by the default path, c32 -c of the C file (the compiler's text
+assembled as it arrives), whose object must be the same file, byte for
+byte, as the built-in assembler's of the -S text.
 
 usage: check_objects.py C32 [--generated N] FILE_OR_DIR...
        (.c and .s files, directories searched for them; --generated adds
@@ -114,13 +116,27 @@ def run(argv):
     return p.returncode, p.stderr.decode(errors="replace")
 
 
-def check(c32, path, work):
-    """'pass', 'skip' or a failure's reason."""
-    base = os.path.join(work, "%d" % abs(hash(path)))
+def read_object(path):
+    """read_elf's answer, with the line table's rows as readelf decodes
+    them in place of .debug_line's bytes, and its relocations' targets in
+    order without their offsets."""
+    sections, symbols, relocations = read_elf(path)
+    if ".debug_line" in sections:
+        rows = subprocess.run(["readelf", "--debug-dump=decodedline", path],
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT).stdout
+        sections[".debug_line"] = sections[".debug_line"][:4] + (rows,)
+    if ".debug_line" in relocations:
+        relocations[".debug_line"] = [r[1:] for r in relocations[".debug_line"]]
+    return sections, symbols, relocations
+
+
+def check_one(c32, path, base, flags):
+    """'pass', 'skip' or a failure's reason, for the C file compiled with
+    FLAGS or the assembly file."""
     asm = path
     if path.endswith(".c"):
         asm = base + ".s"
-        status, _ = run([c32, "-S", "-w", path, "-o", asm])
+        status, _ = run([c32, "-S", "-w"] + flags + [path, "-o", asm])
         if status != 0:
             return "skip"
     results = {}
@@ -131,9 +147,9 @@ def check(c32, path, work):
     for kind, (status, err) in results.items():
         if status != 0:
             return "only the %s assembler failed: %s" % (kind, err.strip())
-    diff = first_difference(read_elf(base + "-builtin.o"), read_elf(base + "-gnu.o"))
+    diff = first_difference(read_object(base + "-builtin.o"), read_object(base + "-gnu.o"))
     if diff is None and path.endswith(".c"):
-        status, err = run([c32, "-c", "-w", path, "-o", base + "-direct.o"])
+        status, err = run([c32, "-c", "-w"] + flags + [path, "-o", base + "-direct.o"])
         if status != 0:
             return "c32 -c failed: %s" % err.strip()
         with open(base + "-direct.o", "rb") as f, open(base + "-builtin.o", "rb") as g:
@@ -143,6 +159,17 @@ def check(c32, path, work):
                 first_difference(read_elf(base + "-direct.o"), read_elf(base + "-builtin.o"))
                 or "the same contents in other bytes")
     return diff or "pass"
+
+
+def check(c32, path, work):
+    """'pass', 'skip' or a failure's reason (naming -g for the assembly of
+    c32 -g)."""
+    base = os.path.join(work, "%d" % abs(hash(path)))
+    result = check_one(c32, path, base, [])
+    if result != "pass" or not path.endswith(".c"):
+        return result
+    result = check_one(c32, path, base + "g", ["-g"])
+    return "pass" if result in ("pass", "skip") else "with -g: " + result
 
 
 def inputs(args):

@@ -227,6 +227,16 @@ TEST(Options, PreprocessOnlyWarningsStandardStreams)
     OPTIONS w = parse({"-w", "-Wall", "-W", "-Wno-unused", "-O", "-O2", "-Os", "-g", "-g3", "a.c"});
     ASSERT_EQ(w.action, OA_BUILD) << w.usage_error;
     EXPECT_TRUE(w.no_warnings);
+    EXPECT_TRUE(w.debug);
+    // -g in any spelling turns debugging information on, -g0 off; the last counts.
+    struct {
+        std::vector<std::string> args;
+        bool debug;
+    } g_cases[] = {{{"a.c"}, false},       {{"-ggdb", "a.c"}, true},
+                   {{"-g", "-g0", "a.c"}, false}, {{"-g0", "-gdwarf-4", "a.c"}, true},
+                   {{"-g", "-gno-column-info", "a.c"}, true}};
+    for (const auto &c : g_cases)
+        EXPECT_EQ(parse(c.args).debug, c.debug) << c.args[0];
     EXPECT_TRUE(parse({"a.c"}).cpp_options.empty());
     OPTIONS in = parse({"-S", "-", "-o", "-"});
     ASSERT_EQ(in.action, OA_BUILD) << in.usage_error;

@@ -2,8 +2,10 @@
 """c32 as build systems use a C compiler: a CMake project configured with
 c32 as its C compiler (feature checks included) builds a static library
 and a program that uses it; make with CC="ccache c32" builds a second
-time from the cache, with the same objects.  A tool that is not
-installed skips its case with the reason.
+time from the cache, with the same objects; make with CC="distcc c32"
+and a distcc daemon of its own on 127.0.0.1 compiles every file there (c32
+-E here, c32 -c of the .i there) into the objects a plain c32 build makes.
+A tool that is not installed skips its case with the reason.
 
 usage: run_build_systems.py C32
 
@@ -12,9 +14,11 @@ Prints "FAIL name" with the reason for each failure and ends with
 """
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
+import time
 
 TIMEOUT = 300
 
@@ -153,9 +157,100 @@ def check_ccache(c32, root, problems):
         problems.append("the objects from the cache differ from those compiled")
 
 
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def start_distccd(log, port):
+    """A distcc daemon for this test only, on 127.0.0.1, in the foreground
+    so that it is stopped and waited for; its log on its standard error,
+    into the file LOG (run as root it becomes another user, which could not
+    open a file here).  Compilers are named by absolute path, which the
+    daemon's list of masquerading compilers would refuse:
+    --enable-tcp-insecure lets it run them."""
+    with open(log, "w") as f:
+        daemon = subprocess.Popen(
+            ["distccd", "--daemon", "--no-detach", "--allow", "127.0.0.1", "--listen",
+             "127.0.0.1", "--port", str(port), "--log-stderr", "--log-level", "info",
+             "--jobs", "4", "--enable-tcp-insecure"],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=f)
+    for _ in range(100):
+        with socket.socket() as s:
+            if s.connect_ex(("127.0.0.1", port)) == 0:
+                return daemon
+        if daemon.poll() is not None:
+            break
+        time.sleep(0.05)
+    stop_distccd(daemon)
+    return None
+
+
+def stop_distccd(daemon):
+    daemon.terminate()
+    try:
+        daemon.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        daemon.kill()
+        daemon.wait()
+
+
+def check_distcc(c32, root, problems):
+    need("distcc")
+    need("distccd")
+    need("make")
+    objects = {}
+    for build in ("plain", "distcc"):
+        work = os.path.join(root, build)
+        os.makedirs(work)
+        write(work, {"Makefile": MAKEFILE, "one.c": ONE_C, "two.c": TWO_C, "two.h": TWO_H})
+        env = dict(os.environ, TMPDIR=root)
+        cc = c32
+        daemon = None
+        if build == "distcc":
+            log = os.path.join(root, "distccd.log")
+            port = free_port()
+            daemon = start_distccd(log, port)
+            if daemon is None:
+                problems.append("distccd did not start listening on 127.0.0.1:%d" % port)
+                return
+            # no compiling here instead when the daemon fails
+            env.update(DISTCC_HOSTS="127.0.0.1:%d" % port, DISTCC_FALLBACK="0",
+                       DISTCC_SKIP_LOCAL_RETRY="1", DISTCC_DIR=os.path.join(root, "client"))
+            os.makedirs(env["DISTCC_DIR"])
+            cc = "distcc " + c32
+        try:
+            rc, out, err = run(["make", "-s", "-j8", "CC=" + cc], work, env)
+        finally:
+            if daemon is not None:
+                stop_distccd(daemon)
+        if rc != 0:
+            problems.append("%s build: status %d\n%s%s" % (build, rc, out, err))
+            return
+        rc, out, _ = run(["./prog"], work)
+        if (rc, out) != (0, "42\n"):
+            problems.append("%s build's prog: status %d, output %r" % (build, rc, out))
+        objects[build] = [open(os.path.join(work, o), "rb").read() for o in ("one.o", "two.o")]
+        if build == "distcc":
+            # written as each compiler ends, before its result goes back
+            # (the job's summary may come after the daemon is stopped)
+            with open(log, errors="replace") as f:
+                done = f.read().count(" on localhost completed ok")
+            if done != 2:
+                problems.append("the daemon compiled %d files, expected 2; its log:\n%s"
+                                % (done, open(log, errors="replace").read()[-3000:]))
+            deps = open(os.path.join(work, "two.d")).read()
+            if "two.h" not in deps:
+                problems.append("two.d does not name two.h: %r" % deps)
+    if objects["plain"] != objects["distcc"]:
+        problems.append("the objects compiled through distcc differ from c32's own")
+
+
 CASES = [
     ("a CMake project builds a library and a program with c32", check_cmake),
     ("make with ccache c32 builds from the cache the second time", check_ccache),
+    ("make with distcc c32 compiles on a distcc daemon into the same objects", check_distcc),
 ]
 
 

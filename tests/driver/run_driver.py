@@ -1027,6 +1027,12 @@ CASES = [
                 (["@c32", "-c", "prog.i", "-o", "b.o"], 0, ""),
                 (["cmp", "a.o", "b.o"], 0, ""),
                 (["@c32", "--run", "prog.i"], 0, "42\n")])),
+    # a text without line markers is its own file in -g's line table
+    ("-g of a .i without line markers", {"p.i": "int main(void)\n{\n    return 0;\n}\n"},
+     ["-g", "-c", "p.i"],
+     dict(rc=0, made=["p.o"],
+          then=[(["sh", "-c", "readelf --debug-dump=decodedline p.o | grep -c '^p\\.i  *3 '"],
+                 0, "1\n")])),
     ("a .i input is not preprocessed again", {"p.i": "#define X 1\nint main(void) { return X; }\n"},
      ["-fsyntax-only", "p.i"], dict(rc=1, errs=[r"^p\.i:1:\d+: error: "])),
     *[("-fsyntax-only: %s" % what, fixtures, ["-fsyntax-only"] + args, dict(expect, made=[]))

@@ -38,6 +38,7 @@ EXPR local(int offset, TYPE type)
     e->u.var.binding = offset;
     e->u.var.is_ref = FALSE;
     e->u.var.label = nullptr;
+    e->u.var.align = 0;
     return e;
 }
 

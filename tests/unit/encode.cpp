@@ -43,6 +43,7 @@ EXPR var(const char *name, TYPE type, STORAGE_CLASS sc, int binding,
     e->u.var.binding = binding;
     e->u.var.is_ref = is_ref;
     e->u.var.label = nullptr;
+    e->u.var.align = 0;
     return e;
 }
 EXPR global(const char *name, TYPE type) { return var(name, type, NO_SC, 0); }
