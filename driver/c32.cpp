@@ -645,6 +645,7 @@ static bool compile_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, size
     rep.relay.color = opt.color == 1 || (opt.color == 2 && isatty(2) && getenv("TERM") != nullptr &&
                                          strcmp(getenv("TERM"), "dumb") != 0);
     rep.relay.warnings_off = opt.warnings_off;
+    rep.relay.warnings_on = opt.warnings_on;
     relay_compiler(rep, asm_read, err_read);
     close_fds({asm_read, err_read});
     int status = pr_wait(pid);
@@ -947,6 +948,8 @@ static bool take_diagnostics(const OPTIONS &opt, const INPUT &in, const PP_MAP &
                              std::vector<PG_DIAGNOSTIC> &out)
 {
     DG_RELAY relay = dg_relay(op_display_name(in), opt.dump, opt.no_warnings, &map);
+    relay.warnings_off = opt.warnings_off;
+    relay.warnings_on = opt.warnings_on;
     auto take = [&](const std::string &line) {
         std::string text = dg_pass_line(relay, line);
         LINE_KIND kind = dg_classify(line.c_str());

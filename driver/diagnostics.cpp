@@ -155,7 +155,7 @@ bool dg_fails(LINE_KIND kind)
 DG_RELAY dg_relay(const std::string &file, bool dump, bool no_warnings, const PP_MAP *map)
 {
     return DG_RELAY{file, dump, no_warnings, map, false, false, "", false, false,
-                    nullptr, false, false, {}, std::make_shared<DG_SOURCES>()};
+                    nullptr, false, false, {}, {}, std::make_shared<DG_SOURCES>()};
 }
 
 /* Where "line N: " stands in the line S of kind KIND, or npos. */
@@ -267,9 +267,20 @@ long dg_original_column(const std::string &pp, const std::string &original, long
         target = i;
     if (target == pt.size() || ot.empty())
         return column;
-    size_t i = 0, j = 0;
     long mapped = -1;
-    while (i <= target && j < ot.size()) {
+    /* a piece of the line after a line marker (a macro of a system header
+       was expanded before it) that ends as the line ends: the piece's
+       tokens are the original's last ones */
+    if (token_text(pp, pt[0]) != token_text(original, ot[0]) && pt.size() <= ot.size()) {
+        size_t shift = ot.size() - pt.size();
+        bool tail = true;
+        for (size_t k = target; k < pt.size() && tail; k++)
+            tail = token_text(pp, pt[k]) == token_text(original, ot[k + shift]);
+        if (tail)
+            mapped = (long)ot[target + shift].first;
+    }
+    size_t i = 0, j = 0;
+    while (mapped < 0 && i <= target && j < ot.size()) {
         if (token_text(pp, pt[i]) == token_text(original, ot[j])) {
             if (i == target)
                 mapped = (long)ot[j].first;
@@ -433,6 +444,33 @@ static bool turned_off(const DG_RELAY &relay, const std::string &s)
     return false;
 }
 
+/* The warnings that gcc gives only under -Wall or their own -WNAME: the
+   name and the text before " [-WNAME]". */
+static const struct {
+    const char *name;
+    const char *text;
+} asked_warnings[] = {
+    {"return-type", "control reaches end of non-void function"},
+    {"unused-value", "statement with no effect"},
+    {"unused-value", "value computed is not used"},
+};
+
+/* TRUE for a warning that only -Wall or its -WNAME shows, and neither was
+   given. */
+static bool not_asked(const DG_RELAY &relay, const std::string &s)
+{
+    for (const auto &w : asked_warnings) {
+        std::string tail = std::string(w.text) + " [-W" + w.name + "]";
+        if (s.size() < tail.size() || s.compare(s.size() - tail.size(), std::string::npos, tail) != 0)
+            continue;
+        for (const std::string &name : relay.warnings_on)
+            if (name == "all" || name == w.name)
+                return false;
+        return true;
+    }
+    return false;
+}
+
 /* A line is shown up to its first NUL byte, if it holds one: it is text
    for the terminal. */
 std::string dg_pass_line(DG_RELAY &relay, const std::string &whole)
@@ -441,8 +479,15 @@ std::string dg_pass_line(DG_RELAY &relay, const std::string &whole)
     LINE_KIND kind = dg_classify(line);
     if (dg_fails(kind))
         relay.failed = true;
-    if (kind == L_WARNING && (relay.no_warnings || turned_off(relay, whole)))
+    GNU_LINE note;
+    if (kind == L_MESSAGE && relay.dropping && read_gnu(line, note))
         return "";
+    relay.dropping = false;
+    if (kind == L_WARNING &&
+        (relay.no_warnings || turned_off(relay, whole) || not_asked(relay, whole))) {
+        relay.dropping = true;
+        return "";
+    }
     if (kind == L_WARNING && relay.warnings_are_errors) {
         relay.failed = true;
         relay.warned = true;

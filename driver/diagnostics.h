@@ -74,7 +74,11 @@ struct DG_RELAY {
     bool show_caret;         /* the user's line and a caret follow each */
     bool color;              /* in gcc's colours */
     std::vector<std::string> warnings_off;  /* -Wno-NAME: dropped */
+    std::vector<std::string> warnings_on;   /* -WNAME (all for -Wall): the
+                                               warnings that gcc gives only
+                                               when asked are shown */
     std::shared_ptr<DG_SOURCES> sources;  /* the lines read so far */
+    bool dropping = false;   /* the notes after a dropped warning go too */
 };
 
 /* A relay for the compiler's run on FILE, in --dump mode when DUMP,

@@ -495,8 +495,9 @@ static void set_stop(PARSE &p, STOP_AFTER stop)
     p.seen_stop_flag[stop] = true;
 }
 
-/* The warning options: -w, -Werror and -Wno-error; the others (-Wall,
-   -Wextra, -Werror=NAME, ...) are accepted and change nothing, apart
+/* The warning options: -w, -Werror and -Wno-error, -Wno-NAME, and -Wall
+   and -WNAME for the warnings given only when asked; the others
+   (-Wextra, -Werror=NAME, ...) are accepted and change nothing, apart
    from -Wl, -Wa and -Wp, which pass options on. */
 static bool parse_warning_option(PARSE &p, const std::string &arg)
 {
@@ -512,6 +513,8 @@ static bool parse_warning_option(PARSE &p, const std::string &arg)
     else if (arg.compare(0, 2, "-W") != 0 || arg.compare(0, 4, "-Wl,") == 0 ||
              arg.compare(0, 4, "-Wp,") == 0 || arg == "-Wpedantic")
         return false;
+    else
+        opt.warnings_on.push_back(arg.substr(2));
     return true;
 }
 

@@ -96,6 +96,7 @@ struct OPTIONS {
     bool no_warnings;         /* -w */
     bool warnings_are_errors; /* -Werror */
     std::vector<std::string> warnings_off;  /* -Wno-NAME: the NAMEs */
+    std::vector<std::string> warnings_on;   /* -WNAME: the NAMEs (all) */
     bool show_caret;          /* the source line and a caret under each
                                  message (-fno-diagnostics-show-caret) */
     int color;                /* -fdiagnostics-color: 0 never, 1 always,

@@ -1,6 +1,7 @@
 #include "attributes.h"
 
 #include <map>
+#include <unordered_set>
 #include <unordered_map>
 
 #include "backend-x86.h"
@@ -14,6 +15,7 @@ void ATTRIBUTES::merge(const ATTRIBUTES &other)
     weak = weak || other.weak;
     constructor = constructor || other.constructor;
     destructor = destructor || other.destructor;
+    noreturn = noreturn || other.noreturn;
     if (!other.section.empty())
         section = other.section;
     if (!other.alias.empty())
@@ -40,9 +42,18 @@ struct SYMBOL_RECORD {
    the map keeps the order of the output stable. */
 static std::unordered_map<ST_ID, SYMBOL_RECORD> symbols;
 static std::map<std::string, ST_ID> by_assembly_name;
+/* The functions declared noreturn. */
+static std::unordered_set<ST_ID> noreturn_functions;
+
+BOOLEAN is_noreturn_function(ST_ID id)
+{
+    return noreturn_functions.count(id) != 0;
+}
 
 void note_symbol_attributes(ST_ID id, const ATTRIBUTES &attrs, BOOLEAN is_function)
 {
+    if (attrs.noreturn && is_function)
+        noreturn_functions.insert(id);
     auto known = symbols.find(id);
     if (known == symbols.end()) {
         if (!attrs.names_symbol())

@@ -18,6 +18,7 @@ struct ATTRIBUTES {
     bool weak = false;
     bool constructor = false;
     bool destructor = false;
+    bool noreturn = false;    /* noreturn or _Noreturn: calls never return */
     std::string section;      /* section("name") */
     std::string alias;        /* alias("target") */
     std::string visibility;   /* visibility("hidden"), ... */
@@ -33,6 +34,9 @@ struct ATTRIBUTES {
    later use and definition of its symbol; is_function tells which kind
    of symbol it is.  A clash is reported. */
 void note_symbol_attributes(ST_ID id, const ATTRIBUTES &attrs, BOOLEAN is_function);
+
+/* TRUE when a declaration of the function id said it never returns. */
+BOOLEAN is_noreturn_function(ST_ID id);
 
 /* The name of id's symbol in the assembly: its __asm__ label, else its
    own. */

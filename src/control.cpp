@@ -107,7 +107,7 @@ char *start_switch(EXPR sw_expr)
     TYPETAG t = ty_query(expr->type);
     if (t != TYSIGNEDINT && !(t == TYUNSIGNEDINT && features.wide_integers)
         && !ty_is_long_long_tag(t)) {
-        error("switch expression not of integral type");
+        error("%s", features.gnu_diagnostics ? "switch quantity not an integer" : "switch expression not of integral type");
         return label;
     }
     /* equality of 32-bit words does not depend on their signedness */
@@ -174,12 +174,14 @@ void add_case_to_switch(EXPR expr, char *label, EXPR high)
     if (expr->tag == ERROR || (high != nullptr && high->tag == ERROR))
         return;
     if (expr->tag != INTCONST || (high != nullptr && high->tag != INTCONST)) {
-        error("case label must be an integer constant");
+        error("%s", features.gnu_diagnostics ? "case label does not reduce to an integer constant"
+                                           : "case label must be an integer constant");
         return;
     }
     CONTROL sw = innermost_switch();
     if (!sw) {
-        error("case label not inside switch");
+        error("%s", features.gnu_diagnostics ? "case label not within a switch statement"
+                                           : "case label not inside switch");
         return;
     }
     long long val = case_value(sw, expr);
@@ -196,6 +198,8 @@ void add_case_to_switch(EXPR expr, char *label, EXPR high)
     if (next != taken.begin() && std::prev(next)->second >= low_key) {
         if (high != nullptr)
             error("duplicate (or overlapping) case value");
+        else if (features.gnu_diagnostics)
+            error("duplicate case value");
         else
             error("duplicate value in case label: %lld", val);
         return;

@@ -97,17 +97,19 @@ static void note_earlier(ST_DR old, const char *name, const char *what)
 {
     if (features.gnu_diagnostics)
         note_place(DIAG_PLACE{old->u.decl.line, old->u.decl.column},
-                   "previous %s of '%s' was here", what, name);
+                   "previous %s of '%s' with type '%s'", what, name,
+                   ty_spelling(old->u.decl.type).c_str());
 }
 
 /* conflicting types for id, declared before as OLD (at its line in the
    specified form; in the full language at the declarator, and a note at
    the earlier one). */
-static void report_conflicting_types(ST_DR old, ST_ID id)
+static void report_conflicting_types(ST_DR old, ST_ID id, TYPE type)
 {
     const char *name = st_get_id_str(id);
     if (features.gnu_diagnostics)
-        error_place(declarator_place(id), "conflicting types for '%s'", name);
+        error_place(declarator_place(id), "conflicting types for '%s'; have '%s'", name,
+                    ty_spelling(type).c_str());
     else
         error("conflicting types for `%s' (declared at line %d)", name, old->u.decl.line);
     note_earlier(old, name, "declaration");
@@ -118,7 +120,7 @@ static TYPE redeclared_type(ST_ID id, ST_DR old, TYPE type, STORAGE_CLASS sc)
     const char *name = st_get_id_str(id);
     TYPE composite = composite_type(old->u.decl.type, type);
     if (composite == NULL) {
-        report_conflicting_types(old, id);
+        report_conflicting_types(old, id, type);
         return NULL;
     }
     BOOLEAN was_static = old->u.decl.sc == STATIC_SC;
@@ -149,7 +151,13 @@ static TYPE implicit_type(void)
 
 void declare_implicitly(ST_ID id, int line)
 {
-    if (implicit_lines.emplace(id, line).second)
+    if (!implicit_lines.emplace(id, line).second)
+        ;
+    else if (features.gnu_diagnostics) {
+        DIAG_PLACE at = diag_here();
+        warning_place(at.line == line ? at : DIAG_PLACE{line, 0}, "implicit-function-declaration",
+                      "implicit declaration of function '%s'", st_get_id_str(id));
+    } else
         warning_at(line, "implicit declaration of function `%s'", st_get_id_str(id));
     install_decl(id, implicit_type(), GDECL, EXTERN_SC, 0, FALSE, 0);
 }
@@ -292,7 +300,10 @@ static void store_refused_values(BOOLEAN init_flag)
 static void define_global(ST_ID id, ST_DR dr)
 {
     if (dr->u.decl.defined) {
-        error("redefinition of %s%s'", lq(), st_get_id_str(id));
+        if (features.gnu_diagnostics)
+            error_place(declarator_place(id), "redefinition of '%s'", st_get_id_str(id));
+        else
+            error("redefinition of %s%s'", lq(), st_get_id_str(id));
         note_earlier(dr, st_get_id_str(id), "definition");
         store_refused_values(TRUE);
         return;
@@ -615,7 +626,8 @@ TYPE enum_type(ST_ID tag, BOOLEAN defines)
     if (defines)
         defined_enums.push_back(type);
     if (tag != NULL && !install_tag(tag, type))
-        error("duplicate enumeration tag `%s'", st_get_id_str(tag));
+        error(features.gnu_diagnostics ? "redeclaration of 'enum %s'"
+                                       : "duplicate enumeration tag `%s'", st_get_id_str(tag));
     return type;
 }
 
@@ -653,7 +665,11 @@ TYPE record_type(TYPETAG tag, ST_ID id, MEMBER_LIST members,
     }
     if (dr != NULL && block == st_get_cur_block()) {
         if (ty_retrieve_members(dr->u.stag.type) != NULL) {
-            error("duplicate %s tag `%s'", kind, st_get_id_str(id));
+            if (features.gnu_diagnostics)
+                error("redefinition of '%s %s'", tag == TYSTRUCT ? "struct" : "union",
+                      st_get_id_str(id));
+            else
+                error("duplicate %s tag `%s'", kind, st_get_id_str(id));
             return dr->u.stag.type;
         }
         return ty_assign_members(dr->u.stag.type, members);
@@ -732,7 +748,7 @@ static MEMBER_LIST new_member(ST_ID id, TYPE type)
    null after an error: an integer type (an enumeration's holds the bits
    of its unsigned int or int), a constant width from 0 (only unnamed) to
    the type's bits. */
-static TYPE bitfield_type(TYPE type, EXPR width, ST_ID id)
+static TYPE checked_bitfield_type(TYPE type, EXPR width, ST_ID id)
 {
     const char *name = id ? st_get_id_str(id) : "<anonymous>";
     TYPETAG t = ty_query(type);
@@ -771,6 +787,17 @@ static TYPE bitfield_type(TYPE type, EXPR width, ST_ID id)
         return NULL;
     }
     return ty_build_bitfield(type, (unsigned int) bits);
+}
+
+/* In the full language its messages are at the member's name. */
+static TYPE bitfield_type(TYPE type, EXPR width, ST_ID id)
+{
+    DIAG_PLACE focus = diag_focus;
+    if (features.gnu_diagnostics && id != NULL)
+        diag_focus = declarator_place(id);
+    TYPE t = checked_bitfield_type(type, width, id);
+    diag_focus = focus;
+    return t;
 }
 
 /* The type of one member, its declarator d over bucket with the width
@@ -968,7 +995,8 @@ PARAM_LIST plist_append(PARAM_LIST list, PARAM_LIST param)
     if (list == NULL || param == NULL)
         return NULL;
     if (is_void_param_list(list) || is_void_param_list(param)) {
-        error("void must be the only parameter");
+        error("%s", features.gnu_diagnostics ? "'void' must be the only parameter"
+                                             : "void must be the only parameter");
         return NULL;
     }
     list->prev->next = param;
@@ -994,7 +1022,11 @@ static void check_earlier_declaration(DLIST header, STORAGE_CLASS sc)
     BOOLEAN other_kind;
     ST_DR dr = earlier_file_scope_record(header->id, &other_kind);
     if (dr != NULL && dr->tag == FDECL) {
-        error("redefinition of %s%s'", lq(), st_get_id_str(header->id));
+        if (features.gnu_diagnostics)
+            error_place(declarator_place(header->id), "redefinition of '%s'",
+                        st_get_id_str(header->id));
+        else
+            error("redefinition of %s%s'", lq(), st_get_id_str(header->id));
         note_earlier(dr, st_get_id_str(header->id), "definition");
     }
     else if (dr != NULL)
@@ -1113,7 +1145,7 @@ static void check_old_style_definition(DLIST header, PARAM_LIST list, STORAGE_CL
     if (dr == NULL) {
         check_earlier_declaration(header, sc);
     } else if (!matches_prototype(proto, style, list)) {
-        report_conflicting_types(dr, header->id);
+        report_conflicting_types(dr, header->id, header->type);
     } else {
         TYPE written = header->type;
         header->type = dr->u.decl.type;
@@ -1167,7 +1199,7 @@ static void pragma_pack(const char *p)
     static unsigned int pack = 0;
     p = skip_blanks(p);
     if (*p++ != '(') {
-        warning("malformed `#pragma pack' - ignored");
+        warning_tagged("pragmas", "malformed `#pragma pack' - ignored");
         return;
     }
     unsigned int next = 0;
@@ -1177,19 +1209,19 @@ static void pragma_pack(const char *p)
         if (*p == ')')
             break;
         if (item > 0 && *p++ != ',') {
-            warning("malformed `#pragma pack' - ignored");
+            warning_tagged("pragmas", "malformed `#pragma pack' - ignored");
             return;
         }
         p = skip_blanks(p);
         std::string word = pragma_word(p);
         if (word.empty()) {
-            warning("malformed `#pragma pack' - ignored");
+            warning_tagged("pragmas", "malformed `#pragma pack' - ignored");
             return;
         }
         if (isdigit((unsigned char) word[0])) {
             unsigned long n = strtoul(word.c_str(), NULL, 10);
             if (n != 1 && n != 2 && n != 4 && n != 8 && n != 16) {
-                warning("alignment must be a small power of two, not %lu", n);
+                warning_tagged("pragmas", "alignment must be a small power of two, not %lu", n);
                 return;
             }
             next = (unsigned int) n;
@@ -1202,7 +1234,7 @@ static void pragma_pack(const char *p)
     }
     if (popped) {
         if (saved.empty()) {
-            warning("`#pragma pack (pop)' encountered without matching `#pragma pack (push)'");
+            warning_tagged("pragmas", "`#pragma pack (pop)' encountered without matching `#pragma pack (push)'");
             return;
         }
         next = saved.back();

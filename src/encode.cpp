@@ -811,27 +811,49 @@ static EXPR record_result(EXPR expr, TYPE result)
    function's result type first.  In a function returning void the full
    language evaluates the value for its effects only (a void value, as
    gcc has it, without a warning). */
+/* In the full language a note at the name of the function being defined
+   follows a warning about its return statement, as gcc writes one. */
+static void note_function_declared(void)
+{
+    if (!features.gnu_diagnostics || global_static_fname == NULL || *global_static_fname == 0)
+        return;
+    int block;
+    ST_DR dr = st_lookup(st_enter_id(global_static_fname), &block);
+    if (dr != NULL && dr->tag == FDECL && dr->u.decl.column > 0)
+        note_place(DIAG_PLACE{dr->u.decl.line, dr->u.decl.column}, "declared here");
+}
+
 void encode_return(EXPR expr, TYPE result)
 {
     if (features.skip_erroneous_code && expr && expr->tag == ERROR)
         return;
     if (!expr) {
-        if (features.return_value_warnings && ty_query(result) != TYVOID)
+        if (features.return_value_warnings && ty_query(result) != TYVOID) {
             warning_place(diag_here(), "return-type",
                           "'return' with no value, in function returning non-void");
+            note_function_declared();
+        }
         b_encode_return(TYVOID);
         return;
     }
     if (ty_query(result) == TYVOID) {
         BOOLEAN void_value = ty_query(expr->type) == TYVOID;
-        if (!(void_value && features.void_return_values_discarded))
+        if (void_value && features.void_return_values_discarded)
+            ;
+        else if (features.gnu_diagnostics) {
+            warning("'return' with a value, in function returning void");
+            note_function_declared();
+        } else
             warning("value returned in function returning void");
         if (features.void_return_values_discarded) {
             encode_expr_statement(expr);
             b_encode_return(TYVOID);
             return;
         }
-    } else if (is_record(result) && (expr = record_result(expr, result))->tag == ERROR)
+    } else if (is_record(result) && features.records_by_value
+               && (expr = make_assign_conversion(expr, result, "return"))->tag == ERROR)
+        return;
+    else if (is_record(result) && (expr = record_result(expr, result))->tag == ERROR)
         return;
     else if (!is_record(result))
         expr = make_assign_conversion(rvalue(expr), result, "return");
@@ -965,7 +987,13 @@ char *encode_test(EXPR expr, BOOLEAN jval, char *label)
     if (features.scalar_tests && expr->tag != ERROR) {
         TYPETAG t = tag_of(expr);
         if (t == TYSTRUCT || t == TYUNION || t == TYVOID) {
-            error("a scalar is required in a condition");
+            if (features.gnu_diagnostics && t == TYVOID)
+                error("void value not ignored as it ought to be");
+            else if (features.gnu_diagnostics)
+                error("used %s type value where scalar is required",
+                      t == TYUNION ? "union" : "struct");
+            else
+                error("a scalar is required in a condition");
             expr = make_error_expr(expr);
         } else {
             expr = make_unary_conversion(expr);

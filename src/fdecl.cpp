@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <unordered_map>
+#include <vector>
 
 #include "backend-x86.h"
 #include "control.h"
@@ -226,6 +227,25 @@ void close_fcn(void)
     st_exit_block();
     if (close_func != nullptr)
         close_func();
+}
+
+/* The ends reached of the functions defined so far that return a value. */
+static std::vector<DIAG_PLACE> ends_reached;
+
+void note_end_reached(DIAG_PLACE closing)
+{
+    TYPE result = function_record("note_end_reached")->u.fn.type;
+    if (features.return_value_warnings && ty_query(result) != TYVOID
+        && strcmp(global_static_fname, "main") != 0)
+        ends_reached.push_back(closing);
+}
+
+void warn_ends_reached(void)
+{
+    if (compiler_errors == 0)
+        for (DIAG_PLACE at : ends_reached)
+            warning_place(at, "return-type", "control reaches end of non-void function");
+    ends_reached.clear();
 }
 
 void fd_establish_close_func(void (*f)(void))

@@ -3,6 +3,7 @@
 #ifndef FDECL_H
 #define FDECL_H
 
+#include "message.h"
 #include "types.h"
 
 typedef struct dlist *DLIST;
@@ -27,6 +28,12 @@ void note_function_declaration(ST_ID id, BOOLEAN is_inline, STORAGE_CLASS sc);
 /* Install the parameters of the function being opened, with their frame
    offsets. */
 void install_store_params(PARAM_LIST params);
+/* The end of the body being closed, at its '}' CLOSING, may be reached:
+   a function returning a value (other than main) warns that its result
+   may be missing, as gcc does once the whole unit is read, and only when
+   it has no error. */
+void note_end_reached(DIAG_PLACE closing);
+void warn_ends_reached(void);
 /* Close the body opened last. */
 void close_fcn(void);
 /* A function that close_fcn calls last, when the function's block is

@@ -250,6 +250,16 @@ static void complete_static_local(const INIT_STATE *init, DLIST dl)
         dr->u.decl.type = completed_array(dl->type, init->open_array_items);
 }
 
+void abandon_initialization(INIT_STATE *init)
+{
+    if (init->open && init->sink == INIT_STATIC_LOCAL)
+        encode_static_local_end();
+    init->sink = INIT_DATA;
+    init->open = FALSE;
+    init->stores.clear();
+    init->union_members.clear();
+}
+
 /* After the initial values: an array sized by them is completed.  A
    local is installed already, so nothing is left for the block's list. */
 DLIST end_initialized_declaration(INIT_STATE *init, DLIST dl)
@@ -325,7 +335,11 @@ static void init_from_units(INIT_STATE *init, TYPE target, const std::vector<int
         init->open_array_items = dim;
     }
     if (units.size() > dim && features.long_strings_truncated) {
-        warning("initializer-string for array is too long");
+        if (features.gnu_diagnostics)
+            warning("initializer-string for array of '%s' is too long",
+                    ty_spelling(element).c_str());
+        else
+            warning("initializer-string for array is too long");
     } else if (units.size() > dim) {
         error("initializer string too long");
         return;
@@ -410,10 +424,17 @@ static std::string address_text(TYPE target, EXPR expr,
     return text;
 }
 
+/* A value that is no constant where an initializer needs one. */
+static const char *not_constant_words(void)
+{
+    return features.gnu_diagnostics ? "initializer element is not constant"
+                                    : "nonnumerical constant in initializer";
+}
+
 /* The address text of an integer initialized with an address constant. */
 static std::string integer_address_text(TYPE target, EXPR expr)
 {
-    return address_text(target, expr, "nonnumerical constant in initializer");
+    return address_text(target, expr, not_constant_words());
 }
 
 /* A pointer, or an integer of a pointer's size, initialized with an
@@ -492,7 +513,7 @@ static void init_bitfield(INIT_STATE *init, TYPE target, EXPR expr)
         unsigned int mask = width >= 32 ? 0xffffffffu : (1u << width) - 1;
         init->partial |= (unsigned long long) (value & mask) << init->bit_cursor;
     } else if (expr->tag != ERROR) {
-        error("nonnumerical constant in initializer");
+        error("%s", not_constant_words());
     }
     init->bit_cursor += width;
     complete_bytes(init);
@@ -547,7 +568,7 @@ static void collect_constant(INIT_STATE *init, TYPE target, EXPR expr)
         if (!store.address.empty())
             add_store(init, store);
     } else if (expr->tag != ERROR || !features.skip_erroneous_code) {
-        error("nonnumerical constant in initializer");
+        error("%s", not_constant_words());
     }
     init->cursor += size;
 }
@@ -616,7 +637,7 @@ void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
     else if (expr->tag == ERROR && features.skip_erroneous_code)
         return;  /* reported where it went wrong */
     else
-        error("nonnumerical constant in initializer");
+        error("%s", not_constant_words());
 }
 
 /* The number of items a brace list may hold, or 0 for a target that

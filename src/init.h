@@ -71,6 +71,11 @@ TYPE init_target_type(DLIST dl);
    null. */
 DLIST end_initialized_declaration(INIT_STATE *init, DLIST dl);
 
+/* After a syntax error in an initializer (full language): the storage
+   of a static local being written is closed, and the values read are
+   dropped. */
+void abandon_initialization(INIT_STATE *init);
+
 /* One scalar initial value (or a string for a character array). */
 void init_scalar(INIT_STATE *init, TYPE target, EXPR expr);
 /* TRUE for an array, a structure or a union. */

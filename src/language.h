@@ -155,6 +155,8 @@ struct LANGUAGE_FEATURES {
     bool float_constant_arithmetic;  /* constants of float folded as float */
     bool colon_designators;   /* { member: value } designates as .member =
                                  (GNU C's old form) */
+    bool unused_value_warnings;  /* an expression statement whose value is
+                                    all it computes (a == b;) warns */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdlib>
+#include <string>
 
 #include "language.h"
 
@@ -20,7 +21,10 @@ DIAG_PLACE diag_here(void)
     return diag_last_token;
 }
 
-/* One GNU line: the place, KIND, the text and the option's name. */
+/* One GNU line: the place, KIND, the text and the option's name.  The
+   messages shared with the specified language quote a name as `name';
+   here they quote it as 'name', as gcc does (the backquotes of the
+   format only, not those of program text in its arguments). */
 static void vgnu(DIAG_PLACE at, const char *kind, const char *option, const char *format,
                  va_list ap)
 {
@@ -28,7 +32,11 @@ static void vgnu(DIAG_PLACE at, const char *kind, const char *option, const char
         fprintf(errfp, "<stdin>:%d:%d: %s: ", at.line, at.column, kind);
     else
         fprintf(errfp, "<stdin>:%d: %s: ", at.line, kind);
-    vfprintf(errfp, format, ap);
+    std::string quoted = format;
+    for (char &c : quoted)
+        if (c == '`')
+            c = '\'';
+    vfprintf(errfp, quoted.c_str(), ap);
     if (option != NULL)
         fprintf(errfp, " [-W%s]", option);
     fputc('\n', errfp);
@@ -129,6 +137,22 @@ void warning(const char *format, ...)
     compiler_warnings++;
     if (features.gnu_diagnostics) {
         vgnu(diag_here(), "warning", NULL, format, ap);
+        va_end(ap);
+        return;
+    }
+    fprintf(errfp, "line %d: WARNING -- ", sc_line());
+    vfprintf(errfp, format, ap);
+    fputc('\n', errfp);
+    va_end(ap);
+}
+
+void warning_tagged(const char *option, const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    compiler_warnings++;
+    if (features.gnu_diagnostics) {
+        vgnu(diag_here(), "warning", option, format, ap);
         va_end(ap);
         return;
     }

@@ -25,6 +25,9 @@ void error(const char *format, ...) __attribute__((format(printf, 1, 2)));
 void error_at(int line, const char *format, ...) __attribute__((format(printf, 2, 3)));
 /* A warning of that kind. */
 void warning_at(int line, const char *format, ...) __attribute__((format(printf, 2, 3)));
+/* warning(), in the full language with " [-WOPTION]" after the text. */
+void warning_tagged(const char *option, const char *format, ...)
+    __attribute__((format(printf, 2, 3)));
 /* "[fatal error] line N: ", the text; exits with status 1. */
 [[noreturn]] void fatal(const char *format, ...) __attribute__((format(printf, 1, 2)));
 /* "BUG: line N: ", the text; exits with status 1. */

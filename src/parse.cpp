@@ -47,6 +47,16 @@ extern BOOLEAN string_is_wide;
 /* No token has been read since the last one was taken. */
 const int NO_TOKEN = -1;
 
+/* A loop or switch around the statement being read, for the flow of
+   control: whether a reachable break leaves it, a reachable continue goes
+   on with it (a loop), a default label is in it (a switch). */
+struct FLOW_CONTEXT {
+    BOOLEAN loop;
+    BOOLEAN broken;
+    BOOLEAN continued;
+    BOOLEAN defaulted;
+};
+
 typedef struct {
     int token;            /* the token read and not taken yet, or NO_TOKEN */
     YYSTYPE value;        /* its value */
@@ -85,7 +95,18 @@ typedef struct {
                                 begins */
     BOOLEAN in_body;      /* a function's body is being read */
     BOOLEAN nested_function;  /* the body of one was skipped: no ';' follows */
+    BOOLEAN live;         /* the point reached in a body may be reached
+                             when it runs, as far as the statements read
+                             tell: FALSE after a return, a jump, a call of
+                             a noreturn function, until a label */
+    std::vector<FLOW_CONTEXT> flows;  /* the loops and switches around it */
+    DIAG_PLACE closing;   /* the '}' of the block closed last */
+    EXPR unreachable;     /* the value of the last __builtin_unreachable ()
+                             read in the statement being read, or null */
+    EXPR operation;       /* the binary operation built last, */
+    DIAG_PLACE operation_place;  /* at its operator */
     long taken;           /* tokens taken so far */
+    long braces;          /* '{' taken less '}' taken */
     long taken_at_insertion;  /* their number when a missing ';' was last
                                  taken as there */
 } PARSER;
@@ -253,6 +274,7 @@ static int peek(PARSER *p)
 static void take(PARSER *p, BOOLEAN as_name = FALSE)
 {
     p->taken++;
+    p->braces += p->token == '{' ? 1 : p->token == '}' ? -1 : 0;
     diag_last_token = p->place;
     p->last_end = DIAG_PLACE{p->place.line, p->place.column + (int) p->spelling.size()};
     p->token = NO_TOKEN;
@@ -439,6 +461,20 @@ static EXPR parse_conditional(PARSER *p, BOOLEAN waits, EXPR first = NULL,
 static EXPR parse_cast(PARSER *p, BOOLEAN waits, BOOLEAN *is_unary = NULL);
 static EXPR parse_cast_after_paren(PARSER *p, BOOLEAN waits, BOOLEAN *is_unary);
 static EXPR parse_unary(PARSER *p, BOOLEAN waits);
+
+/* The operation OP of LEFT (and RIGHT, null for a unary one; an
+   assignment's when ASSIGNS), its messages at its operator AT.  Out of
+   line, so that the frames of the parser's deep recursion stay small. */
+__attribute__((noinline)) static EXPR operation_at(DIAG_PLACE at, EXPR left, EXPR right,
+                                                   EXPR_OP op, BOOLEAN assigns = FALSE)
+{
+    DIAG_PLACE focus = diag_focus;
+    diag_focus = at;
+    EXPR e = assigns ? make_assignment(left, right, op)
+             : right == NULL ? make_un_expr(left, op) : make_bin_expr(left, right, op);
+    diag_focus = focus;
+    return e;
+}
 static TYPE parse_type_name(PARSER *p, EXPR *sizes = NULL);
 typedef std::vector<std::pair<TYPE_SPECIFIER, TYPE>> SPECIFIERS;
 static SPECIFIERS parse_specifier_qualifier_list(PARSER *p);
@@ -618,7 +654,8 @@ static EXPR parse_builtin(PARSER *p, const std::string &name, BOOLEAN waits)
     }
     if (name == "__builtin_unreachable") {
         expect(p, ')');
-        return make_cast_expr(ty_build_basic(TYVOID), make_int_const_expr(0));
+        p->unreachable = make_cast_expr(ty_build_basic(TYVOID), make_int_const_expr(0));
+        return p->unreachable;
     }
     if (name == "__builtin_types_compatible_p") {
         TYPE a = parse_type_name(p);
@@ -975,6 +1012,15 @@ static EXPR parse_alignof(PARSER *p)
        sizeof unary-expression
        sizeof ( type-name )
    unary-operator: one of & * + - ~ ! */
+/* unary-operator cast-expression, out of line for the frames' sake */
+__attribute__((noinline)) static EXPR parse_unary_operation(PARSER *p, BOOLEAN waits, int token)
+{
+    NESTING nest(p);
+    DIAG_PLACE at = p->place;
+    take(p);
+    return operation_at(at, parse_cast(p, waits), NULL, unary_operator(token));
+}
+
 static EXPR parse_unary(PARSER *p, BOOLEAN waits)
 {
     int token = peek(p);
@@ -984,11 +1030,8 @@ static EXPR parse_unary(PARSER *p, BOOLEAN waits)
         return make_un_expr(parse_unary(p, waits),
                             token == INCREMENT ? PREINC_EOP : PREDEC_EOP);
     }
-    if (unary_operator(token) != CONVERT_EOP) {
-        NESTING nest(p);
-        take(p);
-        return make_un_expr(parse_cast(p, waits), unary_operator(token));
-    }
+    if (unary_operator(token) != CONVERT_EOP)
+        return parse_unary_operation(p, waits, token);
     if (token == SIZEOF) {
         NESTING nest(p);
         return parse_sizeof(p);
@@ -1116,13 +1159,16 @@ static EXPR parse_binary_rest(PARSER *p, BOOLEAN waits, int level, EXPR left,
         if (prec == 0 || prec < level)
             return left;
         *is_unary = FALSE;
+        DIAG_PLACE at = p->place;
         take(p, token == '*');
         BOOLEAN right_waits = waits || token == AND_AND || token == OR_OR;
         BOOLEAN unary;
         EXPR right = parse_cast(p, right_waits, &unary);
         if (prec < MULTIPLICATIVE)
             right = parse_binary_rest(p, right_waits, prec + 1, right, &unary);
-        left = make_bin_expr(left, right, binary_operator(token));
+        left = operation_at(at, left, right, binary_operator(token));
+        p->operation = left;
+        p->operation_place = at;
     }
 }
 
@@ -1246,6 +1292,16 @@ static EXPR_OP assignment_operator(int token)
        unary-expression assignment-operator assignment-expression
    Only a unary-expression is assigned to: after any other expression an
    assignment operator is a syntax error where the expression ends. */
+/* The assignment operator OP after LEFT and the right operand, out of
+   line for the frames' sake. */
+__attribute__((noinline)) static EXPR parse_assignment_rest(PARSER *p, BOOLEAN waits, EXPR left,
+                                                            EXPR_OP op)
+{
+    DIAG_PLACE at = p->place;
+    take(p);
+    return operation_at(at, left, parse_assignment(p, waits), op, TRUE);
+}
+
 static EXPR parse_assignment(PARSER *p, BOOLEAN waits, EXPR first)
 {
     NESTING nest(p);
@@ -1254,8 +1310,7 @@ static EXPR parse_assignment(PARSER *p, BOOLEAN waits, EXPR first)
     EXPR_OP op = assignment_operator(peek(p));
     if (!is_unary || op == CONVERT_EOP)
         return left;
-    take(p);
-    return make_assignment(left, parse_assignment(p, waits), op);
+    return parse_assignment_rest(p, waits, left, op);
 }
 
 /* expression:
@@ -1268,6 +1323,7 @@ static EXPR parse_expression(PARSER *p, BOOLEAN waits, EXPR first)
         take(p);
         EXPR right = parse_assignment(p, TRUE);
         left = comma_expression(left, right, in_function() && waits);
+        p->operation = NULL;  /* a comma's operand is not the statement's value */
     }
     return left;
 }
@@ -1355,7 +1411,7 @@ static unsigned int alignment_value(EXPR e, const char *what)
 
 /* The attributes that change nothing c32 builds: accepted and ignored. */
 static const char *const ignored_attributes[] = {
-    "noreturn", "unused", "used", "format", "format_arg", "deprecated", "malloc",
+    "unused", "used", "format", "format_arg", "deprecated", "malloc",
     "pure", "const", "nonnull", "warn_unused_result", "always_inline", "noinline",
     "cold", "hot", "nothrow", "leaf", "returns_twice", "may_alias", "sentinel",
     "returns_nonnull", "alloc_size", "gnu_inline", "artificial", "flatten",
@@ -1406,6 +1462,8 @@ static void parse_attribute(PARSER *p, ATTRIBUTES *a)
     std::string name = attribute_name(p);
     if (name == "packed") {
         a->packed = true;
+    } else if (name == "noreturn") {
+        a->noreturn = true;
     } else if (name == "aligned") {
         unsigned int align = 16;  /* the largest alignment of the target */
         if (peek(p) == '(') {
@@ -1437,7 +1495,7 @@ static void parse_attribute(PARSER *p, ATTRIBUTES *a)
         error("`__attribute__((%s))' is not supported", name.c_str());
         skip_parenthesized(p);
     } else {
-        warning("`%s' attribute directive ignored", name.c_str());
+        warning_tagged("attributes", "`%s' attribute directive ignored", name.c_str());
         skip_parenthesized(p);
     }
 }
@@ -1869,6 +1927,8 @@ static SPECIFIERS parse_specifiers(PARSER *p, BOOLEAN storage_classes)
             take(p, TRUE);
         } else if (token == KW_IGNORED || token == KW_INLINE) {
             says_inline = says_inline || token == KW_INLINE;
+            if (token == KW_IGNORED && p->spelling == "_Noreturn")
+                attrs.noreturn = true;
             take(p, p->token_as_name);
         } else if (token == KW_REFUSED) {
             refuse_later_keyword(p);
@@ -1900,22 +1960,33 @@ static SPECIFIERS parse_specifiers(PARSER *p, BOOLEAN storage_classes)
    A token that can open a declarator decides whether one follows. */
 static PARAM_LIST parse_parameter(PARSER *p)
 {
+    DIAG_PLACE start = p->place;
     SPECIFIERS specs = parse_specifiers(p, TRUE);
     if (specs.empty())
         syntax_error(p, "declaration specifiers");
     BUCKET_PTR bucket = bucket_of_specifiers(specs);
     int token = peek(p);
+    PARAM_LIST param;
     if (token != IDENTIFIER && token != '*' && token != '&' && token != '('
-        && token != '[')
-        return unnamed_param(bucket, NULL);
-    BOOLEAN named;
-    BOOLEAN was_in_parameter = p->in_parameter;
-    p->in_parameter = TRUE;
-    DECL d = parse_declarator(p, ANY_DECLARATOR, &named);
-    p->in_parameter = was_in_parameter;
-    ATTRIBUTES ignored;
-    parse_attributes(p, &ignored);
-    return named ? make_named_param(bucket, d) : unnamed_param(bucket, d);
+        && token != '[') {
+        param = unnamed_param(bucket, NULL);
+    } else {
+        BOOLEAN named;
+        BOOLEAN was_in_parameter = p->in_parameter;
+        p->in_parameter = TRUE;
+        DECL d = parse_declarator(p, ANY_DECLARATOR, &named);
+        p->in_parameter = was_in_parameter;
+        ATTRIBUTES ignored;
+        parse_attributes(p, &ignored);
+        if (named && declarator_name(d) != NULL)
+            start = declarator_place(declarator_name(d));
+        param = named ? make_named_param(bucket, d) : unnamed_param(bucket, d);
+    }
+    if (param != NULL) {
+        param->line = start.line;
+        param->column = start.column;
+    }
+    return param;
 }
 
 /* parameter-type-list:
@@ -2497,7 +2568,9 @@ static void parse_brace_list(PARSER *p, TYPE target)
         EXPR e = parse_assignment(p, p->init_waits);
         if (initializes_whole(target, e)) {
             init_scalar(&p->init, target, e);
-            parse_excess_items(p, "excess elements in char array initializer");
+            parse_excess_items(p, features.gnu_diagnostics
+                                      ? "excess elements in 'char' array initializer"
+                                      : "excess elements in char array initializer");
             return;
         }
         BOOLEAN stopped = fill_item(p, next_list_item(&p->init, &list), e);
@@ -2637,7 +2710,9 @@ static void parse_static_assert(PARSER *p)
     else if (e->tag == INTCONST && e->u.intconst.val == 0)
         error("static assertion failed: \"%s\"", message);
     else if (e->tag != INTCONST && e->tag != ERROR)
-        error("expression in static assertion is not an integer constant expression");
+        error("%s", features.gnu_diagnostics
+                        ? "expression in static assertion is not constant"
+                        : "expression in static assertion is not an integer constant expression");
     expect(p, ';', FALSE, "static assertion");
 }
 
@@ -2645,6 +2720,16 @@ static void parse_static_assert(PARSER *p)
        declaration-specifiers ;
        declaration-specifiers init-declarator-list ;
        static_assert-declaration */
+/* A declaration whose specifiers name no type (only inline, _Noreturn or
+   attributes) declares an int, as C89 had it, with gcc's warning. */
+static void warn_implicit_int(DECL d)
+{
+    ST_ID id = declarator_name(d);
+    if (id != NULL)
+        warning_place(declarator_place(id), "implicit-int",
+                      "type defaults to 'int' in declaration of '%s'", st_get_id_str(id));
+}
+
 static DLIST parse_declaration(PARSER *p)
 {
     if (peek(p) == KW_STATIC_ASSERT) {
@@ -2657,6 +2742,9 @@ static DLIST parse_declaration(PARSER *p)
         take(p);   /* an attribute declaration: __attribute__((fallthrough)); */
         return NULL;
     }
+    BOOLEAN implicit = specs.empty();
+    if (implicit)
+        specs.push_back({ INT_SPEC, NULL });
     BUCKET_PTR bucket = bucket_of_specifiers(specs);
     if (peek(p) == ';') {
         take(p);
@@ -2664,6 +2752,8 @@ static DLIST parse_declaration(PARSER *p)
     }
     BOOLEAN named;
     DECL d = parse_declarator(p, NAMED_DECLARATOR, &named);
+    if (implicit)
+        warn_implicit_int(d);
     return parse_init_declarators(p, bucket, d, spec_attrs);
 }
 
@@ -2672,8 +2762,17 @@ static DLIST parse_declaration(PARSER *p)
 /* After a syntax error, skips to the end of the statement or declaration
    it stopped: past the next ';' or the block that a '{' opens, or up to a
    '}' that closes the block around it.  FALSE at the end of the input. */
-static BOOLEAN skip_construct(PARSER *p)
+static BOOLEAN skip_construct(PARSER *p, long open = 0)
 {
+    /* the braces that the construct opened and left open (an initializer's
+       list) are closed first */
+    while (open > 0) {
+        int token = peek(p);
+        if (token == 0)
+            return FALSE;
+        take(p);
+        open += token == '{' ? 1 : token == '}' ? -1 : 0;
+    }
     int depth = 0;
     for (;;) {
         int token = peek(p);
@@ -2704,6 +2803,9 @@ template <typename F> static void recovering(PARSER *p, F parse)
     size_t params_read = p->params_read.size();
     BOOLEAN in_parameter = p->in_parameter;
     BOOLEAN outer_length = p->outer_length;
+    long braces = p->braces;
+    CONTROL control = global_control_stack;
+    int block = st_get_cur_block();
     try {
         parse();
     } catch (const SYNTAX_STOP &) {
@@ -2713,15 +2815,172 @@ template <typename F> static void recovering(PARSER *p, F parse)
         p->in_parameter = in_parameter;
         p->outer_length = outer_length;
         p->outer_length_dropped = FALSE;
-        p->init.open = FALSE;
+        /* the loops, switches and blocks that the construct opened end
+           with it: nothing of it is compiled, as the file has an error */
+        while (global_control_stack != control && global_control_stack != NULL
+               && global_control_stack->tag != CT_FCN)
+            pop_control();
+        while (st_get_cur_block() > block) {
+            frame_close_scope();
+            b_debug_block_close();
+            st_exit_block();
+        }
+        abandon_initialization(&p->init);
         p->init_waits = FALSE;
         p->names_read = FALSE;
-        if (!skip_construct(p))
+        if (!skip_construct(p, p->braces - braces))
             throw;
     }
 }
 
 static void parse_statement(PARSER *p);
+
+/* ---- The flow of control ----
+   Followed only as far as the end of a function returning a value may
+   be reached: a statement after which nothing runs leaves p->live FALSE,
+   a label makes it TRUE again.  Where the parser cannot tell, the point
+   stays reachable only as far as gcc sees it so. */
+
+/* A loop or switch (LOOP false) is open while one lives: its record is
+   on p->flows. */
+struct FLOW_SCOPE {
+    PARSER *p;
+    FLOW_SCOPE(PARSER *parser, BOOLEAN loop) : p(parser)
+    {
+        p->flows.push_back(FLOW_CONTEXT{ loop, FALSE, FALSE, FALSE });
+    }
+    ~FLOW_SCOPE() { p->flows.pop_back(); }
+    FLOW_CONTEXT &context() { return p->flows.back(); }
+};
+
+/* The innermost loop (LOOP), or the innermost loop or switch; null for
+   none. */
+static FLOW_CONTEXT *flow_target(PARSER *p, BOOLEAN loop)
+{
+    for (size_t k = p->flows.size(); k-- > 0;)
+        if (p->flows[k].loop || !loop)
+            return &p->flows[k];
+    return NULL;
+}
+
+/* TRUE when TEST is missing (a for's) or an integer constant other than
+   0: the loop it controls goes round until a jump leaves it. */
+static BOOLEAN always_true(EXPR test)
+{
+    return test == NULL || (test->tag == INTCONST && test->u.intconst.val != 0);
+}
+
+static BOOLEAN always_false(EXPR test)
+{
+    return test != NULL && test->tag == INTCONST && test->u.intconst.val == 0;
+}
+
+/* TRUE when E, a statement's expression, ends in a call of a function
+   that never returns (both branches of a conditional, or the one that a
+   constant test takes). */
+static BOOLEAN never_returns(PARSER *p, EXPR e)
+{
+    for (;;) {
+        if (e != NULL && e == p->unreachable)
+            return TRUE;
+        if (e == NULL || !((e->tag == UNOP && e->u.unop.op == CONVERT_EOP)
+                           || (e->tag == BINOP && e->u.binop.op == COMMA_EOP)))
+            break;
+        e = e->tag == UNOP ? e->u.unop.left : e->u.binop.right;
+    }
+    if (e != NULL && e->tag == CONDOP) {
+        EXPR test = e->u.condop.cond;
+        if (test->tag == INTCONST)
+            return never_returns(p, test->u.intconst.val != 0 ? e->u.condop.left
+                                                               : e->u.condop.right);
+        return never_returns(p, e->u.condop.left) && never_returns(p, e->u.condop.right);
+    }
+    if (e == NULL || e->tag != FCALL)
+        return FALSE;
+    EXPR f = e->u.fcall.fcn;
+    while (f != NULL && f->tag == UNOP
+           && (f->u.unop.op == CONVERT_EOP || f->u.unop.op == ADDRESS_EOP))
+        f = f->u.unop.left;
+    if (f == NULL || f->tag != VAR)
+        return FALSE;
+    return is_noreturn_function(f->u.var.id);
+}
+
+/* TRUE when evaluating E may change something or stop: a call, an
+   assignment, an increment, an access through a pointer to volatile, an
+   erroneous operand. */
+static BOOLEAN has_effect(EXPR e)
+{
+    if (e == NULL)
+        return FALSE;
+    switch (e->tag) {
+    case VAR: case INTCONST: case REALCONST: case STRINGCONST:
+        return FALSE;
+    case BINOP:
+        switch (e->u.binop.op) {
+        case ASSIGN_EOP: case TARGET_EOP: case EARLY_EOP: case RAISED_EOP: case CLEAR_EOP:
+            return TRUE;
+        default:
+            return has_effect(e->u.binop.left) || has_effect(e->u.binop.right);
+        }
+    case UNOP:
+        switch (e->u.unop.op) {
+        case POSTINC_EOP: case POSTDEC_EOP: case PREINC_EOP: case PREDEC_EOP:
+            return TRUE;
+        case INDIRECTION_EOP:
+            if (ty_query(e->u.unop.left->type) == TYPTR
+                && (ty_query_pointer_target(e->u.unop.left->type) & VOLATILE_QUAL))
+                return TRUE;
+            return has_effect(e->u.unop.left);
+        default:
+            return has_effect(e->u.unop.left);
+        }
+    case CONDOP:
+        return has_effect(e->u.condop.cond) || has_effect(e->u.condop.left)
+               || has_effect(e->u.condop.right);
+    default:
+        return TRUE;
+    }
+}
+
+/* TRUE for the operators whose value is all they compute. */
+static BOOLEAN is_pure_operator(EXPR_OP op)
+{
+    switch (op) {
+    case MULT_EOP: case DIV_EOP: case MOD_EOP: case PLUS_EOP: case MINUS_EOP:
+    case LESS_EOP: case GREATER_EOP: case LESSEQ_EOP: case GREATEREQ_EOP:
+    case EQUAL_EOP: case UNEQUAL_EOP: case LSHIFT_EOP: case RSHIFT_EOP:
+    case BITAND_EOP: case BITXOR_EOP: case BITOR_EOP:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+/* gcc's -Wunused-value for a statement E whose value is that of an
+   arithmetic operation or a comparison, at its operator; an operation
+   whose operands change something computes a value for nothing.  (A
+   volatile variable's read is not told from another's.) */
+static void warn_unused_value(PARSER *p, EXPR e)
+{
+    if (features.unused_value_warnings && e != NULL && e->tag == BINOP && e == p->operation
+        && is_pure_operator(e->u.binop.op))
+        warning_place(p->operation_place, "unused-value", has_effect(e)
+                      ? "value computed is not used" : "statement with no effect");
+}
+
+/* An expression statement: nothing after a call that never returns
+   runs. */
+static void expression_statement(PARSER *p, EXPR e)
+{
+    BOOLEAN stops = never_returns(p, e);
+    p->unreachable = NULL;
+    warn_unused_value(p, e);
+    p->operation = NULL;
+    encode_expr_statement(e);
+    if (stops)
+        p->live = FALSE;
+}
 
 /* A declaration opens the next block item: not a label spelled as a
    typedef name. */
@@ -2769,6 +3028,7 @@ static void parse_compound(PARSER *p)
             parse_statement(p);
         }
     }
+    p->closing = p->place;
     take(p);
 }
 
@@ -2781,13 +3041,18 @@ static void parse_if(PARSER *p)
     expect(p, '(');
     EXPR test = parse_expression(p, FALSE);
     expect(p, ')');
+    BOOLEAN in = p->live, never = always_false(test), always = always_true(test);
     char *label = start_if_statement(test);
+    p->live = in && !never;
     parse_statement(p);
+    BOOLEAN then_end = p->live;
+    p->live = in && !always;
     if (peek(p) == ELSE) {
         take(p);
         label = start_else_part(label);
         parse_statement(p);
     }
+    p->live = p->live || then_end;
     end_if_statement(label);
 }
 
@@ -2799,7 +3064,11 @@ static void parse_switch(PARSER *p)
     EXPR value = parse_expression(p, FALSE);
     expect(p, ')');
     char *label = start_switch(value);
+    BOOLEAN in = p->live;
+    FLOW_SCOPE scope(p, FALSE);
+    p->live = FALSE;  /* until the first label */
     parse_statement(p);
+    p->live = p->live || scope.context().broken || (in && !scope.context().defaulted);
     end_switch(label);
 }
 
@@ -2810,8 +3079,13 @@ static void parse_while(PARSER *p)
     expect(p, '(');
     EXPR test = parse_expression(p, TRUE);
     expect(p, ')');
+    BOOLEAN in = p->live, never = always_false(test), always = always_true(test);
     start_while_loop(test);
+    FLOW_SCOPE scope(p, TRUE);
+    p->live = in && !never;
     parse_statement(p);
+    p->live = scope.context().broken
+              || (!always && (in || p->live || scope.context().continued));
     end_while_loop();
 }
 
@@ -2820,13 +3094,16 @@ static void parse_do(PARSER *p)
 {
     take(p);
     char *top = start_do_loop();
+    FLOW_SCOPE scope(p, TRUE);
     parse_statement(p);
+    BOOLEAN body_end = p->live || scope.context().continued;
     b_debug_line(p->place.line, p->place.column);  /* the test's code */
     expect(p, WHILE);
     expect(p, '(');
     EXPR test = parse_expression(p, TRUE);
     expect(p, ')');
     expect(p, ';', FALSE, "do/while statement");
+    p->live = scope.context().broken || (body_end && !always_true(test));
     end_do_loop(test, top);
 }
 
@@ -2868,8 +3145,15 @@ static void parse_for(PARSER *p)
         }
         throw;
     }
+    BOOLEAN in = p->live, never = always_false(test), always = always_true(test);
     char *label = start_for_loop(init, test);
-    parse_statement(p);
+    {
+        FLOW_SCOPE scope(p, TRUE);
+        p->live = in && !never;
+        parse_statement(p);
+        p->live = scope.context().broken
+                  || (!always && (in || p->live || scope.context().continued));
+    }
     b_debug_line(step_place.line, step_place.column);  /* the step's and test's code */
     end_for_loop(step, label);
     if (declares) {
@@ -2901,17 +3185,26 @@ static void parse_jump(PARSER *p)
         ST_ID id = parse_identifier(p);
         expect(p, ';', FALSE, "goto statement");
         goto_statement(id);
+        p->live = FALSE;
         return;
     }
+    peek(p);
+    DIAG_PLACE value_place = p->place;
     EXPR value = token == RETURN ? parse_expression_opt(p, FALSE) : NULL;
     expect(p, ';', FALSE, token == RETURN ? "return statement"
                               : token == BREAK ? "break statement" : "continue statement");
+    FLOW_CONTEXT *target = token == RETURN ? NULL : flow_target(p, token == CONTINUE);
+    if (target != NULL && p->live)
+        (token == CONTINUE ? target->continued : target->broken) = TRUE;
+    p->live = FALSE;
     if (token == CONTINUE)
         continue_statement();
     else if (token == BREAK)
         break_statement();
     else {
-        diag_focus = keyword;
+        /* a message about the value is at it, one about its absence at
+           the keyword */
+        diag_focus = value != NULL ? value_place : keyword;
         return_statement(value);
         diag_focus = DIAG_PLACE{0, 0};
     }
@@ -2923,10 +3216,16 @@ static void parse_jump(PARSER *p)
        default : statement */
 static void parse_case(PARSER *p)
 {
+    DIAG_PLACE keyword = p->place, focus = diag_focus;
     if (peek(p) == DEFAULT) {
         take(p);
         expect(p, ':');
+        diag_focus = keyword;  /* a label's messages are at its keyword */
         place_default_label();
+        diag_focus = focus;
+        if (FLOW_CONTEXT *target = flow_target(p, FALSE))
+            if (!target->loop)
+                target->defaulted = TRUE;
     } else {
         take(p);
         EXPR value = parse_constant_expression(p);
@@ -2936,8 +3235,11 @@ static void parse_case(PARSER *p)
             high = parse_constant_expression(p);
         }
         expect(p, ':');
+        diag_focus = keyword;
         place_case_label(value, high);
+        diag_focus = focus;
     }
+    p->live = TRUE;
     parse_statement(p);
 }
 
@@ -2951,7 +3253,7 @@ static void parse_name_statement(PARSER *p)
         && is_undeclared_name(st_enter_id(p->value.y_string))) {
         EXPR e = parse_expression(p, FALSE);
         expect(p, ';');
-        encode_expr_statement(e);
+        expression_statement(p, e);
         return;
     }
     p->first_place = p->place;
@@ -2960,6 +3262,7 @@ static void parse_name_statement(PARSER *p)
     if (peek(p) == ':') {
         take(p);
         p->label = id;
+        p->live = TRUE;
         parse_statement(p);
         return;
     }
@@ -2975,7 +3278,7 @@ static void parse_name_statement(PARSER *p)
     }
     EXPR e = parse_expression(p, FALSE, first);
     expect(p, ';');
-    encode_expr_statement(e);
+    expression_statement(p, e);
 }
 
 /* labeled-statement: TYPE_NAME : statement
@@ -2987,6 +3290,7 @@ static void parse_type_name_label(PARSER *p)
     take(p);
     take(p);
     p->label = id;
+    p->live = TRUE;
     parse_statement(p);
 }
 
@@ -3158,7 +3462,7 @@ static void parse_statement_proper(PARSER *p)
             syntax_error(p, "expression");
         EXPR e = parse_expression_opt(p, FALSE);
         expect(p, ';');
-        encode_expr_statement(e);
+        expression_statement(p, e);
         return;
     }
     }
@@ -3166,16 +3470,26 @@ static void parse_statement_proper(PARSER *p)
 
 /* ---- External definitions ---- */
 
+/* The body of the definition opened: its end may be reached. */
+static void parse_body(PARSER *p)
+{
+    p->in_body = TRUE;
+    p->live = TRUE;
+    p->flows.clear();
+    parse_compound(p);
+    p->in_body = FALSE;
+    if (p->live)
+        note_end_reached(p->closing);
+    close_fcn();
+}
+
 /* function-definition: declaration-specifiers? declarator compound-statement
    bucket is null for a definition without specifiers, which returns int. */
 static void parse_function_body(PARSER *p, BUCKET_PTR bucket, DECL d,
                                 BOOLEAN is_inline = FALSE)
 {
     open_function_definition(bucket, d, is_inline);
-    p->in_body = TRUE;
-    parse_compound(p);
-    p->in_body = FALSE;
-    close_fcn();
+    parse_body(p);
 }
 
 /* function-definition (old style):
@@ -3206,10 +3520,7 @@ static void parse_old_style_definition(PARSER *p, BUCKET_PTR bucket, DECL d)
         expect(p, ';', FALSE, "declaration");
     }
     open_old_style_definition(bucket, d, &params);
-    p->in_body = TRUE;
-    parse_compound(p);
-    p->in_body = FALSE;
-    close_fcn();
+    parse_body(p);
 }
 
 /* A definition's declarator d has been read: an identifier list makes it
@@ -3267,6 +3578,9 @@ static void parse_external_declaration(PARSER *p)
         take(p);
         return;
     }
+    BOOLEAN implicit = specs.empty();
+    if (implicit)
+        specs.push_back({ INT_SPEC, NULL });
     BUCKET_PTR bucket = bucket_of_specifiers(specs);
     if (peek(p) == ';') {
         take(p);
@@ -3274,8 +3588,10 @@ static void parse_external_declaration(PARSER *p)
         return;
     }
     DECL d = parse_declarator(p, NAMED_DECLARATOR, &named);
+    if (implicit)
+        warn_implicit_int(d);
     if (peek(p) == '{' || (p->names_read && starts_declaration(peek(p)))) {
-        if (declarator_name(d) != NULL && spec_attrs.names_symbol())
+        if (declarator_name(d) != NULL && (spec_attrs.names_symbol() || spec_attrs.noreturn))
             note_symbol_attributes(declarator_name(d), spec_attrs, TRUE);
         parse_definition(p, bucket, d, is_inline);
     } else {
@@ -3300,7 +3616,7 @@ static int parse_unit(PARSER *p)
                     throw;
                 status = 1;
                 p->depth = 0;
-                p->init.open = FALSE;
+                abandon_initialization(&p->init);
                 p->init_waits = FALSE;
                 if (!skip_construct(p))
                     throw;
@@ -3360,7 +3676,13 @@ int parse_translation_unit(void)
     run.parser.last_end = DIAG_PLACE{1, 1};
     run.parser.in_body = FALSE;
     run.parser.nested_function = FALSE;
+    run.parser.live = FALSE;
+    run.parser.unreachable = NULL;
+    run.parser.operation = NULL;
+    run.parser.operation_place = DIAG_PLACE{0, 0};
+    run.parser.closing = DIAG_PLACE{1, 1};
     run.parser.taken = 0;
+    run.parser.braces = 0;
     run.parser.taken_at_insertion = -1;
     run.status = 1;
     pthread_attr_t attr;
@@ -3371,5 +3693,6 @@ int parse_translation_unit(void)
         fatal("cannot start the parser");
     pthread_join(thread, NULL);
     pthread_attr_destroy(&attr);
+    warn_ends_reached();
     return run.status;
 }

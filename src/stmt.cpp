@@ -2,6 +2,7 @@
 #include "backend-x86.h"
 #include "control.h"
 #include "encode.h"
+#include "language.h"
 #include "message.h"
 #include "stmt.h"
 
@@ -112,7 +113,11 @@ EXPR generic_selection(GENERIC_SELECTION *s, TYPE control)
         return s->chosen;
     if (s->has_default)
         return s->fallback;
-    error("`_Generic' selector is not compatible with any association");
+    if (features.gnu_diagnostics)
+        error("'_Generic' selector of type '%s' is not compatible with any association",
+              ty_spelling(control).c_str());
+    else
+        error("`_Generic' selector is not compatible with any association");
     return make_error_expr(make_int_const_expr(0));
 }
 

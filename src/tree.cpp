@@ -16,6 +16,7 @@
 #include "backend-x86.h"
 #include "stmt.h"
 #include "bucket.h"
+#include "control.h"
 #include "encode.h"
 #include "language.h"
 #include "freelist.h"
@@ -185,11 +186,28 @@ static BOOLEAN is_sizeless_pointee(TYPE type)
         || is_zero_length_array(type);
 }
 
+/* The name of the bit-field that the MEMBER_EOP node MEMBER designates,
+   or null when it is not found among its record's own members. */
+static const char *member_name_at(EXPR member)
+{
+    TYPE record = member->u.binop.left->type;
+    EXPR offset = member->u.binop.right;
+    if (!is_record(record) || offset == NULL || offset->tag != INTCONST)
+        return NULL;
+    for (MEMBER_LIST m = ty_retrieve_members(record); m != NULL; m = m->next)
+        if (m->id != NULL && ty_query(m->type) == TYBITFIELD
+            && member_bit_offset(record, m->id) == (unsigned int) offset->u.intconst.val)
+            return st_get_id_str(m->id);
+    return NULL;
+}
+
 /* The refusal of arithmetic on a pointer to type, a sizeless pointee. */
 static const char *sizeless_pointee_refusal(TYPE type)
 {
     return is_zero_length_array(type) ? "arithmetic on pointer to an empty aggregate"
-                                      : "arithmetic on a pointer to an incomplete type";
+                                      : features.gnu_diagnostics
+                                            ? "arithmetic on pointer to an incomplete type"
+                                            : "arithmetic on a pointer to an incomplete type";
 }
 
 static BOOLEAN is_lvalue(EXPR expr)
@@ -332,12 +350,49 @@ BOOLEAN is_undeclared_name(ST_ID id)
 
 /* The name was read at LINE; the token after it, read since, told
    whether it is called. */
+/* An undeclared name used (read at LINE; 0: at the current place).  In
+   the full language in gcc's words: in a function once for each name, the
+   first time with gcc's note. */
+static void report_undeclared(ST_ID id, int line)
+{
+    const char *name = st_get_id_str(id);
+    if (!features.gnu_diagnostics) {
+        if (line > 0)
+            error_at(line, "`%s' is undefined", name);
+        else
+            error("`%s' is undefined", name);
+        return;
+    }
+    static std::string function;
+    static std::unordered_set<ST_ID> reported;
+    static BOOLEAN noted = FALSE;
+    DIAG_PLACE at = diag_here();
+    if (line > 0 && at.line != line)
+        at = DIAG_PLACE{line, 0};
+    if (!in_function()) {
+        error_place(at, "'%s' undeclared here (not in a function)", name);
+        return;
+    }
+    const char *current = global_static_fname != NULL ? global_static_fname : "";
+    if (function != current) {
+        function = current;
+        reported.clear();
+    }
+    if (!reported.insert(id).second)
+        return;
+    error_place(at, "'%s' undeclared (first use in this function)", name);
+    if (!noted)
+        note_place(at, "each undeclared identifier is reported only once for each function it "
+                       "appears in");
+    noted = TRUE;
+}
+
 void refuse_undeclared(EXPR var, BOOLEAN called, int line)
 {
     if (called)
         error_at(line, "implicit declaration of function `%s'", st_get_id_str(var->u.var.id));
     else
-        error_at(line, "`%s' is undefined", st_get_id_str(var->u.var.id));
+        report_undeclared(var->u.var.id, line);
     var->tag = ERROR;
 }
 
@@ -350,7 +405,7 @@ void lookup_var(EXPR var)
         bug("lookup_var: expression is not a variable");
     ST_DR dr = st_lookup(var->u.var.id, &block);
     if (dr == NULL) {
-        error("`%s' is undefined", st_get_id_str(var->u.var.id));
+        report_undeclared(var->u.var.id, 0);
         var->tag = ERROR;
         return;
     }
@@ -377,6 +432,11 @@ void lookup_var(EXPR var)
 /* ---- calls ---- */
 
 const std::vector<DIAG_PLACE> *call_argument_places = NULL;
+
+/* The argument being converted (full language): its number from 1 (0:
+   none) and the called function's name (null for another expression). */
+static size_t argument_number = 0;
+static const char *argument_function = NULL;
 
 /* The name of a called function or pointer, for messages: null for
    another expression. */
@@ -436,8 +496,23 @@ static BOOLEAN convert_args(EXPR function, ARGLIST args, PARAM_LIST params, BOOL
             return FALSE;
         } else if (p->is_ref)
             ;
-        else
+        else {
+            int messages = compiler_warnings + compiler_errors;
+            TYPE given = arg->type;
+            if (ty_query(given) == TYARRAY) {
+                DIMFLAG dimflag;
+                unsigned int dim;
+                given = ty_build_ptr(ty_query_array(given, &dimflag, &dim), NO_QUAL);
+            }
+            argument_number = number + 1;
+            argument_function = name;
             arg = make_assign_conversion(arg, p->type, context.c_str());
+            argument_number = 0;
+            if (features.gnu_diagnostics && compiler_warnings + compiler_errors > messages
+                && p->line > 0)
+                note_place(DIAG_PLACE{p->line, p->column}, "expected '%s' but argument is of type '%s'",
+                           ty_spelling(p->type).c_str(), ty_spelling(given).c_str());
+        }
         diag_focus = focus;
         if (arg->tag == ERROR)
             return FALSE;
@@ -613,6 +688,20 @@ EXPR make_convert_expr(EXPR expr, TYPE type)
     return new_unop(CONVERT_EOP, type, expr);
 }
 
+/* In the full language, while an operator's operands are converted, what
+   gcc says of an operand of a type the operator does not take; empty
+   outside. */
+static std::string operand_refusal;
+
+/* The message for an operand that does not convert. */
+static void refuse_unconvertible_operand(void)
+{
+    if (features.gnu_diagnostics && !operand_refusal.empty())
+        error("%s", operand_refusal.c_str());
+    else
+        error("illegal type of operand of unary conversion");
+}
+
 /* The full language's integer promotions: the narrow types become int,
    long (as wide as int here) int and unsigned long unsigned int. */
 static EXPR full_unary_conversion(EXPR expr)
@@ -643,7 +732,7 @@ static EXPR full_unary_conversion(EXPR expr)
         refuse_long_double();
         break;
     default:
-        error("illegal type of operand of unary conversion");
+        refuse_unconvertible_operand();
         break;
     }
     expr->tag = ERROR;
@@ -696,7 +785,7 @@ EXPR make_unary_conversion(EXPR expr)
     default:
         if (features.wide_integers)
             return full_unary_conversion(expr);
-        error("illegal type of operand of unary conversion");
+        refuse_unconvertible_operand();
         expr->tag = ERROR;
         return expr;
     }
@@ -813,6 +902,45 @@ static BOOLEAN enum_pointer_pair(TYPE a, TYPE b)
     return ty_query(x) == TYENUM && ty_query(y) == ty_enum_value_tag(x);
 }
 
+/* The kinds of implicit conversion that warn. */
+enum CONVERSION_WARNING { INTEGER_FROM_POINTER, POINTER_FROM_INTEGER, OTHER_POINTER };
+
+/* The warning for converting FROM to TO in CONTEXT (assignment,
+   initialization, return, or an argument): in the full language with
+   gcc's words, which name both types. */
+static void warn_conversion(CONVERSION_WARNING kind, TYPE from, TYPE to, const char *context)
+{
+    const char *makes = kind == INTEGER_FROM_POINTER ? "makes integer from pointer without a cast"
+                                                     : "makes pointer from integer without a cast";
+    if (!features.gnu_diagnostics) {
+        if (kind == OTHER_POINTER)
+            warning("%s from incompatible pointer type", context);
+        else
+            warning("%s %s", context, makes);
+        return;
+    }
+    const char *option = kind == OTHER_POINTER ? "incompatible-pointer-types" : "int-conversion";
+    std::string f = ty_spelling(from), t = ty_spelling(to);
+    std::string what = context;
+    if (what == "initialization" || what == "assignment") {
+        std::string head = what + (what == "assignment" ? " to '" : " of '") + t + "' from ";
+        if (kind == OTHER_POINTER)
+            warning_tagged(option, "%sincompatible pointer type '%s'", head.c_str(), f.c_str());
+        else
+            warning_tagged(option, "%s'%s' %s", head.c_str(), f.c_str(), makes);
+    } else if (what == "return") {
+        if (kind == OTHER_POINTER)
+            warning_tagged(option, "returning '%s' from a function with incompatible return type '%s'",
+                           f.c_str(), t.c_str());
+        else
+            warning_tagged(option, "returning '%s' from a function with return type '%s' %s",
+                           f.c_str(), t.c_str(), makes);
+    } else {
+        warning_tagged(option, "%s %s", context,
+                       kind == OTHER_POINTER ? "from incompatible pointer type" : makes);
+    }
+}
+
 /* A pointer of another type, or an integer, assigned to a pointer: in
    the full language a warning, and the bits are kept as a cast keeps
    them; FALSE when the conversion is refused. */
@@ -822,15 +950,16 @@ static BOOLEAN warns_pointer_mismatch(EXPR *expr, TYPE ltype, const char *contex
         return FALSE;
     if (is_pointer(*expr)) {
         if (!enum_pointer_pair((*expr)->type, ltype))
-            warning("%s from incompatible pointer type", context);
+            warn_conversion(OTHER_POINTER, (*expr)->type, ltype, context);
     } else {
         TYPETAG t = ty_query((*expr)->type);
         if (!ty_is_integer_tag(t) && t != TYENUM)
             return FALSE;
+        TYPE from = (*expr)->type;
         *expr = make_unary_conversion(*expr);
         if ((*expr)->tag == ERROR)
             return FALSE;
-        warning("%s makes pointer from integer without a cast", context);
+        warn_conversion(POINTER_FROM_INTEGER, from, ltype, context);
     }
     *expr = make_convert_expr(*expr, ltype);
     return TRUE;
@@ -845,9 +974,33 @@ static BOOLEAN warn_discarded_qualifier(EXPR expr, TYPE ltype, const char *conte
     unsigned lost = ty_query_pointer_target(expr->type) & ~ty_query_pointer_target(ltype);
     if (lost == 0)
         return FALSE;
-    warning("%s discards '%s' qualifier from pointer target type", context,
-            lost & CONST_QUAL ? "const" : "volatile");
+    warning_tagged("discarded-qualifiers", "%s discards '%s' qualifier from pointer target type",
+                   context, lost & CONST_QUAL ? "const" : "volatile");
     return TRUE;
+}
+
+/* A value of a type that does not convert to the target's TO: in the full
+   language gcc's words for CONTEXT.  EXPR becomes erroneous. */
+static EXPR refuse_conversion(EXPR expr, TYPE to, const char *context)
+{
+    std::string what = context, f = ty_spelling(expr->type), t = ty_spelling(to);
+    if (!features.gnu_diagnostics)
+        error("type mismatch in assignment");
+    else if (argument_number > 0 && argument_function != NULL)
+        error("incompatible type for argument %zu of '%s'", argument_number, argument_function);
+    else if (argument_number > 0)
+        error("incompatible type for argument %zu", argument_number);
+    else if (what == "initialization")
+        error("incompatible types when initializing type '%s' using type '%s'", t.c_str(),
+              f.c_str());
+    else if (what == "return")
+        error("incompatible types when returning type '%s' but '%s' was expected", f.c_str(),
+              t.c_str());
+    else
+        error("incompatible types when assigning to type '%s' from type '%s'", t.c_str(),
+              f.c_str());
+    expr->tag = ERROR;
+    return expr;
 }
 
 /* Converts a value to the type of an assignment target; also used for
@@ -876,14 +1029,11 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype, const char *context)
     case TYSIGNEDCHAR:
         if (is_pointer(expr) && features.pointer_mismatch_warns
             && !ty_is_floating_tag(ty_query(ltype))) {
-            warning("%s makes integer from pointer without a cast", context);
+            warn_conversion(INTEGER_FROM_POINTER, expr->type, ltype, context);
             return make_convert_expr(expr, ltype);
         }
-        if (!is_scalar(expr->type) || ty_query(expr->type) == TYPTR) {
-            error("type mismatch in assignment");
-            expr->tag = ERROR;
-            return expr;
-        }
+        if (!is_scalar(expr->type) || ty_query(expr->type) == TYPTR)
+            return refuse_conversion(expr, ltype, context);
         if (ty_test_equality(expr->type, ltype))
             return expr;
         return make_convert_expr(expr, ltype);
@@ -892,11 +1042,8 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype, const char *context)
         TYPETAG rt = ty_query(expr->type);
         if (rt == TYARRAY || rt == TYFUNC)
             expr = make_unary_conversion(expr);
-        if (!is_scalar(expr->type)) {
-            error("type mismatch in assignment");
-            expr->tag = ERROR;
-            return expr;
-        }
+        if (!is_scalar(expr->type))
+            return refuse_conversion(expr, ltype, context);
         return make_convert_expr(expr, ltype);
     }
     case TYLONGDOUBLE:
@@ -924,6 +1071,8 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype, const char *context)
             return expr;
         if (expr->tag == ERROR)
             return expr;
+        if (features.gnu_diagnostics)
+            return refuse_conversion(expr, ltype, context);
         error("type mismatch in pointer conversion");
         expr->tag = ERROR;
         return expr;
@@ -933,10 +1082,8 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype, const char *context)
         /* a structure or union argument, result or initial value */
         if (!features.records_by_value)
             bug("unexpected type on left of assignment");
-        if (!ty_test_equality(expr->type, ltype)) {
-            error("type mismatch in assignment");
-            expr->tag = ERROR;
-        }
+        if (!ty_test_equality(expr->type, ltype))
+            return refuse_conversion(expr, ltype, context);
         return expr;
     case TYVOID:
         /* an object declared extern void, or refused as void */
@@ -1366,7 +1513,14 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
     case UMINUS_EOP:
     case COMPL_EOP:
     case NOT_EOP:
+        operand_refusal = op == INDIRECTION_EOP ? "invalid type argument of unary '*' (have '"
+                                                      + ty_spelling(subexpr->type) + "')"
+                          : op == UPLUS_EOP  ? "wrong type argument to unary plus"
+                          : op == UMINUS_EOP ? "wrong type argument to unary minus"
+                          : op == COMPL_EOP  ? "wrong type argument to bit-complement"
+                                             : "wrong type argument to unary exclamation mark";
         subexpr = unary_value(subexpr);
+        operand_refusal.clear();
         if (subexpr->tag == ERROR) {
             e_free(e);
             return subexpr;
@@ -1374,19 +1528,28 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
         type = subexpr->type;
         if (op == INDIRECTION_EOP) {
             if (!is_pointer(subexpr)) {
-                error("indirection on nonpointer type");
+                if (features.gnu_diagnostics)
+                    error("invalid type argument of unary '*' (have '%s')",
+                          ty_spelling(subexpr->type).c_str());
+                else
+                    error("indirection on nonpointer type");
                 return make_error(e);
             }
             type = pointed_type(subexpr);
         } else if (op == UMINUS_EOP && is_pointer(subexpr)) {
-            error("illegal pointer operation");
+            error("%s", features.gnu_diagnostics ? "wrong type argument to unary minus"
+                                                 : "illegal pointer operation");
             return make_error(e);
         } else if (op == COMPL_EOP && !is_integer_type(type)) {
-            integer_operator_error(op);
+            if (features.gnu_diagnostics)
+                error("wrong type argument to bit-complement");
+            else
+                integer_operator_error(op);
             return make_error(e);
         } else if (op == NOT_EOP) {
             if (!is_scalar(type)) {
-                error("logical not requires scalar operand");
+                error("%s", features.gnu_diagnostics ? "wrong type argument to unary exclamation mark"
+                                                     : "logical not requires scalar operand");
                 return make_error(e);
             }
             type = ty_build_basic(TYSIGNEDINT);
@@ -1395,7 +1558,12 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
     case ADDRESS_EOP:
         t = ty_query(subexpr->type);
         if (t == TYBITFIELD) {
-            error("cannot take address of bit-field");
+            EXPR member = subexpr;
+            if (features.gnu_diagnostics && member->tag == BINOP && member->u.binop.op == MEMBER_EOP
+                && member_name_at(member) != NULL)
+                error("cannot take address of bit-field '%s'", member_name_at(member));
+            else
+                error("cannot take address of bit-field");
             return make_error(e);
         }
         if (t == TYARRAY) {
@@ -1490,12 +1658,63 @@ static EXPR pointer_step(EXPR step)
     return make_cast_expr(ty_build_basic(TYSIGNEDINT), step);
 }
 
+/* The types of a binary operation's operands as written (an array's and
+   a function's as the pointers they become), while make_bin_expr checks
+   it; null outside. */
+static TYPE written_operands[2] = {NULL, NULL};
+
+static TYPE written_type(EXPR e)
+{
+    TYPETAG tag = ty_query(e->type);
+    if (tag == TYFUNC)
+        return ty_build_ptr(e->type, NO_QUAL);
+    if (tag != TYARRAY)
+        return e->type;
+    DIMFLAG dimflag;
+    unsigned int dim;
+    return ty_build_ptr(ty_query_array(e->type, &dimflag, &dim), NO_QUAL);
+}
+
+/* A binary operator as the source spells it. */
+static const char *operator_spelling(EXPR_OP op)
+{
+    switch (op) {
+    case MULT_EOP: return "*";
+    case DIV_EOP: return "/";
+    case MOD_EOP: return "%";
+    case PLUS_EOP: return "+";
+    case MINUS_EOP: return "-";
+    case LESS_EOP: return "<";
+    case GREATER_EOP: return ">";
+    case LESSEQ_EOP: return "<=";
+    case GREATEREQ_EOP: return ">=";
+    case EQUAL_EOP: return "==";
+    case UNEQUAL_EOP: return "!=";
+    case LSHIFT_EOP: return "<<";
+    case RSHIFT_EOP: return ">>";
+    case BITAND_EOP: return "&";
+    case BITXOR_EOP: return "^";
+    case BITOR_EOP: return "|";
+    default: return "?";
+    }
+}
+
 /* Type rules of the binary operators on prepared operands.  Returns the
    type of the node, or null after reporting an error.  May exchange or
    convert the operands. */
 static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
 {
     BOOLEAN lptr = is_pointer(*left), rptr = is_pointer(*right);
+    /* OLD, or in the full language gcc's words, which name the types */
+    auto refuse = [&](const char *old) -> TYPE {
+        if (features.gnu_diagnostics && op != INDEX_EOP && written_operands[0] != NULL)
+            error("invalid operands to binary %s (have '%s' and '%s')", operator_spelling(op),
+                  ty_spelling(written_operands[0]).c_str(),
+                  ty_spelling(written_operands[1]).c_str());
+        else
+            error("%s", old);
+        return NULL;
+    };
     switch (op) {
     case ASSIGN_EOP:
         return value_type((*left)->type);
@@ -1508,10 +1727,8 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
             lptr = TRUE;
         }
         if (lptr) {
-            if (!is_integer_type((*right)->type)) {
-                error("noninteger added to pointer");
-                return NULL;
-            }
+            if (!is_integer_type((*right)->type))
+                return refuse("noninteger added to pointer");
             if (ty_query(pointed_type(*left)) == TYFUNC) {
                 error("arithmetic on function pointers not allowed");
                 return NULL;
@@ -1527,8 +1744,7 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
         if (!lptr && !rptr)
             return (*left)->type;
         if (!lptr) {
-            error("pointer subtracted from nonpointer");
-            return NULL;
+            return refuse("pointer subtracted from nonpointer");
         }
         if (ty_query(pointed_type(*left)) == TYFUNC) {
             error("arithmetic on function pointers not allowed");
@@ -1542,8 +1758,7 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
         }
         if (!is_integer_type((*right)->type)
             && !ty_test_equality((*right)->type, (*left)->type)) {
-            error("type mismatch in pointer subtraction");
-            return NULL;
+            return refuse("type mismatch in pointer subtraction");
         }
         if (!rptr)
             *right = pointer_step(*right);
@@ -1552,12 +1767,10 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
     case DIV_EOP:
     case MOD_EOP:
         if (lptr || rptr) {
-            error("illegal pointer operation");
-            return NULL;
+            return refuse("illegal pointer operation");
         }
         if (op == MOD_EOP && !is_integer_type((*left)->type)) {
-            error("mod operator requires integer operand");
-            return NULL;
+            return refuse("mod operator requires integer operand");
         }
         return (*left)->type;
     case LESS_EOP:
@@ -1566,8 +1779,7 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
     case GREATEREQ_EOP:
         if ((lptr || rptr) && !ty_test_equality((*left)->type, (*right)->type)
             && !ordered_as_pointers(left, right, lptr)) {
-            error("type mismatch in pointer operation");
-            return NULL;
+            return refuse("type mismatch in pointer operation");
         }
         return ty_build_basic(TYSIGNEDINT);
     case EQUAL_EOP:
@@ -1583,10 +1795,11 @@ static TYPE check_binary(EXPR *left, EXPR *right, EXPR_OP op)
     case BITXOR_EOP:
     case BITOR_EOP:
         if (lptr || rptr) {
-            error("illegal pointer operation");
-            return NULL;
+            return refuse("illegal pointer operation");
         }
         if (!is_integer_type((*left)->type) || !is_integer_type((*right)->type)) {
+            if (features.gnu_diagnostics)
+                return refuse("");
             integer_operator_error(op);
             return NULL;
         }
@@ -1605,7 +1818,7 @@ static BOOLEAN runs_division_by_zero(EXPR left, EXPR right, EXPR_OP op)
         || left->tag != INTCONST || right->tag != INTCONST
         || right->u.intconst.val != 0)
         return FALSE;
-    warning("division by zero");
+    warning_tagged("div-by-zero", "division by zero");
     return TRUE;
 }
 
@@ -1684,7 +1897,7 @@ EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op)
     if (op == ASSIGN_EOP && is_lvalue(left) && is_record(left->type)) {
         /* the bytes of the right operand's object are copied */
         if (!ty_test_equality(left->type, right->type)) {
-            error("type mismatch in assignment");
+            refuse_conversion(right, left->type, "assignment");
             return make_error(e);
         }
         if (is_incomplete(left->type)) {
@@ -1702,18 +1915,28 @@ EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op)
             return make_value_first_assign(left, right);
         }
     } else {
+        written_operands[0] = written_type(left);
+        written_operands[1] = written_type(right);
+        if (features.gnu_diagnostics)
+            operand_refusal = std::string("invalid operands to binary ") + operator_spelling(op)
+                              + " (have '" + ty_spelling(written_operands[0]) + "' and '"
+                              + ty_spelling(written_operands[1]) + "')";
         convert_operands(&left, &right, op);
+        operand_refusal.clear();
     }
     if (left->tag == ERROR) {
         e_free(e);
+        written_operands[0] = NULL;
         return left;
     }
     if (right->tag == ERROR) {
         e_free(e);
+        written_operands[0] = NULL;
         return right;
     }
 
     TYPE type = check_binary(&left, &right, op);
+    written_operands[0] = NULL;
     if (type == NULL)
         return make_error(e);
     if (left->tag == ERROR) {
@@ -2463,7 +2686,7 @@ EXPR make_sizeof_type(TYPE type)
         return make_error(e_alloc());
     }
     if (t == TYBITFIELD) {
-        error("sizeof applied to a bit-field");
+        error("%s", features.gnu_diagnostics ? "'sizeof' applied to a bit-field" : "sizeof applied to a bit-field");
         return make_error(e_alloc());
     }
     if (ty_query_vla_slot(type) != 0)
@@ -2650,8 +2873,10 @@ BOOLEAN duplicate_param(PARAM_LIST pl)
         PARAM_LIST next = p->next;
         if (p->id == NULL || seen.insert(p->id).second) {
             for (int n = occurrences[p->id]; n > 1; n--)
-                error("duplicate parameter declaration for `%s'",
-                      st_get_id_str(p->id));
+                if (features.gnu_diagnostics)
+                    error("multiple parameters named '%s'", st_get_id_str(p->id));
+                else
+                    error("duplicate parameter declaration for `%s'", st_get_id_str(p->id));
             prev = p;
         } else {
             prev->next = next;
@@ -2821,7 +3046,7 @@ static BOOLEAN is_aligned_element(TYPE element)
    cannot be one (which also keeps a structure from holding an array of
    itself); the full language refuses void and function elements here
    too.  The whole array must fit in MAX_OBJECT_SIZE. */
-static BOOLEAN is_array_element(TYPE element, DECL d)
+static BOOLEAN checked_array_element(TYPE element, DECL d)
 {
     if (!is_aligned_element(element))
         return FALSE;
@@ -2842,13 +3067,27 @@ static BOOLEAN is_array_element(TYPE element, DECL d)
         error("size of array is too large");
         return FALSE;
     }
-    if (features.array_element_checks)
+    if (features.array_element_checks && features.gnu_diagnostics)
+        error("array type has incomplete element type '%s'", ty_spelling(element).c_str());
+    else if (features.array_element_checks)
         error("array type has incomplete element type");
     else if (is_open_array(element))
         error("no defined size for incomplete array type");
     else
         error("incomplete structure or union type");
     return FALSE;
+}
+
+/* In the full language its messages are at the declared name. */
+static BOOLEAN is_array_element(TYPE element, DECL d)
+{
+    DIAG_PLACE focus = diag_focus;
+    ST_ID id = declared_id(d);
+    if (features.gnu_diagnostics && id != NULL)
+        diag_focus = declarator_place(id);
+    BOOLEAN ok = checked_array_element(element, d);
+    diag_focus = focus;
+    return ok;
 }
 
 /* An element of a variable-length array needs a size. */
@@ -2859,7 +3098,10 @@ static BOOLEAN is_vla_element(TYPE element)
     TYPETAG tag = ty_query(element);
     if (tag == TYVOID || tag == TYFUNC || (tag != TYARRAY && is_incomplete(element))
         || is_open_array(element)) {
-        error("array type has incomplete element type");
+        if (features.gnu_diagnostics)
+            error("array type has incomplete element type '%s'", ty_spelling(element).c_str());
+        else
+            error("array type has incomplete element type");
         return FALSE;
     }
     return TRUE;
@@ -2906,7 +3148,10 @@ static TYPE variable_length_array(TYPE element, DECL d)
 {
     if (st_get_cur_block() == 0) {
         ST_ID id = declared_id(d);
-        if (id != NULL)
+        if (id != NULL && features.gnu_diagnostics)
+            error_place(declarator_place(id), "variably modified '%s' at file scope",
+                        st_get_id_str(id));
+        else if (id != NULL)
             error("variably modified `%s' at file scope", st_get_id_str(id));
         else
             error("variably modified type at file scope");
@@ -3210,6 +3455,36 @@ void mark_declared_here(ST_DR dr, ST_ID id)
 }
 
 /* The record is not released when installation fails. */
+/* A name declared again in the block that holds it, as a record of kind
+   TAG: in the full language in gcc's words, with a note at the earlier
+   declaration. */
+static void report_duplicate(ST_ID id, STDR_TAG tag, TYPE type)
+{
+    const char *name = st_get_id_str(id);
+    int block;
+    ST_DR old = features.gnu_diagnostics ? st_lookup(id, &block) : NULL;
+    if (old == NULL) {
+        error("duplicate declaration for %s", name);
+        return;
+    }
+    BOOLEAN old_object = old->tag == GDECL || old->tag == LDECL || old->tag == PDECL
+                         || old->tag == FDECL;
+    DIAG_PLACE at = declarator_place(id);
+    if (old->tag == TYPENAME && tag == TYPENAME) {
+        error_place(at, "conflicting types for '%s'; have '%s'", name, ty_spelling(type).c_str());
+        return;
+    }
+    if (old->tag != tag || old->tag == PDECL)
+        error_place(at, "'%s' redeclared as different kind of symbol", name);
+    else
+        error_place(at, "redeclaration of '%s' with no linkage", name);
+    if (old_object && old->u.decl.column > 0)
+        note_place(DIAG_PLACE{old->u.decl.line, old->u.decl.column},
+                   "previous %s of '%s' with type '%s'",
+                   old->tag == PDECL ? "definition" : "declaration", name,
+                   ty_spelling(old->u.decl.type).c_str());
+}
+
 BOOLEAN install_decl(ST_ID id, TYPE type, STDR_TAG tag, STORAGE_CLASS sc,
                      int binding, BOOLEAN is_ref, int mode)
 {
@@ -3229,7 +3504,7 @@ BOOLEAN install_decl(ST_ID id, TYPE type, STDR_TAG tag, STORAGE_CLASS sc,
     case 0:
         ok = st_install(id, dr);
         if (!ok)
-            error("duplicate declaration for %s", st_get_id_str(id));
+            report_duplicate(id, tag, type);
         break;
     case 1:
         ok = st_replace(id, dr);
@@ -3349,7 +3624,7 @@ TYPE completed_array(TYPE type, unsigned int n)
 static void install_record(ST_ID id, ST_DR dr)
 {
     if (!st_install(id, dr))
-        error("duplicate declaration for %s", st_get_id_str(id));
+        report_duplicate(id, dr->tag, dr->u.decl.type);
 }
 
 /* The alignment asked for the object being declared, until its storage

@@ -1136,3 +1136,93 @@ void ty_print_indexlist(INDEX_LIST indices)
     }
     msgn("\n");
 }
+
+/* ---- spelling for messages ---- */
+
+static std::string qualifier_words(unsigned qual)
+{
+    std::string s;
+    if (qual & CONST_QUAL)
+        s += "const ";
+    if (qual & VOLATILE_QUAL)
+        s += "volatile ";
+    return s;
+}
+
+static std::string tag_words(const char *kind, ST_ID tag)
+{
+    return std::string(kind) + " " + (tag != NULL ? st_get_id_str(tag) : "<anonymous>");
+}
+
+/* TYPE around the declarator INNER (that of the type it is part of), an
+   object of qualifier QUAL; POINTED tells that INNER begins with a '*',
+   which a space parts from the specifiers. */
+static std::string spelling(TYPE type, unsigned qual, const std::string &inner, bool pointed)
+{
+    TYPETAG tag = ty_query(type);
+    std::string base;
+    switch (tag) {
+    case TYPTR: {
+        TYPE_QUALIFIER own;
+        TYPE target = ty_query_pointer(type, &own);
+        qual |= own;
+        std::string d = "*" + (qual != NO_QUAL ? " " + qualifier_words(qual) : "") + inner;
+        while (!d.empty() && d.back() == ' ')
+            d.pop_back();
+        TYPETAG t = ty_query(target);
+        if (t == TYARRAY || t == TYFUNC)
+            d = "(" + d + ")";
+        return spelling(target, ty_query_pointer_target(type), d, true);
+    }
+    case TYARRAY: {
+        DIMFLAG dimflag;
+        unsigned int dim;
+        TYPE element = ty_query_array(type, &dimflag, &dim);
+        std::string d = inner + "[" + (dimflag == DIM_PRESENT ? std::to_string(dim) : "") + "]";
+        return spelling(element, qual, d, pointed);
+    }
+    case TYFUNC: {
+        PARAMSTYLE style;
+        PARAM_LIST params;
+        TYPE result = ty_query_func(type, &style, &params);
+        std::string list;
+        for (PARAM_LIST p = params; p != NULL; p = p->next)
+            list += (list.empty() ? "" : ", ") + spelling(p->type, p->qu, "", false);
+        if (style == DOT_DOT_DOT)
+            list += list.empty() ? "..." : ", ...";
+        return spelling(result, NO_QUAL, inner + "(" + list + ")", pointed);
+    }
+    case TYSTRUCT: base = tag_words("struct", type->u.struct_union.tagname); break;
+    case TYUNION: base = tag_words("union", type->u.struct_union.tagname); break;
+    case TYENUM: base = tag_words("enum", type->u.enumeration.tagname); break;
+    case TYBITFIELD: {
+        unsigned int length;
+        return spelling(ty_query_bitfield(type, &length), qual, inner, pointed);
+    }
+    case TYVOID: base = "void"; break;
+    case TYFLOAT: base = "float"; break;
+    case TYDOUBLE: base = "double"; break;
+    case TYLONGDOUBLE: base = "long double"; break;
+    case TYSIGNEDLONGINT: base = "long int"; break;
+    case TYSIGNEDSHORTINT: base = "short int"; break;
+    case TYSIGNEDINT: base = "int"; break;
+    case TYUNSIGNEDLONGINT: base = "long unsigned int"; break;
+    case TYUNSIGNEDSHORTINT: base = "short unsigned int"; break;
+    case TYUNSIGNEDINT: base = "unsigned int"; break;
+    case TYUNSIGNEDCHAR: base = "unsigned char"; break;
+    case TYSIGNEDCHAR: base = "char"; break;
+    case TYSIGNEDLONGLONGINT: base = "long long int"; break;
+    case TYUNSIGNEDLONGLONGINT: base = "long long unsigned int"; break;
+    case TYBOOL: base = "_Bool"; break;
+    default: base = "<type>"; break;
+    }
+    base = qualifier_words(qual) + base;
+    if (inner.empty())
+        return base;
+    return base + (pointed ? " " : "") + inner;
+}
+
+std::string ty_spelling(TYPE type)
+{
+    return spelling(type, NO_QUAL, "", false);
+}

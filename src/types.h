@@ -4,6 +4,8 @@
 #ifndef TYPES_H
 #define TYPES_H
 
+#include <string>
+
 #include "defs.h"
 
 /* Kinds of type; tables elsewhere are indexed by these fixed values.
@@ -54,6 +56,8 @@ typedef struct param {
     TYPE_QUALIFIER qu;
     BOOLEAN err;
     BOOLEAN is_ref;
+    int line, column;     /* where its declaration names it (its
+                             specifiers when unnamed); 0: not known */
     struct param *next, *prev;
 } PARAM, *PARAM_LIST;
 
@@ -199,6 +203,10 @@ TYPE ty_query_subrange(TYPE type, long *low, long *high);
 unsigned int ty_query_enum(TYPE type);
 TYPE ty_strip_modifier(TYPE type);
 BOOLEAN ty_test_equality(TYPE type1, TYPE type2);
+
+/* The type as gcc's messages spell it: "const char *", "int(int)",
+   "int (*)[4]", "struct S". */
+std::string ty_spelling(TYPE type);
 
 /* Printing, through msgn/msg to the diagnostic stream. */
 void ty_print_type(TYPE type);

@@ -36,6 +36,8 @@ PARAM_LIST plist_alloc(void)
     PARAM_LIST node = (PARAM_LIST)malloc(sizeof(PARAM));
     if (node == NULL)
         fatal("Ran out of mem in \"plist_alloc\"");
+    node->line = 0;
+    node->column = 0;
     return node;
 }
 

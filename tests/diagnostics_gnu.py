@@ -54,35 +54,62 @@ MISTAKES = [
      "int f(length n)\n{\n    count k = n;\n    return k;\n}\n",
      ["t.c:1:7: error: unknown type name 'length'",
       "t.c:3:5: error: unknown type name 'count'"]),
-    ("an undeclared name, at the name",
-     "int f(void)\n{\n    return total + 1;\n}\n",
-     ["t.c:3:12: error: `total' is undefined"]),
-    ("return without a value in an int function",
+    ("an undeclared name, at the name, once in a function, with gcc's note the first time",
+     "int f(void)\n{\n    return total + 1 + total + other;\n}\n"
+     "int g(void) { return total; }\n",
+     ["t.c:3:12: error: 'total' undeclared (first use in this function)",
+      "t.c:3:12: note: each undeclared identifier is reported only once for each function"
+      " it appears in",
+      "t.c:3:32: error: 'other' undeclared (first use in this function)",
+      "t.c:5:22: error: 'total' undeclared (first use in this function)"]),
+    ("an undeclared name outside a function",
+     "int size = count * 2;\n",
+     ["t.c:1:12: error: 'count' undeclared here (not in a function)"]),
+    ("return without a value in an int function, with a note at the function",
      "int f(void) { return; }\n",
      ["t.c:1:15: warning: 'return' with no value, in function returning non-void"
-      " [-Wreturn-type]"]),
+      " [-Wreturn-type]",
+      "t.c:1:5: note: declared here"]),
+    ("return with a value in a void function, at the value",
+     "void f(int x)\n{\n    return x;\n}\n",
+     ["t.c:3:12: warning: 'return' with a value, in function returning void",
+      "t.c:1:6: note: declared here"]),
     ("a message in a macro's expansion is at the macro's name",
      "#define BUMP(v) ((v) + missing)\nint f(int a)\n{\n    return BUMP(a) * 2;\n}\n",
-     ["t.c:4:12: error: `missing' is undefined"]),
+     ["t.c:4:12: error: 'missing' undeclared (first use in this function)",
+      "t.c:4:12: note: each undeclared identifier is reported only once for each function"
+      " it appears in"]),
     ("columns of the line as written: tabs count one, blanks the preprocessor squeezes",
      "int f(int a)\n{\n\tint    b  =     a +   nothing;\n\treturn b;\n}\n",
-     ["t.c:3:24: error: `nothing' is undefined"]),
+     ["t.c:3:24: error: 'nothing' undeclared (first use in this function)",
+      "t.c:3:24: note: each undeclared identifier is reported only once for each function"
+      " it appears in"]),
     ("a message in an included file names that file",
      {"t.c": "#include \"h.h\"\nint g(void) { return 0; }\n",
       "h.h": "/* header */\nint h(void) { return gone; }\n"},
-     ["h.h:2:22: error: `gone' is undefined"]),
-    ("redefinition, with a note at the first definition",
+     ["h.h:2:22: error: 'gone' undeclared (first use in this function)",
+      "h.h:2:22: note: each undeclared identifier is reported only once for each function"
+      " it appears in"]),
+    ("after a system header's macro on the line, the rest maps to the line's end",
+     "#include <assert.h>\nint f(int x) { assert(x); return y; }\n",
+     ["t.c:2:34: error: 'y' undeclared (first use in this function)",
+      "t.c:2:34: note: each undeclared identifier is reported only once for each function"
+      " it appears in"]),
+    ("redefinition, at the name, with a note at the first definition and its type",
      "int x = 1;\nint x = 2;\n",
-     ["t.c:2:7: error: redefinition of 'x'",
-      "t.c:1:5: note: previous definition of 'x' was here"]),
-    ("conflicting types, with a note at the latest earlier declaration",
-     "int f(int);\nextern int f(int a);\n\ndouble f(int);\n",
-     ["t.c:4:8: error: conflicting types for 'f'",
-      "t.c:2:12: note: previous declaration of 'f' was here"]),
+     ["t.c:2:5: error: redefinition of 'x'",
+      "t.c:1:5: note: previous definition of 'x' with type 'int'"]),
+    ("conflicting types, both named, with a note at the latest earlier declaration",
+     "int f(int);\nextern int f(int a);\n\ndouble f(int);\n"
+     "char *p;\nint (*p)[3];\n",
+     ["t.c:4:8: error: conflicting types for 'f'; have 'double(int)'",
+      "t.c:2:12: note: previous declaration of 'f' with type 'int(int)'",
+      "t.c:6:7: error: conflicting types for 'p'; have 'int (*)[3]'",
+      "t.c:5:7: note: previous declaration of 'p' with type 'char *'"]),
     ("static after non-static notes the earlier declaration",
      "int n;\nstatic int n;\n",
      ["t.c:2:12: error: static declaration of 'n' follows non-static declaration",
-      "t.c:1:5: note: previous declaration of 'n' was here"]),
+      "t.c:1:5: note: previous declaration of 'n' with type 'int'"]),
     ("a wrong count of arguments names the function, at its name, and notes its declaration",
      "int add(int a,\n        int b);\nint f(void)\n{\n    add(1);\n"
      "    return 2 * add(1, 2, 3);\n}\n",
@@ -103,10 +130,37 @@ MISTAKES = [
     ("an argument's warning names its number and the function, at the argument",
      "int g(int *p, char *q);\nint f(int v, const char *s)\n{\n"
      "    g(v, (char *) s);\n    g(&v, s);\n    return g(&v, &v);\n}\n",
-     ["t.c:4:7: warning: passing argument 1 of 'g' makes pointer from integer without a cast",
+     ["t.c:4:7: warning: passing argument 1 of 'g' makes pointer from integer without a cast"
+      " [-Wint-conversion]",
+      "t.c:1:12: note: expected 'int *' but argument is of type 'int'",
       "t.c:5:11: warning: passing argument 2 of 'g' discards 'const' qualifier"
-      " from pointer target type",
-      "t.c:6:18: warning: passing argument 2 of 'g' from incompatible pointer type"]),
+      " from pointer target type [-Wdiscarded-qualifiers]",
+      "t.c:1:21: note: expected 'char *' but argument is of type 'const char *'",
+      "t.c:6:18: warning: passing argument 2 of 'g' from incompatible pointer type"
+      " [-Wincompatible-pointer-types]",
+      "t.c:1:21: note: expected 'char *' but argument is of type 'int *'"]),
+    ("an argument of a type that does not convert, and an unnamed parameter's note",
+     "struct S { int a; } s;\nvoid k(const int, struct S);\n"
+     "void f(char *c) { k(s, s); k(c, 1); }\n",
+     ["t.c:3:21: error: incompatible type for argument 1 of 'k'",
+      "t.c:2:8: note: expected 'int' but argument is of type 'struct S'",
+      "t.c:3:30: warning: passing argument 1 of 'k' makes integer from pointer without a cast"
+      " [-Wint-conversion]",
+      "t.c:2:8: note: expected 'int' but argument is of type 'char *'",
+      "t.c:3:33: error: incompatible type for argument 2 of 'k'",
+      "t.c:2:19: note: expected 'struct S' but argument is of type 'int'"]),
+    ("conversions in assignments, initializations and returns name both types",
+     "int *f(char *c, int i)\n{\n    int *p = i;\n    p = c;\n    return i;\n}\n",
+     ["t.c:3:14: warning: initialization of 'int *' from 'int' makes pointer from integer"
+      " without a cast [-Wint-conversion]",
+      "t.c:4:7: warning: assignment to 'int *' from incompatible pointer type 'char *'"
+      " [-Wincompatible-pointer-types]",
+      "t.c:5:12: warning: returning 'int' from a function with return type 'int *' makes"
+      " pointer from integer without a cast [-Wint-conversion]"]),
+    ("invalid operands name the operator and the types, at the operator",
+     "struct S { int a; } s;\nint f(int *p, double d) { return (p + d) + (s * 2); }\n",
+     ["t.c:2:37: error: invalid operands to binary + (have 'int *' and 'double')",
+      "t.c:2:47: error: invalid operands to binary * (have 'struct S' and 'int')"]),
     ("break outside a loop",
      "int f(void) { break; return 0; }\n",
      None),
@@ -133,13 +187,20 @@ WHOLE = [
      "t.c:4:11: error: expected ';' after declaration\n"
      "    4 | \tint x = 1\n"
      "      | \t         ^\n"
-     "t.c:5:13: error: `y' is undefined\n"
+     "t.c:5:13: error: 'y' undeclared (first use in this function)\n"
+     "    5 |     x = x + y;\n"
+     "      |             ^\n"
+     "t.c:5:13: note: each undeclared identifier is reported only once for each function"
+     " it appears in\n"
      "    5 |     x = x + y;\n"
      "      |             ^\n"
      "t.c:6:5: warning: 'return' with no value, in function returning non-void"
      " [-Wreturn-type]\n"
      "    6 |     return;\n"
      "      |     ^~~~~~\n"
+     "t.c:2:5: note: declared here\n"
+     "    2 | int f(void)\n"
+     "      |     ^\n"
      "t.c:8:27: error: expected expression before ';' token\n"
      "    8 | int g(void) { return (1 + ; }\n"
      "      |                           ^\n"
@@ -149,16 +210,35 @@ WHOLE = [
 ]
 
 WARN_C = "int f(void) { return; }\nint main(void) { return 0; }\n"
-# name, arguments, expected status, expected message lines
+RETURN_NOTE = "t.c:1:5: note: declared here"
+# gcc gives these two only under -Wall or their own -WNAME
+ASKED_C = ("int f(int x) { if (x) return 1; }\n"
+           "int g(int a, int b) { a == b; return a; }\nint main(void) { }\n")
+END_REACHED = ("t.c:1:33: warning: control reaches end of non-void function"
+               " [-Wreturn-type]")
+NO_EFFECT = "t.c:2:25: warning: statement with no effect [-Wunused-value]"
+# name, source, arguments, expected status, expected message lines
 OPTIONS = [
-    ("-w drops the warning", ["-w"], 0, []),
-    ("-Wno-return-type drops it by its name", ["-Wno-return-type"], 0, []),
-    ("-Wno- of another name keeps it", ["-Wno-unused"], 0,
+    ("-w drops the warning", WARN_C, ["-w"], 0, []),
+    ("-Wno-return-type drops it by its name, and its note", WARN_C, ["-Wno-return-type"], 0, []),
+    ("-Wno- of another name keeps it", WARN_C, ["-Wno-unused"], 0,
      ["t.c:1:15: warning: 'return' with no value, in function returning non-void"
-      " [-Wreturn-type]"]),
-    ("-Werror makes it an error named -Werror=", ["-Werror"], 1,
+      " [-Wreturn-type]", RETURN_NOTE]),
+    ("-Werror makes it an error named -Werror=", WARN_C, ["-Werror"], 1,
      ["t.c:1:15: error: 'return' with no value, in function returning non-void"
-      " [-Werror=return-type]",
+      " [-Werror=return-type]", RETURN_NOTE,
+      "c32: all warnings being treated as errors"]),
+    ("without -Wall: no end reached, no statement without effect", ASKED_C, [], 0, []),
+    ("-Wall: both, the front end's first", ASKED_C, ["-Wall"], 0, [NO_EFFECT, END_REACHED]),
+    ("-Wreturn-type asks for one", ASKED_C, ["-Wreturn-type"], 0, [END_REACHED]),
+    ("-Wunused-value asks for the other", ASKED_C, ["-Wunused-value"], 0, [NO_EFFECT]),
+    ("-Wall -Wno-return-type", ASKED_C, ["-Wall", "-Wno-return-type"], 0, [NO_EFFECT]),
+    ("-Wno-return-type before -Wall still wins", ASKED_C, ["-Wno-return-type", "-Wall"], 0,
+     [NO_EFFECT]),
+    ("-Wall -w", ASKED_C, ["-Wall", "-w"], 0, []),
+    ("-Wall -Werror", ASKED_C, ["-Wall", "-Werror"], 1,
+     ["t.c:2:25: error: statement with no effect [-Werror=unused-value]",
+      "t.c:1:33: error: control reaches end of non-void function [-Werror=return-type]",
       "c32: all warnings being treated as errors"]),
 ]
 
@@ -195,7 +275,7 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         cases = [(n, s, ["-fdiagnostics-color=never"], None, e, False) for n, s, e in MISTAKES]
         cases += [(n, s, ["-fdiagnostics-color=never"], None, e, True) for n, s, e in WHOLE]
-        cases += [(n, WARN_C, a, rc, e, False) for n, a, rc, e in OPTIONS]
+        cases += [(n, s, a, rc, e, False) for n, s, a, rc, e in OPTIONS]
         for name, source, args, want_rc, want, whole in cases:
             files = source if isinstance(source, dict) else {"t.c": source}
             proc = c32(binary, work, args, files)

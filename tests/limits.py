@@ -217,7 +217,7 @@ FULL_CASES = [
      "int x; int f() { return %sx; }\n" % ("-~" * 49995),
      0, "", ("# b_negate (signed int)", 49995)),
     ("blocks_and_statements_nested_99990",
-     "int x; int f() { %sx = 1; }\n" % ("while (x) if (x) " * 49995),
+     "int x; void f() { %sx = 1; }\n" % ("while (x) if (x) " * 49995),
      0, "", ("# b_assign (signed int)", 1)),
     ("declarators_nested_99990", "int %sy%s;\n" % ("(" * 99990, ")" * 99990),
      0, "", (".globl y\n", 1)),

@@ -697,12 +697,13 @@ CASES = [
      dict(rc=1, err=[r"bad\.c:1:6: error: "])),
     ("a type error stops the build though the compiler exits 0",
      {"typeerr.c": TYPE_ERROR_C}, ["-S", "typeerr.c"],
-     dict(rc=1, err=[r"typeerr\.c:\d+:\d+: error: type mismatch"])),
+     dict(rc=1, err=[r"typeerr\.c:\d+:\d+: error: incompatible types when assigning"])),
     ("a failed build keeps the old output", {"bad.c": SYNTAX_ERROR_C, "a.out": "old"},
      ["bad.c"], dict(rc=1)),
     ("a warning does not stop the build", {"warn.c": WARNING_C}, ["warn.c"],
      dict(made=["a.out"],
-          err=[r"warn\.c:1:\d+: warning: initialization from incompatible pointer type"],
+          err=[r"warn\.c:1:\d+: warning: initialization of 'char \*' from incompatible pointer "
+                r"type 'int \*' \[-Wincompatible-pointer-types\]"],
           then=[(["./a.out"], 0, "2\n")])),
     ("a missing input file", {}, ["nosuch.c"],
      dict(rc=1, err=[r"c32: cannot open 'nosuch\.c': No such file or directory$"])),
@@ -888,11 +889,12 @@ CASES = [
     *[("%s: C89's implicit declaration of a called function" % flag, {"std.c": IMPLICIT_C},
        [flag, "--run", "std.c"],
        dict(rc=3, out="C89\n",
-            err=[r"^std\.c:10:\d+: warning: implicit declaration of function `later'$"]))
+            err=[r"^std\.c:10:\d+: warning: implicit declaration of function 'later' "
+                 r"\[-Wimplicit-function-declaration\]$"]))
       for flag in ("-std=c89", "-std=gnu89", "-ansi")],
     *[("%s: a call of an undeclared function is an error" % (flag or "no -std"),
        {"std.c": IMPLICIT_C}, ([flag] if flag else []) + ["-S", "std.c"],
-       dict(rc=1, err=[r"^std\.c:10:\d+: error: implicit declaration of function `later'$"]))
+       dict(rc=1, err=[r"^std\.c:10:\d+: error: implicit declaration of function 'later'$"]))
       for flag in ("", "-std=c99", "-std=gnu17")],
     ("-std=c89: declarations after an implicit one must agree with int ()",
      {"conflict.c": "int main(void) { return f(1) + g(2) + h(); }\n"
@@ -900,14 +902,17 @@ CASES = [
                     "static int g(int x) { return x; }\n"
                     "int h(void);\n"},
      ["-std=c89", "-S", "conflict.c"],
-     dict(rc=1, err=[r"^conflict\.c:1:\d+: warning: implicit declaration of function `f'$",
-                     r"^conflict\.c:1:\d+: warning: implicit declaration of function `g'$",
-                     r"^conflict\.c:1:\d+: warning: implicit declaration of function `h'$",
-                     r"^conflict\.c:2:8: error: conflicting types for 'f'$",
-                     r"^conflict\.c:1: note: previous declaration of 'f' was here$",
+     dict(rc=1, err=[r"^conflict\.c:1:\d+: warning: implicit declaration of function 'f' "
+                     r"\[-Wimplicit-function-declaration\]$",
+                     r"^conflict\.c:1:\d+: warning: implicit declaration of function 'g' "
+                     r"\[-Wimplicit-function-declaration\]$",
+                     r"^conflict\.c:1:\d+: warning: implicit declaration of function 'h' "
+                     r"\[-Wimplicit-function-declaration\]$",
+                     r"^conflict\.c:2:8: error: conflicting types for 'f'; have 'double\(double\)'$",
+                     r"^conflict\.c:1: note: previous declaration of 'f' with type 'int\(\)'$",
                      r"^conflict\.c:3:12: error: static declaration of 'g' follows "
                      r"non-static declaration$",
-                     r"^conflict\.c:1: note: previous declaration of 'g' was here$"])),
+                     r"^conflict\.c:1: note: previous declaration of 'g' with type 'int\(\)'$"])),
     ("-std=c99 reaches the preprocessor", {"std.c": IMPLICIT_C.replace("later(2)", "0")},
      ["-std=c99", "--run", "std.c"], dict(out="199901\n", err=[])),
     ("errors before, inside and after included text name their file and line",
@@ -1040,7 +1045,7 @@ CASES = [
        args, expect)
       for what, args, expect in [
           ("a warning fails the build, as the C compiler says", ["-Werror", "warn.c"],
-           dict(rc=1, err=[r"warn\.c:1:\d+: error: initialization from incompatible",
+           dict(rc=1, err=[r"warn\.c:1:\d+: error: initialization of 'char \*' from incompatible",
                            r"^c32: all warnings being treated as errors$"])),
           ("-Wno-error after it", ["-Werror", "-Wno-error", "warn.c"],
            dict(made=["a.out"], err=[r"warn\.c:1:\d+: warning: "])),
@@ -1148,8 +1153,8 @@ CASES = [
                 (["grep", "-c", 'href="#L4">main<', "main.html"], 0, "1\n")])),
     ("--explain of a file with errors still writes the page, with them at their lines",
      {"typeerr.c": TYPE_ERROR_C}, ["--explain", "typeerr.c"],
-     dict(rc=1, made=["typeerr.html"], err=[r"typeerr\.c:6:\d+: error: type mismatch"],
-          then=[(["grep", "-cE", 'id="s6" class="s [a-z0-9]+ err".*typeerr.c:6:9: error', "typeerr.html"],
+     dict(rc=1, made=["typeerr.html"], err=[r"typeerr\.c:6:\d+: error: incompatible types"],
+          then=[(["grep", "-cE", 'id="s6" class="s [a-z0-9]+ err".*typeerr.c:6:7: error', "typeerr.html"],
                  0, "1\n")])),
     ("--explain -o - writes the page on standard output", {"main.c": MAIN_C},
      ["--explain", "main.c", "-o", "-"], dict(err=[], out_re=r"^<!DOCTYPE html>\n")),

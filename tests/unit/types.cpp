@@ -600,6 +600,43 @@ TEST_F(Types, CFormPrintsWholeTypes)
         EXPECT_EQ(diagnostics_of([&] { ty_print_type(c.type); }), c.text) << c.what;
 }
 
+// The full language's messages spell types as gcc does: declarators
+// around the specifiers, a space before a '*', none before a parameter
+// list or a dimension.
+TEST_F(Types, SpellingAsGccWritesIt)
+{
+    TYPE ptr = ty_build_ptr(sint(), NO_QUAL);
+    TYPE chars = basic(TYSIGNEDCHAR);
+    TYPE func = ty_build_func(sint(), PROTOTYPE, params({{"a", sint()}}));
+    struct Case {
+        TYPE type;
+        const char *text;
+    } cases[] = {
+        {sint(), "int"},
+        {basic(TYUNSIGNEDLONGLONGINT), "long long unsigned int"},
+        {basic(TYUNSIGNEDLONGINT), "long unsigned int"},
+        {ptr, "int *"},
+        {ty_build_ptr_to(chars, NO_QUAL, CONST_QUAL), "const char *"},
+        {ty_build_ptr(sint(), CONST_QUAL), "int * const"},
+        {ty_build_ptr(ptr, CONST_QUAL), "int ** const"},
+        {ty_build_ptr(ptr, NO_QUAL), "int **"},
+        {ty_build_array(chars, DIM_PRESENT, 10), "char[10]"},
+        {ty_build_array(sint(), NO_DIM, 0), "int[]"},
+        {ty_build_ptr(ty_build_array(sint(), DIM_PRESENT, 3), NO_QUAL), "int (*)[3]"},
+        {func, "int(int)"},
+        {ty_build_ptr(func, NO_QUAL), "int (*)(int)"},
+        {ty_build_func(basic(TYDOUBLE), DOT_DOT_DOT, params({{"a", sint()}, {"b", ptr}})),
+         "double(int, int *, ...)"},
+        {ty_build_func(sint(), OLDSTYLE, NULL), "int()"},
+        {ty_build_array(ty_build_ptr(func, NO_QUAL), DIM_PRESENT, 2), "int (*[2])(int)"},
+        {ty_build_struct(id("s"), NULL), "struct s"},
+        {ty_build_union(NULL, NULL), "union <anonymous>"},
+        {ty_build_enum(id("color")), "enum color"},
+    };
+    for (auto &c : cases)
+        EXPECT_EQ(ty_spelling(c.type), c.text);
+}
+
 TEST_F(Types, EveryPieceCountsAsAMessage)
 {
     TYPE ptr = ty_build_ptr(sint(), NO_QUAL);
