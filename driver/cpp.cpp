@@ -226,6 +226,7 @@ private:
     size_t bracket_start = 0;
     bool in_if = false;
     bool cpp_comments = true;
+    bool strict = false;  /* -std=cNN, not gnuNN */
     bool trigraphs = false;
     long version = 201710;
     int counter = 0;
@@ -372,7 +373,7 @@ void Preprocessor::message(const char *kind, int file, int line, int col, const 
     bool warning = strcmp(kind, "warning") == 0;
     if (warning && no_warnings)
         return;
-    if (!warning || warnings_are_errors)
+    if (strcmp(kind, "note") != 0 && (!warning || warnings_are_errors))
         errors++;
     std::string c = stack.empty() ? "" : chain();
     if (c != last_chain)
@@ -921,6 +922,15 @@ bool Preprocessor::collect_args(const Macro &m, const Tok &name,
 std::vector<Tok> Preprocessor::expand_list(const std::vector<Tok> &toks)
 {
     Tok end;
+    if (!toks.empty()) {
+        end = toks.back();
+        end.col += (int)end.text.size();
+        end.text.clear();
+        end.space = false;
+    } else if (!stack.empty()) {
+        end.file = src().name;
+        end.line = src().line() - 1;
+    }
     end.kind = T_END;
     pending.push_back(end);
     for (size_t k = toks.size(); k-- > 0;)
@@ -959,6 +969,13 @@ Tok Preprocessor::stringize(const std::vector<Tok> &arg, const Tok &where)
         } else {
             r.text += t.text;
         }
+    }
+    size_t backslashes = 0;
+    while (backslashes + 1 < r.text.size() && r.text[r.text.size() - 1 - backslashes] == '\\')
+        backslashes++;
+    if (backslashes % 2 == 1) {
+        warning_at(where, "invalid string literal, ignoring final '\\'");
+        r.text.pop_back();
     }
     r.text += '"';
     return r;
@@ -1035,9 +1052,10 @@ std::vector<Tok> Preprocessor::subst(const Macro &m, const std::vector<Tok> &bod
             if (r.arg >= 0) {
                 const std::vector<Tok> &a = args[r.arg];
                 if (m.variadic && (size_t)r.arg == va && out.back().is(",")) {
-                    /* GNU: , ## __VA_ARGS__ drops the comma when there are no
-                       variable arguments. */
-                    if (a.empty())
+                    /* GNU: , ## __VA_ARGS__ drops the comma when the variable
+                       arguments are left out (or, outside the strict modes,
+                       are the only arguments and empty). */
+                    if (va_absent || (a.empty() && va == 0 && !strict))
                         out.pop_back();
                     else
                         for (size_t k = 0; k < a.size(); k++) {
@@ -1714,6 +1732,18 @@ bool Preprocessor::eval_if(const std::vector<Tok> &line, const Tok &where)
             error_at(t, "token \"" + t.text + "\" is not valid in preprocessor expressions");
             return false;
         }
+    static const char *const operators[] = {"(", ")", "+", "-", "~", "!", "*", "/", "%",
+                                            "<<", ">>", "<", ">", "<=", ">=", "==", "!=",
+                                            "&", "^", "|", "&&", "||", "?", ":", ","};
+    for (const Tok &t : toks) {
+        bool ok = t.kind != T_PUNCT && t.kind != T_OTHER;
+        for (const char *op : operators)
+            ok = ok || t.text == op;
+        if (!ok) {
+            error_at(t, "token \"" + t.text + "\" is not valid in preprocessor expressions");
+            return false;
+        }
+    }
     Expr e(*this, toks, [this](const Tok &t, const std::string &m) { error_at(t, m); });
     Value v = e.parse();
     return !e.failed && v.v != 0;
@@ -1909,11 +1939,11 @@ void Preprocessor::do_define(const Tok &where)
     if (it != macros.end()) {
         const Macro &old = it->second;
         if (old.builtin != B_NONE) {
-            warning_at(name, "\"" + name.text + "\" redefined");
+            message("warning", name.file, name.line, 0, "\"" + name.text + "\" redefined");
         } else if (!same_body(old, m)) {
-            warning_at(name, "\"" + name.text + "\" redefined");
-            if (!(no_warnings))
-                message("note", old.file, old.line, old.col,
+            message("warning", name.file, name.line, 0, "\"" + name.text + "\" redefined");
+            if (!no_warnings)
+                message("note", old.file, old.line, 0,
                         "this is the location of the previous definition");
         }
         it->second = std::move(m);
@@ -1994,6 +2024,13 @@ void Preprocessor::do_include(const Tok &where, bool next)
     std::string name;
     bool angled = false;
     Tok at = where;
+    {
+        Source &s = src();
+        size_t k = s.pos;
+        while (k < s.buf.size() && (s.buf[k] == ' ' || s.buf[k] == '\t'))
+            k++;
+        at.col = column(s, k);
+    }
     if (lex_header_name(name)) {
         angled = true;
         Tok extra = lex(src(), true);
@@ -2092,7 +2129,7 @@ void Preprocessor::end_of_file(Source &s)
 {
     while (conds.size() > s.cond_base) {
         const Cond &c = conds.back();
-        message("error", c.file, c.line, c.col, std::string("unterminated #") + c.name);
+        message("error", c.file, c.line, 0, std::string("unterminated #") + c.name);
         conds.pop_back();
     }
     if (s.mi_state == 2 && !s.key.empty())
@@ -2697,7 +2734,7 @@ void Preprocessor::process(size_t depth)
 
 int Preprocessor::run(const std::string &name, const std::string &text)
 {
-    bool strict = std_name.compare(0, 3, "gnu") != 0;
+    strict = std_name.compare(0, 3, "gnu") != 0;
     static const struct {
         const char *prefix;
         long version;

@@ -7,7 +7,11 @@ library headers under each -std and feature macro), `c32 -E` and
 same files (white space aside), succeed or fail alike, and with
 --objects the objects that `c32 -c` makes from both must be the same.
 
-usage: cpp_diff.py C32 SOURCE_DIR [--objects] [--jobs N] [--verbose]"""
+--full preprocesses each header alone under -std=c99 and -D_GNU_SOURCE
+too.  --some-objects compares the objects of the examples, Lua and the header
+programs only (the test corpus's programs are small).
+
+usage: cpp_diff.py C32 SOURCE_DIR [--objects | --some-objects] [--full] [--jobs N] [--verbose]"""
 
 import concurrent.futures
 import os
@@ -100,7 +104,8 @@ def run(argv, cwd):
 def compare(c32, case, objects, tmp):
     """None when the two agree on CASE (a file, its options, its directory);
     else what differs."""
-    path, options, cwd = case
+    path, options, cwd, group = case
+    objects = objects == "all" or (objects == "some" and group != "tests")
     sys_run = run([c32, "-E"] + options + [path], cwd)
     own_run = run([c32, "--cpp=builtin", "-E"] + options + [path], cwd)
     if (sys_run[0] == 0) != (own_run[0] == 0):
@@ -143,26 +148,26 @@ def extract(mirror, tmp, name):
     return dest
 
 
-def cases(source, tmp):
+def cases(source, tmp, full):
     result = []
     for top in ("tests", "examples"):
         for root, _, files in os.walk(os.path.join(source, top)):
             for f in sorted(files):
                 if f.endswith(".c"):
-                    result.append((os.path.join(root, f), [], root))
+                    result.append((os.path.join(root, f), [], root, top))
     suite = extract("/work/.mirror/c-testsuite+c-testsuite/repo", tmp, "c-testsuite")
     if suite:
         d = os.path.join(suite, "tests", "single-exec")
         for f in sorted(os.listdir(d)):
             if f.endswith(".c"):
-                result.append((f, [], d))
+                result.append((f, [], d, "tests"))
     else:
         print("cpp_diff: no C test suite mirror here; its files are left out")
     lua = extract("/work/.mirror/lua+lua/repo", tmp, "lua")
     if lua:
         for f in sorted(os.listdir(lua)):
             if f.endswith(".c"):
-                result.append((f, ["-DLUA_USE_LINUX"], lua))
+                result.append((f, ["-DLUA_USE_LINUX"], lua, "lua"))
     else:
         print("cpp_diff: no Lua mirror here; its sources are left out")
     prog = os.path.join(tmp, "headers.c")
@@ -176,19 +181,19 @@ def cases(source, tmp):
     for std in STANDARDS:
         for feat in FEATURES:
             opts = [o for o in (std, feat) if o]
-            result.append((prog, opts, tmp))
+            result.append((prog, opts, tmp, "headers"))
     for h in HEADERS:
         p = os.path.join(each, h.replace("/", "_") + ".c")
         with open(p, "w") as f:
             f.write("#include <%s>\nint x;\n" % h)
-        for opts in ([], ["-std=c99"], ["-D_GNU_SOURCE"]):
-            result.append((p, opts, each))
+        for opts in ([], ["-std=c99"], ["-D_GNU_SOURCE"]) if full else ([],):
+            result.append((p, opts, each, "tests"))
     return result
 
 
 def main():
     args = sys.argv[1:]
-    objects = "--objects" in args
+    objects = "all" if "--objects" in args else "some" if "--some-objects" in args else None
     verbose = "--verbose" in args
     jobs = 6
     if "--jobs" in args:
@@ -196,7 +201,7 @@ def main():
     plain = [a for a in args if not a.startswith("--") and not a.isdigit()]
     c32, source = os.path.abspath(plain[0]), os.path.abspath(plain[1])
     with tempfile.TemporaryDirectory() as tmp:
-        todo = cases(source, tmp)
+        todo = cases(source, tmp, "--full" in args)
         failed = 0
         with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
             results = pool.map(lambda c: (c, compare(c32, c, objects, tmp)), todo)
