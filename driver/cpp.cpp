@@ -51,7 +51,10 @@ struct Tok {
     int hs = 0;          /* the hide set */
     std::string text;
 
-    bool is(const char *s) const { return (kind == T_PUNCT || kind == T_OTHER) && text == s; }
+    bool is(const char *s) const
+    {
+        return (kind == T_PUNCT || kind == T_OTHER) && text[0] == s[0] && text == s;
+    }
 };
 
 enum BUILTIN {
@@ -92,6 +95,8 @@ struct Source {
     size_t pos = 0;
     int phys_line = 1;
     size_t line_start = 0;
+    size_t col_pos = 0;  /* a place on the current line and its column, */
+    int col = 1;         /* so that columns are counted only once */
     int line_delta = 0;  /* #line: the presumed line less the physical one */
     int name = 0;
     std::string dir;     /* for #include "...": its directory, with a slash, or "" */
@@ -123,22 +128,46 @@ struct Dir {
 
 struct Fatal {};
 
-const char *const punctuators[] = {
-    "%:%:", "...", "<<=", ">>=", "->", "++", "--", "<<", ">>", "<=", ">=", "==", "!=", "&&",
-    "||",   "*=",  "/=",  "%=",  "+=", "-=", "&=", "^=", "|=", "##", "<:", ":>", "<%", "%>",
-    "%:",   "[",   "]",   "(",   ")",  "{",  "}",  ".",  "&",  "*",  "+",  "-",  "~",  "!",
-    "/",    "%",   "<",   ">",   "^",  "|",  "?",  ":",  ";",  "=",  ",",  "#",
-};
-
-/* How long the punctuator at S is, or 0. */
+/* How long the punctuator at S (AVAIL bytes) is, or 0: the longest of
+   C's, digraphs included. */
 size_t punct_length(const char *s, size_t avail)
 {
-    for (const char *p : punctuators) {
-        size_t n = strlen(p);
-        if (n <= avail && memcmp(s, p, n) == 0)
-            return n;
+    char c = s[0], d = avail > 1 ? s[1] : 0, e = avail > 2 ? s[2] : 0;
+    switch (c) {
+    case '[': case ']': case '(': case ')': case '{': case '}': case '~': case '?': case ';':
+    case ',':
+        return 1;
+    case '.':
+        return d == '.' && e == '.' ? 3 : 1;
+    case '-':
+        return d == '>' || d == '-' || d == '=' ? 2 : 1;
+    case '+':
+        return d == '+' || d == '=' ? 2 : 1;
+    case '&':
+        return d == '&' || d == '=' ? 2 : 1;
+    case '|':
+        return d == '|' || d == '=' ? 2 : 1;
+    case '*': case '/': case '!': case '=': case '^':
+        return d == '=' ? 2 : 1;
+    case '<':
+        if (d == '<')
+            return e == '=' ? 3 : 2;
+        return d == '=' || d == ':' || d == '%' ? 2 : 1;
+    case '>':
+        if (d == '>')
+            return e == '=' ? 3 : 2;
+        return d == '=' ? 2 : 1;
+    case '#':
+        return d == '#' ? 2 : 1;
+    case ':':
+        return d == '>' ? 2 : 1;
+    case '%':
+        if (d == ':')
+            return e == '%' && avail > 3 && s[3] == ':' ? 4 : 2;
+        return d == '=' || d == '>' ? 2 : 1;
+    default:
+        return 0;
     }
-    return 0;
 }
 
 bool ident_start(unsigned char c)
@@ -253,7 +282,8 @@ private:
     int out_line = 0;
     bool out_bol = true;
     bool force_marker = false;
-    Tok prev;
+    TK prev_kind = T_EOF;    /* the last token written */
+    std::string prev_text;
 
     Source &src() { return *stack.back(); }
 
@@ -268,7 +298,7 @@ private:
         *messages += "compilation terminated.\n";
         throw Fatal();
     }
-    int column(const Source &s, size_t pos) const;
+    int column(Source &s, size_t pos) const;
 
     /* --- names, hide sets --- */
     int intern_name(const std::string &name);
@@ -347,11 +377,19 @@ private:
 /* ------------------------------------------------------------------------
    Messages */
 
-int Preprocessor::column(const Source &s, size_t pos) const
+/* The column of POS on the current line of S, a tab reaching the next
+   multiple of 8 as the C compiler counts them. */
+int Preprocessor::column(Source &s, size_t pos) const
 {
-    int col = 1;
-    for (size_t k = s.line_start; k < pos && k < s.buf.size(); k++)
+    if (s.col_pos < s.line_start || s.col_pos > pos) {
+        s.col_pos = s.line_start;
+        s.col = 1;
+    }
+    int col = s.col;
+    for (size_t k = s.col_pos; k < pos && k < s.buf.size(); k++)
         col = s.buf[k] == '\t' ? ((col - 1) / 8 + 1) * 8 + 1 : col + 1;
+    s.col_pos = pos;
+    s.col = col;
     return col;
 }
 
@@ -503,18 +541,24 @@ std::unique_ptr<Source> Preprocessor::make_source(std::string text, int name)
         s->buf = std::move(text);
     } else {
         s->buf.reserve(text.size());
-        for (size_t k = 0; k < text.size(); k++) {
-            if (text[k] == '\\') {
-                size_t j = k + 1;
-                while (j < text.size() && (text[j] == ' ' || text[j] == '\t' || text[j] == '\r'))
-                    j++;
-                if (j < text.size() && text[j] == '\n') {
-                    s->splices.push_back(s->buf.size());
-                    k = j;
-                    continue;
-                }
+        size_t k = 0;
+        for (;;) {
+            size_t b = text.find('\\', k);
+            if (b == std::string::npos) {
+                s->buf.append(text, k, std::string::npos);
+                break;
             }
-            s->buf += text[k];
+            s->buf.append(text, k, b - k);
+            size_t j = b + 1;
+            while (j < text.size() && (text[j] == ' ' || text[j] == '\t' || text[j] == '\r'))
+                j++;
+            if (j < text.size() && text[j] == '\n') {
+                s->splices.push_back(s->buf.size());
+                k = j + 1;
+            } else {
+                s->buf += '\\';
+                k = b + 1;
+            }
         }
     }
     return s;
@@ -2572,8 +2616,12 @@ void Preprocessor::sync(const Tok &t)
 
 /* Whether the text of A then B, with nothing between, would read as other
    tokens. */
-static bool needs_space(const Tok &a, const Tok &b)
+static bool needs_space(TK a_kind, const std::string &a_text, const Tok &b)
 {
+    Tok a;
+    a.kind = a_kind;
+    if (a_kind == T_PUNCT || a_kind == T_OTHER)
+        a.text = a_text;
     bool aw = a.kind == T_IDENT || a.kind == T_NUMBER;
     bool bw = b.kind == T_IDENT || b.kind == T_NUMBER || b.kind == T_STRING || b.kind == T_CHAR;
     if (aw && bw)
@@ -2599,13 +2647,14 @@ void Preprocessor::emit(const Tok &t)
     if (!writing)
         return;
     sync(t);
-    if (!out_bol && (t.space || needs_space(prev, t)))
+    if (!out_bol && (t.space || needs_space(prev_kind, prev_text, t)))
         *out += ' ';
     else if (out_bol && t.space)
         *out += ' ';
     *out += t.text;
     out_bol = false;
-    prev = t;
+    prev_kind = t.kind;
+    prev_text = t.text;
 }
 
 /* A line of its own in the output: #pragma, #ident. */
@@ -2724,7 +2773,7 @@ void Preprocessor::process(size_t depth)
             directive(t);
             continue;
         }
-        if (t.kind == T_IDENT && t.text == "_Pragma") {
+        if (t.kind == T_IDENT && t.text.size() == 7 && t.text == "_Pragma") {
             pragma_operator(t);
             continue;
         }

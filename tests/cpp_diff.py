@@ -155,6 +155,9 @@ def cases(source, tmp, full):
             for f in sorted(files):
                 if f.endswith(".c"):
                     result.append((os.path.join(root, f), [], root, top))
+                    if "/e2e/" in root + "/" or "/run/" in root + "/":
+                        # The specified language's headers (--strict) too.
+                        result.append((os.path.join(root, f), ["--strict"], root, "tests"))
     suite = extract("/work/.mirror/c-testsuite+c-testsuite/repo", tmp, "c-testsuite")
     if suite:
         d = os.path.join(suite, "tests", "single-exec")

@@ -188,8 +188,11 @@ TEST(BuiltinCpp, GnuFormsAndRescanning)
         const char *source;
         const char *expected;
     } cases[] = {
-        // , ## __VA_ARGS__ drops the comma only when nothing is passed.
-        {"#define e(f, ...) g(f, ## __VA_ARGS__)\ne(a) e(a,) e(a, b, c)", "g(a) g(a) g(a,b,c)"},
+        // , ## __VA_ARGS__ drops the comma only when the variable arguments
+        // are left out, or (outside the strict modes) are all there is and
+        // empty.
+        {"#define e(f, ...) g(f, ## __VA_ARGS__)\ne(a) e(a,) e(a, b, c)", "g(a) g(a,) g(a,b,c)"},
+        {"#define v(...) g(x, ## __VA_ARGS__)\nv() v(1)", "g(x) g(x,1)"},
         {"#define e(f, args...) g(f, ## args)\ne(a) e(a, 1)", "g(a) g(a,1)"},
         {"#define o(...) a __VA_OPT__(b __VA_ARGS__) c\no() o(1)", "a c a b 1 c"},
         // A macro's name in its own expansion is not replaced again, even
@@ -367,6 +370,7 @@ TEST(BuiltinCpp, PredefinedAndCommandLineMacros)
               normalize("__STDC_VERSION__ __STDC_UTF_16__ //"));
     EXPECT_EQ(expand("__STDC_VERSION__ ?\?= _REENTRANT", {"-std=c99", "-pthread"}), normalize("199901L # 1"));
     EXPECT_EQ(expand("__STDC_VERSION__ ?\?=", {"-std=gnu11"}), normalize("201112L ?\?="));
+    EXPECT_EQ(expand("#define v(...) g(x, ## __VA_ARGS__)\nv()", {"-std=c99"}), "g(x,)");
     std::string why;
     EXPECT_FALSE(cpp_supports({"gcc", "-E", "-MD", "x.c"}, why));
     EXPECT_EQ(why, "-MD");
