@@ -44,10 +44,16 @@ struct Tok {
     TK kind = T_EOF;
     bool space = false;  /* white space before it */
     bool bol = false;    /* the first token of a line of a file */
+    bool line_start = false;  /* that, or the first of such a macro call's expansion */
+    bool builtin = false;     /* spelled by the preprocessor itself (<built-in>, __LINE__) */
+    uint8_t sys = 0;          /* spelled in a system header: as Source.sys */
+    bool edge = false;        /* the first or last token of a macro's expansion */
+    bool made = false;        /* spelled by # in the expansion being made */
     int16_t arg = -1;    /* in a macro's body: the parameter it names */
     int file = 0;        /* the (presumed) file name, an index in names */
     int line = 0;        /* the presumed line: for an expansion, the macro's */
-    int col = 0;
+    int col = 0;         /* the column, a tab reaching the next multiple of 8 */
+    int bcol = 0;        /* the column, counted in bytes (the output's indentation) */
     int hs = 0;          /* the hide set */
     std::string text;
 
@@ -102,6 +108,7 @@ struct Source {
     std::string dir;     /* for #include "...": its directory, with a slash, or "" */
     int found = -1;      /* the search directory it was found in, or -1 */
     int sys = 0;         /* 0; 1 a system header ("3"); 2 one of a system directory ("3 4") */
+    bool builtin = false;  /* the predefined macros' */
     bool at_bol = true;
     size_t cond_base = 0;
     std::string key;     /* its path, for the include guards */
@@ -283,6 +290,11 @@ private:
     bool out_bol = true;
     bool force_marker = false;
     TK prev_kind = T_EOF;    /* the last token written */
+    bool prev_sys = false;   /* and whether it was spelled in a system header */
+    bool prev_edge = false;  /* and whether it ended a macro's expansion */
+    int head_file = -1, head_line = -1, head_bcol = 0;  /* an empty line head (expand) */
+    bool after_empty = false, after_empty_space = false;  /* an empty expansion before */
+    bool skip_indent = false;  /* after _Pragma's line: the next token is not indented */
     std::string prev_text;
 
     Source &src() { return *stack.back(); }
@@ -364,7 +376,8 @@ private:
 
     /* --- output --- */
     void marker(int line, int name, const char *flag, int sys);
-    void sync(const Tok &t);
+    bool move_to(int line, int name, int sys);
+    void indent(const Tok &t);
     void emit(const Tok &t);
     void emit_line(const Tok &where, const std::string &text);
 
@@ -413,6 +426,8 @@ void Preprocessor::message(const char *kind, int file, int line, int col, const 
         return;
     if (strcmp(kind, "note") != 0 && (!warning || warnings_are_errors))
         errors++;
+    if (warning && warnings_are_errors)
+        kind = "error";
     std::string c = stack.empty() ? "" : chain();
     if (c != last_chain)
         *messages += c;
@@ -567,6 +582,7 @@ std::unique_ptr<Source> Preprocessor::make_source(std::string text, int name)
 void Preprocessor::sync_splices(Source &s)
 {
     while (s.next_splice < s.splices.size() && s.splices[s.next_splice] <= s.pos) {
+        s.line_start = s.splices[s.next_splice];
         s.next_splice++;
         s.phys_line++;
     }
@@ -648,10 +664,14 @@ Tok Preprocessor::lex(Source &s, bool in_directive)
     sync_splices(s);
     t.space = space;
     t.bol = s.at_bol;
+    t.line_start = t.bol;
+    t.sys = (uint8_t)s.sys;
+    t.builtin = s.builtin;
     s.at_bol = false;
     t.file = s.name;
     t.line = s.line();
     t.col = column(s, s.pos);
+    t.bcol = (int)(s.pos - s.line_start) + 1;
     lex_body(s, t);
     return t;
 }
@@ -893,19 +913,50 @@ bool Preprocessor::expand(Tok &t)
         r.file = t.file;
         r.line = t.line;
         r.col = t.col;
+        r.bcol = t.bcol;
+        if (r.made) {
+            /* A string made by # counts as spelled where the macro was
+               called. */
+            r.sys = t.sys;
+            r.made = false;
+        }
         r.bol = false;
+        r.line_start = false;
         r.arg = -1;
     }
+    bool leading_empty = false;
     for (Tok &r : result)
-        if (r.kind != T_PLACEMARKER && first) {
-            r.space = t.space;
+        if (r.kind == T_PLACEMARKER) {
+            leading_empty = leading_empty || first;
+        } else if (first) {
+            /* The macro's white space, or after an empty argument the
+               token's own as well. */
+            r.space = t.space || (leading_empty && r.space);
+            r.line_start = t.line_start;
+            r.edge = true;
             first = false;
         }
     for (size_t k = result.size(); k-- > 0;)
+        if (result[k].kind != T_PLACEMARKER) {
+            result[k].edge = true;
+            break;
+        }
+    if (first && t.line_start && writing) {
+        /* An empty expansion at the start of a line: the line's first
+           token written keeps the column of the macro's name. */
+        head_file = t.file;
+        head_line = t.line;
+        head_bcol = t.bcol;
+    }
+    for (size_t k = result.size(); k-- > 0;)
         if (result[k].kind != T_PLACEMARKER)
             pending.push_back(std::move(result[k]));
-    if (first && !pending.empty() && t.space)
-        pending.back().space = true;
+    if (first && writing) {
+        /* An empty expansion: the next token is written as if beside one,
+           with the macro name's white space. */
+        after_empty = true;
+        after_empty_space = after_empty_space || t.space;
+    }
     return true;
 }
 
@@ -997,6 +1048,7 @@ Tok Preprocessor::stringize(const std::vector<Tok> &arg, const Tok &where)
     Tok r = where;
     r.kind = T_STRING;
     r.arg = -1;
+    r.made = true;
     r.text = "\"";
     for (size_t k = 0; k < arg.size(); k++) {
         const Tok &t = arg[k];
@@ -1150,16 +1202,18 @@ std::vector<Tok> Preprocessor::subst(const Macro &m, const std::vector<Tok> &bod
         if (t.arg >= 0) {
             const std::vector<Tok> &a = paste_next ? args[t.arg] : expanded_arg(t.arg);
             if (a.empty()) {
-                if (paste_next) {
-                    Tok p = t;
-                    p.kind = T_PLACEMARKER;
-                    out.push_back(p);
-                }
+                Tok p = t;
+                p.kind = T_PLACEMARKER;
+                out.push_back(p);
                 continue;
             }
+            /* An argument is set off from the tokens around it where they
+               would read as others. */
             size_t first = out.size();
             out.insert(out.end(), a.begin(), a.end());
             out[first].space = t.space;
+            out[first].edge = true;
+            out.back().edge = true;
             continue;
         }
         out.push_back(t);
@@ -1182,6 +1236,7 @@ Tok Preprocessor::builtin(const Macro &m, const Tok &t)
 {
     Tok r = t;
     r.kind = T_NUMBER;
+    r.builtin = true;
     switch (m.builtin) {
     case B_FILE:
         r.kind = T_STRING;
@@ -2528,13 +2583,10 @@ void Preprocessor::do_pragma(const Tok &where, const std::vector<Tok> &toks, boo
     if (from_operator) {
         if (!writing)
             return;
-        if (!out_bol)
-            *out += '\n';
-        out_bol = true;
         marker(where.line, where.file, "", s.sys);
         *out += text + "\n";
-        out_line++;
-        force_marker = true;
+        marker(where.line, where.file, "", s.sys);
+        skip_indent = true;
         return;
     }
     emit_line(where, text);
@@ -2601,78 +2653,144 @@ void Preprocessor::marker(int line, int name, const char *flag, int sys)
     force_marker = false;
 }
 
-void Preprocessor::sync(const Tok &t)
+/* Moves the output to LINE of the file NAME, as the C compiler's
+   preprocessor does: the line begun is ended, then up to 7 newlines, or a
+   marker (with the system header flags SYS); TRUE for a marker. */
+bool Preprocessor::move_to(int line, int name, int sys)
 {
-    if (force_marker || t.file != out_name || t.line < out_line || t.line - out_line > 8) {
-        marker(t.line, t.file, "", stack.empty() ? 0 : src().sys);
-        return;
-    }
-    while (out_line < t.line) {
+    if (!out_bol) {
         *out += '\n';
         out_line++;
         out_bol = true;
     }
+    if (!force_marker && name == out_name && line >= out_line && line < out_line + 8) {
+        while (out_line < line) {
+            *out += '\n';
+            out_line++;
+        }
+        return false;
+    }
+    marker(line, name, "", sys);
+    return true;
 }
 
-/* Whether the text of A then B, with nothing between, would read as other
-   tokens. */
-static bool needs_space(TK a_kind, const std::string &a_text, const Tok &b)
+/* The indentation that puts a token at the start of a line in its column
+   (the space before it, if any, makes up the last one). */
+void Preprocessor::indent(const Tok &t)
 {
-    Tok a;
-    a.kind = a_kind;
-    if (a_kind == T_PUNCT || a_kind == T_OTHER)
-        a.text = a_text;
-    bool aw = a.kind == T_IDENT || a.kind == T_NUMBER;
-    bool bw = b.kind == T_IDENT || b.kind == T_NUMBER || b.kind == T_STRING || b.kind == T_CHAR;
-    if (aw && bw)
-        return true;
-    if (a.kind == T_NUMBER && (b.is(".") || b.is("+") || b.is("-") || b.text[0] == '.'))
-        return true;
-    if (a.kind == T_PUNCT && b.kind == T_NUMBER && a.text == "." )
-        return true;
-    if ((a.kind == T_PUNCT || a.kind == T_OTHER) && (b.kind == T_PUNCT || b.kind == T_OTHER)) {
-        if (a.text == "/" && (b.text[0] == '/' || b.text[0] == '*'))
-            return true;
-        std::string s = a.text + b.text[0];
-        return punct_length(s.data(), s.size()) > a.text.size() ||
-               (a.text == "%:" && b.text[0] == '%') || (a.text == "." && b.text[0] == '.');
-    }
+    if (t.bcol > 2)
+        out->append((size_t)t.bcol - 2, ' ');
+    out_bol = false;
+}
+
+/* Whether the text of A (its kind and text) then B, with nothing
+   between, could read as other tokens: the C compiler's preprocessor's
+   rules, which it applies beside a macro's expansion. */
+static bool needs_space(TK a_kind, const std::string &a, const Tok &b)
+{
+    bool b_op = b.kind == T_PUNCT;
+    char c = b_op ? b.text[0] : 0;
+    if (b_op && b.text == "%:")
+        c = '#';
+    if (a_kind == T_IDENT)
+        return b.kind == T_IDENT || b.kind == T_NUMBER || b.kind == T_CHAR || b.kind == T_STRING;
+    if (a_kind == T_NUMBER)
+        return b.kind == T_NUMBER || b.kind == T_IDENT || b.kind == T_CHAR || c == '.' ||
+               c == '+' || c == '-';
+    if (a_kind == T_OTHER)
+        return a == "\\" && b.kind == T_IDENT;
+    if (a_kind != T_PUNCT)
+        return false;
+    static const char *const with_equals[] = {"=", "!", ">", "<", "+", "-", "*", "/", "%",
+                                              "&", "|", "^", ">>", "<<"};
+    if (c == '=')
+        for (const char *op : with_equals)
+            if (a == op)
+                return true;
+    if (a == ">")
+        return c == '>';
+    if (a == "<")
+        return c == '<' || c == '%' || c == ':';
+    if (a == "+")
+        return c == '+';
+    if (a == "-")
+        return c == '-' || c == '>';
+    if (a == "/")
+        return c == '/' || c == '*';
+    if (a == "%")
+        return c == ':' || c == '%';
+    if (a == "&")
+        return c == '&';
+    if (a == "|")
+        return c == '|';
+    if (a == ":")
+        return c == ':' || c == '>';
+    if (a == "->")
+        return c == '*';
+    if (a == ".")
+        return c == '.' || c == '%' || b.kind == T_NUMBER;
+    if (a == "#" || a == "%:")
+        return c == '#' || c == '%';
     return false;
 }
 
+/* Writes T where the C compiler's preprocessor would: on its line (a new
+   line keeps its column), a space where white space or a macro's
+   expansion separated it from the token before, and a marker of its own
+   where it is spelled in a system header and the token before was not, or
+   the other way round (not for what the preprocessor spells itself). */
 void Preprocessor::emit(const Tok &t)
 {
     if (!stack.empty() && src().mi_state != 1)
         src().mi_state = -1;
     if (!writing)
         return;
-    sync(t);
-    if (!out_bol && (t.space || needs_space(prev_kind, prev_text, t)))
+    /* Next to an expansion, or after white space, a token goes to its own
+       line; one that follows without either stays where it is. */
+    bool beside = t.edge || prev_edge || after_empty;
+    bool space = t.space || after_empty_space;
+    after_empty = after_empty_space = false;
+    bool fresh = force_marker || out_bol || t.file != out_name ||
+                 (t.line != out_line && (t.line_start || beside || space));
+    bool marked = false;
+    if (fresh && skip_indent && out_bol && t.file == out_name && t.line == out_line) {
+        out_bol = false;
+    } else if (fresh) {
+        marked = move_to(t.line, t.file, t.sys) && !t.line_start;
+        if (t.file == head_file && t.line == head_line) {
+            Tok head = t;
+            head.bcol = head_bcol;
+            indent(head);
+        } else {
+            indent(t);
+        }
+    }
+    head_line = -1;
+    skip_indent = false;
+    bool forced = fresh && !t.line_start && beside && !out_bol;
+    if (space || forced ||
+        (beside && (fresh ? t.is("#") || t.is("%:") : needs_space(prev_kind, prev_text, t))))
         *out += ' ';
-    else if (out_bol && t.space)
-        *out += ' ';
+    bool sys = t.sys != 0;
+    if (!marked && sys != prev_sys && !t.builtin) {
+        move_to(t.line, t.file, t.sys);
+        indent(t);
+        prev_sys = sys;
+    }
     *out += t.text;
     out_bol = false;
     prev_kind = t.kind;
     prev_text = t.text;
+    prev_edge = t.edge && !t.line_start ? true : t.edge;
 }
 
 /* A line of its own in the output: #pragma, #ident. */
 void Preprocessor::emit_line(const Tok &where, const std::string &text)
 {
+    (void)where;
     if (!writing)
         return;
-    Tok at = where;
-    at.file = src().name;
-    at.line = src().line() - 1;
-    sync(at);
-    if (!out_bol) {
-        *out += '\n';
-        out_line++;
-        out_bol = true;
-        if (out_line != at.line)
-            marker(at.line, at.file, "", src().sys);
-    }
+    move_to(src().line() - 1, src().name, src().sys);
     *out += text + "\n";
     out_line++;
     out_bol = true;
@@ -2748,6 +2866,7 @@ void Preprocessor::predefine(const std::string &text, const std::string &name)
     bool was = writing;
     writing = false;
     stack.push_back(make_source(text, intern_name(name)));
+    src().builtin = name == "<built-in>";
     process(stack.size());
     stack.pop_back();
     writing = was;

@@ -771,6 +771,7 @@ OPTIONS op_parse(const std::vector<std::string> &args)
     p.language = IN_UNKNOWN;
     p.opt.show_caret = true;
     p.opt.color = 2;
+    p.opt.builtin_cpp = true;
     read_arguments(p, args);
     p.opt.cpp_options.insert(p.opt.cpp_options.begin(), p.standard_flags.begin(),
                              p.standard_flags.end());

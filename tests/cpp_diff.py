@@ -2,9 +2,9 @@
 """The built-in preprocessor against the C compiler's: for every C file of
 the corpus (tests/, examples/, the C test suite's and Lua's sources when
 their mirrors are on this machine, and programs that include the common C
-library headers under each -std and feature macro), `c32 -E` and
-`c32 --cpp=builtin -E` must give the same tokens on the same lines of the
-same files (white space aside), succeed or fail alike, and with
+library headers under each -std and feature macro), `c32 --cpp=system -E`
+and `c32 --cpp=builtin -E` must give the same tokens at the same columns
+of the same lines of the same files, succeed or fail alike, and with
 --objects the objects that `c32 -c` makes from both must be the same.
 
 --full preprocesses each header alone under -std=c99 and -D_GNU_SOURCE
@@ -76,7 +76,8 @@ FEATURES = [None, "-D_GNU_SOURCE", "-D_POSIX_C_SOURCE=200809L", "-D_DEFAULT_SOUR
 
 
 def tokens(text):
-    """(file, line, token) for each token of preprocessed TEXT."""
+    """(file, line, column, token) for each token of preprocessed TEXT: the
+    compiler's messages count columns on its lines."""
     out = []
     name, line = "", 1
     for raw in text.split("\n"):
@@ -86,12 +87,12 @@ def tokens(text):
             continue
         stripped = raw.strip()
         if stripped.startswith("#pragma") or stripped.startswith("#ident"):
-            out.append((name, line, " ".join(stripped.split())))
+            out.append((name, line, 0, " ".join(stripped.split())))
             line += 1
             continue
         for t in TOKEN.finditer(raw):
             if t.lastgroup != "ws":
-                out.append((name, line, t.group(0)))
+                out.append((name, line, t.start(), t.group(0)))
         line += 1
     return out
 
@@ -106,7 +107,7 @@ def compare(c32, case, objects, tmp):
     else what differs."""
     path, options, cwd, group = case
     objects = objects == "all" or (objects == "some" and group != "tests")
-    sys_run = run([c32, "-E"] + options + [path], cwd)
+    sys_run = run([c32, "--cpp=system", "-E"] + options + [path], cwd)
     own_run = run([c32, "--cpp=builtin", "-E"] + options + [path], cwd)
     if (sys_run[0] == 0) != (own_run[0] == 0):
         return "status %d with the C compiler's preprocessor, %d with the built-in\n%s%s" % (
@@ -123,8 +124,8 @@ def compare(c32, case, objects, tmp):
     if objects:
         base = os.path.join(tmp, "%d" % (abs(hash((path, tuple(options)))) % 10**12))
         objs = []
-        for flag, suffix in ((None, ".sys.o"), ("--cpp=builtin", ".own.o")):
-            argv = [c32, "-c", "-w"] + ([flag] if flag else []) + options + [
+        for flag, suffix in (("--cpp=system", ".sys.o"), ("--cpp=builtin", ".own.o")):
+            argv = [c32, "-c", "-w", flag] + options + [
                 path, "-o", base + suffix]
             status = run(argv, cwd)[0]
             objs.append(open(base + suffix, "rb").read() if status == 0 else None)

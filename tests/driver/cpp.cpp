@@ -221,6 +221,20 @@ TEST(BuiltinCpp, GnuFormsAndRescanning)
         EXPECT_EQ(expand(c.source), normalize(c.expected)) << c.source;
 }
 
+// The output keeps the tokens apart where they would read as others, and
+// each line's first token in its column, as the C compiler's preprocessor
+// writes them (the compiler's messages count columns on these lines).
+TEST(BuiltinCpp, TokensStayApartAndInTheirColumns)
+{
+    Result r = preprocess("#define neg(x) -x\n#define E\n#define N 9\n"
+                          "neg(-1) -E- N+1 x+++y 3-3\n"
+                          "    indented = 1;\n"
+                          "\tE tabbed;\n");
+    EXPECT_NE(r.text.find("\n- -1 - - 9 +1 x+++y 3-3\n    indented = 1;\n tabbed;\n"),
+              std::string::npos)
+        << r.text;
+}
+
 TEST(BuiltinCpp, IfArithmetic)
 {
     // Each expression is true.
