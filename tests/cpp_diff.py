@@ -8,8 +8,8 @@ of the same lines of the same files, succeed or fail alike, and with
 --objects the objects that `c32 -c` makes from both must be the same.
 
 --full preprocesses each header alone under -std=c99 and -D_GNU_SOURCE
-too.  --some-objects compares the objects of the examples, Lua and the header
-programs only (the test corpus's programs are small).
+too.  --some-objects compares the objects of the examples, of Lua (onelua.c,
+all of it in one) and of the header programs under one option at most.
 
 usage: cpp_diff.py C32 SOURCE_DIR [--objects | --some-objects] [--full] [--jobs N] [--verbose]"""
 
@@ -106,7 +106,8 @@ def compare(c32, case, objects, tmp):
     """None when the two agree on CASE (a file, its options, its directory);
     else what differs."""
     path, options, cwd, group = case
-    objects = objects == "all" or (objects == "some" and group != "tests")
+    objects = objects == "all" or (objects == "some" and (
+        group == "examples" or path == "onelua.c" or (group == "headers" and len(options) < 2)))
     sys_run = run([c32, "--cpp=system", "-E"] + options + [path], cwd)
     own_run = run([c32, "--cpp=builtin", "-E"] + options + [path], cwd)
     if (sys_run[0] == 0) != (own_run[0] == 0):
