@@ -135,6 +135,10 @@ struct Dir {
 
 struct Fatal {};
 
+/* How deep macro arguments and #if expressions may nest: deeper ones get
+   an error, not an overflow of the stack. */
+const int MAX_NESTING = 1000;
+
 /* How long the punctuator at S (AVAIL bytes) is, or 0: the longest of
    C's, digraphs included. */
 size_t punct_length(const char *s, size_t avail)
@@ -261,6 +265,7 @@ private:
     std::vector<Dir> search;
     size_t bracket_start = 0;
     bool in_if = false;
+    int expand_depth = 0;
     bool cpp_comments = true;
     bool strict = false;  /* -std=cNN, not gnuNN */
     bool trigraphs = false;
@@ -1016,6 +1021,15 @@ bool Preprocessor::collect_args(const Macro &m, const Tok &name,
 
 std::vector<Tok> Preprocessor::expand_list(const std::vector<Tok> &toks)
 {
+    /* Each argument being expanded holds frames of its own. */
+    struct DEPTH {
+        int &n;
+        explicit DEPTH(int &k) : n(k) { n++; }
+        ~DEPTH() { n--; }
+    } depth(expand_depth);
+    if (expand_depth > MAX_NESTING)
+        fatal_at(toks.empty() ? Tok() : toks[0],
+                 "macro arguments nested more than " + std::to_string(MAX_NESTING) + " deep");
     Tok end;
     if (!toks.empty()) {
         end = toks.back();
@@ -1415,6 +1429,21 @@ private:
     std::function<void(const Tok &, const std::string &)> error;
     size_t k = 0;
     int skip = 0;
+    int depth = 0;
+
+    /* Counts the recursion of cond and unary; FALSE past the limit. */
+    struct DEPTH {
+        int &n;
+        explicit DEPTH(int &k) : n(k) { n++; }
+        ~DEPTH() { n--; }
+    };
+    bool too_deep()
+    {
+        if (depth <= MAX_NESTING)
+            return false;
+        fail(last(), "#if expression nested more than " + std::to_string(MAX_NESTING) + " deep");
+        return true;
+    }
 
     void fail(const Tok &t, const std::string &msg)
     {
@@ -1439,6 +1468,9 @@ private:
     }
     Value cond()
     {
+        DEPTH d(depth);
+        if (too_deep())
+            return Value{0, false};
         Value c = lor();
         if (failed || !at("?"))
             return c;
@@ -1617,6 +1649,9 @@ private:
     }
     Value unary()
     {
+        DEPTH d(depth);
+        if (too_deep())
+            return Value{0, false};
         if (k >= toks.size()) {
             fail(last(), toks.empty() ? "#if with no expression"
                                       : "operator '" + last().text + "' has no right operand");

@@ -370,6 +370,20 @@ TEST(BuiltinCpp, Messages)
         EXPECT_EQ(r.status, c.status) << c.source;
         EXPECT_EQ(r.messages, c.message) << c.source;
     }
+    // Nesting too deep for the stack is an error, not a crash.
+    std::string deep = "#define f(x) x\n";
+    for (int k = 0; k < 5000; k++)
+        deep += "f(";
+    Result r = preprocess(deep + "1" + std::string(5000, ')') + "\n#if " + std::string(5000, '(') +
+                          "1" + std::string(5000, ')') + "\n#endif\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.messages.find("fatal error: macro arguments nested more than 1000 deep"),
+              std::string::npos)
+        << r.messages;
+    r = preprocess("#if " + std::string(5000, '(') + "1" + std::string(5000, ')') + "\n#endif\n");
+    EXPECT_NE(r.messages.find("error: #if expression nested more than 1000 deep"),
+              std::string::npos)
+        << r.messages;
     // -w drops the warnings, -Werror makes them fail.
     EXPECT_EQ(preprocess("#warning w\n", {"-w"}).messages, "");
     EXPECT_EQ(preprocess("#warning w\n", {"-Werror"}).status, 1);
