@@ -27,6 +27,7 @@
 
 #include "assembler.h"
 #include "codemap.h"
+#include "cpp.h"
 #include "diagnostics.h"
 #include "files.h"
 #include "options.h"
@@ -51,8 +52,8 @@ static void print_help()
         "       c32 [options] --run file... [options] [--] [argument...]\n"
         "       c32 [options] --explain file.c... [-o page.html]\n"
         "\n"
-        "Preprocesses C files (.c; - is standard input) with the C compiler's\n"
-        "preprocessor and c32's headers, compiles them into 32-bit x86 assembly,\n"
+        "Preprocesses C files (.c; - is standard input) with c32's preprocessor\n"
+        "and headers, compiles them into 32-bit x86 assembly,\n"
         "assembles that with its own assembler and links the objects with\n"
         "libtestsupport.a and the C library.  Files ending in .s are assembled\n"
         "with gcc -m32, files ending in .o or .a are linked as they are.\n"
@@ -109,6 +110,10 @@ static void print_help()
         "  --as=builtin\n"
         "              assemble the .s files with c32's own assembler too (it knows\n"
         "              the instructions and directives that c32 writes)\n"
+        "  --cpp=system\n"
+        "              preprocess with the C compiler's preprocessor (by default\n"
+        "              c32's own, --cpp=builtin, does it in process; the C\n"
+        "              compiler's still does for -M, -MD, -dM, -C and the like)\n"
         "  --run       build a temporary executable and run it; the arguments after\n"
         "              the next -- (without one, after the input files) are passed\n"
         "              to the program, and c32 exits with its status\n"
@@ -234,8 +239,8 @@ static std::vector<std::string> deps_flags(const OPTIONS &opt, const INPUT &in)
 /* Starts the preprocessor on IN with its output into OUT_FD; pid -1 after
    saying why it could not start.  For "-" it reads a copy of standard
    input: in its own process group it may not read the terminal. */
-static HELD_CHILD start_preprocessor(const TOOLS &tools, const OPTIONS &opt, const INPUT &in,
-                                     int out_fd)
+static std::vector<std::string> preprocessor_command(const TOOLS &tools, const OPTIONS &opt,
+                                                     const INPUT &in)
 {
     std::vector<std::string> flags = opt.cpp_options;
     if (opt.no_warnings)
@@ -244,12 +249,17 @@ static HELD_CHILD start_preprocessor(const TOOLS &tools, const OPTIONS &opt, con
         flags.push_back("-Werror");
     std::vector<std::string> deps = deps_flags(opt, in);
     flags.insert(flags.end(), deps.begin(), deps.end());
+    return tc_command(TC_PREPROCESS, tools, "", {fl_operand(in.name)}, flags);
+}
+
+static HELD_CHILD start_preprocessor(const TOOLS &tools, const OPTIONS &opt, const INPUT &in,
+                                     int out_fd)
+{
     int in_fd = in.name == "-" ? fl_standard_input_copy() : -1;
     if (in.name == "-" && in_fd < 0)
         return HELD_CHILD{-1, -1};
     HELD_CHILD pp = {-1, pr_message_file()};
-    pp.pid = pr_spawn(tc_command(TC_PREPROCESS, tools, "", {fl_operand(in.name)}, flags), in_fd,
-                      out_fd, pp.messages);
+    pp.pid = pr_spawn(preprocessor_command(tools, opt, in), in_fd, out_fd, pp.messages);
     if (pp.pid < 0) {
         dg_say("cannot run %s: %s", tools.cc.c_str(), strerror(errno));
         pr_take_messages(pp.messages);
@@ -273,11 +283,39 @@ static bool preprocessor_done(const TOOLS &tools, const INPUT &in, HELD_CHILD &p
     return false;
 }
 
+/* --cpp=builtin: preprocesses IN into TEXT in process, with the command
+   line that the C compiler's preprocessor would get; FALSE in HANDLED when
+   that holds an option that only the C compiler's knows (-M, -dM, ...). */
+static bool builtin_preprocess(const TOOLS &tools, const OPTIONS &opt, const INPUT &in,
+                               std::string &text, bool &handled)
+{
+    std::vector<std::string> argv = preprocessor_command(tools, opt, in);
+    std::string why;
+    handled = opt.builtin_cpp && cpp_supports(argv, why);
+    if (!handled)
+        return false;
+    if (opt.verbose)
+        dg_show_command(argv);
+    int in_fd = in.name == "-" ? fl_standard_input_copy() : -1;
+    if (in.name == "-" && in_fd < 0)
+        return false;
+    std::string messages;
+    int status = cpp_run(argv, in_fd, text, messages);
+    close_fds({in_fd});
+    dg_show(messages);
+    if (status != 0 && messages.empty())
+        report_step(op_display_name(in), "preprocessor", status << 8, false);
+    return status == 0;
+}
+
 /* Preprocesses IN into TEXT, in memory: a full temporary directory stops
    only what must be written there. */
 static bool preprocess_to_memory(const TOOLS &tools, const OPTIONS &opt, const INPUT &in,
                                  std::string &text)
 {
+    bool handled, ok = builtin_preprocess(tools, opt, in, text, handled);
+    if (handled)
+        return ok;
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
         dg_say("cannot make a pipe: %s", strerror(errno));
@@ -306,11 +344,21 @@ static bool preprocess_file(const TOOLS &tools, const OPTIONS &opt, INPUT &in, s
 {
     in.pp_path = fl_temp_path(std::to_string(index) + ".i");
     name_deps_file(opt, in, index);
+    std::string text;
+    bool handled, done = builtin_preprocess(tools, opt, in, text, handled);
     int out = open(in.pp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (out < 0) {
         dg_say("%s: cannot write the preprocessed text in %s: %s", in.name.c_str(),
                fl_temp_base().c_str(), strerror(errno));
         return false;
+    }
+    if (handled) {
+        bool written = done && fl_write_all(out, text.data(), text.size());
+        if (done && !written)
+            dg_say("%s: cannot write the preprocessed text in %s: %s", in.name.c_str(),
+                   fl_temp_base().c_str(), strerror(errno));
+        close(out);
+        return written;
     }
     HELD_CHILD pp = start_preprocessor(tools, opt, in, out);
     close(out);

@@ -574,6 +574,10 @@ static bool parse_word_option(PARSE &p, const std::string &arg)
         opt.run = true;
     else if (arg == "--as=gnu" || arg == "--as=builtin")
         opt.assembler = arg == "--as=gnu" ? AS_GNU : AS_BUILTIN;
+    else if (arg == "--cpp=builtin" || arg == "--cpp=system")
+        opt.builtin_cpp = arg == "--cpp=builtin";
+    else if (arg.compare(0, 6, "--cpp=") == 0)
+        refuse(opt, "unknown preprocessor '" + arg.substr(6) + "' (--cpp=builtin or --cpp=system)");
     else if (arg.compare(0, 5, "--as=") == 0)
         refuse(opt, "unknown assembler '" + arg.substr(5) + "' (--as=builtin or --as=gnu)");
     else if (arg == "--explain" || arg == "--explain-compare") {
@@ -777,6 +781,7 @@ OPTIONS op_parse(const std::vector<std::string> &args)
     p.language = IN_UNKNOWN;
     p.opt.show_caret = true;
     p.opt.color = 2;
+    p.opt.builtin_cpp = true;
     read_arguments(p, args);
     p.opt.cpp_options.insert(p.opt.cpp_options.begin(), p.standard_flags.begin(),
                              p.standard_flags.end());

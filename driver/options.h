@@ -85,6 +85,8 @@ struct OPTIONS {
     bool strict;              /* --strict: the specified language (compiler) */
     bool run;                 /* --run: run the program built */
     ASSEMBLER_CHOICE assembler;  /* --as= */
+    bool builtin_cpp;         /* c32's own preprocessor (cpp.h), the default;
+                                 --cpp=system: the C compiler's */
     bool explain;             /* --explain: write a page of the source beside
                                  its assembly (NAME.html), build nothing */
     bool explain_compare;     /* --explain-compare: and a second column, the

@@ -838,17 +838,20 @@ CASES = [
      {"tty.c": TERMINAL_C}, ["--run", "tty.c"],
      dict(tty="x\n", signal="INT", rc=128 + signal.SIGINT, made=["pid"], out="read x\n",
           err=[r"c32: tty\.c: killed by signal"])),
-    # A step that fails without a message: c32 says which and how.
-    ("the preprocessor fails silently (C32_CC=false)", {"lib.c": LIB_C}, ["-S", "lib.c"],
+    # A step that fails without a message: c32 says which and how (the
+    # C compiler's preprocessor: --cpp=system).
+    ("the preprocessor fails silently (C32_CC=false)", {"lib.c": LIB_C},
+     ["--cpp=system", "-S", "lib.c"],
      dict(rc=1, env={"C32_CC": "false"},
           err=[r"c32: lib\.c: the preprocessor stopped with exit status 1$"])),
     *[("a step fails: %s" % what, dict(fixtures, cc=(STEP_CC % (step, command), 0o755)), args,
        dict(rc=1, env={"C32_CC": "./cc"}, err=err))
       for what, fixtures, args, step, command, err in [
-          ("the preprocessor silently", {"lib.c": LIB_C}, ["-S", "lib.c"], "-E*", "exit 3",
+          ("the preprocessor silently", {"lib.c": LIB_C}, ["--cpp=system", "-S", "lib.c"],
+           "-E*", "exit 3",
            [r"c32: lib\.c: the preprocessor stopped with exit status 3$"]),
-          ("the preprocessor, saying why: nothing added", {"lib.c": LIB_C}, ["-S", "lib.c"],
-           "-E*", "echo 'cc: no' >&2; exit 3", [r"cc: no$"]),
+          ("the preprocessor, saying why: nothing added", {"lib.c": LIB_C},
+           ["--cpp=system", "-S", "lib.c"], "-E*", "echo 'cc: no' >&2; exit 3", [r"cc: no$"]),
           ("the assembler of a C file silently", {"lib.c": LIB_C}, ["--as=gnu", "-c", "lib.c"],
            "*' -c '*", "exit 3",
            [r"c32: lib\.c: the assembler stopped with exit status 3$",
