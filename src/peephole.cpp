@@ -817,6 +817,8 @@ private:
     bool slot_dies(size_t j, int off, int width, size_t end) const;
     bool try_fp_keep(size_t i, size_t end);
     bool try_fp_round(size_t i, size_t end);
+    /* calls */
+    void align_calls();
 };
 
 void Function::parse(const std::string &text)
@@ -2517,6 +2519,198 @@ bool Function::try_fp_round(size_t i, size_t end)
     return false;
 }
 
+/* ---- calls aligned at compile time ----
+
+   The back end aligns %esp for every call at run time: it saves %esp in
+   a word below it, rounds down to 16 ("movl %esp, %eax; subl $4, %esp;
+   andl $-16, %esp; movl %eax, (%esp)"), reserves the argument area
+   ("subl $S, %esp") and after the call loads the saved word back
+   ("movl (%esp), %ecx; movl %ecx, %esp", or "movl (%esp), %esp").
+   Where %esp modulo 16 is known before the sequence, a constant padding
+   P does the same: "subl $P+S, %esp" and, at the end, "addl $P, %esp"
+   folded into the "addl" that closes the area.  %esp modulo 16 comes
+   from a forward dataflow over the function: the caller's call leaves
+   it at 12 at the entry (%ebp, after "pushl %ebp", at 8: main too, as
+   the C library calls it aligned), pushes, pops and constant steps move
+   it, an "andl $-16" or a load of a saved word (which gives back the
+   value before the matching sequence) sets it, and "leal N(%ebp)" puts
+   it at %ebp's alignment plus N.  Anything else that writes %esp makes
+   it unknown, and so does a label reached with two values. */
+
+bool text_is(const Insn &in, const char *t)
+{
+    return in.kind == Insn::OP && in.text == t;
+}
+
+void Function::align_calls()
+{
+    size_t n = code.size();
+    std::vector<size_t> ops;  /* the instructions, in order */
+    for (size_t i = 0; i < n; i++)
+        if (code[i].kind == Insn::OP)
+            ops.push_back(i);
+    /* the sequences, paired like parentheses: open[k] is the position
+       in ops of the "movl %esp, %eax" that the load at ops[k] undoes */
+    const size_t NONE = (size_t) -1;
+    std::vector<size_t> opened(ops.size(), NONE);
+    std::vector<char> is_open(ops.size(), 0);
+    std::vector<size_t> stack;
+    bool any = false;
+    for (size_t k = 0; k < ops.size(); k++) {
+        const Insn &c = code[ops[k]];
+        if (k + 4 < ops.size() && text_is(c, "\tmovl\t%esp, %eax")
+            && text_is(code[ops[k + 1]], "\tsubl\t$4, %esp")
+            && text_is(code[ops[k + 2]], "\tandl\t$-16, %esp")
+            && text_is(code[ops[k + 3]], "\tmovl\t%eax, (%esp)")) {
+            int step;
+            if (!esp_step(code[ops[k + 4]], step) || step > 0 || (-step) % 16 != 0)
+                return;
+            is_open[k] = 1;
+            stack.push_back(k);
+            any = true;
+            continue;
+        }
+        bool close = text_is(c, "\tmovl\t(%esp), %esp")
+                     || (text_is(c, "\tmovl\t%ecx, %esp") && k > 0
+                         && text_is(code[ops[k - 1]], "\tmovl\t(%esp), %ecx"));
+        if (close) {
+            if (stack.empty())
+                return;
+            opened[k] = stack.back();
+            stack.pop_back();
+        }
+    }
+    if (!any || !stack.empty())
+        return;
+    /* the dataflow: the value before each instruction, -2 not reached,
+       -1 unknown */
+    const int UNSEEN = -2, UNKNOWN = -1;
+    auto merge = [](int a, int b) {
+        if (a == UNSEEN)
+            return b;
+        if (b == UNSEEN || a == b)
+            return a;
+        return UNKNOWN;
+    };
+    std::vector<int> before(ops.size(), UNSEEN);
+    std::unordered_map<std::string, int> at_label;
+    int ebp_mod = UNKNOWN;
+    bool stable = false;
+    for (int pass = 0; pass < 20 && !stable; pass++) {
+        stable = true;
+        int s = 12;  /* after the caller's call */
+        size_t k = 0;
+        for (size_t i = 0; i < n; i++) {
+            Insn &c = code[i];
+            if (c.kind == Insn::LABEL) {
+                auto t = at_label.find(c.op);
+                if (t != at_label.end())
+                    s = merge(s, t->second);
+                continue;
+            }
+            if (c.kind != Insn::OP)
+                continue;
+            int m = merge(before[k], s);
+            if (m != before[k]) {
+                before[k] = m;
+                stable = false;
+            }
+            s = m;
+            Info f = describe(c);
+            int step;
+            if (s == UNSEEN) {
+                /* not reached (yet) */
+            } else if (opened[k] != NONE) {
+                s = before[opened[k]];
+            } else if (f.barrier) {
+                if (f.jump)
+                    return;  /* an indirect jump: any label may follow */
+                s = UNKNOWN;
+            } else if (s == UNKNOWN) {
+                /* an "andl $-16, %esp" may make it known again */
+                if (text_is(c, "\tandl\t$-16, %esp"))
+                    s = 0;
+            } else if (esp_step(c, step)) {
+                s = ((s + step) % 16 + 16) % 16;
+            } else if (text_is(c, "\tandl\t$-16, %esp")) {
+                s = 0;
+            } else if (text_is(c, "\tmovl\t%esp, %ebp")) {
+                ebp_mod = s;
+            } else if (c.op == "leal" && c.ops.size() == 2 && c.ops[1].is_reg(ESP)
+                       && c.ops[0].kind == Operand::MEM && c.ops[0].sym.empty()
+                       && c.ops[0].index < 0
+                       && (c.ops[0].base == ESP || c.ops[0].base == EBP)) {
+                int from = c.ops[0].base == ESP ? s : ebp_mod;
+                s = from < 0 ? UNKNOWN : (int) (((from + c.ops[0].value) % 16 + 16) % 16);
+            } else if (f.esp == Info::ESP_ADD) {
+                s = ((s + f.esp_add) % 16 + 16) % 16;
+            } else if (f.call || f.ret || f.jump) {
+                /* a call leaves %esp as it was (or 4 bytes higher for a
+                   result through a pointer, until the area is closed) */
+            } else if (f.esp == Info::ESP_RESET || (f.def & reg_lanes(ESP, 4, false))
+                       || c.op == "andl") {
+                s = UNKNOWN;
+            }
+            if (f.jump && !f.barrier) {
+                const std::string &l = c.ops[0].sym;
+                auto t = at_label.find(l);
+                int v = t == at_label.end() ? s : merge(t->second, s);
+                if (t == at_label.end() || t->second != v) {
+                    at_label[l] = v;
+                    stable = false;
+                }
+            }
+            if ((f.jump && !f.cond) || f.ret)
+                s = UNSEEN;
+            k++;
+        }
+    }
+    if (!stable)
+        return;
+    /* the rewriting: an area whose call reads the saved word (a function
+       that returns twice keeps a copy of it) stays as it is */
+    std::vector<size_t> pad(ops.size(), NONE);
+    for (size_t k = 0; k < ops.size(); k++)
+        if (is_open[k] && before[k] >= 0 && before[k] % 4 == 0)
+            pad[k] = (size_t) before[k];
+    for (size_t k = 0; k < ops.size(); k++) {
+        if (opened[k] == NONE || pad[opened[k]] == NONE)
+            continue;
+        size_t o = opened[k];
+        bool copies = false;
+        for (size_t j = o; j < k && !copies; j++)
+            copies = text_is(code[ops[j]], "\tmovl\t%ecx, -4(%ebp)");
+        if (copies)
+            continue;
+        long p = (long) pad[o];
+        Insn &area = code[ops[o + 4]];
+        area.ops[0].value += p;
+        area.changed = true;
+        for (size_t j = o + 1; j < o + 4; j++)
+            code[ops[j]].kind = Insn::DELETED;
+        /* the close: the load (and "movl (%esp), %ecx" before it) goes,
+           its padding joins the "addl" before */
+        size_t first = text_is(code[ops[k]], "\tmovl\t%ecx, %esp") ? k - 1 : k;
+        int step;
+        if (p != 0 && first > 0 && esp_step(code[ops[first - 1]], step) && step > 0) {
+            code[ops[first - 1]].ops[0].value += p;
+            code[ops[first - 1]].changed = true;
+            p = 0;
+        }
+        for (size_t j = first; j < k; j++)
+            code[ops[j]].kind = Insn::DELETED;
+        Insn &last = code[ops[k]];
+        if (p == 0) {
+            last.kind = Insn::DELETED;
+        } else {
+            Insn lea;
+            parse_line("\tleal\t" + std::to_string(p) + "(%esp), %esp", lea);
+            lea.notes = last.notes;
+            last = lea;
+        }
+    }
+}
+
 /* The rules start at instructions of [begin, body); the block's last
    instruction, at last - 1, may be a jump that try_fuse changes. */
 bool Function::local_rules(size_t begin, size_t body, size_t last)
@@ -2540,6 +2734,7 @@ bool Function::local_rules(size_t begin, size_t body, size_t last)
 
 void Function::optimize()
 {
+    align_calls();
     for (int round = 0; round < 20; round++) {
         changed_any = false;
         compute_liveness();
