@@ -61,7 +61,8 @@ static void expand_word(std::vector<std::string> &argv, const std::string &word,
             for (size_t k = 0; k < predefined_count; k++)
                 if (!predefined_macros[k].gnu_only || tools.gnu_names)
                     argv.push_back(std::string("-D") + predefined_macros[k].name + "="
-                                   + predefined_macros[k].value);
+                                   + predefined_value(predefined_macros[k],
+                                                      tools.level != "-O0"));
         }
     }
     else if (word == "$flags")

@@ -811,9 +811,11 @@ private:
     bool try_scale(size_t i);
     bool try_address(size_t i, size_t end);
     bool try_update(size_t i, size_t end);
+    bool try_steps(size_t i, size_t end);
     /* x87 */
     std::vector<int> fp_depth;  /* the x87 stack's depth before each instruction, -1 unknown */
     void compute_fp_depth();
+    bool call_leaves_result(size_t i) const;
     bool slot_dies(size_t j, int off, int width, size_t end) const;
     bool try_fp_keep(size_t i, size_t end);
     bool try_fp_round(size_t i, size_t end);
@@ -2177,6 +2179,30 @@ bool Function::try_update(size_t i, size_t end)
 
 /* An x87 instruction's change of the stack's depth and how many of the
    registers on top it reads or writes; false for one not described. */
+/* Two constant steps of %esp in a row are one ("addl $16, %esp; subl $8,
+   %esp" is "addl $8, %esp"), or none when they cancel; the flags that
+   they set must be dead. */
+bool Function::try_steps(size_t i, size_t end)
+{
+    int a, b;
+    if (!esp_step(code[i], a) || (live_out[i] & FLAGS))
+        return false;
+    size_t j = next_op(i, end);
+    if (j >= end || !esp_step(code[j], b) || (live_out[j] & FLAGS))
+        return false;
+    int sum = a + b;
+    remove(i);
+    if (sum == 0) {
+        remove(j);
+    } else {
+        code[j].op = sum < 0 ? "subl" : "addl";
+        code[j].ops[0].value = sum < 0 ? -sum : sum;
+        refresh(j);
+    }
+    touched = j;
+    return true;
+}
+
 bool fp_effect(const Insn &in, int &change, int &reach)
 {
     const std::string &op = in.op;
@@ -2255,6 +2281,23 @@ bool fp_effect(const Insn &in, int &change, int &reach)
     return false;
 }
 
+/* Whether the x87 instruction after a call, before the next label, pops
+   a value: the call's result. */
+bool Function::call_leaves_result(size_t i) const
+{
+    for (size_t k = i + 1; k < code.size(); k++) {
+        const Insn &c = code[k];
+        if (c.kind == Insn::LABEL || c.kind == Insn::DIRECTIVE)
+            return false;
+        if (c.kind != Insn::OP || c.op[0] != 'f')
+            continue;
+        int change, reach;
+        return fp_effect(c, change, reach) && change == -1 && reach == 1
+               && starts(c.op, "fstp");
+    }
+    return false;
+}
+
 /* The x87 depth before every instruction: 0 at the function's start,
    carried along the code and through jumps; a label reached with two
    depths, an indirect jump or an undescribed x87 instruction make the
@@ -2292,9 +2335,13 @@ void Function::compute_fp_depth()
                 else
                     d += change;
             }
-            /* a call may leave its result on the x87 stack */
-            if (f.barrier || f.call)
+            /* the x87 stack is empty at a call; the callee may leave its
+               result there, which the back end pops (into a slot) before
+               any other x87 instruction */
+            if (f.barrier)
                 d = -1;
+            else if (f.call)
+                d = call_leaves_result(i) ? 1 : 0;
             if (f.jump && !f.barrier && d >= 0) {
                 const std::string &l = in.ops[0].sym;
                 auto t = at_label.find(l);
@@ -2325,6 +2372,9 @@ bool Function::slot_dies(size_t j, int off, int width, size_t end) const
         const Info &g = info[k];
         if (c.kind != Insn::OP)
             continue;
+        /* the frame goes */
+        if ((c.op == "leave" && c.ops.empty()) || (g.ret && !g.barrier))
+            return true;
         if (g.barrier || g.call || g.ret || g.jump || slot_reach[k] || resets_esp(c, g))
             return false;
         for (int m = 0; m < g.nmem; m++) {
@@ -2360,25 +2410,6 @@ bool Function::slot_dies(size_t j, int off, int width, size_t end) const
     return false;
 }
 
-/* Whether the x87 top before instruction i holds a double exactly: it
-   was loaded from a double, a float or a 32-bit integer, or a constant
-   0 or 1, by the closest x87 instruction before i in the block. */
-bool fp_top_exact(const std::vector<Insn> &code, size_t begin, size_t i)
-{
-    for (size_t k = i; k-- > begin;) {
-        const Insn &c = code[k];
-        if (c.kind == Insn::LABEL || c.kind == Insn::DIRECTIVE)
-            return false;
-        if (c.kind != Insn::OP)
-            continue;
-        if (c.op[0] != 'f')
-            continue;
-        return c.op == "fldl" || c.op == "flds" || c.op == "fildl" || c.op == "filds"
-               || c.op == "fld1" || c.op == "fldz";
-    }
-    return false;
-}
-
 bool is_slot(const Operand &o)
 {
     return o.kind == Operand::MEM && o.base == ESP && o.index < 0 && o.sym.empty() && !o.star;
@@ -2391,8 +2422,7 @@ bool is_slot(const Operand &o)
 bool Function::try_fp_keep(size_t i, size_t end)
 {
     Insn &st = code[i];
-    if (st.op != "fstpl" || st.ops.size() != 1 || !is_slot(st.ops[0]) || fp_depth[i] < 1
-        || !fp_top_exact(code, 0, i))
+    if (st.op != "fstpl" || st.ops.size() != 1 || !is_slot(st.ops[0]) || fp_depth[i] < 1)
         return false;
     /* the closest x87 instruction before i must be in the block */
     int off = (int) st.ops[0].value, delta = 0;
@@ -2722,7 +2752,7 @@ bool Function::local_rules(size_t begin, size_t body, size_t last)
         touched = i;
         if (try_fuse(i, last) || try_pair(i, body) || try_combine(i, body)
             || try_extend_twice(i, body) || try_commute(i, body) || try_promote(i, body)
-            || try_scale(i) || try_address(i, body) || try_update(i, body)
+            || try_scale(i) || try_address(i, body) || try_update(i, body) || try_steps(i, body)
             || try_fp_keep(i, body) || try_fp_round(i, body)
             || try_dead_code(i)) {
             changed = true;

@@ -126,22 +126,57 @@ const RuleCase cases[] = {
     {"no update in place when the new value is read after",
      "\tmovl\t-8(%ebp), %eax\n\taddl\t$1, %eax\n\tmovl\t%eax, -8(%ebp)\n\tmovl\t%eax, g\n",
      nullptr},
-    {"x87: exact doubles stay on the stack, a product is still rounded, the sum is not",
+    {"x87: intermediates stay on the stack in long double, a product as well as a sum",
      "f:\n\tsubl\t$8, %esp\n\tfldl\ta\n\tfstpl\t(%esp)\n\tsubl\t$8, %esp\n\tfldl\tb\n"
      "\tfstpl\t(%esp)\n\tsubl\t$8, %esp\n\tfldl\tc\n\tfstpl\t(%esp)\n"
      "\tfldl\t8(%esp)\n\tfldl\t(%esp)\n\taddl\t$8, %esp\n\tfmulp\t%st, %st(1)\n\tfstpl\t(%esp)\n"
      "\tfldl\t8(%esp)\n\tfldl\t(%esp)\n\taddl\t$8, %esp\n\tfaddp\t%st, %st(1)\n\tfstpl\t(%esp)\n"
      "\tfldl\t(%esp)\n\taddl\t$8, %esp\n\tfstpl\tg\n",
-     "f:\n\tfldl\ta\n\tsubl\t$8, %esp\n\tfldl\tb\n\tfldl\tc\n\tfmulp\t%st, %st(1)\n"
-     "\tfstpl\t(%esp)\n\tfldl\t(%esp)\n\taddl\t$8, %esp\n\tfaddp\t%st, %st(1)\n\tfstpl\tg\n"},
-    {"x87: a rounded sum read as a float keeps its rounding to double",
+     "f:\n\tfldl\ta\n\tfldl\tb\n\tfldl\tc\n\tfmulp\t%st, %st(1)\n\tfaddp\t%st, %st(1)\n"
+     "\tfstpl\tg\n"},
+    {"x87: a sum read as a float is rounded once, to float",
      "f:\n\tfldl\ta\n\tfaddl\tb\n\tsubl\t$8, %esp\n\tfstpl\t(%esp)\n\tfldl\t(%esp)\n"
      "\taddl\t$8, %esp\n\tfstps\tg\n",
-     nullptr},
+     "f:\n\tfldl\ta\n\tfaddl\tb\n\tfstps\tg\n"},
+    {"x87: a returned product is not rounded through its slot",
+     "f:\n\tpushl\t%ebp\n\tmovl\t%esp, %ebp\n\tsubl\t$8, %esp\n\tfldl\ta\n\tfmull\tb\n"
+     "\tfstpl\t(%esp)\n\tfldl\t(%esp)\n\tleave\n\tret\n",
+     "f:\n\tpushl\t%ebp\n\tmovl\t%esp, %ebp\n\tfldl\ta\n\tfmull\tb\n\tleave\n\tret\n"},
+    {"x87: the result of a call is popped from the x87 stack, and the next sum kept there",
+     "f:\n\tcall\th\n\tsubl\t$8, %esp\n\tfstpl\t(%esp)\n\tfldl\t(%esp)\n\tfaddl\ta\n"
+     "\tfstpl\t(%esp)\n\tfldl\t(%esp)\n\taddl\t$8, %esp\n\tfstpl\tg\n",
+     "f:\n\tcall\th\n\tfaddl\ta\n\tfstpl\tg\n"},
     {"x87: no value is kept across a call",
      "f:\n\tfldl\ta\n\tsubl\t$8, %esp\n\tfstpl\t(%esp)\n\tcall\th\n\tfldl\t(%esp)\n"
      "\taddl\t$8, %esp\n\tfstpl\tg\n",
      nullptr},
+    {"a call aligns %esp by a constant where %esp modulo 16 is known (8 bytes here)",
+     "f:\n\tpushl\t%ebp\n\tmovl\t%esp, %ebp\n\tsubl\t$8, %esp\n\tsubl\t$8, %esp\n"
+     "\tmovl\t%esp, %eax\n\tsubl\t$4, %esp\n\tandl\t$-16, %esp\n\tmovl\t%eax, (%esp)\n\tsubl\t$16, %esp\n\tmovl\t$1, 0(%esp)\n\tcall\th\n\taddl\t$16, %esp\n\tmovl\t(%esp), %ecx\n\tmovl\t%ecx, %esp\n\tmovl\t%eax, g\n\tleave\n\tret\n",
+     "f:\n\tpushl\t%ebp\n\tmovl\t%esp, %ebp\n\tsubl\t$40, %esp\n\tmovl\t$1, 0(%esp)\n\tcall\th\n"
+     "\taddl\t$24, %esp\n\tmovl\t%eax, g\n\tleave\n\tret\n"},
+    {"a call after %esp is loaded from the frame keeps its alignment at run time",
+     "f:\n\tpushl\t%ebp\n\tmovl\t%esp, %ebp\n\tmovl\t-4(%ebp), %esp\n"
+     "\tmovl\t%esp, %eax\n\tsubl\t$4, %esp\n\tandl\t$-16, %esp\n\tmovl\t%eax, (%esp)\n\tsubl\t$16, %esp\n\tmovl\t$1, 0(%esp)\n\tcall\th\n\taddl\t$16, %esp\n\tmovl\t(%esp), %ecx\n\tmovl\t%ecx, %esp\n\tmovl\t%eax, g\n\tleave\n\tret\n",
+     "f:\n\tpushl\t%ebp\n\tmovl\t%esp, %ebp\n\tmovl\t-4(%ebp), %esp\n\tmovl\t%esp, %eax\n\tsubl\t$4, %esp\n"
+     "\tandl\t$-16, %esp\n\tmovl\t%eax, (%esp)\n\tsubl\t$16, %esp\n\tmovl\t$1, 0(%esp)\n"
+     "\tcall\th\n\taddl\t$16, %esp\n\tmovl\t(%esp), %esp\n\tmovl\t%eax, g\n\tleave\n\tret\n"},
+    {"a call where two paths meet with different depths keeps its alignment at run time",
+     "f:\n\tpushl\t%ebp\n\tmovl\t%esp, %ebp\n\tcmpl\t$0, 8(%ebp)\n\tje\t.L1\n\tsubl\t$8, %esp\n.L1:\n"
+     "\tmovl\t%esp, %eax\n\tsubl\t$4, %esp\n\tandl\t$-16, %esp\n\tmovl\t%eax, (%esp)\n\tsubl\t$16, %esp\n\tmovl\t$1, 0(%esp)\n\tcall\th\n\taddl\t$16, %esp\n\tmovl\t(%esp), %ecx\n\tmovl\t%ecx, %esp\n\tmovl\t%eax, g\n\tleave\n\tret\n",
+     "f:\n\tpushl\t%ebp\n\tmovl\t%esp, %ebp\n\tcmpl\t$0, 8(%ebp)\n\tje\t.L1\n\tsubl\t$8, %esp\n.L1:\n"
+     "\tmovl\t%esp, %eax\n\tsubl\t$4, %esp\n\tandl\t$-16, %esp\n\tmovl\t%eax, (%esp)\n"
+     "\tsubl\t$16, %esp\n\tmovl\t$1, 0(%esp)\n\tcall\th\n\taddl\t$16, %esp\n"
+     "\tmovl\t(%esp), %esp\n\tmovl\t%eax, g\n\tleave\n\tret\n"},
+    {"a call to a function that returns twice keeps its saved stack pointer",
+     "f:\n\tpushl\t%ebp\n\tmovl\t%esp, %ebp\n\tmovl\t%esp, %eax\n\tsubl\t$4, %esp\n\tandl\t$-16, %esp\n\tmovl\t%eax, (%esp)\n"
+     "\tsubl\t$16, %esp\n\tmovl\t16(%esp), %ecx\n\tmovl\t%ecx, -4(%ebp)\n\tcall\tsetjmp\n"
+     "\tmovl\t-4(%ebp), %ecx\n\tmovl\t%ecx, 16(%esp)\n\taddl\t$16, %esp\n"
+     "\tmovl\t(%esp), %ecx\n\tmovl\t%ecx, %esp\n\tmovl\t%eax, g\n\tleave\n\tret\n",
+     "f:\n\tpushl\t%ebp\n\tmovl\t%esp, %ebp\n\tmovl\t%esp, %eax\n\tsubl\t$4, %esp\n"
+     "\tandl\t$-16, %esp\n\tmovl\t%eax, (%esp)\n\tsubl\t$16, %esp\n\tmovl\t%eax, -4(%ebp)\n"
+     "\tcall\tsetjmp\n\tmovl\t-4(%ebp), %ecx\n\tmovl\t%ecx, 16(%esp)\n\taddl\t$16, %esp\n"
+     "\tmovl\t%ecx, %esp\n\tmovl\t%eax, g\n\tleave\n\tret\n"},
     {"comment lines go, line-number lines stay",
      "\t\t\t\t# b_push_const_int (1)\n #    7\n\tmovl\t$1, g\n",
      " #    7\n\tmovl\t$1, g\n"},
