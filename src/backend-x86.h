@@ -4,6 +4,7 @@
 #ifndef BACKEND_X86_H
 #define BACKEND_X86_H
 
+#include <vector>
 #include <cstddef>
 #include "defs.h"
 #include "types.h"
@@ -135,6 +136,12 @@ void b_cond_jump(TYPETAG type, B_COND cond, const char *label);
 /* Switch step: jump (optionally popping) when top op cmp_value holds. */
 void b_dispatch(B_ARITH_REL_OP op, TYPETAG type, long long cmp_value,
                 const char *label, BOOLEAN pop_on_jump);
+/* Whether a switch may dispatch through a table (the optimized code). */
+bool b_dispatch_tables(void);
+/* Switch through a table: pop the 32-bit top v and jump to
+   labels[v - low] when v - low < count as unsigned, else to otherwise. */
+void b_dispatch_table(long long low, const std::vector<const char *> &labels,
+                      const char *otherwise);
 /* [v] -> [v, v] */
 void b_duplicate(TYPETAG type);
 /* [a, b, c] -> [b, c, a]: the value under the top two comes up. */

@@ -39,6 +39,7 @@
    one (so volatile objects are read and written as often as before). */
 #include "peephole.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -769,10 +770,20 @@ bool esp_step(const Insn &in, int &step)
 
 /* ---- the function ---- */
 
+/* Whether the instruction is an indirect jump through a table ("jmp
+   *T(,%r,4)"), whose targets are among the labels its data lists. */
+bool is_table_jump(const Insn &in)
+{
+    return in.kind == Insn::OP && in.op == "jmp" && in.ops.size() == 1 && in.ops[0].star
+           && in.ops[0].kind == Operand::MEM && !in.ops[0].sym.empty() && in.ops[0].base < 0;
+}
+
+
 class Function {
 public:
     std::vector<Insn> code;
     std::string data;  /* lines in other sections, written after the code */
+    std::vector<std::string> listed;  /* the labels that data lists (".long L") */
     bool result_in_edx = true;
 
     void parse(const std::string &text);
@@ -872,6 +883,14 @@ void Function::parse(const std::string &text)
     }
     if (!data.empty())
         data += text_line;
+    for (size_t at = 0; (at = data.find("\t.long\t", at)) != std::string::npos;) {
+        at += 7;
+        size_t nl = data.find('\n', at);
+        std::string name = trim(data.substr(at, nl - at));
+        if (!name.empty() && (std::isalpha((unsigned char) name[0]) || name[0] == '.'
+                              || name[0] == '_'))
+            listed.push_back(name);
+    }
 }
 
 std::string Function::write() const
@@ -2338,6 +2357,15 @@ void Function::compute_fp_depth()
             /* the x87 stack is empty at a call; the callee may leave its
                result there, which the back end pops (into a slot) before
                any other x87 instruction */
+            if (is_table_jump(in) && d >= 0) {
+                for (const std::string &l : listed) {
+                    auto t = at_label.find(l);
+                    if (t != at_label.end() && t->second != d)
+                        bad[l] = 1;
+                    else
+                        at_label[l] = d;
+                }
+            }
             if (f.barrier)
                 d = -1;
             else if (f.call)
@@ -2653,8 +2681,18 @@ void Function::align_calls()
             } else if (opened[k] != NONE) {
                 s = before[opened[k]];
             } else if (f.barrier) {
-                if (f.jump)
+                if (f.jump && !is_table_jump(c))
                     return;  /* an indirect jump: any label may follow */
+                if (f.jump) {
+                    for (const std::string &l : listed) {
+                        auto t = at_label.find(l);
+                        int v = t == at_label.end() ? s : merge(t->second, s);
+                        if (t == at_label.end() || t->second != v) {
+                            at_label[l] = v;
+                            stable = false;
+                        }
+                    }
+                }
                 s = UNKNOWN;
             } else if (s == UNKNOWN) {
                 /* an "andl $-16, %esp" may make it known again */
