@@ -177,6 +177,24 @@ const RuleCase cases[] = {
      "\tandl\t$-16, %esp\n\tmovl\t%eax, (%esp)\n\tsubl\t$16, %esp\n\tmovl\t%eax, -4(%ebp)\n"
      "\tcall\tsetjmp\n\tmovl\t-4(%ebp), %ecx\n\tmovl\t%ecx, 16(%esp)\n\taddl\t$16, %esp\n"
      "\tmovl\t%ecx, %esp\n\tmovl\t%eax, g\n\tleave\n\tret\n"},
+    {"a call after a label of a jump table is aligned by the table jump's depth",
+     "f:\n\tpushl\t%ebp\n\tmovl\t%esp, %ebp\n\tsubl\t$8, %esp\n\tjmp\t*.LT(,%eax,4)\n"
+     "\t.section\t.rodata\n.LT:\n\t.long\t.L1\n\t.text\n.L1:\n"
+     "\tmovl\t%esp, %eax\n\tsubl\t$4, %esp\n\tandl\t$-16, %esp\n\tmovl\t%eax, (%esp)\n"
+     "\tsubl\t$16, %esp\n\tmovl\t$1, 0(%esp)\n\tcall\th\n\taddl\t$16, %esp\n"
+     "\tmovl\t(%esp), %ecx\n\tmovl\t%ecx, %esp\n\tmovl\t%eax, g\n\tleave\n\tret\n",
+     "f:\n\tpushl\t%ebp\n\tmovl\t%esp, %ebp\n\tsubl\t$8, %esp\n\tjmp\t*.LT(,%eax,4)\n.L1:\n"
+     "\tsubl\t$16, %esp\n\tmovl\t$1, 0(%esp)\n\tcall\th\n\taddl\t$16, %esp\n\tmovl\t%eax, g\n"
+     "\tleave\n\tret\n\t.section\t.rodata\n.LT:\n\t.long\t.L1\n\t.text\n"},
+    {"a call in a function with a jump to a register keeps its alignment at run time",
+     "f:\n\tpushl\t%ebp\n\tmovl\t%esp, %ebp\n\tsubl\t$8, %esp\n\tjmp\t*%ecx\n.L1:\n"
+     "\tmovl\t%esp, %eax\n\tsubl\t$4, %esp\n\tandl\t$-16, %esp\n\tmovl\t%eax, (%esp)\n"
+     "\tsubl\t$16, %esp\n\tmovl\t$1, 0(%esp)\n\tcall\th\n\taddl\t$16, %esp\n"
+     "\tmovl\t(%esp), %ecx\n\tmovl\t%ecx, %esp\n\tmovl\t%eax, g\n\tleave\n\tret\n",
+     "f:\n\tpushl\t%ebp\n\tmovl\t%esp, %ebp\n\tsubl\t$8, %esp\n\tjmp\t*%ecx\n.L1:\n"
+     "\tmovl\t%esp, %eax\n\tsubl\t$4, %esp\n\tandl\t$-16, %esp\n\tmovl\t%eax, (%esp)\n"
+     "\tsubl\t$16, %esp\n\tmovl\t$1, 0(%esp)\n\tcall\th\n\taddl\t$16, %esp\n"
+     "\tmovl\t(%esp), %esp\n\tmovl\t%eax, g\n\tleave\n\tret\n"},
     {"comment lines go, line-number lines stay",
      "\t\t\t\t# b_push_const_int (1)\n #    7\n\tmovl\t$1, g\n",
      " #    7\n\tmovl\t$1, g\n"},
