@@ -823,6 +823,8 @@ private:
     bool try_address(size_t i, size_t end);
     bool try_update(size_t i, size_t end);
     bool try_steps(size_t i, size_t end);
+    bool try_displace(size_t i, size_t end);
+    bool try_branch_over(size_t i);
     /* x87 */
     std::vector<int> fp_depth;  /* the x87 stack's depth before each instruction, -1 unknown */
     void compute_fp_depth();
@@ -2198,6 +2200,97 @@ bool Function::try_update(size_t i, size_t end)
 
 /* An x87 instruction's change of the stack's depth and how many of the
    registers on top it reads or writes; false for one not described. */
+/* "addl $c, %r" (or subl, or "leal c(%r), %r") followed by an
+   instruction that reads %r only as the base or index of its memory
+   operands, after which %r is dead or written again: the constant goes
+   into the displacements ("addl $8, %eax; movl (%eax), %ecx" is "movl
+   8(%eax), %ecx"). */
+bool Function::try_displace(size_t i, size_t end)
+{
+    Insn &in = code[i];
+    if (in.ops.size() != 2 || info[i].barrier || in.ops[1].kind != Operand::REG
+        || in.ops[1].size != 4)
+        return false;
+    int r = in.ops[1].reg;
+    long c;
+    if ((in.op == "addl" || in.op == "subl") && in.ops[0].kind == Operand::IMM
+        && in.ops[0].sym.empty() && !(live_out[i] & FLAGS))
+        c = in.op == "addl" ? in.ops[0].value : -in.ops[0].value;
+    else if (in.op == "leal" && in.ops[0].kind == Operand::MEM && in.ops[0].base == r
+             && in.ops[0].index < 0 && in.ops[0].sym.empty())
+        c = in.ops[0].value;
+    else
+        return false;
+    if (r == ESP || r == EBP)
+        return false;
+    size_t j = next_op(i, end);
+    if (j >= end || info[j].barrier || info[j].call || info[j].jump || info[j].ret)
+        return false;
+    Insn next = code[j];
+    bool used = false;
+    for (Operand &o : next.ops) {
+        if (o.kind == Operand::REG && o.reg == r)
+            return false;
+        if (o.kind != Operand::MEM || o.star)
+            continue;
+        if (o.base == r && o.index == r)
+            return false;
+        if (o.base == r) {
+            o.value += c;
+            used = true;
+        } else if (o.index == r) {
+            o.value += c * o.scale;
+            used = true;
+        }
+    }
+    if (!used)
+        return false;
+    next.changed = true;
+    Info g = describe(next);
+    Lanes lanes = reg_lanes(r, 4, false);
+    Lanes explicit_reads = 0;
+    for (const Operand &o : next.ops)
+        explicit_reads |= operand_reads(o);
+    if (g.barrier || (g.use & ~explicit_reads & lanes))
+        return false;  /* read otherwise too */
+    if ((live_out[j] & lanes) && (g.def & lanes) != lanes)
+        return false;  /* the sum is read after */
+    code[j] = next;
+    refresh(j);
+    remove(i);
+    touched = j;
+    return true;
+}
+
+/* "jCC L1; jmp L2; L1:" is "jNCC L2; L1:". */
+bool Function::try_branch_over(size_t i)
+{
+    Insn &a = code[i];
+    const Info &f = info[i];
+    if (!f.jump || !f.cond || f.barrier || a.ops.size() != 1)
+        return false;
+    size_t j = i + 1;
+    while (j < code.size() && code[j].kind == Insn::DELETED)
+        j++;
+    size_t k = j + 1;
+    while (k < code.size() && code[k].kind == Insn::DELETED)
+        k++;
+    if (k >= code.size() || code[j].kind != Insn::OP || code[k].kind != Insn::LABEL)
+        return false;
+    const Info &g = info[j];
+    if (code[j].op != "jmp" || g.barrier || code[k].op != a.ops[0].sym)
+        return false;
+    std::string cc = negated(a.op.substr(1));
+    if (cc.empty())
+        return false;
+    a.op = "j" + cc;
+    a.ops[0] = code[j].ops[0];
+    refresh(i);
+    remove(j);
+    touched = j;
+    return true;
+}
+
 /* Two constant steps of %esp in a row are one ("addl $16, %esp; subl $8,
    %esp" is "addl $8, %esp"), or none when they cancel; the flags that
    they set must be dead. */
@@ -2791,6 +2884,7 @@ bool Function::local_rules(size_t begin, size_t body, size_t last)
         if (try_fuse(i, last) || try_pair(i, body) || try_combine(i, body)
             || try_extend_twice(i, body) || try_commute(i, body) || try_promote(i, body)
             || try_scale(i) || try_address(i, body) || try_update(i, body) || try_steps(i, body)
+            || try_displace(i, body)
             || try_fp_keep(i, body) || try_fp_round(i, body)
             || try_dead_code(i)) {
             changed = true;
@@ -2841,6 +2935,9 @@ void Function::optimize()
             }
             begin = end;
         }
+        for (size_t i = 0; i < code.size(); i++)
+            if (code[i].kind == Insn::OP && try_branch_over(i))
+                changed_any = true;
         compact();
         if (!changed_any)
             break;

@@ -195,6 +195,16 @@ const RuleCase cases[] = {
      "\tmovl\t%esp, %eax\n\tsubl\t$4, %esp\n\tandl\t$-16, %esp\n\tmovl\t%eax, (%esp)\n"
      "\tsubl\t$16, %esp\n\tmovl\t$1, 0(%esp)\n\tcall\th\n\taddl\t$16, %esp\n"
      "\tmovl\t(%esp), %esp\n\tmovl\t%eax, g\n\tleave\n\tret\n"},
+    {"a constant added to a base register goes into the displacement",
+     "\tmovl\tp, %eax\n\taddl\t$8, %eax\n\tmovl\t(%eax), %ecx\n\tmovl\t%ecx, g\n",
+     "\tmovl\tp, %eax\n\tmovl\t8(%eax), %ecx\n\tmovl\t%ecx, g\n"},
+    {"no displacement when the sum is read after",
+     "\tmovl\tp, %eax\n\taddl\t$8, %eax\n\tmovl\t(%eax), %ecx\n\tmovl\t%ecx, g\n"
+     "\tmovl\t%eax, h\n",
+     nullptr},
+    {"a conditional jump over a jump is the negated jump",
+     "\tcmpl\t$0, g\n\tjge\t.L1\n\tjmp\t.L2\n.L1:\n\tmovl\t$1, h\n.L2:\n",
+     "\tcmpl\t$0, g\n\tjl\t.L2\n.L1:\n\tmovl\t$1, h\n.L2:\n"},
     {"comment lines go, line-number lines stay",
      "\t\t\t\t# b_push_const_int (1)\n #    7\n\tmovl\t$1, g\n",
      " #    7\n\tmovl\t$1, g\n"},
