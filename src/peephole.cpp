@@ -824,6 +824,7 @@ private:
     bool try_update(size_t i, size_t end);
     bool try_steps(size_t i, size_t end);
     bool try_displace(size_t i, size_t end);
+    bool try_roundtrip(size_t i, size_t end);
     bool try_branch_over(size_t i);
     /* x87 */
     std::vector<int> fp_depth;  /* the x87 stack's depth before each instruction, -1 unknown */
@@ -2262,6 +2263,49 @@ bool Function::try_displace(size_t i, size_t end)
     return true;
 }
 
+/* "movl %a, %b; OP X, %b; movl %b, %a" with %b dead after is "OP X, %a"
+   (X not %b): the operation done where its result goes. */
+bool Function::try_roundtrip(size_t i, size_t end)
+{
+    const Insn &in = code[i];
+    if (in.op != "movl" || in.ops.size() != 2 || in.ops[0].kind != Operand::REG
+        || in.ops[0].size != 4 || in.ops[1].kind != Operand::REG || in.ops[1].size != 4)
+        return false;
+    int a = in.ops[0].reg, b = in.ops[1].reg;
+    if (a == b || a == ESP || b == ESP || a == EBP || b == EBP)
+        return false;
+    size_t j = next_op(i, end);
+    size_t k = j < end ? next_op(j, end) : end;
+    if (k >= end)
+        return false;
+    Insn &op = code[j];
+    const Insn &back = code[k];
+    static const char *const ops[] = {"addl", "subl", "andl", "orl", "xorl", "imull",
+                                      "sall", "sarl", "shrl", nullptr};
+    bool known = false;
+    for (int n = 0; ops[n]; n++)
+        known = known || op.op == ops[n];
+    if (!known || op.ops.size() != 2 || !op.ops[1].is_reg(b) || info[j].barrier)
+        return false;
+    Lanes lb = reg_lanes(b, 4, false);
+    if (operand_reads(op.ops[0]) & lb)
+        return false;
+    /* the shifts take %cl or a constant */
+    if ((op.op == "sall" || op.op == "sarl" || op.op == "shrl")
+        && !(op.ops[0].kind == Operand::IMM
+             || (op.ops[0].kind == Operand::REG && op.ops[0].reg == ECX && op.ops[0].size == 1)))
+        return false;
+    if (back.op != "movl" || back.ops.size() != 2 || !back.ops[0].is_reg(b)
+        || !back.ops[1].is_reg(a) || (live_out[k] & lb))
+        return false;
+    op.ops[1].reg = a;
+    refresh(j);
+    remove(i);
+    remove(k);
+    touched = k;
+    return true;
+}
+
 /* "jCC L1; jmp L2; L1:" is "jNCC L2; L1:". */
 bool Function::try_branch_over(size_t i)
 {
@@ -2884,7 +2928,7 @@ bool Function::local_rules(size_t begin, size_t body, size_t last)
         if (try_fuse(i, last) || try_pair(i, body) || try_combine(i, body)
             || try_extend_twice(i, body) || try_commute(i, body) || try_promote(i, body)
             || try_scale(i) || try_address(i, body) || try_update(i, body) || try_steps(i, body)
-            || try_displace(i, body)
+            || try_displace(i, body) || try_roundtrip(i, body)
             || try_fp_keep(i, body) || try_fp_round(i, body)
             || try_dead_code(i)) {
             changed = true;

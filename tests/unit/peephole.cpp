@@ -205,6 +205,14 @@ const RuleCase cases[] = {
     {"a conditional jump over a jump is the negated jump",
      "\tcmpl\t$0, g\n\tjge\t.L1\n\tjmp\t.L2\n.L1:\n\tmovl\t$1, h\n.L2:\n",
      "\tcmpl\t$0, g\n\tjl\t.L2\n.L1:\n\tmovl\t$1, h\n.L2:\n"},
+    {"an operation on a copy moved back is done in place",
+     "\timull\t%ecx, %edx\n\tmovl\t%edx, %eax\n\taddl\tq, %eax\n\tmovl\t%eax, %edx\n"
+     "\tmovl\t%edx, g\n",
+     "\timull\t%ecx, %edx\n\taddl\tq, %edx\n\tmovl\t%edx, g\n"},
+    {"no operation in place when the copy is read after",
+     "\timull\t%ecx, %edx\n\tmovl\t%edx, %eax\n\taddl\tq, %eax\n\tmovl\t%eax, %edx\n"
+     "\tmovl\t%edx, g\n\tmovl\t%eax, h\n",
+     nullptr},
     {"comment lines go, line-number lines stay",
      "\t\t\t\t# b_push_const_int (1)\n #    7\n\tmovl\t$1, g\n",
      " #    7\n\tmovl\t$1, g\n"},
