@@ -989,6 +989,7 @@ static int explain_all(const TOOLS &tools, const OPTIONS &opt)
         && !tc_find_tools(other, opt.dump, false, true, false))
         return EXIT_FAILED;
     other.level = opt.strict ? "-O0" : "";
+    other.comments = !opt.strict;
     bool ok = true;
     for (size_t k = 0; k < opt.inputs.size(); k++) {
         const INPUT &in = opt.inputs[k];

@@ -100,9 +100,12 @@ static void flush_at_exit(void)
     write_buffer();
 }
 
-void b_set_optimize(bool on)
+static bool optimizer_comments = false;
+
+void b_set_optimize(bool on, bool comments)
 {
     optimizing = on;
+    optimizer_comments = comments;
 }
 
 static inline void out_bytes(const char *text, size_t length);
@@ -149,7 +152,7 @@ static void end_function(void)
     out_length = capture_start;
     capturing = false;
     patch_frame_floor(captured);
-    std::string text = optimizing ? peephole_function(captured, result_in_edx) : captured;
+    std::string text = optimizing ? peephole_function(captured, result_in_edx, optimizer_comments) : captured;
     out_bytes(text.data(), text.size());
     if (!out_buffered)
         flush_buffer();

@@ -62,8 +62,9 @@ void emitn(const char *format, ...) __attribute__((format(printf, 1, 2)));
    exit; before, each emit passes its text to stdio's stdout at once. */
 void b_start_output(void);
 /* From now on each function's code is rewritten by the optimizer
-   (peephole.h) before it is written out, or no longer. */
-void b_set_optimize(bool on);
+   (peephole.h) before it is written out, or no longer; comments: the
+   operations' comment lines are kept in the rewritten code. */
+void b_set_optimize(bool on, bool comments = false);
 /* Writes out what is still buffered; a write error, here or in emit or
    emitn, is a fatal error. */
 void b_finish_output(void);

@@ -22,10 +22,11 @@ int yyparse(void);
 
 #ifdef COMPILER_EXT
 /* compiler-ext's options: --dump, -O0 (the stack machine's code as it
-   is), and -std=NAME for the C standard whose rules it follows (the full
+   is), --comments (the optimized code keeps the back end's comments on
+   its operations, beside the instructions left of each), and -std=NAME for the C standard whose rules it follows (the full
    language's own by default).  FALSE after a message for one it does not
    know. */
-static bool read_options(int argc, char **argv, bool *dump, bool *optimize)
+static bool read_options(int argc, char **argv, bool *dump, bool *optimize, bool *comments)
 {
     LANGUAGE_FEATURES record = full_features;
     for (int k = 1; k < argc; k++) {
@@ -34,6 +35,8 @@ static bool read_options(int argc, char **argv, bool *dump, bool *optimize)
             *dump = true;
         else if (strcmp(arg, "-O0") == 0)
             *optimize = false;   /* the stack machine's code as it is */
+        else if (strcmp(arg, "--comments") == 0)
+            *comments = true;    /* the optimized code keeps the operations' comments */
         else if (strncmp(arg, "-std=", 5) != 0 || !full_features_of_standard(arg + 5, &record)) {
             msg("compiler-ext: unknown option `%s'", arg);
             return false;
@@ -61,10 +64,10 @@ int main(int argc, char **argv)
     dump = true;
 #endif
 #ifdef COMPILER_EXT
-    bool optimize = true;
-    if (!read_options(argc, argv, &dump, &optimize))
+    bool optimize = true, comments = false;
+    if (!read_options(argc, argv, &dump, &optimize, &comments))
         return 2;
-    b_set_optimize(optimize);
+    b_set_optimize(optimize, comments);
 #endif
     (void) argc;
     (void) argv;

@@ -785,6 +785,7 @@ public:
     std::string data;  /* lines in other sections, written after the code */
     std::vector<std::string> listed;  /* the labels that data lists (".long L") */
     bool result_in_edx = true;
+    bool keep_comments = false;  /* the back end's comment lines go with the notes */
 
     void parse(const std::string &text);
     std::string write() const;
@@ -867,7 +868,8 @@ void Function::parse(const std::string &text)
             data += line + "\n";
             continue;
         }
-        if (line.size() >= 2 && line[0] == ' ' && line[1] == '#') {
+        if ((line.size() >= 2 && line[0] == ' ' && line[1] == '#')
+            || (keep_comments && !t.empty() && t[0] == '#')) {
             notes += line + "\n";
             continue;
         }
@@ -2990,7 +2992,7 @@ void Function::optimize()
 
 }  // namespace
 
-std::string peephole_function(const std::string &text, bool result_in_edx)
+std::string peephole_function(const std::string &text, bool result_in_edx, bool keep_comments)
 {
     /* a function of more lines is written as it is, so that the time
        taken stays in proportion to the program's size */
@@ -3001,6 +3003,7 @@ std::string peephole_function(const std::string &text, bool result_in_edx)
             return text;
     Function fn;
     fn.result_in_edx = result_in_edx;
+    fn.keep_comments = keep_comments;
     fn.parse(text);
     fn.optimize();
     return fn.write();
