@@ -98,6 +98,9 @@ struct Insn {
     std::vector<Operand> ops;
     bool parsed = true;  /* OP: every operand understood */
     bool changed = false;
+    /* a call whose argument area align_calls reserves by a constant: the
+       bytes that the callee pops (4 for a result pointer); else -1 */
+    int call_pops = -1;
 };
 
 /* ---- parsing ---- */
@@ -1140,6 +1143,8 @@ bool Function::forward_pass(size_t begin, size_t end)
     unsigned next_ver = 1;
     std::vector<Record> rec;
     int delta = 0;
+    /* the %esp offsets before each decrease of %esp not yet undone */
+    std::vector<int> open;
     auto kill_all_regs = [&]() {
         for (int r = 0; r < NREGS; r++) {
             val[r] = Value();
@@ -1149,6 +1154,7 @@ bool Function::forward_pass(size_t begin, size_t end)
     auto new_epoch = [&]() {
         rec.clear();
         delta = 0;
+        open.clear();
     };
     kill_all_regs();
     val[EBP].kind = Value::C;
@@ -1393,13 +1399,32 @@ bool Function::forward_pass(size_t begin, size_t end)
                 val[r].kind = Value::C;
                 ver[r] = next_ver++;
             }
-            new_epoch();
+            if (in.call_pops < 0 || open.empty()) {
+                new_epoch();
+                continue;
+            }
+            /* the slots above the argument area (reserved by the latest
+               decrease still open) keep their contents; those that hold
+               a constant or a frame address are known after the call */
+            int area_top = open.back();
+            delta += in.call_pops;
+            for (size_t k = rec.size(); k-- > 0;) {
+                const Record &r = rec[k];
+                bool known = r.reg < 0 || r.val.kind == Value::FRAME || r.val.kind == Value::IMM
+                             || r.reg == EBX || r.reg == ESI || r.reg == EDI;
+                if (r.off < area_top || r.off < delta || !known)
+                    rec.erase(rec.begin() + (long) k);
+            }
             continue;
         }
         /* the new values of the registers written */
         int step;
         if (esp_step(in, step)) {
+            if (step < 0)
+                open.push_back(delta);
             delta += step;
+            while (!open.empty() && open.back() <= delta)
+                open.pop_back();
             for (size_t k = rec.size(); k-- > 0;)
                 if (rec[k].off < delta)
                     rec.erase(rec.begin() + (long) k);
@@ -1407,7 +1432,11 @@ bool Function::forward_pass(size_t begin, size_t end)
         }
         if (f.esp == Info::ESP_ADD) {
             int off = delta + (f.esp_add < 0 ? f.esp_add : 0);
+            if (f.esp_add < 0)
+                open.push_back(delta);
             delta += f.esp_add;
+            while (!open.empty() && open.back() <= delta)
+                open.pop_back();
             if (in.op == "pushl") {
                 const Operand &src = in.ops[0];
                 Record r{off, 4, -1, 0, Operand(), Value()};
@@ -2891,6 +2920,14 @@ void Function::align_calls()
             continue;
         long p = (long) pad[o];
         Insn &area = code[ops[o + 4]];
+        size_t first_close = text_is(code[ops[k]], "\tmovl\t%ecx, %esp") ? k - 1 : k;
+        int released;
+        if (first_close >= 2 && code[ops[first_close - 2]].op == "call"
+            && esp_step(code[ops[first_close - 1]], released) && released > 0) {
+            long pops = area.ops[0].value - released;
+            if (pops == 0 || pops == 4)
+                code[ops[first_close - 2]].call_pops = (int) pops;
+        }
         area.ops[0].value += p;
         area.changed = true;
         for (size_t j = o + 1; j < o + 4; j++)

@@ -213,6 +213,27 @@ const RuleCase cases[] = {
      "\timull\t%ecx, %edx\n\tmovl\t%edx, %eax\n\taddl\tq, %eax\n\tmovl\t%eax, %edx\n"
      "\tmovl\t%edx, g\n\tmovl\t%eax, h\n",
      nullptr},
+    {"a frame address in a slot above an aligned call's arguments is known after it",
+     "f:\n\tpushl\t%ebp\n\tmovl\t%esp, %ebp\n\tsubl\t$8, %esp\n"
+     "\tleal\t-8(%ebp), %eax\n\tsubl\t$8, %esp\n\tmovl\t%eax, (%esp)\n"
+     "\tmovl\t%esp, %eax\n\tsubl\t$4, %esp\n\tandl\t$-16, %esp\n\tmovl\t%eax, (%esp)\n\tsubl\t$16, %esp\n"
+     "\tmovl\t$1, 0(%esp)\n\tcall\th\n\taddl\t$16, %esp\n"
+     "\tmovl\t(%esp), %ecx\n\tmovl\t%ecx, %esp\n"
+     "\tmovl\t(%esp), %ecx\n\tmovl\t%eax, (%ecx)\n\taddl\t$8, %esp\n\tleave\n\tret\n",
+     "f:\n\tpushl\t%ebp\n\tmovl\t%esp, %ebp\n\tsubl\t$8, %esp\n"
+     "\tleal\t-8(%ebp), %eax\n\tsubl\t$8, %esp\n\tmovl\t%eax, (%esp)\n\tsubl\t$24, %esp\n"
+     "\tmovl\t$1, 0(%esp)\n\tcall\th\n\taddl\t$24, %esp\n\tmovl\t%eax, -8(%ebp)\n"
+     "\taddl\t$8, %esp\n\tleave\n\tret\n"},
+    {"an argument word is not known after the call (the callee may change it)",
+     "f:\n\tpushl\t%ebp\n\tmovl\t%esp, %ebp\n\tsubl\t$8, %esp\n"
+     "\tmovl\t%esp, %eax\n\tsubl\t$4, %esp\n\tandl\t$-16, %esp\n\tmovl\t%eax, (%esp)\n\tsubl\t$16, %esp\n"
+     "\tleal\t-8(%ebp), %eax\n\tmovl\t%eax, 0(%esp)\n\tcall\th\n\tmovl\t0(%esp), %ecx\n"
+     "\tmovl\t%ecx, g\n\taddl\t$16, %esp\n"
+     "\tmovl\t(%esp), %ecx\n\tmovl\t%ecx, %esp\n"
+     "\tleave\n\tret\n",
+     "f:\n\tpushl\t%ebp\n\tmovl\t%esp, %ebp\n\tsubl\t$24, %esp\n\tleal\t-8(%ebp), %eax\n"
+     "\tmovl\t%eax, 0(%esp)\n\tcall\th\n\tmovl\t0(%esp), %ecx\n\tmovl\t%ecx, g\n"
+     "\taddl\t$16, %esp\n\tleave\n\tret\n"},
     {"comment lines go, line-number lines stay",
      "\t\t\t\t# b_push_const_int (1)\n #    7\n\tmovl\t$1, g\n",
      " #    7\n\tmovl\t$1, g\n"},

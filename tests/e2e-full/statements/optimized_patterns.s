@@ -129,8 +129,8 @@ fp:
 	addl	$8, %esp
 	faddp	%st, %st(1)
 	addl	$8, %esp
-	movl	(%esp), %eax
-	fstpl	(%eax)
+	movl	$z, %eax
+	fstpl	z
 	addl	$8, %esp
  #   34
 .LC6:
