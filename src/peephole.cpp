@@ -829,6 +829,11 @@ private:
     bool try_steps(size_t i, size_t end);
     bool try_displace(size_t i, size_t end);
     bool try_roundtrip(size_t i, size_t end);
+    bool try_lea_add(size_t i, size_t end);
+    bool try_postinc(size_t i, size_t end);
+    bool try_index_scale(size_t i, size_t end);
+    bool try_lea_fold(size_t i, size_t end);
+    bool only_through_memory(const Insn &next, size_t j, int r) const;
     bool try_branch_over(size_t i);
     /* x87 */
     std::vector<int> fp_depth;  /* the x87 stack's depth before each instruction, -1 unknown */
@@ -2232,6 +2237,20 @@ bool Function::try_update(size_t i, size_t end)
 
 /* An x87 instruction's change of the stack's depth and how many of the
    registers on top it reads or writes; false for one not described. */
+/* Whether operand k of the instruction is a register it only writes (the
+   destination of a move, an extension or leal). */
+bool only_written(const Insn &in, size_t k)
+{
+    static const char *const moves[] = {"movl", "movzbl", "movsbl", "movzwl", "movswl",
+                                        "leal", nullptr};
+    if (in.ops.size() != 2 || k != 1 || in.ops[1].kind != Operand::REG || in.ops[1].size != 4)
+        return false;
+    for (int n = 0; moves[n]; n++)
+        if (in.op == moves[n])
+            return true;
+    return false;
+}
+
 /* "addl $c, %r" (or subl, or "leal c(%r), %r") followed by an
    instruction that reads %r only as the base or index of its memory
    operands, after which %r is dead or written again: the constant goes
@@ -2260,8 +2279,9 @@ bool Function::try_displace(size_t i, size_t end)
         return false;
     Insn next = code[j];
     bool used = false;
-    for (Operand &o : next.ops) {
-        if (o.kind == Operand::REG && o.reg == r)
+    for (size_t k = 0; k < next.ops.size(); k++) {
+        Operand &o = next.ops[k];
+        if (o.kind == Operand::REG && o.reg == r && !only_written(next, k))
             return false;
         if (o.kind != Operand::MEM || o.star)
             continue;
@@ -2332,6 +2352,216 @@ bool Function::try_roundtrip(size_t i, size_t end)
     op.ops[1].reg = a;
     refresh(j);
     remove(i);
+    remove(k);
+    touched = k;
+    return true;
+}
+
+/* Whether the instruction next (a rewrite of the one at j that no longer
+   names %r in its operands' addresses) reads %r no more, and %r is dead
+   after j or written by it. */
+bool Function::only_through_memory(const Insn &next, size_t j, int r) const
+{
+    Info g = describe(next);
+    Lanes lanes = reg_lanes(r, 4, false);
+    if (g.barrier || (g.use & lanes))
+        return false;
+    return !(live_out[j] & lanes) || (g.def & lanes) == lanes;
+}
+
+/* "leal M, %a" (M without an index), then "addl %b, %a" with nothing
+   between touching %a or M's base: "leal M(,%b), %a". */
+bool Function::try_lea_add(size_t i, size_t end)
+{
+    const Insn &in = code[i];
+    if (in.op != "leal" || in.ops.size() != 2 || in.ops[0].kind != Operand::MEM
+        || in.ops[0].index >= 0 || in.ops[1].kind != Operand::REG || in.ops[1].size != 4)
+        return false;
+    int a = in.ops[1].reg;
+    if (a == ESP || a == EBP || in.ops[0].base == a || in.ops[0].base == ESP)
+        return false;
+    Lanes la = reg_lanes(a, 4, false);
+    size_t j = next_op(i, end);
+    for (int gap = 0; gap < 3 && j < end; gap++) {
+        const Info &g = info[j];
+        if (g.barrier || g.call || g.jump || g.ret)
+            return false;
+        if (code[j].op == "addl")
+            break;
+        /* nothing between touches %a or writes M's base */
+        if (((g.use | g.def) & la)
+            || (in.ops[0].base >= 0 && (g.def & reg_lanes(in.ops[0].base, 4, false))))
+            return false;
+        j = next_op(j, end);
+    }
+    if (j >= end)
+        return false;
+    Insn &add = code[j];
+    if (add.op != "addl" || add.ops.size() != 2 || !add.ops[1].is_reg(a)
+        || add.ops[0].kind != Operand::REG || add.ops[0].size != 4 || add.ops[0].reg == a
+        || add.ops[0].reg == ESP || (live_out[j] & FLAGS))
+        return false;
+    Operand m = in.ops[0];
+    int b = add.ops[0].reg;
+    if (m.base < 0) {
+        m.base = b;
+    } else {
+        m.index = b;
+        m.scale = 1;
+    }
+    add.op = "leal";
+    add.ops[0] = m;
+    refresh(j);
+    remove(i);
+    touched = j;
+    return true;
+}
+
+/* "sall $k, %b" (k 1 to 3) and an instruction that reads %b only as the
+   index of a memory operand, of scale 1, or as the base of one without
+   an index, after which %b is dead: the scale does the shift. */
+bool Function::try_index_scale(size_t i, size_t end)
+{
+    const Insn &in = code[i];
+    if (in.op != "sall" || in.ops.size() != 2 || in.ops[0].kind != Operand::IMM
+        || !in.ops[0].sym.empty() || in.ops[0].value < 1 || in.ops[0].value > 3
+        || in.ops[1].kind != Operand::REG || in.ops[1].size != 4 || (live_out[i] & FLAGS))
+        return false;
+    int b = in.ops[1].reg;
+    if (b == ESP || b == EBP)
+        return false;
+    size_t j = next_op(i, end);
+    if (j >= end || info[j].barrier || info[j].call || info[j].jump || info[j].ret)
+        return false;
+    Insn next = code[j];
+    int scale = 1 << in.ops[0].value;
+    bool used = false;
+    for (size_t k = 0; k < next.ops.size(); k++) {
+        Operand &o = next.ops[k];
+        if (o.kind == Operand::REG && o.reg == b && !only_written(next, k))
+            return false;
+        if (o.kind != Operand::MEM || o.star)
+            continue;
+        if (o.index == b && o.base != b && o.scale == 1) {
+            o.scale = scale;
+            used = true;
+        } else if (o.base == b && o.index < 0) {
+            o.base = -1;
+            o.index = b;
+            o.scale = scale;
+            used = true;
+        } else if (o.base == b || o.index == b) {
+            return false;
+        }
+    }
+    if (!used)
+        return false;
+    /* %b is still read, as the index: its value must not be needed after */
+    Info g = describe(next);
+    Lanes lb = reg_lanes(b, 4, false);
+    Lanes explicit_reads = 0;
+    for (const Operand &o : next.ops)
+        explicit_reads |= operand_reads(o);
+    if (g.barrier || (g.use & ~explicit_reads & lb))
+        return false;
+    if ((live_out[j] & lb) && (g.def & lb) != lb)
+        return false;
+    next.changed = true;
+    code[j] = next;
+    refresh(j);
+    remove(i);
+    touched = j;
+    return true;
+}
+
+/* "leal M, %a" and an instruction that reads %a only as the base of
+   memory operands without an index, %a dead after: M in their place. */
+bool Function::try_lea_fold(size_t i, size_t end)
+{
+    const Insn &in = code[i];
+    if (in.op != "leal" || in.ops.size() != 2 || in.ops[0].kind != Operand::MEM
+        || in.ops[1].kind != Operand::REG || in.ops[1].size != 4)
+        return false;
+    const Operand &m = in.ops[0];
+    int a = in.ops[1].reg;
+    if (a == ESP || a == EBP || m.base == ESP || m.index == ESP || m.base == a || m.index == a)
+        return false;
+    size_t j = next_op(i, end);
+    if (j >= end || info[j].barrier || info[j].call || info[j].jump || info[j].ret)
+        return false;
+    Insn next = code[j];
+    bool used = false;
+    for (size_t k = 0; k < next.ops.size(); k++) {
+        Operand &o = next.ops[k];
+        if (o.kind == Operand::REG && o.reg == a && !only_written(next, k))
+            return false;
+        if (o.kind != Operand::MEM)
+            continue;
+        if (o.index == a || o.star)
+            return false;
+        if (o.base != a)
+            continue;
+        if (!o.sym.empty() && !m.sym.empty())
+            return false;
+        o.base = m.base;
+        o.index = m.index;
+        o.scale = m.scale;
+        o.value += m.value;
+        if (o.sym.empty())
+            o.sym = m.sym;
+        used = true;
+    }
+    if (!used)
+        return false;
+    next.changed = true;
+    if (!only_through_memory(next, j, a))
+        return false;
+    code[j] = next;
+    refresh(j);
+    remove(i);
+    touched = j;
+    return true;
+}
+
+/* A post-increment: "movl M, %a; movl %a, %b; addl $c, %a" with the
+   flags dead after is "movl M, %b; leal c(%b), %a" (M not addressed
+   through %a or %b): one copy less, M read as often. */
+bool Function::try_postinc(size_t i, size_t end)
+{
+    const Insn &ld = code[i];
+    if (ld.op != "movl" || ld.ops.size() != 2 || ld.ops[0].kind != Operand::MEM
+        || ld.ops[0].star || ld.ops[1].kind != Operand::REG || ld.ops[1].size != 4
+        || info[i].barrier)
+        return false;
+    const Operand &m = ld.ops[0];
+    int a = ld.ops[1].reg;
+    size_t j = next_op(i, end);
+    size_t k = j < end ? next_op(j, end) : end;
+    if (k >= end)
+        return false;
+    Insn &cp = code[j];
+    const Insn &add = code[k];
+    if (cp.op != "movl" || cp.ops.size() != 2 || !cp.ops[0].is_reg(a)
+        || cp.ops[1].kind != Operand::REG || cp.ops[1].size != 4 || cp.ops[1].reg == a)
+        return false;
+    int b = cp.ops[1].reg;
+    if (a == ESP || b == ESP || a == EBP || b == EBP || m.base == a || m.index == a
+        || m.base == b || m.index == b)
+        return false;
+    if ((add.op != "addl" && add.op != "subl") || add.ops.size() != 2
+        || add.ops[0].kind != Operand::IMM || !add.ops[0].sym.empty() || !add.ops[1].is_reg(a)
+        || info[k].barrier || (live_out[k] & FLAGS))
+        return false;
+    Operand sum;
+    sum.kind = Operand::MEM;
+    sum.base = b;
+    sum.value = add.op == "addl" ? add.ops[0].value : -add.ops[0].value;
+    code[i].ops[1].reg = b;
+    refresh(i);
+    cp.op = "leal";
+    cp.ops[0] = sum;
+    cp.ops[1].reg = a;
+    refresh(j);
     remove(k);
     touched = k;
     return true;
@@ -2967,7 +3197,9 @@ bool Function::local_rules(size_t begin, size_t body, size_t last)
         if (try_fuse(i, last) || try_pair(i, body) || try_combine(i, body)
             || try_extend_twice(i, body) || try_commute(i, body) || try_promote(i, body)
             || try_scale(i) || try_address(i, body) || try_update(i, body) || try_steps(i, body)
-            || try_displace(i, body) || try_roundtrip(i, body)
+            || try_displace(i, body) || try_roundtrip(i, body) || try_lea_add(i, body)
+            || try_postinc(i, body)
+            || try_index_scale(i, body) || try_lea_fold(i, body)
             || try_fp_keep(i, body) || try_fp_round(i, body)
             || try_dead_code(i)) {
             changed = true;

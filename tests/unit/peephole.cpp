@@ -234,6 +234,23 @@ const RuleCase cases[] = {
      "f:\n\tpushl\t%ebp\n\tmovl\t%esp, %ebp\n\tsubl\t$24, %esp\n\tleal\t-8(%ebp), %eax\n"
      "\tmovl\t%eax, 0(%esp)\n\tcall\th\n\tmovl\t0(%esp), %ecx\n\tmovl\t%ecx, g\n"
      "\taddl\t$16, %esp\n\tleave\n\tret\n"},
+    {"a frame address plus a shifted register is one operand, the shift its scale",
+     "\tmovl\tp, %edx\n\tleal\t-72(%ebp), %eax\n\tsall\t$2, %edx\n\taddl\t%edx, %eax\n"
+     "\tmovl\t(%eax), %edx\n\tmovl\t%edx, g\n",
+     "\tmovl\tp, %edx\n\tmovl\t-72(%ebp,%edx,4), %edx\n\tmovl\t%edx, g\n"},
+    {"no address sum when the address's base changes before the add",
+     "\tmovl\tp, %ecx\n\tleal\t4(%ecx), %eax\n\tmovl\tq, %ecx\n\taddl\t%edx, %eax\n"
+     "\tmovl\t%eax, g\n\tmovl\t%ecx, h\n",
+     nullptr},
+    {"no scaled index when the shifted register is read after",
+     "\tmovl\tp, %edx\n\tsall\t$2, %edx\n\tmovl\tcode(%edx), %eax\n\tmovl\t%eax, g\n"
+     "\tmovl\t%edx, h\n",
+     nullptr},
+    {"a post-increment copies the old value once",
+     "\tmovl\t-8(%ebp), %eax\n\tmovl\t%eax, %edx\n\taddl\t$1, %eax\n\tmovl\t%eax, -8(%ebp)\n"
+     "\tmovl\t(%edx), %ecx\n\tmovl\t%ecx, g\n",
+     "\tmovl\t-8(%ebp), %edx\n\tleal\t1(%edx), %eax\n\tmovl\t%eax, -8(%ebp)\n"
+     "\tmovl\t(%edx), %ecx\n\tmovl\t%ecx, g\n"},
     {"comment lines go, line-number lines stay",
      "\t\t\t\t# b_push_const_int (1)\n #    7\n\tmovl\t$1, g\n",
      " #    7\n\tmovl\t$1, g\n"},
