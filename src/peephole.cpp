@@ -831,6 +831,7 @@ private:
     bool try_roundtrip(size_t i, size_t end);
     bool try_lea_add(size_t i, size_t end);
     bool try_postinc(size_t i, size_t end);
+    bool try_retarget(size_t i, size_t end);
     bool try_index_scale(size_t i, size_t end);
     bool try_lea_fold(size_t i, size_t end);
     bool only_through_memory(const Insn &next, size_t j, int r) const;
@@ -2419,7 +2420,8 @@ bool Function::try_lea_add(size_t i, size_t end)
 
 /* "sall $k, %b" (k 1 to 3) and an instruction that reads %b only as the
    index of a memory operand, of scale 1, or as the base of one without
-   an index, after which %b is dead: the scale does the shift. */
+   an index, or an "addl %b, %a", after which %b is dead: the scale does
+   the shift. */
 bool Function::try_index_scale(size_t i, size_t end)
 {
     const Insn &in = code[i];
@@ -2435,6 +2437,23 @@ bool Function::try_index_scale(size_t i, size_t end)
         return false;
     Insn next = code[j];
     int scale = 1 << in.ops[0].value;
+    Lanes lb0 = reg_lanes(b, 4, false);
+    if (next.op == "addl" && next.ops.size() == 2 && next.ops[0].is_reg(b)
+        && next.ops[1].kind == Operand::REG && next.ops[1].size == 4 && next.ops[1].reg != b
+        && next.ops[1].reg != ESP && !(live_out[j] & (FLAGS | lb0))) {
+        /* "sall $k, %b; addl %b, %a": "leal (%a,%b,2^k), %a" */
+        Operand m;
+        m.kind = Operand::MEM;
+        m.base = next.ops[1].reg;
+        m.index = b;
+        m.scale = scale;
+        code[j].op = "leal";
+        code[j].ops[0] = m;
+        refresh(j);
+        remove(i);
+        touched = j;
+        return true;
+    }
     bool used = false;
     for (size_t k = 0; k < next.ops.size(); k++) {
         Operand &o = next.ops[k];
@@ -2484,8 +2503,11 @@ bool Function::try_lea_fold(size_t i, size_t end)
         return false;
     const Operand &m = in.ops[0];
     int a = in.ops[1].reg;
-    if (a == ESP || a == EBP || m.base == ESP || m.index == ESP || m.base == a || m.index == a)
+    if (a == ESP || a == EBP || m.base == ESP || m.index == ESP)
         return false;
+    /* M may read %a itself ("leal (%a,%b,8), %a") when nothing reads the
+       sum after */
+    bool reads_a = m.base == a || m.index == a;
     size_t j = next_op(i, end);
     if (j >= end || info[j].barrier || info[j].call || info[j].jump || info[j].ret)
         return false;
@@ -2514,8 +2536,18 @@ bool Function::try_lea_fold(size_t i, size_t end)
     if (!used)
         return false;
     next.changed = true;
-    if (!only_through_memory(next, j, a))
+    if (reads_a) {
+        Info g = describe(next);
+        Lanes la = reg_lanes(a, 4, false);
+        Lanes explicit_reads = 0;
+        for (const Operand &o : next.ops)
+            explicit_reads |= operand_reads(o);
+        if (g.barrier || (g.use & ~explicit_reads & la)
+            || ((live_out[j] & la) && (g.def & la) != la))
+            return false;
+    } else if (!only_through_memory(next, j, a)) {
         return false;
+    }
     code[j] = next;
     refresh(j);
     remove(i);
@@ -2564,6 +2596,29 @@ bool Function::try_postinc(size_t i, size_t end)
     refresh(j);
     remove(k);
     touched = k;
+    return true;
+}
+
+/* A move, extension or leal into %a, then "movl %a, %b" with %a dead
+   after: the first writes %b itself. */
+bool Function::try_retarget(size_t i, size_t end)
+{
+    Insn &in = code[i];
+    if (!only_written(in, 1) || info[i].barrier)
+        return false;
+    int a = in.ops[1].reg;
+    size_t j = next_op(i, end);
+    if (j >= end)
+        return false;
+    const Insn &cp = code[j];
+    if (cp.op != "movl" || cp.ops.size() != 2 || !cp.ops[0].is_reg(a)
+        || cp.ops[1].kind != Operand::REG || cp.ops[1].size != 4 || cp.ops[1].reg == a
+        || cp.ops[1].reg == ESP || (live_out[j] & reg_lanes(a, 4, false)))
+        return false;
+    in.ops[1].reg = cp.ops[1].reg;
+    refresh(i);
+    remove(j);
+    touched = j;
     return true;
 }
 
@@ -3198,7 +3253,7 @@ bool Function::local_rules(size_t begin, size_t body, size_t last)
             || try_extend_twice(i, body) || try_commute(i, body) || try_promote(i, body)
             || try_scale(i) || try_address(i, body) || try_update(i, body) || try_steps(i, body)
             || try_displace(i, body) || try_roundtrip(i, body) || try_lea_add(i, body)
-            || try_postinc(i, body)
+            || try_postinc(i, body) || try_retarget(i, body)
             || try_index_scale(i, body) || try_lea_fold(i, body)
             || try_fp_keep(i, body) || try_fp_round(i, body)
             || try_dead_code(i)) {

@@ -251,6 +251,14 @@ const RuleCase cases[] = {
      "\tmovl\t(%edx), %ecx\n\tmovl\t%ecx, g\n",
      "\tmovl\t-8(%ebp), %edx\n\tleal\t1(%edx), %eax\n\tmovl\t%eax, -8(%ebp)\n"
      "\tmovl\t(%edx), %ecx\n\tmovl\t%ecx, g\n"},
+    {"a shifted register added to an address is its scaled index",
+     "\tmovl\tp, %eax\n\tmovl\tq, %ecx\n\tsall\t$3, %ecx\n\taddl\t%ecx, %eax\n"
+     "\tfldl\t(%eax)\n\tfstpl\tg\n",
+     "\tmovl\tp, %eax\n\tmovl\tq, %ecx\n\tfldl\t(%eax,%ecx,8)\n\tfstpl\tg\n"},
+    {"an address computed into a register that is copied goes to the copy",
+     "\tmovl\tp, %edx\n\tleal\tc(%edx), %eax\n\tmovl\t%eax, %ecx\n\tmovl\tq, %eax\n"
+     "\tmovl\t%eax, (%ecx)\n",
+     "\tmovl\tp, %edx\n\tleal\tc(%edx), %ecx\n\tmovl\tq, %eax\n\tmovl\t%eax, (%ecx)\n"},
     {"comment lines go, line-number lines stay",
      "\t\t\t\t# b_push_const_int (1)\n #    7\n\tmovl\t$1, g\n",
      " #    7\n\tmovl\t$1, g\n"},
