@@ -836,6 +836,7 @@ private:
     bool try_lea_fold(size_t i, size_t end);
     bool only_through_memory(const Insn &next, size_t j, int r) const;
     bool try_branch_over(size_t i);
+    bool thread_jumps();
     /* x87 */
     std::vector<int> fp_depth;  /* the x87 stack's depth before each instruction, -1 unknown */
     void compute_fp_depth();
@@ -2622,6 +2623,57 @@ bool Function::try_retarget(size_t i, size_t end)
     return true;
 }
 
+/* A jump to a label where an unconditional jump follows goes to that
+   jump's target (through a few such jumps). */
+bool Function::thread_jumps()
+{
+    std::unordered_map<std::string, size_t> at;
+    for (size_t i = 0; i < code.size(); i++)
+        if (code[i].kind == Insn::LABEL)
+            at[code[i].op] = i;
+    /* the target of the jump that the label starts with, or "" */
+    auto forward = [&](const std::string &label) -> std::string {
+        auto t = at.find(label);
+        if (t == at.end())
+            return "";
+        for (size_t k = t->second + 1; k < code.size(); k++) {
+            const Insn &c = code[k];
+            if (c.kind == Insn::LABEL || c.kind == Insn::DELETED)
+                continue;
+            if (c.kind != Insn::OP || c.op != "jmp" || c.ops.size() != 1 || c.ops[0].star
+                || c.ops[0].kind != Operand::MEM || c.ops[0].base >= 0 || c.ops[0].index >= 0
+                || c.ops[0].value != 0 || c.ops[0].sym.empty())
+                return "";
+            return c.ops[0].sym;
+        }
+        return "";
+    };
+    bool changed = false;
+    for (size_t i = 0; i < code.size(); i++) {
+        Insn &c = code[i];
+        if (c.kind != Insn::OP || c.ops.size() != 1 || c.ops[0].star
+            || c.ops[0].kind != Operand::MEM || c.ops[0].base >= 0 || c.ops[0].index >= 0
+            || c.ops[0].value != 0 || c.ops[0].sym.empty())
+            continue;
+        bool jump = c.op == "jmp" || (c.op[0] == 'j' && is_condition(c.op.substr(1)));
+        if (!jump)
+            continue;
+        std::string target = c.ops[0].sym;
+        for (int hop = 0; hop < 8; hop++) {
+            std::string next = forward(target);
+            if (next.empty() || next == target || next == c.ops[0].sym)
+                break;
+            target = next;
+        }
+        if (target != c.ops[0].sym) {
+            c.ops[0].sym = target;
+            refresh(i);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 /* "jCC L1; jmp L2; L1:" is "jNCC L2; L1:". */
 bool Function::try_branch_over(size_t i)
 {
@@ -3305,6 +3357,8 @@ void Function::optimize()
             }
             begin = end;
         }
+        if (thread_jumps())
+            changed_any = true;
         for (size_t i = 0; i < code.size(); i++)
             if (code[i].kind == Insn::OP && try_branch_over(i))
                 changed_any = true;

@@ -259,6 +259,9 @@ const RuleCase cases[] = {
      "\tmovl\tp, %edx\n\tleal\tc(%edx), %eax\n\tmovl\t%eax, %ecx\n\tmovl\tq, %eax\n"
      "\tmovl\t%eax, (%ecx)\n",
      "\tmovl\tp, %edx\n\tleal\tc(%edx), %ecx\n\tmovl\tq, %eax\n\tmovl\t%eax, (%ecx)\n"},
+    {"a jump to a jump goes to its target",
+     "\tcmpl\t$0, g\n\tje\t.L1\n\tmovl\t$1, h\n.L1:\n.L2:\n\tjmp\t.L3\n\tmovl\t$2, h\n.L3:\n",
+     "\tcmpl\t$0, g\n\tje\t.L3\n\tmovl\t$1, h\n.L1:\n.L2:\n\tjmp\t.L3\n\tmovl\t$2, h\n.L3:\n"},
     {"comment lines go, line-number lines stay",
      "\t\t\t\t# b_push_const_int (1)\n #    7\n\tmovl\t$1, g\n",
      " #    7\n\tmovl\t$1, g\n"},
