@@ -2705,13 +2705,28 @@ bool Function::try_branch_over(size_t i)
 
 /* Two constant steps of %esp in a row are one ("addl $16, %esp; subl $8,
    %esp" is "addl $8, %esp"), or none when they cancel; the flags that
-   they set must be dead. */
+   they set must be dead.  A release ("addl") joins a later step across
+   instructions that do not use %esp or the flags. */
 bool Function::try_steps(size_t i, size_t end)
 {
     int a, b;
     if (!esp_step(code[i], a) || (live_out[i] & FLAGS))
         return false;
     size_t j = next_op(i, end);
+    /* a release of slots may wait for the next step over instructions
+       that neither address through %esp nor read the flags */
+    for (int gap = 0; a > 0 && gap < 8 && j < end && !esp_step(code[j], b); gap++) {
+        const Insn &c = code[j];
+        const Info &g = info[j];
+        if (g.barrier || g.call || g.jump || g.ret || slot_reach[j] || (g.use & FLAGS)
+            || g.esp != Info::ESP_NONE || ((g.use | g.def) & reg_lanes(ESP, 4, false)))
+            return false;
+        for (const Operand &o : c.ops)
+            if ((o.kind == Operand::MEM && (o.base == ESP || o.index == ESP))
+                || (o.kind == Operand::REG && o.reg == ESP))
+                return false;
+        j = next_op(j, end);
+    }
     if (j >= end || !esp_step(code[j], b) || (live_out[j] & FLAGS))
         return false;
     int sum = a + b;

@@ -222,8 +222,8 @@ const RuleCase cases[] = {
      "\tmovl\t(%esp), %ecx\n\tmovl\t%eax, (%ecx)\n\taddl\t$8, %esp\n\tleave\n\tret\n",
      "f:\n\tpushl\t%ebp\n\tmovl\t%esp, %ebp\n\tsubl\t$8, %esp\n"
      "\tleal\t-8(%ebp), %eax\n\tsubl\t$8, %esp\n\tmovl\t%eax, (%esp)\n\tsubl\t$24, %esp\n"
-     "\tmovl\t$1, 0(%esp)\n\tcall\th\n\taddl\t$24, %esp\n\tmovl\t%eax, -8(%ebp)\n"
-     "\taddl\t$8, %esp\n\tleave\n\tret\n"},
+     "\tmovl\t$1, 0(%esp)\n\tcall\th\n\tmovl\t%eax, -8(%ebp)\n\taddl\t$32, %esp\n"
+     "\tleave\n\tret\n"},
     {"an argument word is not known after the call (the callee may change it)",
      "f:\n\tpushl\t%ebp\n\tmovl\t%esp, %ebp\n\tsubl\t$8, %esp\n"
      "\tmovl\t%esp, %eax\n\tsubl\t$4, %esp\n\tandl\t$-16, %esp\n\tmovl\t%eax, (%esp)\n\tsubl\t$16, %esp\n"
@@ -262,6 +262,15 @@ const RuleCase cases[] = {
     {"a jump to a jump goes to its target",
      "\tcmpl\t$0, g\n\tje\t.L1\n\tmovl\t$1, h\n.L1:\n.L2:\n\tjmp\t.L3\n\tmovl\t$2, h\n.L3:\n",
      "\tcmpl\t$0, g\n\tje\t.L3\n\tmovl\t$1, h\n.L1:\n.L2:\n\tjmp\t.L3\n\tmovl\t$2, h\n.L3:\n"},
+    {"slot releases join across instructions that do not use %esp",
+     "\tsubl\t$16, %esp\n\tmovl\t%eax, (%esp)\n\tmovl\t%eax, 8(%esp)\n\tcall\th\n"
+     "\taddl\t$8, %esp\n\taddl\t%eax, %edx\n\taddl\t$8, %esp\n\tmovl\t%edx, g\n",
+     "\tsubl\t$16, %esp\n\tmovl\t%eax, (%esp)\n\tmovl\t%eax, 8(%esp)\n\tcall\th\n"
+     "\taddl\t%eax, %edx\n\taddl\t$16, %esp\n\tmovl\t%edx, g\n"},
+    {"no release moves past an instruction that addresses through %esp",
+     "\tsubl\t$16, %esp\n\tmovl\t%eax, (%esp)\n\tmovl\t%eax, 8(%esp)\n\tcall\th\n"
+     "\taddl\t$8, %esp\n\tmovl\t(%esp), %edx\n\taddl\t$8, %esp\n\tmovl\t%edx, g\n",
+     nullptr},
     {"comment lines go, line-number lines stay",
      "\t\t\t\t# b_push_const_int (1)\n #    7\n\tmovl\t$1, g\n",
      " #    7\n\tmovl\t$1, g\n"},

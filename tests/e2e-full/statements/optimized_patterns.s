@@ -81,9 +81,8 @@ spill:
 	addl	$1, %eax
 	movl	%eax, 0(%esp)
 	call	g
-	addl	$16, %esp
 	movl	%eax, %ecx
-	addl	$8, %esp
+	addl	$24, %esp
 	movl	(%esp), %eax
 	addl	%ecx, %eax
 	movl	%eax, (%esp)
@@ -125,13 +124,10 @@ fp:
 	call	h
 	addl	$8, %esp
 	fldl	8(%esp)
-	fxch	%st(1)
-	addl	$8, %esp
 	faddp	%st, %st(1)
-	addl	$8, %esp
 	movl	$z, %eax
 	fstpl	z
-	addl	$8, %esp
+	addl	$24, %esp
  #   34
 .LC6:
 	leave
