@@ -837,6 +837,7 @@ private:
     bool only_through_memory(const Insn &next, size_t j, int r) const;
     bool try_branch_over(size_t i);
     bool thread_jumps();
+    bool rotate_loops();
     /* x87 */
     std::vector<int> fp_depth;  /* the x87 stack's depth before each instruction, -1 unknown */
     void compute_fp_depth();
@@ -2674,6 +2675,110 @@ bool Function::thread_jumps()
     return changed;
 }
 
+/* A loop "L: test; jCC OUT; body; jmp L" tests at its end too: the jump
+   back becomes a copy of the test and "jNCC L_r" to a label after the
+   test at the top, so that each round takes one jump instead of two.
+   The test is at most four integer instructions that neither move %esp
+   nor call. */
+bool Function::rotate_loops()
+{
+    std::unordered_map<std::string, size_t> at;
+    for (size_t i = 0; i < code.size(); i++)
+        if (code[i].kind == Insn::LABEL)
+            at[code[i].op] = i;
+    struct Rotation { size_t test, cond; };
+    std::unordered_map<size_t, Rotation> by_jump;  /* the jump back's index */
+    std::unordered_map<size_t, std::string> label_after;  /* cond index -> new label */
+    for (size_t i = 0; i < code.size(); i++) {
+        const Insn &j = code[i];
+        if (j.kind != Insn::OP || j.op != "jmp" || j.ops.size() != 1 || j.ops[0].star
+            || j.ops[0].kind != Operand::MEM || j.ops[0].base >= 0 || j.ops[0].index >= 0
+            || j.ops[0].value != 0 || j.ops[0].sym.empty())
+            continue;
+        auto t = at.find(j.ops[0].sym);
+        if (t == at.end() || t->second >= i)
+            continue;
+        size_t c = t->second + 1;
+        int n = 0;
+        bool ok = false;
+        for (; c < i && n <= 4; c++) {
+            const Insn &x = code[c];
+            if (x.kind == Insn::DELETED)
+                continue;
+            if (x.kind != Insn::OP)
+                break;
+            Info f = describe(x);
+            if (f.jump) {
+                ok = f.cond && !f.barrier && !negated(x.op.substr(1)).empty() && n > 0;
+                break;
+            }
+            int step;
+            if (f.barrier || f.call || f.ret || f.esp != Info::ESP_NONE || x.op[0] == 'f'
+                || esp_step(x, step) || (f.def & reg_lanes(ESP, 4, false)))
+                break;
+            n++;
+        }
+        if (!ok)
+            continue;
+        std::string name = j.ops[0].sym + "_r";
+        if (at.count(name) && label_after.find(c) == label_after.end())
+            continue;
+        by_jump[i] = {t->second, c};
+        label_after[c] = name;
+    }
+    if (by_jump.empty())
+        return false;
+    std::vector<Insn> out;
+    out.reserve(code.size() + 8 * by_jump.size());
+    for (size_t k = 0; k < code.size(); k++) {
+        auto r = by_jump.find(k);
+        if (r == by_jump.end()) {
+            out.push_back(code[k]);
+        } else {
+            const Rotation &rot = r->second;
+            for (size_t x = rot.test + 1; x < rot.cond; x++) {
+                if (code[x].kind != Insn::OP)
+                    continue;
+                Insn copy = code[x];
+                copy.notes.clear();
+                out.push_back(copy);
+            }
+            const Insn &cond = code[rot.cond];
+            Insn back = cond;
+            back.notes = code[k].notes;
+            back.op = "j" + negated(cond.op.substr(1));
+            back.ops[0].sym = label_after[rot.cond];
+            back.changed = true;
+            out.push_back(back);
+            /* falls through to the exit, or jumps there */
+            size_t next = k + 1;
+            while (next < code.size() && code[next].kind == Insn::DELETED)
+                next++;
+            bool falls = false;
+            for (size_t x = next; x < code.size() && code[x].kind == Insn::LABEL; x++)
+                falls = falls || code[x].op == cond.ops[0].sym;
+            if (!falls) {
+                Insn exit = cond;
+                exit.notes.clear();
+                exit.op = "jmp";
+                exit.changed = true;
+                out.push_back(exit);
+            }
+        }
+        auto l = label_after.find(k);
+        if (l != label_after.end()) {
+            Insn label;
+            label.kind = Insn::LABEL;
+            label.op = l->second;
+            label.text = l->second + ":";
+            out.push_back(label);
+        }
+    }
+    code.swap(out);
+    info.clear();
+    return true;
+}
+
 /* "jCC L1; jmp L2; L1:" is "jNCC L2; L1:". */
 bool Function::try_branch_over(size_t i)
 {
@@ -3377,6 +3482,8 @@ void Function::optimize()
         for (size_t i = 0; i < code.size(); i++)
             if (code[i].kind == Insn::OP && try_branch_over(i))
                 changed_any = true;
+        if (round == 0 && rotate_loops())
+            changed_any = true;
         compact();
         if (!changed_any)
             break;

@@ -271,6 +271,12 @@ const RuleCase cases[] = {
      "\tsubl\t$16, %esp\n\tmovl\t%eax, (%esp)\n\tmovl\t%eax, 8(%esp)\n\tcall\th\n"
      "\taddl\t$8, %esp\n\tmovl\t(%esp), %edx\n\taddl\t$8, %esp\n\tmovl\t%edx, g\n",
      nullptr},
+    {"a loop tests at its end too, one jump a round",
+     ".L1:\n\tcmpl\t$9, g\n\tjg\t.L2\n\taddl\t$1, g\n\tjmp\t.L1\n.L2:\n",
+     ".L1:\n\tcmpl\t$9, g\n\tjg\t.L2\n.L1_r:\n\taddl\t$1, g\n\tcmpl\t$9, g\n\tjle\t.L1_r\n.L2:\n"},
+    {"a loop whose test calls keeps its one test",
+     ".L1:\n\tcall\th\n\ttestl\t%eax, %eax\n\tje\t.L2\n\taddl\t$1, g\n\tjmp\t.L1\n.L2:\n",
+     nullptr},
     {"comment lines go, line-number lines stay",
      "\t\t\t\t# b_push_const_int (1)\n #    7\n\tmovl\t$1, g\n",
      " #    7\n\tmovl\t$1, g\n"},

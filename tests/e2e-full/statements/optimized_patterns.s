@@ -37,9 +37,12 @@ below:
 	movl	8(%ebp), %edx
 	cmpl	12(%ebp), %edx
 	jge	.LC3
+.LC2_r:
  #   16
 	addl	$1, 8(%ebp)
-	jmp	.LC2
+	movl	8(%ebp), %edx
+	cmpl	12(%ebp), %edx
+	jl	.LC2_r
 .LC3:
  #   17
 	movl	8(%ebp), %edx
