@@ -832,6 +832,7 @@ private:
     bool try_lea_add(size_t i, size_t end);
     bool try_postinc(size_t i, size_t end);
     bool try_retarget(size_t i, size_t end);
+    bool try_copy_address(size_t i, size_t end);
     bool try_index_scale(size_t i, size_t end);
     bool try_lea_fold(size_t i, size_t end);
     bool only_through_memory(const Insn &next, size_t j, int r) const;
@@ -951,6 +952,10 @@ Lanes Function::live_in(size_t i) const
     const Info &f = info[i];
     if (code[i].kind != Insn::OP)
         return live_out[i];
+    /* a jump through a table reads its index; its targets are the
+       labels that the table lists */
+    if (is_table_jump(code[i]))
+        return address_reads(code[i].ops[0]) | live_out[i] | ALWAYS_LIVE;
     if (f.barrier)
         return EVERYTHING;
     if (f.ret && !result_in_edx)
@@ -975,10 +980,21 @@ void Function::compute_liveness()
     const size_t NONE = (size_t) -1;
     std::vector<size_t> fall(n, NONE), target(n, NONE);
     std::vector<std::vector<size_t>> preds(n + 1);
+    std::vector<size_t> table_targets;
+    for (const std::string &l : listed) {
+        auto t = labels.find(l);
+        if (t != labels.end())
+            table_targets.push_back(t->second);
+    }
+    std::vector<char> table_jump(n, 0);
     for (size_t i = 0; i < n; i++) {
         const Insn &c = code[i];
         const Info &f = info[i];
-        if (c.kind == Insn::OP && f.jump && !f.barrier) {
+        if (is_table_jump(c)) {
+            table_jump[i] = 1;
+            for (size_t t : table_targets)
+                preds[t].push_back(i);
+        } else if (c.kind == Insn::OP && f.jump && !f.barrier) {
             auto t = labels.find(c.ops[0].sym);
             target[i] = t == labels.end() ? n : t->second;
             if (f.cond)
@@ -1008,6 +1024,9 @@ void Function::compute_liveness()
             out |= in[fall[i]];
         if (target[i] != NONE)
             out |= in[target[i]];
+        if (table_jump[i])
+            for (size_t t : table_targets)
+                out |= in[t];
         live_out[i] = out;
         Lanes li = live_in(i);
         if (li != in[i]) {
@@ -2779,6 +2798,51 @@ bool Function::rotate_loops()
     return true;
 }
 
+/* "movl %a, %b" and an instruction that reads %b only in the addresses
+   of its memory operands, after which %b is dead or written by it: the
+   addresses take %a. */
+bool Function::try_copy_address(size_t i, size_t end)
+{
+    const Insn &cp = code[i];
+    if (cp.op != "movl" || cp.ops.size() != 2 || cp.ops[0].kind != Operand::REG
+        || cp.ops[0].size != 4 || cp.ops[1].kind != Operand::REG || cp.ops[1].size != 4
+        || info[i].barrier)
+        return false;
+    int a = cp.ops[0].reg, b = cp.ops[1].reg;
+    if (a == b || b == ESP || b == EBP || a == ESP)
+        return false;
+    size_t j = next_op(i, end);
+    if (j >= end || info[j].barrier || info[j].call || info[j].jump || info[j].ret)
+        return false;
+    Insn next = code[j];
+    bool used = false;
+    for (size_t k = 0; k < next.ops.size(); k++) {
+        Operand &o = next.ops[k];
+        if (o.kind == Operand::REG && o.reg == b && !only_written(next, k))
+            return false;
+        if (o.kind != Operand::MEM)
+            continue;
+        if (o.base == b) {
+            o.base = a;
+            used = true;
+        }
+        if (o.index == b) {
+            o.index = a;
+            used = true;
+        }
+    }
+    if (!used)
+        return false;
+    next.changed = true;
+    if (!only_through_memory(next, j, b))
+        return false;
+    code[j] = next;
+    refresh(j);
+    remove(i);
+    touched = j;
+    return true;
+}
+
 /* "jCC L1; jmp L2; L1:" is "jNCC L2; L1:". */
 bool Function::try_branch_over(size_t i)
 {
@@ -3425,7 +3489,7 @@ bool Function::local_rules(size_t begin, size_t body, size_t last)
             || try_extend_twice(i, body) || try_commute(i, body) || try_promote(i, body)
             || try_scale(i) || try_address(i, body) || try_update(i, body) || try_steps(i, body)
             || try_displace(i, body) || try_roundtrip(i, body) || try_lea_add(i, body)
-            || try_postinc(i, body) || try_retarget(i, body)
+            || try_postinc(i, body) || try_retarget(i, body) || try_copy_address(i, body)
             || try_index_scale(i, body) || try_lea_fold(i, body)
             || try_fp_keep(i, body) || try_fp_round(i, body)
             || try_dead_code(i)) {

@@ -277,6 +277,20 @@ const RuleCase cases[] = {
     {"a loop whose test calls keeps its one test",
      ".L1:\n\tcall\th\n\ttestl\t%eax, %eax\n\tje\t.L2\n\taddl\t$1, g\n\tjmp\t.L1\n.L2:\n",
      nullptr},
+    {"a copied register read only as an address is read itself",
+     "\tmovl\tp, %eax\n\taddl\tq, %eax\n\tmovl\t%eax, %ecx\n\tmovl\t-72(%ebp,%ecx,4), %edx\n"
+     "\tmovl\t%edx, g\n\tmovl\t%eax, h\n",
+     "\tmovl\tp, %eax\n\taddl\tq, %eax\n\tmovl\t-72(%ebp,%eax,4), %edx\n\tmovl\t%edx, g\n"
+     "\tmovl\t%eax, h\n"},
+    {"no copied address when the copy is read after",
+     "\tmovl\tp, %eax\n\taddl\tq, %eax\n\tmovl\t%eax, %ecx\n\tmovl\t-72(%ebp,%ecx,4), %edx\n"
+     "\tmovl\t%edx, g\n\tmovl\t%eax, h\n\tmovl\t%ecx, k\n",
+     nullptr},
+    {"a register that no label of a jump table reads is dead at the jump",
+     "\tmovl\tp, %eax\n\tmovl\t$1, %ecx\n\tjmp\t*.LT(,%eax,4)\n\t.section\t.rodata\n.LT:\n"
+     "\t.long\t.L1\n\t.text\n.L1:\n\tmovl\t$0, %eax\n\tret\n",
+     "\tmovl\tp, %eax\n\tjmp\t*.LT(,%eax,4)\n.L1:\n\tmovl\t$0, %eax\n\tret\n"
+     "\t.section\t.rodata\n.LT:\n\t.long\t.L1\n\t.text\n"},
     {"comment lines go, line-number lines stay",
      "\t\t\t\t# b_push_const_int (1)\n #    7\n\tmovl\t$1, g\n",
      " #    7\n\tmovl\t$1, g\n"},
