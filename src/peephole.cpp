@@ -777,8 +777,9 @@ bool esp_step(const Insn &in, int &step)
    *T(,%r,4)"), whose targets are among the labels its data lists. */
 bool is_table_jump(const Insn &in)
 {
-    return in.kind == Insn::OP && in.op == "jmp" && in.ops.size() == 1 && in.ops[0].star
-           && in.ops[0].kind == Operand::MEM && !in.ops[0].sym.empty() && in.ops[0].base < 0;
+    return in.kind == Insn::OP && in.ops.size() == 1 && in.ops[0].star
+           && in.ops[0].kind == Operand::MEM && in.ops[0].base < 0 && !in.ops[0].sym.empty()
+           && in.op == "jmp";
 }
 
 
@@ -2747,43 +2748,50 @@ bool Function::rotate_loops()
     }
     if (by_jump.empty())
         return false;
+    /* the code that replaces each jump back, made before anything moves */
+    std::unordered_map<size_t, std::vector<Insn>> tail_of;
+    for (const auto &r : by_jump) {
+        size_t k = r.first;
+        const Rotation &rot = r.second;
+        std::vector<Insn> &tail = tail_of[k];
+        for (size_t x = rot.test + 1; x < rot.cond; x++) {
+            if (code[x].kind != Insn::OP)
+                continue;
+            Insn copy = code[x];
+            copy.notes.clear();
+            tail.push_back(copy);
+        }
+        const Insn &cond = code[rot.cond];
+        Insn back = cond;
+        back.notes = code[k].notes;
+        back.op = "j" + negated(cond.op.substr(1));
+        back.ops[0].sym = label_after[rot.cond];
+        back.changed = true;
+        tail.push_back(back);
+        /* falls through to the exit, or jumps there */
+        size_t next = k + 1;
+        while (next < code.size() && code[next].kind == Insn::DELETED)
+            next++;
+        bool falls = false;
+        for (size_t x = next; x < code.size() && code[x].kind == Insn::LABEL; x++)
+            falls = falls || code[x].op == cond.ops[0].sym;
+        if (!falls) {
+            Insn exit = cond;
+            exit.notes.clear();
+            exit.op = "jmp";
+            exit.changed = true;
+            tail.push_back(exit);
+        }
+    }
     std::vector<Insn> out;
     out.reserve(code.size() + 8 * by_jump.size());
     for (size_t k = 0; k < code.size(); k++) {
-        auto r = by_jump.find(k);
-        if (r == by_jump.end()) {
-            out.push_back(code[k]);
-        } else {
-            const Rotation &rot = r->second;
-            for (size_t x = rot.test + 1; x < rot.cond; x++) {
-                if (code[x].kind != Insn::OP)
-                    continue;
-                Insn copy = code[x];
-                copy.notes.clear();
-                out.push_back(copy);
-            }
-            const Insn &cond = code[rot.cond];
-            Insn back = cond;
-            back.notes = code[k].notes;
-            back.op = "j" + negated(cond.op.substr(1));
-            back.ops[0].sym = label_after[rot.cond];
-            back.changed = true;
-            out.push_back(back);
-            /* falls through to the exit, or jumps there */
-            size_t next = k + 1;
-            while (next < code.size() && code[next].kind == Insn::DELETED)
-                next++;
-            bool falls = false;
-            for (size_t x = next; x < code.size() && code[x].kind == Insn::LABEL; x++)
-                falls = falls || code[x].op == cond.ops[0].sym;
-            if (!falls) {
-                Insn exit = cond;
-                exit.notes.clear();
-                exit.op = "jmp";
-                exit.changed = true;
-                out.push_back(exit);
-            }
-        }
+        auto r = tail_of.find(k);
+        if (r == tail_of.end())
+            out.push_back(std::move(code[k]));
+        else
+            for (Insn &x : r->second)
+                out.push_back(std::move(x));
         auto l = label_after.find(k);
         if (l != label_after.end()) {
             Insn label;
@@ -3340,6 +3348,9 @@ void Function::align_calls()
         return UNKNOWN;
     };
     std::vector<int> before(ops.size(), UNSEEN);
+    std::vector<Info> described(ops.size());
+    for (size_t k = 0; k < ops.size(); k++)
+        described[k] = describe(code[ops[k]]);
     std::unordered_map<std::string, int> at_label;
     int ebp_mod = UNKNOWN;
     bool stable = false;
@@ -3363,7 +3374,7 @@ void Function::align_calls()
                 stable = false;
             }
             s = m;
-            Info f = describe(c);
+            const Info &f = described[k];
             int step;
             if (s == UNSEEN) {
                 /* not reached (yet) */
