@@ -102,9 +102,9 @@ static void print_help()
         "              each NAME.c: a page of the source beside its assembly, each\n"
         "              line beside the code it produced; builds nothing else\n"
         "  --explain-compare\n"
-        "              --explain with a second column: the code that the other\n"
-        "              language's compiler makes (compiler's; compiler-ext's with\n"
-        "              --strict)\n"
+        "              --explain with a second column: the optimized code beside\n"
+        "              the stack machine's (with --strict, the full language's\n"
+        "              stack machine beside the specified language's)\n"
         "  --as=gnu    assemble the compiled C files with gcc -m32 too (so do -Wa\n"
         "              options)\n"
         "  --as=builtin\n"
@@ -1077,6 +1077,7 @@ static int explain_all(const TOOLS &tools, const OPTIONS &opt)
         && !tc_find_tools(other, opt.dump, false, true, false))
         return EXIT_FAILED;
     other.level = opt.strict ? "-O0" : "";
+    other.comments = !opt.strict;
     bool ok = true;
     for (size_t k = 0; k < opt.inputs.size(); k++) {
         const INPUT &in = opt.inputs[k];

@@ -90,7 +90,8 @@ struct OPTIONS {
     bool explain;             /* --explain: write a page of the source beside
                                  its assembly (NAME.html), build nothing */
     bool explain_compare;     /* --explain-compare: and a second column, the
-                                 other language's compiler's code */
+                                 optimized code (with --strict, the full
+                                 language's stack machine) */
     std::string output;       /* -o, or "" (an empty name is refused); "-" is
                                  standard output (-S and -E only) */
     std::vector<std::string> cpp_options;  /* -D, -U, -I joined, -include,

@@ -1,5 +1,7 @@
 #include "predefined.h"
 
+#include <cstring>
+
 /* The macros c32 predefines for i386 Linux, as gcc -m32 has them, less
    gcc's own (__GNUC__ and its features: c32 is no GNU C compiler, and the
    C library's headers then keep to standard C).  The double constants are
@@ -185,10 +187,20 @@ const PREDEFINED predefined_macros[] = {
     {"__linux__", "1", false},
     {"__unix", "1", false},
     {"__unix__", "1", false},
-    {"__FLT_EVAL_METHOD__", "1", false},
+    {"__FLT_EVAL_METHOD__", "2", false},
     {"i386", "1", true},
     {"linux", "1", true},
     {"unix", "1", true},
 };
 
 const size_t predefined_count = sizeof predefined_macros / sizeof predefined_macros[0];
+
+/* The optimizer keeps a double expression's intermediate values in the
+   x87 registers, in long double's range and precision, as gcc -m32 does;
+   the stack machine (-O0) rounds each of them to double. */
+const char *predefined_value(const PREDEFINED &macro, bool optimized)
+{
+    if (!optimized && strcmp(macro.name, "__FLT_EVAL_METHOD__") == 0)
+        return "1";
+    return macro.value;
+}

@@ -13,5 +13,7 @@ struct PREDEFINED {
 
 extern const PREDEFINED predefined_macros[];
 extern const size_t predefined_count;
+/* The macro's value, for optimized code or for -O0's. */
+const char *predefined_value(const PREDEFINED &macro, bool optimized);
 
 #endif

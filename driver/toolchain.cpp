@@ -12,7 +12,7 @@
 
 /* Every command the driver runs, one word per space: $cc, $compiler,
    $mode (compiler-ext's --dump, left out when empty), $level (its -O0,
-   the same),
+   the same, and its --comments when asked for),
    $support and $out are replaced by their values, a word holding $in
    stands for one word per input with $in replaced by it, $flags for the
    user's options, $include for "-isystem DIR" with c32's headers, or
@@ -61,7 +61,8 @@ static void expand_word(std::vector<std::string> &argv, const std::string &word,
             for (size_t k = 0; k < predefined_count; k++)
                 if (!predefined_macros[k].gnu_only || tools.gnu_names)
                     argv.push_back(std::string("-D") + predefined_macros[k].name + "="
-                                   + predefined_macros[k].value);
+                                   + predefined_value(predefined_macros[k],
+                                                      tools.level != "-O0"));
         }
     }
     else if (word == "$flags")
@@ -77,6 +78,8 @@ static void expand_word(std::vector<std::string> &argv, const std::string &word,
     else if (word == "$level") {
         if (!tools.level.empty())
             argv.push_back(tools.level);
+        if (tools.comments && tools.full_language)
+            argv.push_back("--comments");
     }
     else if (word == "$support") {
         if (!tools.support.empty())

@@ -13,6 +13,8 @@ struct TOOLS {
     std::string compiler;  /* compiler-ext, compiler or compiler-dump */
     std::string mode;      /* compiler-ext's --dump, or "" */
     std::string level;     /* compiler-ext's -O0, or "" */
+    bool comments = false;  /* compiler-ext's --comments: optimized code keeps its
+                               operations' comments (for --explain) */
     bool full_language = false;  /* compiler-ext compiles */
     std::string support;   /* libtestsupport.a */
     std::string cc;        /* the C compiler driving cpp, as and ld */

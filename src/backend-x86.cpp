@@ -100,9 +100,12 @@ static void flush_at_exit(void)
     write_buffer();
 }
 
-void b_set_optimize(bool on)
+static bool optimizer_comments = false;
+
+void b_set_optimize(bool on, bool comments)
 {
     optimizing = on;
+    optimizer_comments = comments;
 }
 
 static inline void out_bytes(const char *text, size_t length);
@@ -149,7 +152,7 @@ static void end_function(void)
     out_length = capture_start;
     capturing = false;
     patch_frame_floor(captured);
-    std::string text = optimizing ? peephole_function(captured, result_in_edx) : captured;
+    std::string text = optimizing ? peephole_function(captured, result_in_edx, optimizer_comments) : captured;
     out_bytes(text.data(), text.size());
     if (!out_buffered)
         flush_buffer();
@@ -984,6 +987,33 @@ void b_dispatch(B_ARITH_REL_OP op, TYPETAG type, long long cmp_value,
         b_internal_pop(FALSE);
     b_jump(label);
     b_label(skip);
+}
+
+bool b_dispatch_tables(void)
+{
+    return optimizing;
+}
+
+void b_dispatch_table(long long low, const std::vector<const char *> &labels,
+                      const char *otherwise)
+{
+    emit("\t\t\t\t# b_dispatch_table (%lld, %zu entries, %s)", low, labels.size(), otherwise);
+    if (asm_section != SEC_TEXT || labels.empty())
+        bug("b_dispatch_table: no table or not in the text section");
+    char *table = new_symbol();
+    emit("\tmovl\t(%%esp), %%eax");
+    b_internal_pop(FALSE);
+    if (low != 0)
+        emit("\tsubl\t$%d, %%eax", (int) low);
+    emit("\tcmpl\t$%zu, %%eax", labels.size() - 1);
+    emit("\tja\t%s", otherwise);
+    emit("\tjmp\t*%s(,%%eax,4)", table);
+    emit("\t.section\t.rodata");
+    emit("\t.align\t4");
+    b_label(table);
+    for (const char *l : labels)
+        emit("\t.long\t%s", l);
+    enter_text();
 }
 
 void b_duplicate(TYPETAG type)

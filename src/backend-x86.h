@@ -4,6 +4,7 @@
 #ifndef BACKEND_X86_H
 #define BACKEND_X86_H
 
+#include <vector>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -63,8 +64,9 @@ void emitn(const char *format, ...) __attribute__((format(printf, 1, 2)));
    exit; before, each emit passes its text to stdio's stdout at once. */
 void b_start_output(void);
 /* From now on each function's code is rewritten by the optimizer
-   (peephole.h) before it is written out, or no longer. */
-void b_set_optimize(bool on);
+   (peephole.h) before it is written out, or no longer; comments: the
+   operations' comment lines are kept in the rewritten code. */
+void b_set_optimize(bool on, bool comments = false);
 /* Writes out what is still buffered; a write error, here or in emit or
    emitn, is a fatal error. */
 void b_finish_output(void);
@@ -137,6 +139,12 @@ void b_cond_jump(TYPETAG type, B_COND cond, const char *label);
 /* Switch step: jump (optionally popping) when top op cmp_value holds. */
 void b_dispatch(B_ARITH_REL_OP op, TYPETAG type, long long cmp_value,
                 const char *label, BOOLEAN pop_on_jump);
+/* Whether a switch may dispatch through a table (the optimized code). */
+bool b_dispatch_tables(void);
+/* Switch through a table: pop the 32-bit top v and jump to
+   labels[v - low] when v - low < count as unsigned, else to otherwise. */
+void b_dispatch_table(long long low, const std::vector<const char *> &labels,
+                      const char *otherwise);
 /* [v] -> [v, v] */
 void b_duplicate(TYPETAG type);
 /* [a, b, c] -> [b, c, a]: the value under the top two comes up. */

@@ -118,6 +118,40 @@ char *start_switch(EXPR sw_expr)
     return label;
 }
 
+/* The optimized code dispatches a 32-bit switch of at least four case
+   values through a table when the values are dense enough (the table at
+   most four entries a value, and 4096 in all); the values outside and the
+   gaps go to the default, else past the body. */
+static bool dispatch_by_table(CONTROL sw, TYPETAG order)
+{
+    if (!b_dispatch_tables() || sw->u.sw.type != TYSIGNEDINT)
+        return false;
+    const long long LIMIT = 4096;
+    auto word = [order](long long v) {
+        return order == TYUNSIGNEDINT ? (long long) (unsigned int) v : (long long) (int) v;
+    };
+    long long count = 0, low = 0, high = 0;
+    for (LABEL_LIST c = sw->u.sw.cases; c; c = c->next) {
+        long long a = word(c->val), b = word(c->high);
+        if (b - a >= LIMIT)
+            return false;
+        if (count == 0 || a < low)
+            low = a;
+        if (count == 0 || b > high)
+            high = b;
+        count += b - a + 1;
+    }
+    if (count < 4 || high - low >= LIMIT || high - low + 1 > 4 * count)
+        return false;
+    char *otherwise = sw->u.sw.dflt ? sw->u.sw.dflt : sw->u.sw.brk;
+    std::vector<const char *> labels((size_t) (high - low + 1), otherwise);
+    for (LABEL_LIST c = sw->u.sw.cases; c; c = c->next)
+        for (long long v = word(c->val); v <= word(c->high); v++)
+            labels[(size_t) (v - low)] = c->label;
+    b_dispatch_table(low, labels, otherwise);
+    return true;
+}
+
 void end_switch(char *label)
 {
     check_control(CT_SWITCH, "end_switch");
@@ -127,12 +161,14 @@ void end_switch(char *label)
     encode_dispatch_start();
     TYPETAG order = sw->u.sw.is_unsigned && sw->u.sw.type == TYSIGNEDINT ? TYUNSIGNEDINT
                                                                           : sw->u.sw.type;
-    for (LABEL_LIST c = sw->u.sw.cases; c; c = c->next)
-        if (c->high == c->val)
-            encode_case_test(c->val, c->label, sw->u.sw.type);
-        else
-            encode_case_range_test(c->val, c->high, c->label, order);
-    encode_dispatch_end(sw->u.sw.dflt);
+    if (!dispatch_by_table(sw, order)) {
+        for (LABEL_LIST c = sw->u.sw.cases; c; c = c->next)
+            if (c->high == c->val)
+                encode_case_test(c->val, c->label, sw->u.sw.type);
+            else
+                encode_case_range_test(c->val, c->high, c->label, order);
+        encode_dispatch_end(sw->u.sw.dflt);
+    }
     encode_label(sw->u.sw.brk);
     pop_control();
 }

@@ -22,11 +22,13 @@ int yyparse(void);
 
 #ifdef COMPILER_EXT
 /* compiler-ext's options: --dump, -O0 (the stack machine's code as it
-   is), -g (debugging information) with --line-map=FILE (where the lines
-   of the input came from, as the driver writes it), and -std=NAME for
-   the C standard whose rules it follows (the full language's own by
-   default).  FALSE after a message for one it does not know. */
-static bool read_options(int argc, char **argv, bool *dump, bool *optimize,
+   is), --comments (the optimized code keeps the back end's comments on
+   its operations, beside the instructions left of each), -g (debugging
+   information) with --line-map=FILE (where the lines of the input came
+   from, as the driver writes it), and -std=NAME for the C standard whose
+   rules it follows (the full language's own by default).  FALSE after a
+   message for one it does not know. */
+static bool read_options(int argc, char **argv, bool *dump, bool *optimize, bool *comments,
                          bool *debug, const char **line_map)
 {
     LANGUAGE_FEATURES record = full_features;
@@ -40,6 +42,8 @@ static bool read_options(int argc, char **argv, bool *dump, bool *optimize,
             *debug = true;       /* the line table and DWARF */
         else if (strncmp(arg, "--line-map=", 11) == 0)
             *line_map = arg + 11;
+        else if (strcmp(arg, "--comments") == 0)
+            *comments = true;    /* the optimized code keeps the operations' comments */
         else if (strncmp(arg, "-std=", 5) != 0 || !full_features_of_standard(arg + 5, &record)) {
             msg("compiler-ext: unknown option `%s'", arg);
             return false;
@@ -67,11 +71,11 @@ int main(int argc, char **argv)
     dump = true;
 #endif
 #ifdef COMPILER_EXT
-    bool optimize = true, debug = false;
+    bool optimize = true, comments = false, debug = false;
     const char *line_map = NULL;
-    if (!read_options(argc, argv, &dump, &optimize, &debug, &line_map))
+    if (!read_options(argc, argv, &dump, &optimize, &comments, &debug, &line_map))
         return 2;
-    b_set_optimize(optimize);
+    b_set_optimize(optimize, comments);
 #endif
     (void) argc;
     (void) argv;

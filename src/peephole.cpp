@@ -39,6 +39,7 @@
    one (so volatile objects are read and written as often as before). */
 #include "peephole.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -98,6 +99,9 @@ struct Insn {
     std::vector<Operand> ops;
     bool parsed = true;  /* OP: every operand understood */
     bool changed = false;
+    /* a call whose argument area align_calls reserves by a constant: the
+       bytes that the callee pops (4 for a result pointer); else -1 */
+    int call_pops = -1;
 };
 
 /* ---- parsing ---- */
@@ -372,6 +376,8 @@ std::string insn_text(const Insn &in)
 {
     if (!in.changed)
         return std::string(in.text);
+    if (in.kind == Insn::LABEL)
+        return in.op + ":";
     std::string s = "\t" + in.op;
     for (size_t k = 0; k < in.ops.size(); k++)
         s += (k == 0 ? "\t" : ", ") + operand_text(in.ops[k]);
@@ -820,11 +826,23 @@ bool esp_step(const Insn &in, int &step)
 
 /* ---- the function ---- */
 
+/* Whether the instruction is an indirect jump through a table ("jmp
+   *T(,%r,4)"), whose targets are among the labels its data lists. */
+bool is_table_jump(const Insn &in)
+{
+    return in.kind == Insn::OP && in.ops.size() == 1 && in.ops[0].star
+           && in.ops[0].kind == Operand::MEM && in.ops[0].base < 0 && !in.ops[0].sym.empty()
+           && in.op == "jmp";
+}
+
+
 class Function {
 public:
     std::vector<Insn> code;
     std::string data;  /* lines in other sections, written after the code */
+    std::vector<std::string> listed;  /* the labels that data lists (".long L") */
     bool result_in_edx = true;
+    bool keep_comments = false;  /* the back end's comment lines go with the notes */
 
     void parse(const std::string &text);  /* the instructions view TEXT, which outlives them */
     std::string write() const;
@@ -862,12 +880,28 @@ private:
     bool try_scale(size_t i);
     bool try_address(size_t i, size_t end);
     bool try_update(size_t i, size_t end);
+    bool try_steps(size_t i, size_t end);
+    bool try_displace(size_t i, size_t end);
+    bool try_roundtrip(size_t i, size_t end);
+    bool try_lea_add(size_t i, size_t end);
+    bool try_postinc(size_t i, size_t end);
+    bool try_retarget(size_t i, size_t end);
+    bool try_copy_address(size_t i, size_t end);
+    bool try_index_scale(size_t i, size_t end);
+    bool try_lea_fold(size_t i, size_t end);
+    bool only_through_memory(const Insn &next, size_t j, int r) const;
+    bool try_branch_over(size_t i);
+    bool thread_jumps();
+    bool rotate_loops();
     /* x87 */
     std::vector<int> fp_depth;  /* the x87 stack's depth before each instruction, -1 unknown */
     void compute_fp_depth();
+    bool call_leaves_result(size_t i) const;
     bool slot_dies(size_t j, int off, int width, size_t end) const;
     bool try_fp_keep(size_t i, size_t end);
     bool try_fp_round(size_t i, size_t end);
+    /* calls */
+    void align_calls();
 };
 
 void Function::parse(const std::string &text)
@@ -907,9 +941,10 @@ void Function::parse(const std::string &text)
         }
         /* line comments, the line table's directives and the labels of
            blocks for the debugger stay before the instruction that
-           follows them */
+           follows them, and so do the back end's comments when kept */
         if ((line.size() >= 2 && line[0] == ' ' && line[1] == '#') || starts(t, ".loc\t")
-            || starts(t, ".file\t") || starts(t, ".Ldb")) {
+            || starts(t, ".file\t") || starts(t, ".Ldb")
+            || (keep_comments && !t.empty() && t[0] == '#')) {
             notes += line;
             notes += '\n';
             continue;
@@ -930,6 +965,14 @@ void Function::parse(const std::string &text)
     }
     if (!data.empty())
         data += text_line;
+    for (size_t at = 0; (at = data.find("\t.long\t", at)) != std::string::npos;) {
+        at += 7;
+        size_t nl = data.find('\n', at);
+        std::string name(trim(std::string_view(data).substr(at, nl - at)));
+        if (!name.empty() && (std::isalpha((unsigned char) name[0]) || name[0] == '.'
+                              || name[0] == '_'))
+            listed.push_back(name);
+    }
 }
 
 std::string Function::write() const
@@ -977,6 +1020,10 @@ Lanes Function::live_in(size_t i) const
     const Info &f = info[i];
     if (code[i].kind != Insn::OP)
         return live_out[i];
+    /* a jump through a table reads its index; its targets are the
+       labels that the table lists */
+    if (is_table_jump(code[i]))
+        return address_reads(code[i].ops[0]) | live_out[i] | ALWAYS_LIVE;
     if (f.barrier)
         return EVERYTHING;
     if (f.ret && !result_in_edx)
@@ -1000,10 +1047,19 @@ void Function::compute_liveness()
        "anything may be live" (the end, an unknown label) */
     const size_t NONE = (size_t) -1;
     std::vector<size_t> fall(n, NONE), target(n, NONE);
+    std::vector<size_t> table_targets;
+    for (const std::string &l : listed) {
+        auto t = labels.find(l);
+        if (t != labels.end())
+            table_targets.push_back(t->second);
+    }
+    std::vector<char> table_jump(n, 0);
     for (size_t i = 0; i < n; i++) {
         const Insn &c = code[i];
         const Info &f = info[i];
-        if (c.kind == Insn::OP && f.jump && !f.barrier) {
+        if (is_table_jump(c)) {
+            table_jump[i] = 1;
+        } else if (c.kind == Insn::OP && f.jump && !f.barrier) {
             auto t = labels.find(c.ops[0].sym);
             target[i] = t == labels.end() ? n : t->second;
             if (f.cond)
@@ -1020,6 +1076,9 @@ void Function::compute_liveness()
             pred_at[fall[i] + 1]++;
         if (target[i] != NONE)
             pred_at[target[i] + 1]++;
+        if (table_jump[i])
+            for (size_t t : table_targets)
+                pred_at[t + 1]++;
     }
     for (size_t j = 0; j <= n; j++)
         pred_at[j + 1] += pred_at[j];
@@ -1031,6 +1090,9 @@ void Function::compute_liveness()
                 pred[fill[fall[i]]++] = i;
             if (target[i] != NONE)
                 pred[fill[target[i]]++] = i;
+            if (table_jump[i])
+                for (size_t t : table_targets)
+                    pred[fill[t]++] = i;
         }
     }
     live_out.assign(n, 0);
@@ -1050,6 +1112,9 @@ void Function::compute_liveness()
             out |= in[fall[i]];
         if (target[i] != NONE)
             out |= in[target[i]];
+        if (table_jump[i])
+            for (size_t t : table_targets)
+                out |= in[t];
         live_out[i] = out;
         Lanes li = live_in(i);
         if (li != in[i]) {
@@ -1197,6 +1262,8 @@ bool Function::forward_pass(size_t begin, size_t end)
     unsigned next_ver = 1;
     std::vector<Record> rec;
     int delta = 0;
+    /* the %esp offsets before each decrease of %esp not yet undone */
+    std::vector<int> open;
     auto kill_all_regs = [&]() {
         for (int r = 0; r < NREGS; r++) {
             val[r] = Value();
@@ -1206,6 +1273,7 @@ bool Function::forward_pass(size_t begin, size_t end)
     auto new_epoch = [&]() {
         rec.clear();
         delta = 0;
+        open.clear();
     };
     kill_all_regs();
     val[EBP].kind = Value::C;
@@ -1450,13 +1518,32 @@ bool Function::forward_pass(size_t begin, size_t end)
                 val[r].kind = Value::C;
                 ver[r] = next_ver++;
             }
-            new_epoch();
+            if (in.call_pops < 0 || open.empty()) {
+                new_epoch();
+                continue;
+            }
+            /* the slots above the argument area (reserved by the latest
+               decrease still open) keep their contents; those that hold
+               a constant or a frame address are known after the call */
+            int area_top = open.back();
+            delta += in.call_pops;
+            for (size_t k = rec.size(); k-- > 0;) {
+                const Record &r = rec[k];
+                bool known = r.reg < 0 || r.val.kind == Value::FRAME || r.val.kind == Value::IMM
+                             || r.reg == EBX || r.reg == ESI || r.reg == EDI;
+                if (r.off < area_top || r.off < delta || !known)
+                    rec.erase(rec.begin() + (long) k);
+            }
             continue;
         }
         /* the new values of the registers written */
         int step;
         if (esp_step(in, step)) {
+            if (step < 0)
+                open.push_back(delta);
             delta += step;
+            while (!open.empty() && open.back() <= delta)
+                open.pop_back();
             for (size_t k = rec.size(); k-- > 0;)
                 if (rec[k].off < delta)
                     rec.erase(rec.begin() + (long) k);
@@ -1464,7 +1551,11 @@ bool Function::forward_pass(size_t begin, size_t end)
         }
         if (f.esp == Info::ESP_ADD) {
             int off = delta + (f.esp_add < 0 ? f.esp_add : 0);
+            if (f.esp_add < 0)
+                open.push_back(delta);
             delta += f.esp_add;
+            while (!open.empty() && open.back() <= delta)
+                open.pop_back();
             if (in.op == "pushl") {
                 const Operand &src = in.ops[0];
                 Record r{off, 4, -1, 0, Operand(), Value()};
@@ -2262,6 +2353,665 @@ bool Function::try_update(size_t i, size_t end)
 
 /* An x87 instruction's change of the stack's depth and how many of the
    registers on top it reads or writes; false for one not described. */
+/* Whether operand k of the instruction is a register it only writes (the
+   destination of a move, an extension or leal). */
+bool only_written(const Insn &in, size_t k)
+{
+    static const char *const moves[] = {"movl", "movzbl", "movsbl", "movzwl", "movswl",
+                                        "leal", nullptr};
+    if (in.ops.size() != 2 || k != 1 || in.ops[1].kind != Operand::REG || in.ops[1].size != 4)
+        return false;
+    for (int n = 0; moves[n]; n++)
+        if (in.op == moves[n])
+            return true;
+    return false;
+}
+
+/* "addl $c, %r" (or subl, or "leal c(%r), %r") followed by an
+   instruction that reads %r only as the base or index of its memory
+   operands, after which %r is dead or written again: the constant goes
+   into the displacements ("addl $8, %eax; movl (%eax), %ecx" is "movl
+   8(%eax), %ecx"). */
+bool Function::try_displace(size_t i, size_t end)
+{
+    Insn &in = code[i];
+    if (in.ops.size() != 2 || info[i].barrier || in.ops[1].kind != Operand::REG
+        || in.ops[1].size != 4)
+        return false;
+    int r = in.ops[1].reg;
+    long c;
+    if ((in.op == "addl" || in.op == "subl") && in.ops[0].kind == Operand::IMM
+        && in.ops[0].sym.empty() && !(live_out[i] & FLAGS))
+        c = in.op == "addl" ? in.ops[0].value : -in.ops[0].value;
+    else if (in.op == "leal" && in.ops[0].kind == Operand::MEM && in.ops[0].base == r
+             && in.ops[0].index < 0 && in.ops[0].sym.empty())
+        c = in.ops[0].value;
+    else
+        return false;
+    if (r == ESP || r == EBP)
+        return false;
+    size_t j = next_op(i, end);
+    if (j >= end || info[j].barrier || info[j].call || info[j].jump || info[j].ret)
+        return false;
+    Insn next = code[j];
+    bool used = false;
+    for (size_t k = 0; k < next.ops.size(); k++) {
+        Operand &o = next.ops[k];
+        if (o.kind == Operand::REG && o.reg == r && !only_written(next, k))
+            return false;
+        if (o.kind != Operand::MEM || o.star)
+            continue;
+        if (o.base == r && o.index == r)
+            return false;
+        if (o.base == r) {
+            o.value += c;
+            used = true;
+        } else if (o.index == r) {
+            o.value += c * o.scale;
+            used = true;
+        }
+    }
+    if (!used)
+        return false;
+    next.changed = true;
+    Info g = describe(next);
+    Lanes lanes = reg_lanes(r, 4, false);
+    Lanes explicit_reads = 0;
+    for (const Operand &o : next.ops)
+        explicit_reads |= operand_reads(o);
+    if (g.barrier || (g.use & ~explicit_reads & lanes))
+        return false;  /* read otherwise too */
+    if ((live_out[j] & lanes) && (g.def & lanes) != lanes)
+        return false;  /* the sum is read after */
+    code[j] = next;
+    refresh(j);
+    remove(i);
+    touched = j;
+    return true;
+}
+
+/* "movl %a, %b; OP X, %b; movl %b, %a" with %b dead after is "OP X, %a"
+   (X not %b): the operation done where its result goes. */
+bool Function::try_roundtrip(size_t i, size_t end)
+{
+    const Insn &in = code[i];
+    if (in.op != "movl" || in.ops.size() != 2 || in.ops[0].kind != Operand::REG
+        || in.ops[0].size != 4 || in.ops[1].kind != Operand::REG || in.ops[1].size != 4)
+        return false;
+    int a = in.ops[0].reg, b = in.ops[1].reg;
+    if (a == b || a == ESP || b == ESP || a == EBP || b == EBP)
+        return false;
+    size_t j = next_op(i, end);
+    size_t k = j < end ? next_op(j, end) : end;
+    if (k >= end)
+        return false;
+    Insn &op = code[j];
+    const Insn &back = code[k];
+    static const char *const ops[] = {"addl", "subl", "andl", "orl", "xorl", "imull",
+                                      "sall", "sarl", "shrl", nullptr};
+    bool known = false;
+    for (int n = 0; ops[n]; n++)
+        known = known || op.op == ops[n];
+    if (!known || op.ops.size() != 2 || !op.ops[1].is_reg(b) || info[j].barrier)
+        return false;
+    Lanes lb = reg_lanes(b, 4, false);
+    if (operand_reads(op.ops[0]) & lb)
+        return false;
+    /* the shifts take %cl or a constant */
+    if ((op.op == "sall" || op.op == "sarl" || op.op == "shrl")
+        && !(op.ops[0].kind == Operand::IMM
+             || (op.ops[0].kind == Operand::REG && op.ops[0].reg == ECX && op.ops[0].size == 1)))
+        return false;
+    if (back.op != "movl" || back.ops.size() != 2 || !back.ops[0].is_reg(b)
+        || !back.ops[1].is_reg(a) || (live_out[k] & lb))
+        return false;
+    op.ops[1].reg = a;
+    refresh(j);
+    remove(i);
+    remove(k);
+    touched = k;
+    return true;
+}
+
+/* Whether the instruction next (a rewrite of the one at j that no longer
+   names %r in its operands' addresses) reads %r no more, and %r is dead
+   after j or written by it. */
+bool Function::only_through_memory(const Insn &next, size_t j, int r) const
+{
+    Info g = describe(next);
+    Lanes lanes = reg_lanes(r, 4, false);
+    if (g.barrier || (g.use & lanes))
+        return false;
+    return !(live_out[j] & lanes) || (g.def & lanes) == lanes;
+}
+
+/* "leal M, %a" (M without an index), then "addl %b, %a" with nothing
+   between touching %a or M's base: "leal M(,%b), %a". */
+bool Function::try_lea_add(size_t i, size_t end)
+{
+    const Insn &in = code[i];
+    if (in.op != "leal" || in.ops.size() != 2 || in.ops[0].kind != Operand::MEM
+        || in.ops[0].index >= 0 || in.ops[1].kind != Operand::REG || in.ops[1].size != 4)
+        return false;
+    int a = in.ops[1].reg;
+    if (a == ESP || a == EBP || in.ops[0].base == a || in.ops[0].base == ESP)
+        return false;
+    Lanes la = reg_lanes(a, 4, false);
+    size_t j = next_op(i, end);
+    for (int gap = 0; gap < 3 && j < end; gap++) {
+        const Info &g = info[j];
+        if (g.barrier || g.call || g.jump || g.ret)
+            return false;
+        if (code[j].op == "addl")
+            break;
+        /* nothing between touches %a or writes M's base */
+        if (((g.use | g.def) & la)
+            || (in.ops[0].base >= 0 && (g.def & reg_lanes(in.ops[0].base, 4, false))))
+            return false;
+        j = next_op(j, end);
+    }
+    if (j >= end)
+        return false;
+    Insn &add = code[j];
+    if (add.op != "addl" || add.ops.size() != 2 || !add.ops[1].is_reg(a)
+        || add.ops[0].kind != Operand::REG || add.ops[0].size != 4 || add.ops[0].reg == a
+        || add.ops[0].reg == ESP || (live_out[j] & FLAGS))
+        return false;
+    Operand m = in.ops[0];
+    int b = add.ops[0].reg;
+    if (m.base < 0) {
+        m.base = b;
+    } else {
+        m.index = b;
+        m.scale = 1;
+    }
+    add.op = "leal";
+    add.ops[0] = m;
+    refresh(j);
+    remove(i);
+    touched = j;
+    return true;
+}
+
+/* "sall $k, %b" (k 1 to 3) and an instruction that reads %b only as the
+   index of a memory operand, of scale 1, or as the base of one without
+   an index, or an "addl %b, %a", after which %b is dead: the scale does
+   the shift. */
+bool Function::try_index_scale(size_t i, size_t end)
+{
+    const Insn &in = code[i];
+    if (in.op != "sall" || in.ops.size() != 2 || in.ops[0].kind != Operand::IMM
+        || !in.ops[0].sym.empty() || in.ops[0].value < 1 || in.ops[0].value > 3
+        || in.ops[1].kind != Operand::REG || in.ops[1].size != 4 || (live_out[i] & FLAGS))
+        return false;
+    int b = in.ops[1].reg;
+    if (b == ESP || b == EBP)
+        return false;
+    size_t j = next_op(i, end);
+    if (j >= end || info[j].barrier || info[j].call || info[j].jump || info[j].ret)
+        return false;
+    Insn next = code[j];
+    int scale = 1 << in.ops[0].value;
+    Lanes lb0 = reg_lanes(b, 4, false);
+    if (next.op == "addl" && next.ops.size() == 2 && next.ops[0].is_reg(b)
+        && next.ops[1].kind == Operand::REG && next.ops[1].size == 4 && next.ops[1].reg != b
+        && next.ops[1].reg != ESP && !(live_out[j] & (FLAGS | lb0))) {
+        /* "sall $k, %b; addl %b, %a": "leal (%a,%b,2^k), %a" */
+        Operand m;
+        m.kind = Operand::MEM;
+        m.base = next.ops[1].reg;
+        m.index = b;
+        m.scale = scale;
+        code[j].op = "leal";
+        code[j].ops[0] = m;
+        refresh(j);
+        remove(i);
+        touched = j;
+        return true;
+    }
+    bool used = false;
+    for (size_t k = 0; k < next.ops.size(); k++) {
+        Operand &o = next.ops[k];
+        if (o.kind == Operand::REG && o.reg == b && !only_written(next, k))
+            return false;
+        if (o.kind != Operand::MEM || o.star)
+            continue;
+        if (o.index == b && o.base != b && o.scale == 1) {
+            o.scale = scale;
+            used = true;
+        } else if (o.base == b && o.index < 0) {
+            o.base = -1;
+            o.index = b;
+            o.scale = scale;
+            used = true;
+        } else if (o.base == b || o.index == b) {
+            return false;
+        }
+    }
+    if (!used)
+        return false;
+    /* %b is still read, as the index: its value must not be needed after */
+    Info g = describe(next);
+    Lanes lb = reg_lanes(b, 4, false);
+    Lanes explicit_reads = 0;
+    for (const Operand &o : next.ops)
+        explicit_reads |= operand_reads(o);
+    if (g.barrier || (g.use & ~explicit_reads & lb))
+        return false;
+    if ((live_out[j] & lb) && (g.def & lb) != lb)
+        return false;
+    next.changed = true;
+    code[j] = next;
+    refresh(j);
+    remove(i);
+    touched = j;
+    return true;
+}
+
+/* "leal M, %a" and an instruction that reads %a only as the base of
+   memory operands without an index, %a dead after: M in their place. */
+bool Function::try_lea_fold(size_t i, size_t end)
+{
+    const Insn &in = code[i];
+    if (in.op != "leal" || in.ops.size() != 2 || in.ops[0].kind != Operand::MEM
+        || in.ops[1].kind != Operand::REG || in.ops[1].size != 4)
+        return false;
+    const Operand &m = in.ops[0];
+    int a = in.ops[1].reg;
+    if (a == ESP || a == EBP || m.base == ESP || m.index == ESP)
+        return false;
+    /* M may read %a itself ("leal (%a,%b,8), %a") when nothing reads the
+       sum after */
+    bool reads_a = m.base == a || m.index == a;
+    size_t j = next_op(i, end);
+    if (j >= end || info[j].barrier || info[j].call || info[j].jump || info[j].ret)
+        return false;
+    Insn next = code[j];
+    bool used = false;
+    for (size_t k = 0; k < next.ops.size(); k++) {
+        Operand &o = next.ops[k];
+        if (o.kind == Operand::REG && o.reg == a && !only_written(next, k))
+            return false;
+        if (o.kind != Operand::MEM)
+            continue;
+        if (o.index == a || o.star)
+            return false;
+        if (o.base != a)
+            continue;
+        if (!o.sym.empty() && !m.sym.empty())
+            return false;
+        o.base = m.base;
+        o.index = m.index;
+        o.scale = m.scale;
+        o.value += m.value;
+        if (o.sym.empty())
+            o.sym = m.sym;
+        used = true;
+    }
+    if (!used)
+        return false;
+    next.changed = true;
+    if (reads_a) {
+        Info g = describe(next);
+        Lanes la = reg_lanes(a, 4, false);
+        Lanes explicit_reads = 0;
+        for (const Operand &o : next.ops)
+            explicit_reads |= operand_reads(o);
+        if (g.barrier || (g.use & ~explicit_reads & la)
+            || ((live_out[j] & la) && (g.def & la) != la))
+            return false;
+    } else if (!only_through_memory(next, j, a)) {
+        return false;
+    }
+    code[j] = next;
+    refresh(j);
+    remove(i);
+    touched = j;
+    return true;
+}
+
+/* A post-increment: "movl M, %a; movl %a, %b; addl $c, %a" with the
+   flags dead after is "movl M, %b; leal c(%b), %a" (M not addressed
+   through %a or %b): one copy less, M read as often. */
+bool Function::try_postinc(size_t i, size_t end)
+{
+    const Insn &ld = code[i];
+    if (ld.op != "movl" || ld.ops.size() != 2 || ld.ops[0].kind != Operand::MEM
+        || ld.ops[0].star || ld.ops[1].kind != Operand::REG || ld.ops[1].size != 4
+        || info[i].barrier)
+        return false;
+    const Operand &m = ld.ops[0];
+    int a = ld.ops[1].reg;
+    size_t j = next_op(i, end);
+    size_t k = j < end ? next_op(j, end) : end;
+    if (k >= end)
+        return false;
+    Insn &cp = code[j];
+    const Insn &add = code[k];
+    if (cp.op != "movl" || cp.ops.size() != 2 || !cp.ops[0].is_reg(a)
+        || cp.ops[1].kind != Operand::REG || cp.ops[1].size != 4 || cp.ops[1].reg == a)
+        return false;
+    int b = cp.ops[1].reg;
+    if (a == ESP || b == ESP || a == EBP || b == EBP || m.base == a || m.index == a
+        || m.base == b || m.index == b)
+        return false;
+    if ((add.op != "addl" && add.op != "subl") || add.ops.size() != 2
+        || add.ops[0].kind != Operand::IMM || !add.ops[0].sym.empty() || !add.ops[1].is_reg(a)
+        || info[k].barrier || (live_out[k] & FLAGS))
+        return false;
+    Operand sum;
+    sum.kind = Operand::MEM;
+    sum.base = b;
+    sum.value = add.op == "addl" ? add.ops[0].value : -add.ops[0].value;
+    code[i].ops[1].reg = b;
+    refresh(i);
+    cp.op = "leal";
+    cp.ops[0] = sum;
+    cp.ops[1].reg = a;
+    refresh(j);
+    remove(k);
+    touched = k;
+    return true;
+}
+
+/* A move, extension or leal into %a, then "movl %a, %b" with %a dead
+   after: the first writes %b itself. */
+bool Function::try_retarget(size_t i, size_t end)
+{
+    Insn &in = code[i];
+    if (!only_written(in, 1) || info[i].barrier)
+        return false;
+    int a = in.ops[1].reg;
+    size_t j = next_op(i, end);
+    if (j >= end)
+        return false;
+    const Insn &cp = code[j];
+    if (cp.op != "movl" || cp.ops.size() != 2 || !cp.ops[0].is_reg(a)
+        || cp.ops[1].kind != Operand::REG || cp.ops[1].size != 4 || cp.ops[1].reg == a
+        || cp.ops[1].reg == ESP || (live_out[j] & reg_lanes(a, 4, false)))
+        return false;
+    in.ops[1].reg = cp.ops[1].reg;
+    refresh(i);
+    remove(j);
+    touched = j;
+    return true;
+}
+
+/* A jump to a label where an unconditional jump follows goes to that
+   jump's target (through a few such jumps). */
+bool Function::thread_jumps()
+{
+    std::unordered_map<std::string, size_t> at;
+    for (size_t i = 0; i < code.size(); i++)
+        if (code[i].kind == Insn::LABEL)
+            at[code[i].op] = i;
+    /* the target of the jump that the label starts with, or "" */
+    auto forward = [&](const std::string &label) -> std::string {
+        auto t = at.find(label);
+        if (t == at.end())
+            return "";
+        for (size_t k = t->second + 1; k < code.size(); k++) {
+            const Insn &c = code[k];
+            if (c.kind == Insn::LABEL || c.kind == Insn::DELETED)
+                continue;
+            if (c.kind != Insn::OP || c.op != "jmp" || c.ops.size() != 1 || c.ops[0].star
+                || c.ops[0].kind != Operand::MEM || c.ops[0].base >= 0 || c.ops[0].index >= 0
+                || c.ops[0].value != 0 || c.ops[0].sym.empty())
+                return "";
+            return c.ops[0].sym;
+        }
+        return "";
+    };
+    bool changed = false;
+    for (size_t i = 0; i < code.size(); i++) {
+        Insn &c = code[i];
+        if (c.kind != Insn::OP || c.ops.size() != 1 || c.ops[0].star
+            || c.ops[0].kind != Operand::MEM || c.ops[0].base >= 0 || c.ops[0].index >= 0
+            || c.ops[0].value != 0 || c.ops[0].sym.empty())
+            continue;
+        bool jump = c.op == "jmp" || (c.op[0] == 'j' && is_condition(c.op.substr(1)));
+        if (!jump)
+            continue;
+        std::string target = c.ops[0].sym;
+        for (int hop = 0; hop < 8; hop++) {
+            std::string next = forward(target);
+            if (next.empty() || next == target || next == c.ops[0].sym)
+                break;
+            target = next;
+        }
+        if (target != c.ops[0].sym) {
+            c.ops[0].sym = target;
+            refresh(i);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+/* A loop "L: test; jCC OUT; body; jmp L" tests at its end too: the jump
+   back becomes a copy of the test and "jNCC L_r" to a label after the
+   test at the top, so that each round takes one jump instead of two.
+   The test is at most four integer instructions that neither move %esp
+   nor call. */
+bool Function::rotate_loops()
+{
+    std::unordered_map<std::string, size_t> at;
+    for (size_t i = 0; i < code.size(); i++)
+        if (code[i].kind == Insn::LABEL)
+            at[code[i].op] = i;
+    struct Rotation { size_t test, cond; };
+    std::unordered_map<size_t, Rotation> by_jump;  /* the jump back's index */
+    std::unordered_map<size_t, std::string> label_after;  /* cond index -> new label */
+    for (size_t i = 0; i < code.size(); i++) {
+        const Insn &j = code[i];
+        if (j.kind != Insn::OP || j.op != "jmp" || j.ops.size() != 1 || j.ops[0].star
+            || j.ops[0].kind != Operand::MEM || j.ops[0].base >= 0 || j.ops[0].index >= 0
+            || j.ops[0].value != 0 || j.ops[0].sym.empty())
+            continue;
+        auto t = at.find(j.ops[0].sym);
+        if (t == at.end() || t->second >= i)
+            continue;
+        size_t c = t->second + 1;
+        int n = 0;
+        bool ok = false;
+        for (; c < i && n <= 4; c++) {
+            const Insn &x = code[c];
+            if (x.kind == Insn::DELETED)
+                continue;
+            if (x.kind != Insn::OP)
+                break;
+            Info f = describe(x);
+            if (f.jump) {
+                ok = f.cond && !f.barrier && !negated(x.op.substr(1)).empty() && n > 0;
+                break;
+            }
+            int step;
+            if (f.barrier || f.call || f.ret || f.esp != Info::ESP_NONE || x.op[0] == 'f'
+                || esp_step(x, step) || (f.def & reg_lanes(ESP, 4, false)))
+                break;
+            n++;
+        }
+        if (!ok)
+            continue;
+        std::string name = j.ops[0].sym + "_r";
+        if (at.count(name) && label_after.find(c) == label_after.end())
+            continue;
+        by_jump[i] = {t->second, c};
+        label_after[c] = name;
+    }
+    if (by_jump.empty())
+        return false;
+    /* the code that replaces each jump back, made before anything moves */
+    std::unordered_map<size_t, std::vector<Insn>> tail_of;
+    for (const auto &r : by_jump) {
+        size_t k = r.first;
+        const Rotation &rot = r.second;
+        std::vector<Insn> &tail = tail_of[k];
+        for (size_t x = rot.test + 1; x < rot.cond; x++) {
+            if (code[x].kind != Insn::OP)
+                continue;
+            Insn copy = code[x];
+            copy.notes.clear();
+            tail.push_back(copy);
+        }
+        const Insn &cond = code[rot.cond];
+        Insn back = cond;
+        back.notes = code[k].notes;
+        back.op = "j" + negated(cond.op.substr(1));
+        back.ops[0].sym = label_after[rot.cond];
+        back.changed = true;
+        tail.push_back(back);
+        /* falls through to the exit, or jumps there */
+        size_t next = k + 1;
+        while (next < code.size() && code[next].kind == Insn::DELETED)
+            next++;
+        bool falls = false;
+        for (size_t x = next; x < code.size() && code[x].kind == Insn::LABEL; x++)
+            falls = falls || code[x].op == cond.ops[0].sym;
+        if (!falls) {
+            Insn exit = cond;
+            exit.notes.clear();
+            exit.op = "jmp";
+            exit.changed = true;
+            tail.push_back(exit);
+        }
+    }
+    std::vector<Insn> out;
+    out.reserve(code.size() + 8 * by_jump.size());
+    for (size_t k = 0; k < code.size(); k++) {
+        auto r = tail_of.find(k);
+        if (r == tail_of.end())
+            out.push_back(std::move(code[k]));
+        else
+            for (Insn &x : r->second)
+                out.push_back(std::move(x));
+        auto l = label_after.find(k);
+        if (l != label_after.end()) {
+            Insn label;
+            label.kind = Insn::LABEL;
+            label.op = l->second;
+            label.changed = true;  /* written from its name */
+            out.push_back(label);
+        }
+    }
+    code.swap(out);
+    info.clear();
+    return true;
+}
+
+/* "movl %a, %b" and an instruction that reads %b only in the addresses
+   of its memory operands, after which %b is dead or written by it: the
+   addresses take %a. */
+bool Function::try_copy_address(size_t i, size_t end)
+{
+    const Insn &cp = code[i];
+    if (cp.op != "movl" || cp.ops.size() != 2 || cp.ops[0].kind != Operand::REG
+        || cp.ops[0].size != 4 || cp.ops[1].kind != Operand::REG || cp.ops[1].size != 4
+        || info[i].barrier)
+        return false;
+    int a = cp.ops[0].reg, b = cp.ops[1].reg;
+    if (a == b || b == ESP || b == EBP || a == ESP)
+        return false;
+    size_t j = next_op(i, end);
+    if (j >= end || info[j].barrier || info[j].call || info[j].jump || info[j].ret)
+        return false;
+    Insn next = code[j];
+    bool used = false;
+    for (size_t k = 0; k < next.ops.size(); k++) {
+        Operand &o = next.ops[k];
+        if (o.kind == Operand::REG && o.reg == b && !only_written(next, k))
+            return false;
+        if (o.kind != Operand::MEM)
+            continue;
+        if (o.base == b) {
+            o.base = a;
+            used = true;
+        }
+        if (o.index == b) {
+            o.index = a;
+            used = true;
+        }
+    }
+    if (!used)
+        return false;
+    next.changed = true;
+    if (!only_through_memory(next, j, b))
+        return false;
+    code[j] = next;
+    refresh(j);
+    remove(i);
+    touched = j;
+    return true;
+}
+
+/* "jCC L1; jmp L2; L1:" is "jNCC L2; L1:". */
+bool Function::try_branch_over(size_t i)
+{
+    Insn &a = code[i];
+    const Info &f = info[i];
+    if (!f.jump || !f.cond || f.barrier || a.ops.size() != 1)
+        return false;
+    size_t j = i + 1;
+    while (j < code.size() && code[j].kind == Insn::DELETED)
+        j++;
+    size_t k = j + 1;
+    while (k < code.size() && code[k].kind == Insn::DELETED)
+        k++;
+    if (k >= code.size() || code[j].kind != Insn::OP || code[k].kind != Insn::LABEL)
+        return false;
+    const Info &g = info[j];
+    if (code[j].op != "jmp" || g.barrier || code[k].op != a.ops[0].sym)
+        return false;
+    std::string cc = negated(a.op.substr(1));
+    if (cc.empty())
+        return false;
+    a.op = "j" + cc;
+    a.ops[0] = code[j].ops[0];
+    refresh(i);
+    remove(j);
+    touched = j;
+    return true;
+}
+
+/* Two constant steps of %esp in a row are one ("addl $16, %esp; subl $8,
+   %esp" is "addl $8, %esp"), or none when they cancel; the flags that
+   they set must be dead.  A release ("addl") joins a later step across
+   instructions that do not use %esp or the flags. */
+bool Function::try_steps(size_t i, size_t end)
+{
+    int a, b;
+    if (!esp_step(code[i], a) || (live_out[i] & FLAGS))
+        return false;
+    size_t j = next_op(i, end);
+    /* a release of slots may wait for the next step over instructions
+       that neither address through %esp nor read the flags */
+    for (int gap = 0; a > 0 && gap < 8 && j < end && !esp_step(code[j], b); gap++) {
+        const Insn &c = code[j];
+        const Info &g = info[j];
+        if (g.barrier || g.call || g.jump || g.ret || slot_reach[j] || (g.use & FLAGS)
+            || g.esp != Info::ESP_NONE || ((g.use | g.def) & reg_lanes(ESP, 4, false)))
+            return false;
+        for (const Operand &o : c.ops)
+            if ((o.kind == Operand::MEM && (o.base == ESP || o.index == ESP))
+                || (o.kind == Operand::REG && o.reg == ESP))
+                return false;
+        j = next_op(j, end);
+    }
+    if (j >= end || !esp_step(code[j], b) || (live_out[j] & FLAGS))
+        return false;
+    int sum = a + b;
+    remove(i);
+    if (sum == 0) {
+        remove(j);
+    } else {
+        code[j].op = sum < 0 ? "subl" : "addl";
+        code[j].ops[0].value = sum < 0 ? -sum : sum;
+        refresh(j);
+    }
+    touched = j;
+    return true;
+}
+
 bool fp_effect(const Insn &in, int &change, int &reach)
 {
     const std::string &op = in.op;
@@ -2340,6 +3090,23 @@ bool fp_effect(const Insn &in, int &change, int &reach)
     return false;
 }
 
+/* Whether the x87 instruction after a call, before the next label, pops
+   a value: the call's result. */
+bool Function::call_leaves_result(size_t i) const
+{
+    for (size_t k = i + 1; k < code.size(); k++) {
+        const Insn &c = code[k];
+        if (c.kind == Insn::LABEL || c.kind == Insn::DIRECTIVE)
+            return false;
+        if (c.kind != Insn::OP || c.op[0] != 'f')
+            continue;
+        int change, reach;
+        return fp_effect(c, change, reach) && change == -1 && reach == 1
+               && starts(c.op, "fstp");
+    }
+    return false;
+}
+
 /* The x87 depth before every instruction: 0 at the function's start,
    carried along the code and through jumps; a label reached with two
    depths, an indirect jump or an undescribed x87 instruction make the
@@ -2377,9 +3144,22 @@ void Function::compute_fp_depth()
                 else
                     d += change;
             }
-            /* a call may leave its result on the x87 stack */
-            if (f.barrier || f.call)
+            /* the x87 stack is empty at a call; the callee may leave its
+               result there, which the back end pops (into a slot) before
+               any other x87 instruction */
+            if (is_table_jump(in) && d >= 0) {
+                for (const std::string &l : listed) {
+                    auto t = at_label.find(l);
+                    if (t != at_label.end() && t->second != d)
+                        bad[l] = 1;
+                    else
+                        at_label[l] = d;
+                }
+            }
+            if (f.barrier)
                 d = -1;
+            else if (f.call)
+                d = call_leaves_result(i) ? 1 : 0;
             if (f.jump && !f.barrier && d >= 0) {
                 const std::string &l = in.ops[0].sym;
                 auto t = at_label.find(l);
@@ -2410,6 +3190,9 @@ bool Function::slot_dies(size_t j, int off, int width, size_t end) const
         const Info &g = info[k];
         if (c.kind != Insn::OP)
             continue;
+        /* the frame goes */
+        if ((c.op == "leave" && c.ops.empty()) || (g.ret && !g.barrier))
+            return true;
         if (g.barrier || g.call || g.ret || g.jump || slot_reach[k] || resets_esp(c, g))
             return false;
         for (int m = 0; m < g.nmem; m++) {
@@ -2445,25 +3228,6 @@ bool Function::slot_dies(size_t j, int off, int width, size_t end) const
     return false;
 }
 
-/* Whether the x87 top before instruction i holds a double exactly: it
-   was loaded from a double, a float or a 32-bit integer, or a constant
-   0 or 1, by the closest x87 instruction before i in the block. */
-bool fp_top_exact(const std::vector<Insn> &code, size_t begin, size_t i)
-{
-    for (size_t k = i; k-- > begin;) {
-        const Insn &c = code[k];
-        if (c.kind == Insn::LABEL || c.kind == Insn::DIRECTIVE)
-            return false;
-        if (c.kind != Insn::OP)
-            continue;
-        if (c.op[0] != 'f')
-            continue;
-        return c.op == "fldl" || c.op == "flds" || c.op == "fildl" || c.op == "filds"
-               || c.op == "fld1" || c.op == "fldz";
-    }
-    return false;
-}
-
 bool is_slot(const Operand &o)
 {
     return o.kind == Operand::MEM && o.base == ESP && o.index < 0 && o.sym.empty() && !o.star;
@@ -2476,8 +3240,7 @@ bool is_slot(const Operand &o)
 bool Function::try_fp_keep(size_t i, size_t end)
 {
     Insn &st = code[i];
-    if (st.op != "fstpl" || st.ops.size() != 1 || !is_slot(st.ops[0]) || fp_depth[i] < 1
-        || !fp_top_exact(code, 0, i))
+    if (st.op != "fstpl" || st.ops.size() != 1 || !is_slot(st.ops[0]) || fp_depth[i] < 1)
         return false;
     /* the closest x87 instruction before i must be in the block */
     int off = (int) st.ops[0].value, delta = 0;
@@ -2604,6 +3367,221 @@ bool Function::try_fp_round(size_t i, size_t end)
     return false;
 }
 
+/* ---- calls aligned at compile time ----
+
+   The back end aligns %esp for every call at run time: it saves %esp in
+   a word below it, rounds down to 16 ("movl %esp, %eax; subl $4, %esp;
+   andl $-16, %esp; movl %eax, (%esp)"), reserves the argument area
+   ("subl $S, %esp") and after the call loads the saved word back
+   ("movl (%esp), %ecx; movl %ecx, %esp", or "movl (%esp), %esp").
+   Where %esp modulo 16 is known before the sequence, a constant padding
+   P does the same: "subl $P+S, %esp" and, at the end, "addl $P, %esp"
+   folded into the "addl" that closes the area.  %esp modulo 16 comes
+   from a forward dataflow over the function: the caller's call leaves
+   it at 12 at the entry (%ebp, after "pushl %ebp", at 8: main too, as
+   the C library calls it aligned), pushes, pops and constant steps move
+   it, an "andl $-16" or a load of a saved word (which gives back the
+   value before the matching sequence) sets it, and "leal N(%ebp)" puts
+   it at %ebp's alignment plus N.  Anything else that writes %esp makes
+   it unknown, and so does a label reached with two values. */
+
+bool text_is(const Insn &in, const char *t)
+{
+    return in.kind == Insn::OP && in.text == t;
+}
+
+void Function::align_calls()
+{
+    size_t n = code.size();
+    std::vector<size_t> ops;  /* the instructions, in order */
+    for (size_t i = 0; i < n; i++)
+        if (code[i].kind == Insn::OP)
+            ops.push_back(i);
+    /* the sequences, paired like parentheses: open[k] is the position
+       in ops of the "movl %esp, %eax" that the load at ops[k] undoes */
+    const size_t NONE = (size_t) -1;
+    std::vector<size_t> opened(ops.size(), NONE);
+    std::vector<char> is_open(ops.size(), 0);
+    std::vector<size_t> stack;
+    bool any = false;
+    for (size_t k = 0; k < ops.size(); k++) {
+        const Insn &c = code[ops[k]];
+        if (k + 4 < ops.size() && text_is(c, "\tmovl\t%esp, %eax")
+            && text_is(code[ops[k + 1]], "\tsubl\t$4, %esp")
+            && text_is(code[ops[k + 2]], "\tandl\t$-16, %esp")
+            && text_is(code[ops[k + 3]], "\tmovl\t%eax, (%esp)")) {
+            int step;
+            if (!esp_step(code[ops[k + 4]], step) || step > 0 || (-step) % 16 != 0)
+                return;
+            is_open[k] = 1;
+            stack.push_back(k);
+            any = true;
+            continue;
+        }
+        bool close = text_is(c, "\tmovl\t(%esp), %esp")
+                     || (text_is(c, "\tmovl\t%ecx, %esp") && k > 0
+                         && text_is(code[ops[k - 1]], "\tmovl\t(%esp), %ecx"));
+        if (close) {
+            if (stack.empty())
+                return;
+            opened[k] = stack.back();
+            stack.pop_back();
+        }
+    }
+    if (!any || !stack.empty())
+        return;
+    /* the dataflow: the value before each instruction, -2 not reached,
+       -1 unknown */
+    const int UNSEEN = -2, UNKNOWN = -1;
+    auto merge = [](int a, int b) {
+        if (a == UNSEEN)
+            return b;
+        if (b == UNSEEN || a == b)
+            return a;
+        return UNKNOWN;
+    };
+    std::vector<int> before(ops.size(), UNSEEN);
+    std::vector<Info> described(ops.size());
+    for (size_t k = 0; k < ops.size(); k++)
+        described[k] = describe(code[ops[k]]);
+    std::unordered_map<std::string, int> at_label;
+    int ebp_mod = UNKNOWN;
+    bool stable = false;
+    for (int pass = 0; pass < 20 && !stable; pass++) {
+        stable = true;
+        int s = 12;  /* after the caller's call */
+        size_t k = 0;
+        for (size_t i = 0; i < n; i++) {
+            Insn &c = code[i];
+            if (c.kind == Insn::LABEL) {
+                auto t = at_label.find(c.op);
+                if (t != at_label.end())
+                    s = merge(s, t->second);
+                continue;
+            }
+            if (c.kind != Insn::OP)
+                continue;
+            int m = merge(before[k], s);
+            if (m != before[k]) {
+                before[k] = m;
+                stable = false;
+            }
+            s = m;
+            const Info &f = described[k];
+            int step;
+            if (s == UNSEEN) {
+                /* not reached (yet) */
+            } else if (opened[k] != NONE) {
+                s = before[opened[k]];
+            } else if (f.barrier) {
+                if (f.jump && !is_table_jump(c))
+                    return;  /* an indirect jump: any label may follow */
+                if (f.jump) {
+                    for (const std::string &l : listed) {
+                        auto t = at_label.find(l);
+                        int v = t == at_label.end() ? s : merge(t->second, s);
+                        if (t == at_label.end() || t->second != v) {
+                            at_label[l] = v;
+                            stable = false;
+                        }
+                    }
+                }
+                s = UNKNOWN;
+            } else if (s == UNKNOWN) {
+                /* an "andl $-16, %esp" may make it known again */
+                if (text_is(c, "\tandl\t$-16, %esp"))
+                    s = 0;
+            } else if (esp_step(c, step)) {
+                s = ((s + step) % 16 + 16) % 16;
+            } else if (text_is(c, "\tandl\t$-16, %esp")) {
+                s = 0;
+            } else if (text_is(c, "\tmovl\t%esp, %ebp")) {
+                ebp_mod = s;
+            } else if (c.op == "leal" && c.ops.size() == 2 && c.ops[1].is_reg(ESP)
+                       && c.ops[0].kind == Operand::MEM && c.ops[0].sym.empty()
+                       && c.ops[0].index < 0
+                       && (c.ops[0].base == ESP || c.ops[0].base == EBP)) {
+                int from = c.ops[0].base == ESP ? s : ebp_mod;
+                s = from < 0 ? UNKNOWN : (int) (((from + c.ops[0].value) % 16 + 16) % 16);
+            } else if (f.esp == Info::ESP_ADD) {
+                s = ((s + f.esp_add) % 16 + 16) % 16;
+            } else if (f.call || f.ret || f.jump) {
+                /* a call leaves %esp as it was (or 4 bytes higher for a
+                   result through a pointer, until the area is closed) */
+            } else if (f.esp == Info::ESP_RESET || (f.def & reg_lanes(ESP, 4, false))
+                       || c.op == "andl") {
+                s = UNKNOWN;
+            }
+            if (f.jump && !f.barrier) {
+                const std::string &l = c.ops[0].sym;
+                auto t = at_label.find(l);
+                int v = t == at_label.end() ? s : merge(t->second, s);
+                if (t == at_label.end() || t->second != v) {
+                    at_label[l] = v;
+                    stable = false;
+                }
+            }
+            if ((f.jump && !f.cond) || f.ret)
+                s = UNSEEN;
+            k++;
+        }
+    }
+    if (!stable)
+        return;
+    /* the rewriting: an area whose call reads the saved word (a function
+       that returns twice keeps a copy of it) stays as it is */
+    std::vector<size_t> pad(ops.size(), NONE);
+    for (size_t k = 0; k < ops.size(); k++)
+        if (is_open[k] && before[k] >= 0 && before[k] % 4 == 0)
+            pad[k] = (size_t) before[k];
+    for (size_t k = 0; k < ops.size(); k++) {
+        if (opened[k] == NONE || pad[opened[k]] == NONE)
+            continue;
+        size_t o = opened[k];
+        bool copies = false;
+        for (size_t j = o; j < k && !copies; j++)
+            copies = text_is(code[ops[j]], "\tmovl\t%ecx, -4(%ebp)");
+        if (copies)
+            continue;
+        long p = (long) pad[o];
+        Insn &area = code[ops[o + 4]];
+        size_t first_close = text_is(code[ops[k]], "\tmovl\t%ecx, %esp") ? k - 1 : k;
+        int released;
+        if (first_close >= 2 && code[ops[first_close - 2]].op == "call"
+            && esp_step(code[ops[first_close - 1]], released) && released > 0) {
+            long pops = area.ops[0].value - released;
+            if (pops == 0 || pops == 4)
+                code[ops[first_close - 2]].call_pops = (int) pops;
+        }
+        area.ops[0].value += p;
+        area.changed = true;
+        for (size_t j = o + 1; j < o + 4; j++)
+            code[ops[j]].kind = Insn::DELETED;
+        /* the close: the load (and "movl (%esp), %ecx" before it) goes,
+           its padding joins the "addl" before */
+        size_t first = text_is(code[ops[k]], "\tmovl\t%ecx, %esp") ? k - 1 : k;
+        int step;
+        if (p != 0 && first > 0 && esp_step(code[ops[first - 1]], step) && step > 0) {
+            code[ops[first - 1]].ops[0].value += p;
+            code[ops[first - 1]].changed = true;
+            p = 0;
+        }
+        for (size_t j = first; j < k; j++)
+            code[ops[j]].kind = Insn::DELETED;
+        Insn &last = code[ops[k]];
+        if (p == 0) {
+            last.kind = Insn::DELETED;
+        } else {
+            Insn lea;
+            std::string line = "\tleal\t" + std::to_string(p) + "(%esp), %esp";
+            parse_line(line, lea);
+            lea.changed = true;  /* written from its operands: LINE does not outlive it */
+            lea.notes = last.notes;
+            last = lea;
+        }
+    }
+}
+
 /* The rules start at instructions of [begin, body); the block's last
    instruction, at last - 1, may be a jump that try_fuse changes. */
 bool Function::local_rules(size_t begin, size_t body, size_t last)
@@ -2615,7 +3593,10 @@ bool Function::local_rules(size_t begin, size_t body, size_t last)
         touched = i;
         if (try_fuse(i, last) || try_pair(i, body) || try_combine(i, body)
             || try_extend_twice(i, body) || try_commute(i, body) || try_promote(i, body)
-            || try_scale(i) || try_address(i, body) || try_update(i, body)
+            || try_scale(i) || try_address(i, body) || try_update(i, body) || try_steps(i, body)
+            || try_displace(i, body) || try_roundtrip(i, body) || try_lea_add(i, body)
+            || try_postinc(i, body) || try_retarget(i, body) || try_copy_address(i, body)
+            || try_index_scale(i, body) || try_lea_fold(i, body)
             || try_fp_keep(i, body) || try_fp_round(i, body)
             || try_dead_code(i)) {
             changed = true;
@@ -2627,6 +3608,7 @@ bool Function::local_rules(size_t begin, size_t body, size_t last)
 
 void Function::optimize()
 {
+    align_calls();
     for (int round = 0; round < 20; round++) {
         changed_any = false;
         compute_liveness();
@@ -2665,6 +3647,13 @@ void Function::optimize()
             }
             begin = end;
         }
+        if (thread_jumps())
+            changed_any = true;
+        for (size_t i = 0; i < code.size(); i++)
+            if (code[i].kind == Insn::OP && try_branch_over(i))
+                changed_any = true;
+        if (round == 0 && rotate_loops())
+            changed_any = true;
         compact();
         if (!changed_any)
             break;
@@ -2673,7 +3662,7 @@ void Function::optimize()
 
 }  // namespace
 
-std::string peephole_function(const std::string &text, bool result_in_edx)
+std::string peephole_function(const std::string &text, bool result_in_edx, bool keep_comments)
 {
     /* a function of more lines is written as it is, so that the time
        taken stays in proportion to the program's size */
@@ -2686,6 +3675,7 @@ std::string peephole_function(const std::string &text, bool result_in_edx)
     Function fn;
     fn.result_in_edx = result_in_edx;
     fn.code.reserve(lines + 1);
+    fn.keep_comments = keep_comments;
     fn.parse(text);
     fn.optimize();
     return fn.write();

@@ -10,10 +10,12 @@
 
 /* The function's lines (each ending in a newline, as the back end wrote
    them) rewritten: the same behaviour in fewer instructions.  The back
-   end's comment lines are dropped, line-number comments kept, and data
-   written in the middle of the function is moved after its end.
-   result_in_edx: the function may return a value in %edx:%eax (when
-   false, %edx is dead at its returns). */
-std::string peephole_function(const std::string &text, bool result_in_edx = true);
+   end's comment lines are dropped (kept when keep_comments, before the
+   instructions that are left of what they describe), line-number
+   comments kept, and data written in the middle of the function is
+   moved after its end.  result_in_edx: the function may return a value
+   in %edx:%eax (when false, %edx is dead at its returns). */
+std::string peephole_function(const std::string &text, bool result_in_edx = true,
+                              bool keep_comments = false);
 
 #endif

@@ -3,8 +3,9 @@
 
 usage: explain_page.py C32 EXAMPLE.c OUT_DIR
 
-Writes the page of EXAMPLE.c (and of it with --explain-compare --strict)
-into OUT_DIR, checks that it fetches nothing, takes a screenshot of it in
+Writes the page of EXAMPLE.c (and of it with --explain-compare --strict,
+and with --explain-compare, whose second column is the optimized code
+under the operations' headings) into OUT_DIR, checks that it fetches nothing, takes a screenshot of it in
 headless Chromium (OUT_DIR/explain.png) and reads the page's DOM after the
 address #LN has selected a source line: that line, and in each column
 exactly one block of instructions, the one made from it, are selected.
@@ -20,6 +21,8 @@ import sys
 SKIPPED = 77
 LINE = 27  # sort.c: if (data[j] < pivot) {
 LINE_CODE = ["b_arith_rel_op ( < , signed int)", "setl", "b_cond_jump"]
+# the optimized code of the line: the comparison fused with the jump
+OPTIMIZED_CODE = ["b_arith_rel_op ( < , signed int)", "b_cond_jump", "cmpl"]
 
 
 def browser():
@@ -74,7 +77,7 @@ class Selection(html.parser.HTMLParser):
             self.blocks[-1][2] += data
 
 
-def check_dom(dom, columns, problems):
+def check_dom(dom, columns, problems, codes):
     sel = Selection()
     sel.feed(dom)
     if sel.body_selected != str(LINE):
@@ -86,10 +89,10 @@ def check_dom(dom, columns, problems):
     if [b[1][:2] for b in sel.blocks] != ["c%d" % c for c in range(columns)]:
         problems.append("selected blocks %s, expected one in each column"
                         % [b[1] for b in sel.blocks])
-    for (first, last), ident, text in sel.blocks:
+    for k, ((first, last), ident, text) in enumerate(sel.blocks):
         if not first <= LINE <= last:
             problems.append("block %s of lines %d-%d is selected" % (ident, first, last))
-        for code in LINE_CODE:
+        for code in codes[k] if k < len(codes) else []:
             if code not in text:
                 problems.append("block %s lacks %r:\n%s" % (ident, code, text[:1500]))
 
@@ -109,8 +112,11 @@ def main():
         return SKIPPED
     os.makedirs(out, exist_ok=True)
     problems = []
-    for columns, options in [(1, ["-O0"]), (2, ["--explain-compare", "--strict"])]:
-        page = os.path.join(out, "explain%d.html" % columns)
+    runs = [(1, ["-O0"], [LINE_CODE]),
+            (2, ["--explain-compare", "--strict"], [LINE_CODE, LINE_CODE]),
+            (2, ["--explain-compare"], [LINE_CODE, OPTIMIZED_CODE])]
+    for n, (columns, options, codes) in enumerate(runs):
+        page = os.path.join(out, "explain%d.html" % n)
         done = subprocess.run([c32, "--explain", *options, example, "-o", page],
                               stderr=subprocess.PIPE)
         if done.returncode != 0:
@@ -120,7 +126,7 @@ def main():
         with open(page, encoding="utf-8") as f:
             check_self_contained(f.read(), problems)
         url = "file://%s#L%d" % (os.path.abspath(page), LINE)
-        check_dom(chromium(exe, "--dump-dom", url), columns, problems)
+        check_dom(chromium(exe, "--dump-dom", url), columns, problems, codes)
         if columns == 1:
             shot = os.path.join(out, "explain.png")
             chromium(exe, "--screenshot=" + shot, url)

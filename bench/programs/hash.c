@@ -11,7 +11,7 @@ int main(void)
 {
     unsigned int total = 0;
     int i;
-    for (i = 0; i < 5000000; i++)
+    for (i = 0; i < 20000000; i++)
         total += hash(words[i & 7]);
     printf("%u\n", total);
     return 0;

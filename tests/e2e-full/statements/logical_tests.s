@@ -9,12 +9,12 @@ f:
  #    3
 	movl	8(%ebp), %eax
 	testl	%eax, %eax
-	je	.LC4
+	je	.LC2
 	movl	12(%ebp), %eax
 	movl	(%eax), %eax
 	testl	%eax, %eax
 	je	.LC2
-	jmp	.LC5
+	jmp	.LC3
 .LC4:
 	jmp	.LC2
 .LC5:
