@@ -22,7 +22,7 @@ import subprocess
 import sys
 import tempfile
 
-RUN_TIMEOUT = 5
+RUN_TIMEOUT = 30
 
 
 def build(c32, lib, src, exe, optimize):

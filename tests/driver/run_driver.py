@@ -146,10 +146,12 @@ int main()
 
 # An assembler that never finishes: it runs a shell that writes its process
 # id to "pid" and becomes a sleep, a grandchild of c32 that must end with it.
+# The driver's queries of the toolchain (which may run side by side) go to
+# gcc, so that only the assembler writes "pid".
 SLOW_CC = """#!/bin/sh
-case "$*" in
--E*) exec gcc "$@" ;;
-esac
+for a in "$@"; do
+  case "$a" in -E|-print-*|-dump*|-###|--version|-v) exec gcc "$@" ;; esac
+done
 sh -c 'echo $$ > pid.new && mv pid.new pid && exec sleep 60'
 """
 
