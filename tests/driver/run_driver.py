@@ -1062,7 +1062,8 @@ CASES = [
      dict(made=["prog"],
           errs=[r"^c32 version \d+\.\d+", r"^Target: i386-linux-gnu$", r"^ \S*gcc -E .* main\.c$",
                 r"^ \S*/compiler-ext$", r"^ \S*gcc -m32 -c .*-x assembler -$",
-                r"^ \S*gcc -m32 -c .* f\.s$", r"^ \S*gcc -m32 -no-pie .*/libtestsupport\.a$"])),
+                r"^ \S*gcc -m32 -c .* f\.s$",
+                r"^ \S*(gcc -m32 -no-pie|/ld) .*/libtestsupport\.a( |$)"])),
     *[("%s prints %s" % (flag, what), {}, [flag], dict(out_re=out, err=[]))
       for flag, what, out in [("-dumpversion", "the version", r"^\d+\.\d+\.\d+\n$"),
                               ("-dumpmachine", "the target", r"^i386-linux-gnu\n$")]],
