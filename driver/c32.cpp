@@ -121,7 +121,9 @@ static void print_help()
         "  --version   show the version\n"
         "\n"
         "Environment: C32_CC names the C compiler that assembles and links\n"
-        "(default gcc); TMPDIR is where temporary files are made.\n"
+        "(default gcc); TMPDIR is where temporary files are made; what the C\n"
+        "compiler says of itself is kept in $XDG_CACHE_HOME/c32 (or\n"
+        "~/.cache/c32), unless C32_NO_CACHE=1.\n"
         "\n"
         "Exit status: 0 on success; 1 when a file cannot be read, compiled,\n"
         "assembled or linked; 2 for a usage error; with --run, the program's.\n",

@@ -347,11 +347,15 @@ static void discover(const TOOLS &tools, TC_FACTS &facts)
         pr_start_output(tc_command(TC_PROGRAM_NAME, tools, "", {"ld"})),
         pr_start_output(tc_command(TC_PROGRAM_NAME, tools, "", {"ld.gold"})),
     };
+    /* a C compiler that cannot be started is said to be missing once */
     facts.started = answers[0].pid >= 0 && answers[1].pid >= 0;
     std::string messages, plan;
-    int listed = pr_run(tc_command(TC_SEARCH_DIRS, tools, "", {}), messages);
-    int planned = pr_run(tc_command(TC_LINK_PLAN, tools, TC_OUTPUT, {dir_marker, input_marker}),
+    int listed = -1, planned = -1;
+    if (facts.started) {
+        listed = pr_run(tc_command(TC_SEARCH_DIRS, tools, "", {}), messages);
+        planned = pr_run(tc_command(TC_LINK_PLAN, tools, TC_OUTPUT, {dir_marker, input_marker}),
                          plan);
+    }
     std::string found[5];
     for (size_t k = 0; k < 5; k++)
         found[k] = pr_finish_output(answers[k]);
