@@ -148,9 +148,19 @@ int main()
 # id to "pid" and becomes a sleep, a grandchild of c32 that must end with it.
 SLOW_CC = """#!/bin/sh
 case "$*" in
--E*) exec gcc "$@" ;;
+*" -c "*) sh -c 'echo $$ > pid.new && mv pid.new pid && exec sleep 60' ;;
 esac
-sh -c 'echo $$ > pid.new && mv pid.new pid && exec sleep 60'
+exec gcc "$@"
+"""
+
+# A C compiler slow to answer c32's questions about itself: they are all
+# running when c32 is signalled.
+SLOW_QUESTIONS_CC = """#!/bin/sh
+case "$*" in
+*-print-*) exec sleep 60 ;;
+*" -v "*) sh -c 'echo $$ > pid.new && mv pid.new pid && exec sleep 60' ;;
+esac
+exec gcc "$@"
 """
 
 # Reads a character from the terminal and prints it, then writes its
@@ -827,6 +837,10 @@ CASES = [
        {"lib.c": LIB_C, "cc": (SLOW_CC, 0o755)}, ["--as=gnu", "-c", "lib.c"],
        dict(env={"C32_CC": "./cc"}, signal=sig, rc=-getattr(signal, "SIG" + sig), made=["pid"],
             err=[])) for sig in TERMINATING],
+    ("SIGTERM to c32 while it asks the C compiler: every question stopped",
+     {"lib.c": LIB_C, "cc": (SLOW_QUESTIONS_CC, 0o755)}, ["-c", "lib.c"],
+     dict(env={"C32_CC": "./cc", "C32_NO_CACHE": "1"}, signal="TERM", rc=-signal.SIGTERM,
+          made=["pid"], err=[])),
     # Keys typed at c32's terminal: the assembler, in a process group of its
     # own, gets the signal from c32; --run's program, in c32's group, reads
     # the terminal and gets the signal from it.
