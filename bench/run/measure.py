@@ -7,7 +7,6 @@ usage: measure.py RUNS 'COMMAND' ['COMMAND'...]   (each run by sh -c)
 """
 import os
 import statistics
-import subprocess
 import sys
 
 
@@ -18,8 +17,8 @@ def cpu_ms(command):
         os.dup2(fd, 1)
         os.execvp("sh", ["sh", "-c", "exec " + command])
     _, status, usage = os.wait4(pid, 0)
-    if status != 0 and os.WEXITSTATUS(status) not in (0, 7):
-        sys.exit("%s: status %d" % (command, status))
+    if status != 0:
+        sys.exit("%s: wait status %d" % (command, status))
     return (usage.ru_utime + usage.ru_stime) * 1000
 
 
