@@ -411,8 +411,9 @@ static std::string cache_key(const TOOLS &tools)
     std::string cc_stamp = file_stamp(resolved), self_stamp = file_stamp("/proc/self/exe");
     if (cc_stamp.empty() || self_stamp.empty())
         return "";
-    std::string key = "cc " + std::string(resolved) + " " + cc_stamp + "\nc32 " + self_stamp +
-                      "\n";
+    /* the path as run too: gcc finds its own files from it */
+    std::string key = "cc " + cc + "\ncc " + std::string(resolved) + " " + cc_stamp + "\nc32 " +
+                      self_stamp + "\n";
     for (const char *name : {"PATH", "LIBRARY_PATH", "CPATH", "C_INCLUDE_PATH", "GCC_EXEC_PREFIX",
                              "COMPILER_PATH", "GCC_ROOT", "LD_RUN_PATH"}) {
         const char *value = getenv(name);
