@@ -316,8 +316,8 @@ std::vector<std::string> tc_direct_link(const TOOLS &tools, const std::string &o
 {
     const TC_FACTS &f = tools.facts;
     const std::string &linker = gold ? f.gold : f.ld;
-    if (linker.empty() || f.link_head.empty())
-        return {};
+    if (linker.empty() || f.link_head.empty() || access(linker.c_str(), X_OK) != 0)
+        return {};   /* the C compiler links (a linker gone since the cache was written) */
     std::vector<std::string> argv = {linker};
     for (const std::string &w : f.link_head)
         argv.push_back(w == TC_OUTPUT ? out : w);
