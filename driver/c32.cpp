@@ -121,7 +121,9 @@ static void print_help()
         "  --version   show the version\n"
         "\n"
         "Environment: C32_CC names the C compiler that assembles and links\n"
-        "(default gcc); TMPDIR is where temporary files are made.\n"
+        "(default gcc); TMPDIR is where temporary files are made; what the C\n"
+        "compiler says of itself is kept in $XDG_CACHE_HOME/c32 (or\n"
+        "~/.cache/c32), unless C32_NO_CACHE=1.\n"
         "\n"
         "Exit status: 0 on success; 1 when a file cannot be read, compiled,\n"
         "assembled or linked; 2 for a usage error; with --run, the program's.\n",
@@ -789,36 +791,67 @@ static bool in_path(const char *name)
     return false;
 }
 
+/* Whether --run's program is linked by gold: when it is there and the user
+   passes the linker no options of its own (-l and -L aside). */
+static bool own_link_options(const OPTIONS &opt)
+{
+    bool own = false;
+    for (const INPUT &in : opt.inputs)
+        own = own || (in.kind == IN_LINK_OPTION &&
+                      (in.name.size() <= 2 || (in.name.compare(0, 2, "-l") != 0 &&
+                                               in.name.compare(0, 2, "-L") != 0)));
+    return own;
+}
+
 /* The linker's options: shared libraries named before the objects that
    use them are kept (the C compiler links "as needed" by default, which
    would drop -lm in `c32 -lm --run prog.c`).  --run's program, thrown
    away after one run, is linked quickly: by gold when it is there and the
-   user passes the linker no options of its own, and without a build id. */
-static std::vector<std::string> link_flags(const OPTIONS &opt)
+   user passes the linker no options of its own, and without a build id.
+   LINKER: for the linker itself rather than the C compiler. */
+static std::vector<std::string> link_flags(const OPTIONS &opt, bool linker = false)
 {
-    std::vector<std::string> flags = {"-Wl,--no-as-needed"};
+    std::string pass = linker ? "" : "-Wl,";
+    std::vector<std::string> flags = {pass + "--no-as-needed"};
     if (!opt.run)
         return flags;
-    flags.push_back("-Wl,--build-id=none");
-    bool own_options = false;
-    for (const INPUT &in : opt.inputs)
-        own_options = own_options || (in.kind == IN_LINK_OPTION && in.name.compare(0, 2, "-l") != 0 &&
-                                      in.name.compare(0, 2, "-L") != 0);
-    if (!own_options && in_path("ld.gold"))
+    flags.push_back(pass + "--build-id=none");
+    if (!linker && !own_link_options(opt) && in_path("ld.gold"))
         flags.push_back("-fuse-ld=gold");
     return flags;
+}
+
+/* The linker run directly, with the command that the C compiler would give
+   it, when the link is c32's own objects and -l and -L options only; else
+   empty, and the C compiler links.  The objects that the user names go to
+   the C compiler, whose linker plugin takes link-time-optimized ones. */
+static std::vector<std::string> direct_link(const TOOLS &tools, const OPTIONS &opt,
+                                            const std::string &exe)
+{
+    std::vector<std::string> inputs;
+    for (const INPUT &in : opt.inputs) {
+        if (in.kind == IN_LINK_OPTION ? own_link_options(opt) : in.obj_path.empty())
+            return {};
+        inputs.push_back(in.kind == IN_LINK_OPTION ? in.name : in.obj_path);
+    }
+    bool gold = opt.run && !tools.facts.gold.empty();
+    return tc_direct_link(tools, exe, inputs, link_flags(opt, true), gold);
 }
 
 /* Links every object and library input with the print helpers into EXE. */
 static bool link_program(const TOOLS &tools, const OPTIONS &opt, const std::string &exe)
 {
-    std::vector<std::string> objects;
-    for (const INPUT &in : opt.inputs)
-        objects.push_back(!in.obj_path.empty() ? in.obj_path
-                          : op_is_file(in)     ? fl_operand(in.name)
-                                               : in.name);
+    std::vector<std::string> command = direct_link(tools, opt, exe);
+    if (command.empty()) {
+        std::vector<std::string> objects;
+        for (const INPUT &in : opt.inputs)
+            objects.push_back(!in.obj_path.empty() ? in.obj_path
+                              : op_is_file(in)     ? fl_operand(in.name)
+                                                   : in.name);
+        command = tc_command(TC_LINK, tools, exe, objects, link_flags(opt));
+    }
     std::string messages;
-    int status = pr_run(tc_command(TC_LINK, tools, exe, objects, link_flags(opt)), messages);
+    int status = pr_run(command, messages);
     dg_show(messages);
     if (status == 0)
         return true;
@@ -917,7 +950,7 @@ static bool assemble_all(const TOOLS &tools, OPTIONS &opt)
 
 /* Finds what the build needs before any work is done: the tools, the
    temporary directory; starts asking whether the toolchain links. */
-static bool prepare(const OPTIONS &opt, TOOLS &tools, TC_CHECK &check)
+static bool prepare(const OPTIONS &opt, TOOLS &tools)
 {
     bool any_c = false;
     for (const INPUT &in : opt.inputs)
@@ -934,19 +967,22 @@ static bool prepare(const OPTIONS &opt, TOOLS &tools, TC_CHECK &check)
     tools.gnu_names = opt.standard.empty() || opt.standard.compare(0, 3, "gnu") == 0;
     if (opt.no_std_headers)
         tools.include.clear();
-    if (linking && !tc_start_check(tools, check))
+    bool headers = any_c && !opt.strict && !opt.no_std_headers;
+    if (linking || headers)
+        tc_learn(tools);
+    if (linking && !tc_start_check(tools))
         return false;
-    if (any_c && !opt.strict && !opt.no_std_headers && !tc_find_system_headers(tools))
+    if (headers && !tc_find_system_headers(tools))
         return false;
     return fl_make_temp_dir();
 }
 
 /* Links into a temporary executable, then runs it (--run) or puts it in
    place; returns the driver's exit status. */
-static int link_and_finish(const TOOLS &tools, const OPTIONS &opt, TC_CHECK &check)
+static int link_and_finish(const TOOLS &tools, const OPTIONS &opt)
 {
     std::string exe = fl_temp_path("a.out");
-    if (!tc_finish_check(tools, check) || !link_program(tools, opt, exe) ||
+    if (!tc_finish_check(tools) || !link_program(tools, opt, exe) ||
         !install_outputs(opt, false))
         return EXIT_FAILED;
     if (opt.run) {
@@ -1092,7 +1128,7 @@ static int explain_all(const TOOLS &tools, const OPTIONS &opt)
 
 /* Every step from the preprocessor to the outputs; returns the driver's
    exit status. */
-static int build(const TOOLS &tools, OPTIONS &opt, TC_CHECK &check)
+static int build(const TOOLS &tools, OPTIONS &opt)
 {
     if (opt.stop == STOP_PREPROCESS)
         return preprocess_all(tools, opt) && install_outputs(opt) ? EXIT_OK : EXIT_FAILED;
@@ -1108,7 +1144,7 @@ static int build(const TOOLS &tools, OPTIONS &opt, TC_CHECK &check)
         return EXIT_FAILED;
     if (opt.stop == STOP_ASSEMBLE)
         return install_outputs(opt) ? EXIT_OK : EXIT_FAILED;
-    return link_and_finish(tools, opt, check);
+    return link_and_finish(tools, opt);
 }
 
 int main(int argc, char **argv)
@@ -1119,11 +1155,7 @@ int main(int argc, char **argv)
     if (!check_inputs(opt))
         return EXIT_FAILED;
     TOOLS tools;
-    TC_CHECK check = {{{-1, -1}, {-1, -1}}};
-    if (!prepare(opt, tools, check))
+    if (!prepare(opt, tools))
         return EXIT_FAILED;
-    int status = build(tools, opt, check);
-    for (PR_OUTPUT &answer : check.answers)  /* a build that stopped early */
-        pr_finish_output(answer);
-    return status;
+    return build(tools, opt);
 }

@@ -18,7 +18,9 @@ static const int fatal_signals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGPIPE, SIGTER
 static sigset_t all_fatal;    /* every fatal signal: the ones held */
 static sigset_t caught;       /* the fatal signals not inherited ignored */
 static void (*cleanup_hook)(void);
-enum { MAX_CHILDREN = 2 };
+/* The most children that run at once: the questions to the C compiler
+   (toolchain.cpp asks seven at once when it has no cache). */
+enum { MAX_CHILDREN = 8 };
 static volatile pid_t running_children[MAX_CHILDREN];  /* running, or 0 */
 static volatile sig_atomic_t own_group[MAX_CHILDREN];  /* it leads a process group */
 static volatile sig_atomic_t outlive_child;   /* it is --run's program */

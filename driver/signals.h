@@ -38,7 +38,8 @@ private:
 void sg_hold_for_good(void);
 
 /* Adds PID to the running children that a fatal signal is passed on to
-   (at most two run at once: a compiler and the assembler it feeds), or
+   (at most eight run at once: the questions to the C compiler without a
+   cache; else a compiler and the assembler it feeds), or
    takes it away.  With LEADS_GROUP the child leads a process group of its
    own, which gets every fatal signal whole; else it shares the driver's,
    and the terminal's signals reach it without the driver.  Called with the

@@ -9,6 +9,24 @@
 
 #include "process.h"
 
+/* What the C compiler says of itself: asked once (tc_learn), then kept in
+   the cache file of toolchain.cpp for later runs. */
+struct TC_FACTS {
+    bool started = false;  /* the C compiler could be started */
+    bool listed = false;   /* it listed its header directories */
+    std::vector<std::string> system_include;  /* those after its own */
+    std::string start_answers[2];  /* where it finds crt1.o and libc.so */
+    /* The linker command it runs for a default link, which c32 runs itself
+       (tc_direct_link): the linker ld and ld.gold as absolute paths ("" when
+       not found), the words before the user's -L directories (with "-o"
+       followed by TC_OUTPUT), the C compiler's own -L directories, and the
+       words after the inputs.  All empty when it could not be learnt. */
+    std::string ld, gold;
+    std::vector<std::string> link_head, link_dirs, link_tail;
+};
+
+extern const char *const TC_OUTPUT;
+
 struct TOOLS {
     std::string compiler;  /* compiler-ext, compiler or compiler-dump */
     std::string mode;      /* compiler-ext's --dump, or "" */
@@ -23,6 +41,7 @@ struct TOOLS {
     bool gnu_names = true;   /* i386, linux and unix predefined too (GNU modes) */
     std::string include_candidates;  /* where they were looked for: for messages */
     bool no_std_headers = false;     /* -nostdinc: c32's headers left out */
+    TC_FACTS facts;                  /* filled by tc_learn */
 };
 
 /* The commands, each a template in the table of toolchain.cpp. */
@@ -35,7 +54,9 @@ enum TC_COMMAND {
     TC_PREPROCESS = 5, /* one .c file (or "-") into preprocessed text on stdout */
     TC_ASSEMBLE_STDIN = 6, /* assembly on stdin into the object OUT */
     TC_ASSEMBLE_CPP = 7,   /* one .S file, preprocessed, into the object OUT */
-    TC_SEARCH_DIRS = 8     /* the C compiler's header directories, listed on stderr */
+    TC_SEARCH_DIRS = 8,    /* the C compiler's header directories, listed on stderr */
+    TC_PROGRAM_NAME = 9,   /* the program it runs by the name given (ld, ld.gold) */
+    TC_LINK_PLAN = 10      /* the commands of a link of $in into $out, shown on stderr */
 };
 
 /* The argument list of the command WHICH for TOOLS, with OUT as its output
@@ -58,6 +79,21 @@ std::vector<std::string> tc_command(TC_COMMAND which, const TOOLS &tools, const 
 bool tc_find_tools(TOOLS &tools, bool dump, bool strict, bool need_compiler,
                    bool need_support);
 
+/* Fills TOOLS.facts: from the cache file when it is there and was written
+   for this C compiler (its path, size and time), this c32 and the
+   environment that the C compiler reads; else by asking the C compiler,
+   and then the cache file is written for the next run, if the answers are
+   complete.  C32_NO_CACHE=1 neither reads nor writes the cache. */
+void tc_learn(TOOLS &tools);
+
+/* The command that links INPUTS (objects, -l and -L words, in their order;
+   the -L ones go before the C compiler's own directories, as it puts them)
+   into OUT with the linker's own options FLAGS, as the C compiler would run
+   it, by gold when GOLD; empty when the facts have no linker command. */
+std::vector<std::string> tc_direct_link(const TOOLS &tools, const std::string &out,
+                                        const std::vector<std::string> &inputs,
+                                        const std::vector<std::string> &flags, bool gold);
+
 /* The full language's system header directories: those that the C
    compiler searches after its own for -m32.  Says which file is missing
    when they do not hold the 32-bit C library's headers; FALSE then.  A C
@@ -66,15 +102,10 @@ bool tc_find_tools(TOOLS &tools, bool dump, bool strict, bool need_compiler,
 bool tc_find_system_headers(TOOLS &tools);
 
 /* Whether the C compiler runs and finds the 32-bit start files and C
-   library, asked while the files compile: tc_start_check starts the
-   questions (FALSE after saying what is missing when the C compiler
-   cannot even be started), tc_finish_check takes the answers and says
-   what to install when they are not right. */
-struct TC_CHECK {
-    PR_OUTPUT answers[2];  /* one for each start file */
-};
-
-bool tc_start_check(const TOOLS &tools, TC_CHECK &check);
-bool tc_finish_check(const TOOLS &tools, TC_CHECK &check);
+   library, from TOOLS.facts: tc_start_check says what is missing when
+   the C compiler cannot even be started, tc_finish_check what to install
+   when the start files are not there.  FALSE then. */
+bool tc_start_check(const TOOLS &tools);
+bool tc_finish_check(const TOOLS &tools);
 
 #endif

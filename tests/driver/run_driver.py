@@ -147,12 +147,22 @@ int main()
 # An assembler that never finishes: it runs a shell that writes its process
 # id to "pid" and becomes a sleep, a grandchild of c32 that must end with it.
 # The driver's queries of the toolchain (which may run side by side) go to
-# gcc, so that only the assembler writes "pid".
+# gcc, so that only the assembler (the step with -c) writes "pid".
 SLOW_CC = """#!/bin/sh
-for a in "$@"; do
-  case "$a" in -E|-print-*|-dump*|-###|--version|-v) exec gcc "$@" ;; esac
-done
-sh -c 'echo $$ > pid.new && mv pid.new pid && exec sleep 60'
+case "$*" in
+*" -c "*) sh -c 'echo $$ > pid.new && mv pid.new pid && exec sleep 60' ;;
+esac
+exec gcc "$@"
+"""
+
+# A C compiler slow to answer c32's questions about itself: they are all
+# running when c32 is signalled.
+SLOW_QUESTIONS_CC = """#!/bin/sh
+case "$*" in
+*-print-*) exec sleep 60 ;;
+*" -v "*) sh -c 'echo $$ > pid.new && mv pid.new pid && exec sleep 60' ;;
+esac
+exec gcc "$@"
 """
 
 # Reads a character from the terminal and prints it, then writes its
@@ -829,6 +839,10 @@ CASES = [
        {"lib.c": LIB_C, "cc": (SLOW_CC, 0o755)}, ["--as=gnu", "-c", "lib.c"],
        dict(env={"C32_CC": "./cc"}, signal=sig, rc=-getattr(signal, "SIG" + sig), made=["pid"],
             err=[])) for sig in TERMINATING],
+    ("SIGTERM to c32 while it asks the C compiler: every question stopped",
+     {"lib.c": LIB_C, "cc": (SLOW_QUESTIONS_CC, 0o755)}, ["-c", "lib.c"],
+     dict(env={"C32_CC": "./cc", "C32_NO_CACHE": "1"}, signal="TERM", rc=-signal.SIGTERM,
+          made=["pid"], err=[])),
     # Keys typed at c32's terminal: the assembler, in a process group of its
     # own, gets the signal from c32; --run's program, in c32's group, reads
     # the terminal and gets the signal from it.
@@ -1064,7 +1078,8 @@ CASES = [
      dict(made=["prog"],
           errs=[r"^c32 version \d+\.\d+", r"^Target: i386-linux-gnu$", r"^ \S*gcc -E .* main\.c$",
                 r"^ \S*/compiler-ext$", r"^ \S*gcc -m32 -c .*-x assembler -$",
-                r"^ \S*gcc -m32 -c .* f\.s$", r"^ \S*gcc -m32 -no-pie .*/libtestsupport\.a$"])),
+                r"^ \S*gcc -m32 -c .* f\.s$",
+                r"^ \S*(gcc -m32 -no-pie|/ld) .*/libtestsupport\.a( |$)"])),
     *[("%s prints %s" % (flag, what), {}, [flag], dict(out_re=out, err=[]))
       for flag, what, out in [("-dumpversion", "the version", r"^\d+\.\d+\.\d+\n$"),
                               ("-dumpmachine", "the target", r"^i386-linux-gnu\n$")]],
