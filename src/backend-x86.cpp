@@ -2,6 +2,7 @@
    arithmetic, conversions, frames and calls. */
 #include "backend-x86.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <link.h>
@@ -131,6 +133,69 @@ static void patch_frame_floor(std::string &text)
     for (auto mark = floor_marks.rbegin(); mark != floor_marks.rend(); ++mark)
         text.replace(*mark, sizeof FLOOR_TEXT - 1, floor);
     floor_marks.clear();
+}
+
+size_t b_code_mark(void)
+{
+    return capturing ? captured_position() : SIZE_MAX;
+}
+
+/* A line of the held text that switches to code (.text or a section of
+   its own flagged "ax"), to data (.data, .rodata or another section), or
+   neither. */
+enum { SWITCHES_NOT, SWITCHES_TO_CODE, SWITCHES_TO_DATA };
+static int section_switch(std::string_view line)
+{
+    size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return SWITCHES_NOT;
+    line.remove_prefix(first);
+    bool section = line.substr(0, 9) == ".section\t";
+    if (line == ".text" || (section && line.size() > 4 && line.substr(line.size() - 4) == "\"ax\""))
+        return SWITCHES_TO_CODE;
+    if (line == ".data" || section)
+        return SWITCHES_TO_DATA;
+    return SWITCHES_NOT;
+}
+
+/* The lines after mark are code, except those in a data section between
+   a switch to data and the switch back; the section switches, the data
+   and the labels of the debugger's blocks (named in its records) stay,
+   the rest goes. */
+void b_drop_code(size_t mark)
+{
+    if (!capturing || mark == SIZE_MAX)
+        return;
+    captured.append(out_buffer + capture_start, out_length - capture_start);
+    out_length = capture_start;
+    std::string kept;
+    std::vector<size_t> marks;
+    auto floor_mark = floor_marks.begin();
+    while (floor_mark != floor_marks.end() && *floor_mark < mark)
+        ++floor_mark;
+    bool in_data = false;
+    for (size_t start = mark; start < captured.size();) {
+        size_t nl = captured.find('\n', start);
+        size_t end = nl == std::string::npos ? captured.size() : nl + 1;
+        std::string_view line(captured.data() + start, end - start);
+        if (!line.empty() && line.back() == '\n')
+            line.remove_suffix(1);
+        int to = section_switch(line);
+        if (to != SWITCHES_NOT)
+            in_data = to == SWITCHES_TO_DATA;
+        bool keep = in_data || to != SWITCHES_NOT || line.substr(0, 4) == ".Ldb";
+        for (; floor_mark != floor_marks.end() && *floor_mark < end; ++floor_mark)
+            if (keep)
+                marks.push_back(mark + kept.size() + (*floor_mark - start));
+        if (keep)
+            kept.append(captured, start, end - start);
+        start = end;
+    }
+    floor_marks.erase(std::lower_bound(floor_marks.begin(), floor_marks.end(), mark),
+                      floor_marks.end());
+    floor_marks.insert(floor_marks.end(), marks.begin(), marks.end());
+    captured.resize(mark);
+    captured += kept;
 }
 
 /* The start of a function's text; end_function writes it rewritten. */

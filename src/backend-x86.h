@@ -67,6 +67,13 @@ void b_start_output(void);
    (peephole.h) before it is written out, or no longer; comments: the
    operations' comment lines are kept in the rewritten code. */
 void b_set_optimize(bool on, bool comments = false);
+/* The place in the held text of the function being compiled at which the
+   next instruction goes (SIZE_MAX when its text is written at once), and
+   the instructions written since such a place taken out of it: a
+   statement that a constant test never runs.  The data written among
+   them (string literals, static locals) stays. */
+size_t b_code_mark(void);
+void b_drop_code(size_t mark);
 /* Writes out what is still buffered; a write error, here or in emit or
    emitn, is a fatal error. */
 void b_finish_output(void);

@@ -109,6 +109,7 @@ typedef struct {
     long braces;          /* '{' taken less '}' taken */
     long taken_at_insertion;  /* their number when a missing ';' was last
                                  taken as there */
+    long labels;          /* labels read so far (named, case, default) */
 } PARSER;
 
 /* Thrown after a syntax error is reported: the parse stops there, or in
@@ -3032,6 +3033,24 @@ static void parse_compound(PARSER *p)
     take(p);
 }
 
+/* A statement that a constant test never runs is compiled as any other
+   (its declarations and messages count), and its code is then taken out
+   again, as gcc leaves it out even unoptimized: it may call a function
+   that is defined nowhere.  One that holds a label stays, since a jump
+   may reach it. */
+static void parse_statement_run(PARSER *p, BOOLEAN runs)
+{
+    if (runs || !features.dead_code_dropped) {
+        parse_statement(p);
+        return;
+    }
+    size_t mark = b_code_mark();
+    long labels = p->labels;
+    parse_statement(p);
+    if (p->labels == labels)
+        b_drop_code(mark);
+}
+
 /* selection-statement:
        if ( expression ) statement
        if ( expression ) statement else statement */
@@ -3044,13 +3063,13 @@ static void parse_if(PARSER *p)
     BOOLEAN in = p->live, never = always_false(test), always = always_true(test);
     char *label = start_if_statement(test);
     p->live = in && !never;
-    parse_statement(p);
+    parse_statement_run(p, !never);
     BOOLEAN then_end = p->live;
     p->live = in && !always;
     if (peek(p) == ELSE) {
         take(p);
         label = start_else_part(label);
-        parse_statement(p);
+        parse_statement_run(p, !always);
     }
     p->live = p->live || then_end;
     end_if_statement(label);
@@ -3083,7 +3102,7 @@ static void parse_while(PARSER *p)
     start_while_loop(test);
     FLOW_SCOPE scope(p, TRUE);
     p->live = in && !never;
-    parse_statement(p);
+    parse_statement_run(p, !never);
     p->live = scope.context().broken
               || (!always && (in || p->live || scope.context().continued));
     end_while_loop();
@@ -3147,15 +3166,19 @@ static void parse_for(PARSER *p)
     }
     BOOLEAN in = p->live, never = always_false(test), always = always_true(test);
     char *label = start_for_loop(init, test);
+    long labels = p->labels;
     {
         FLOW_SCOPE scope(p, TRUE);
         p->live = in && !never;
-        parse_statement(p);
+        parse_statement_run(p, !never);
         p->live = scope.context().broken
                   || (!always && (in || p->live || scope.context().continued));
     }
     b_debug_line(step_place.line, step_place.column);  /* the step's and test's code */
-    end_for_loop(step, label);
+    /* the step of a loop that never runs is no code either, unless a
+       label in the body lets a jump in */
+    BOOLEAN dead_step = never && features.dead_code_dropped && p->labels == labels;
+    end_for_loop(dead_step ? NULL : step, label);
     if (declares) {
         frame_close_scope();
         b_debug_block_close();
@@ -3217,6 +3240,7 @@ static void parse_jump(PARSER *p)
 static void parse_case(PARSER *p)
 {
     DIAG_PLACE keyword = p->place, focus = diag_focus;
+    p->labels++;
     if (peek(p) == DEFAULT) {
         take(p);
         expect(p, ':');
@@ -3262,6 +3286,7 @@ static void parse_name_statement(PARSER *p)
     if (peek(p) == ':') {
         take(p);
         p->label = id;
+        p->labels++;
         p->live = TRUE;
         parse_statement(p);
         return;
@@ -3290,6 +3315,7 @@ static void parse_type_name_label(PARSER *p)
     take(p);
     take(p);
     p->label = id;
+    p->labels++;
     p->live = TRUE;
     parse_statement(p);
 }
@@ -3657,6 +3683,7 @@ int parse_translation_unit(void)
     run.parser.after = NO_TOKEN;
     run.parser.after_name_id = NULL;
     run.parser.label = NULL;
+    run.parser.labels = 0;
     run.parser.depth = 0;
     run.parser.init.sink = INIT_DATA;
     run.parser.init.cursor = 0;
