@@ -168,6 +168,8 @@ void b_drop_code(size_t mark)
         return;
     captured.append(out_buffer + capture_start, out_length - capture_start);
     out_length = capture_start;
+    if (mark > captured.size())
+        bug("b_drop_code: a place past the function's text");
     std::string kept;
     std::vector<size_t> marks;
     auto floor_mark = floor_marks.begin();

@@ -110,6 +110,9 @@ typedef struct {
     long taken_at_insertion;  /* their number when a missing ';' was last
                                  taken as there */
     long labels;          /* labels read so far (named, case, default) */
+    size_t dead_mark;     /* where the code of a statement that a constant
+                             test never runs began, up to its first label
+                             (b_code_mark), or SIZE_MAX */
 } PARSER;
 
 /* Thrown after a syntax error is reported: the parse stops there, or in
@@ -2864,6 +2867,17 @@ static FLOW_CONTEXT *flow_target(PARSER *p, BOOLEAN loop)
     return NULL;
 }
 
+/* A label (named, case or default) is read: the code of the dead
+   statement around it, up to here, is taken out; the rest may run. */
+static void label_met(PARSER *p)
+{
+    p->labels++;
+    if (p->dead_mark != SIZE_MAX) {
+        b_drop_code(p->dead_mark);
+        p->dead_mark = SIZE_MAX;
+    }
+}
+
 /* TRUE when TEST is missing (a for's) or an integer constant other than
    0: the loop it controls goes round until a jump leaves it. */
 static BOOLEAN always_true(EXPR test)
@@ -3036,19 +3050,21 @@ static void parse_compound(PARSER *p)
 /* A statement that a constant test never runs is compiled as any other
    (its declarations and messages count), and its code is then taken out
    again, as gcc leaves it out even unoptimized: it may call a function
-   that is defined nowhere.  One that holds a label stays, since a jump
-   may reach it. */
+   that is defined nowhere.  A label in it may be reached by a jump: the
+   code from its first label on stays (label_met). */
 static void parse_statement_run(PARSER *p, BOOLEAN runs)
 {
-    if (runs || !features.dead_code_dropped) {
+    if (runs || !features.dead_code_dropped || p->dead_mark != SIZE_MAX) {
+        /* (inside a dead statement, before its first label, the code goes
+           with the enclosing one's) */
         parse_statement(p);
         return;
     }
-    size_t mark = b_code_mark();
-    long labels = p->labels;
+    p->dead_mark = b_code_mark();
     parse_statement(p);
-    if (p->labels == labels)
-        b_drop_code(mark);
+    if (p->dead_mark != SIZE_MAX)
+        b_drop_code(p->dead_mark);
+    p->dead_mark = SIZE_MAX;
 }
 
 /* selection-statement:
@@ -3240,7 +3256,7 @@ static void parse_jump(PARSER *p)
 static void parse_case(PARSER *p)
 {
     DIAG_PLACE keyword = p->place, focus = diag_focus;
-    p->labels++;
+    label_met(p);
     if (peek(p) == DEFAULT) {
         take(p);
         expect(p, ':');
@@ -3285,8 +3301,8 @@ static void parse_name_statement(PARSER *p)
     int line = diag_last_token.line;
     if (peek(p) == ':') {
         take(p);
+        label_met(p);
         p->label = id;
-        p->labels++;
         p->live = TRUE;
         parse_statement(p);
         return;
@@ -3314,8 +3330,8 @@ static void parse_type_name_label(PARSER *p)
     ST_ID id = p->type_name_id;
     take(p);
     take(p);
+    label_met(p);
     p->label = id;
-    p->labels++;
     p->live = TRUE;
     parse_statement(p);
 }
@@ -3502,6 +3518,7 @@ static void parse_body(PARSER *p)
     p->in_body = TRUE;
     p->live = TRUE;
     p->flows.clear();
+    p->dead_mark = SIZE_MAX;
     parse_compound(p);
     p->in_body = FALSE;
     if (p->live)
@@ -3684,6 +3701,7 @@ int parse_translation_unit(void)
     run.parser.after_name_id = NULL;
     run.parser.label = NULL;
     run.parser.labels = 0;
+    run.parser.dead_mark = SIZE_MAX;
     run.parser.depth = 0;
     run.parser.init.sink = INIT_DATA;
     run.parser.init.cursor = 0;
