@@ -2880,14 +2880,45 @@ static void label_met(PARSER *p)
 
 /* TRUE when TEST is missing (a for's) or an integer constant other than
    0: the loop it controls goes round until a jump leaves it. */
+static BOOLEAN constant_test(EXPR test, BOOLEAN *nonzero);
+
 static BOOLEAN always_true(EXPR test)
 {
-    return test == NULL || (test->tag == INTCONST && test->u.intconst.val != 0);
+    BOOLEAN nonzero;
+    return test == NULL || (constant_test(test, &nonzero) && nonzero);
 }
 
 static BOOLEAN always_false(EXPR test)
 {
-    return test != NULL && test->tag == INTCONST && test->u.intconst.val == 0;
+    BOOLEAN nonzero;
+    return test != NULL && constant_test(test, &nonzero) && !nonzero;
+}
+
+/* TRUE when TEST is an integer constant, or a conditional (&&, ||)
+   whose constant test picks a branch that is one, or such a test
+   negated or compared with 0; *NONZERO then tells whether it holds. */
+static BOOLEAN constant_test(EXPR test, BOOLEAN *nonzero)
+{
+    BOOLEAN negated = FALSE;
+    for (;;) {
+        if (test->tag == INTCONST) {
+            *nonzero = (test->u.intconst.val != 0) != negated;
+            return TRUE;
+        }
+        if (test->tag == CONDOP && test->u.condop.cond->tag == INTCONST) {
+            test = test->u.condop.cond->u.intconst.val != 0 ? test->u.condop.left
+                                                            : test->u.condop.right;
+        } else if (test->tag == UNOP && test->u.unop.op == NOT_EOP) {
+            negated = !negated;
+            test = test->u.unop.left;
+        } else if (test->tag == BINOP && test->u.binop.op == UNEQUAL_EOP
+                   && test->u.binop.right->tag == INTCONST
+                   && test->u.binop.right->u.intconst.val == 0) {
+            test = test->u.binop.left;
+        } else {
+            return FALSE;
+        }
+    }
 }
 
 /* TRUE when E, a statement's expression, ends in a call of a function
