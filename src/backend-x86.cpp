@@ -158,17 +158,20 @@ static int section_switch(std::string_view line)
     return SWITCHES_NOT;
 }
 
-/* The lines after mark are code, except those in a data section between
+/* The lines from mark to end (the end of the text when SIZE_MAX) are code, except those in a data section between
    a switch to data and the switch back; the section switches, the data
-   and the labels of the debugger's blocks (named in its records) stay,
-   the rest goes. */
-void b_drop_code(size_t mark)
+   and the labels stay, the rest goes.  A label may be named elsewhere:
+   by the debugger's records, a jump table, or a jump back from the code
+   after a case label that ends the dropped part of a loop's body. */
+void b_drop_code(size_t mark, size_t end)
 {
     if (!capturing || mark == SIZE_MAX)
         return;
     captured.append(out_buffer + capture_start, out_length - capture_start);
     out_length = capture_start;
-    if (mark > captured.size())
+    if (end == SIZE_MAX)
+        end = captured.size();
+    if (mark > end || end > captured.size())
         bug("b_drop_code: a place past the function's text");
     std::string kept;
     std::vector<size_t> marks;
@@ -176,28 +179,31 @@ void b_drop_code(size_t mark)
     while (floor_mark != floor_marks.end() && *floor_mark < mark)
         ++floor_mark;
     bool in_data = false;
-    for (size_t start = mark; start < captured.size();) {
+    for (size_t start = mark; start < end;) {
         size_t nl = captured.find('\n', start);
-        size_t end = nl == std::string::npos ? captured.size() : nl + 1;
-        std::string_view line(captured.data() + start, end - start);
+        size_t stop = nl == std::string::npos || nl >= end ? end : nl + 1;
+        std::string_view line(captured.data() + start, stop - start);
         if (!line.empty() && line.back() == '\n')
             line.remove_suffix(1);
         int to = section_switch(line);
         if (to != SWITCHES_NOT)
             in_data = to == SWITCHES_TO_DATA;
-        bool keep = in_data || to != SWITCHES_NOT || line.substr(0, 4) == ".Ldb";
-        for (; floor_mark != floor_marks.end() && *floor_mark < end; ++floor_mark)
+        bool label = !line.empty() && line.back() == ':' && line[0] != ' ' && line[0] != '\t'
+                     && line[0] != '#';
+        bool keep = in_data || to != SWITCHES_NOT || label;
+        for (; floor_mark != floor_marks.end() && *floor_mark < stop; ++floor_mark)
             if (keep)
                 marks.push_back(mark + kept.size() + (*floor_mark - start));
         if (keep)
-            kept.append(captured, start, end - start);
-        start = end;
+            kept.append(captured, start, stop - start);
+        start = stop;
     }
+    for (; floor_mark != floor_marks.end(); ++floor_mark)
+        marks.push_back(*floor_mark - (end - mark) + kept.size());
     floor_marks.erase(std::lower_bound(floor_marks.begin(), floor_marks.end(), mark),
                       floor_marks.end());
     floor_marks.insert(floor_marks.end(), marks.begin(), marks.end());
-    captured.resize(mark);
-    captured += kept;
+    captured.replace(mark, end - mark, kept);
 }
 
 /* The start of a function's text; end_function writes it rewritten. */

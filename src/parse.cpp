@@ -49,12 +49,14 @@ const int NO_TOKEN = -1;
 
 /* A loop or switch around the statement being read, for the flow of
    control: whether a reachable break leaves it, a reachable continue goes
-   on with it (a loop), a default label is in it (a switch). */
+   on with it (a loop), a default label is in it (a switch); where a
+   loop's code begins (b_code_mark). */
 struct FLOW_CONTEXT {
     BOOLEAN loop;
     BOOLEAN broken;
     BOOLEAN continued;
     BOOLEAN defaulted;
+    size_t code_start;
 };
 
 typedef struct {
@@ -113,6 +115,7 @@ typedef struct {
     size_t dead_mark;     /* where the code of a statement that a constant
                              test never runs began, up to its first label
                              (b_code_mark), or SIZE_MAX */
+    size_t dead_flows;    /* the loops and switches around that statement */
 } PARSER;
 
 /* Thrown after a syntax error is reported: the parse stops there, or in
@@ -2849,9 +2852,9 @@ static void parse_statement(PARSER *p);
    on p->flows. */
 struct FLOW_SCOPE {
     PARSER *p;
-    FLOW_SCOPE(PARSER *parser, BOOLEAN loop) : p(parser)
+    FLOW_SCOPE(PARSER *parser, BOOLEAN loop, size_t code_start = SIZE_MAX) : p(parser)
     {
-        p->flows.push_back(FLOW_CONTEXT{ loop, FALSE, FALSE, FALSE });
+        p->flows.push_back(FLOW_CONTEXT{ loop, FALSE, FALSE, FALSE, code_start });
     }
     ~FLOW_SCOPE() { p->flows.pop_back(); }
     FLOW_CONTEXT &context() { return p->flows.back(); }
@@ -2867,15 +2870,26 @@ static FLOW_CONTEXT *flow_target(PARSER *p, BOOLEAN loop)
     return NULL;
 }
 
-/* A label (named, case or default) is read: the code of the dead
-   statement around it, up to here, is taken out; the rest may run. */
-static void label_met(PARSER *p)
+/* A label (named, or a case or default label: IS_CASE) is read: the
+   code of the dead statement around it, up to here, is taken out; the
+   rest may run.  A case of a switch inside that statement is reached
+   only from there.  Inside a loop opened in that statement the code
+   before the label runs again (its test, the start of its body): what
+   goes ends where the outermost such loop begins. */
+static void label_met(PARSER *p, BOOLEAN is_case)
 {
     p->labels++;
-    if (p->dead_mark != SIZE_MAX) {
-        b_drop_code(p->dead_mark);
-        p->dead_mark = SIZE_MAX;
+    if (p->dead_mark == SIZE_MAX)
+        return;
+    size_t end = SIZE_MAX;
+    for (size_t k = p->flows.size(); k-- > p->dead_flows;) {
+        if (is_case && !p->flows[k].loop)
+            return;
+        if (p->flows[k].loop)
+            end = p->flows[k].code_start;
     }
+    b_drop_code(p->dead_mark, end);
+    p->dead_mark = SIZE_MAX;
 }
 
 /* TRUE when TEST is missing (a for's) or an integer constant other than
@@ -3092,9 +3106,10 @@ static void parse_statement_run(PARSER *p, BOOLEAN runs)
         return;
     }
     p->dead_mark = b_code_mark();
+    p->dead_flows = p->flows.size();
     parse_statement(p);
     if (p->dead_mark != SIZE_MAX)
-        b_drop_code(p->dead_mark);
+        b_drop_code(p->dead_mark, SIZE_MAX);
     p->dead_mark = SIZE_MAX;
 }
 
@@ -3146,8 +3161,9 @@ static void parse_while(PARSER *p)
     EXPR test = parse_expression(p, TRUE);
     expect(p, ')');
     BOOLEAN in = p->live, never = always_false(test), always = always_true(test);
+    size_t start = b_code_mark();
     start_while_loop(test);
-    FLOW_SCOPE scope(p, TRUE);
+    FLOW_SCOPE scope(p, TRUE, start);
     p->live = in && !never;
     parse_statement_run(p, !never);
     p->live = scope.context().broken
@@ -3159,8 +3175,9 @@ static void parse_while(PARSER *p)
 static void parse_do(PARSER *p)
 {
     take(p);
+    size_t start = b_code_mark();
     char *top = start_do_loop();
-    FLOW_SCOPE scope(p, TRUE);
+    FLOW_SCOPE scope(p, TRUE, start);
     parse_statement(p);
     BOOLEAN body_end = p->live || scope.context().continued;
     b_debug_line(p->place.line, p->place.column);  /* the test's code */
@@ -3212,10 +3229,11 @@ static void parse_for(PARSER *p)
         throw;
     }
     BOOLEAN in = p->live, never = always_false(test), always = always_true(test);
+    size_t start = b_code_mark();
     char *label = start_for_loop(init, test);
     long labels = p->labels;
     {
-        FLOW_SCOPE scope(p, TRUE);
+        FLOW_SCOPE scope(p, TRUE, start);
         p->live = in && !never;
         parse_statement_run(p, !never);
         p->live = scope.context().broken
@@ -3287,7 +3305,7 @@ static void parse_jump(PARSER *p)
 static void parse_case(PARSER *p)
 {
     DIAG_PLACE keyword = p->place, focus = diag_focus;
-    label_met(p);
+    label_met(p, TRUE);
     if (peek(p) == DEFAULT) {
         take(p);
         expect(p, ':');
@@ -3332,7 +3350,7 @@ static void parse_name_statement(PARSER *p)
     int line = diag_last_token.line;
     if (peek(p) == ':') {
         take(p);
-        label_met(p);
+        label_met(p, FALSE);
         p->label = id;
         p->live = TRUE;
         parse_statement(p);
@@ -3361,7 +3379,7 @@ static void parse_type_name_label(PARSER *p)
     ST_ID id = p->type_name_id;
     take(p);
     take(p);
-    label_met(p);
+    label_met(p, FALSE);
     p->label = id;
     p->live = TRUE;
     parse_statement(p);
@@ -3733,6 +3751,7 @@ int parse_translation_unit(void)
     run.parser.label = NULL;
     run.parser.labels = 0;
     run.parser.dead_mark = SIZE_MAX;
+    run.parser.dead_flows = 0;
     run.parser.depth = 0;
     run.parser.init.sink = INIT_DATA;
     run.parser.init.cursor = 0;

@@ -135,6 +135,39 @@ static int cases(int n)
     return r;
 }
 
+/* A case inside a loop inside a dead if: the loop's test and the start
+   of its body run again after the case; a switch wholly inside dead code
+   goes with it, its cases too. */
+static int loop_cases(int n)
+{
+    int r = 0;
+    switch (n) {
+    case 0:
+        if (0) {
+            never_1();
+            while (n < 3) {
+                r += 1;
+            case 1:
+                r += 10;
+                n++;
+            }
+        }
+        break;
+    default:
+        if (sizeof(int) == 2) {
+            switch (n) {
+            case 2:
+                never_2();
+                break;
+            default:
+                never_3();
+            }
+        }
+        r = -n;
+    }
+    return r;
+}
+
 int main(void)
 {
     statements(3);
@@ -142,6 +175,6 @@ int main(void)
     labels(1);
     labels(0);
     for (int n = 0; n < 4; n++)
-        printf("case %d: %d\n", n, cases(n));
+        printf("case %d: %d %d\n", n, cases(n), loop_cases(n));
     return 0;
 }
