@@ -3107,7 +3107,12 @@ static void parse_statement_run(PARSER *p, BOOLEAN runs)
     }
     p->dead_mark = b_code_mark();
     p->dead_flows = p->flows.size();
-    parse_statement(p);
+    try {
+        parse_statement(p);
+    } catch (...) {
+        p->dead_mark = SIZE_MAX;
+        throw;
+    }
     if (p->dead_mark != SIZE_MAX)
         b_drop_code(p->dead_mark, SIZE_MAX);
     p->dead_mark = SIZE_MAX;
