@@ -2,6 +2,7 @@
    arithmetic, conversions, frames and calls. */
 #include "backend-x86.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <link.h>
@@ -131,6 +133,77 @@ static void patch_frame_floor(std::string &text)
     for (auto mark = floor_marks.rbegin(); mark != floor_marks.rend(); ++mark)
         text.replace(*mark, sizeof FLOOR_TEXT - 1, floor);
     floor_marks.clear();
+}
+
+size_t b_code_mark(void)
+{
+    return capturing ? captured_position() : SIZE_MAX;
+}
+
+/* A line of the held text that switches to code (.text or a section of
+   its own flagged "ax"), to data (.data, .rodata or another section), or
+   neither. */
+enum { SWITCHES_NOT, SWITCHES_TO_CODE, SWITCHES_TO_DATA };
+static int section_switch(std::string_view line)
+{
+    size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return SWITCHES_NOT;
+    line.remove_prefix(first);
+    bool section = line.substr(0, 9) == ".section\t";
+    if (line == ".text" || (section && line.size() > 4 && line.substr(line.size() - 4) == "\"ax\""))
+        return SWITCHES_TO_CODE;
+    if (line == ".data" || section)
+        return SWITCHES_TO_DATA;
+    return SWITCHES_NOT;
+}
+
+/* The lines from mark to end (the end of the text when SIZE_MAX) are code, except those in a data section between
+   a switch to data and the switch back; the section switches, the data
+   and the labels stay, the rest goes.  A label may be named elsewhere:
+   by the debugger's records, a jump table, or a jump back from the code
+   after a case label that ends the dropped part of a loop's body. */
+void b_drop_code(size_t mark, size_t end)
+{
+    if (!capturing || mark == SIZE_MAX)
+        return;
+    captured.append(out_buffer + capture_start, out_length - capture_start);
+    out_length = capture_start;
+    if (end == SIZE_MAX)
+        end = captured.size();
+    if (mark > end || end > captured.size())
+        bug("b_drop_code: a place past the function's text");
+    std::string kept;
+    std::vector<size_t> marks;
+    auto floor_mark = floor_marks.begin();
+    while (floor_mark != floor_marks.end() && *floor_mark < mark)
+        ++floor_mark;
+    bool in_data = false;
+    for (size_t start = mark; start < end;) {
+        size_t nl = captured.find('\n', start);
+        size_t stop = nl == std::string::npos || nl >= end ? end : nl + 1;
+        std::string_view line(captured.data() + start, stop - start);
+        if (!line.empty() && line.back() == '\n')
+            line.remove_suffix(1);
+        int to = section_switch(line);
+        if (to != SWITCHES_NOT)
+            in_data = to == SWITCHES_TO_DATA;
+        bool label = !line.empty() && line.back() == ':' && line[0] != ' ' && line[0] != '\t'
+                     && line[0] != '#';
+        bool keep = in_data || to != SWITCHES_NOT || label;
+        for (; floor_mark != floor_marks.end() && *floor_mark < stop; ++floor_mark)
+            if (keep)
+                marks.push_back(mark + kept.size() + (*floor_mark - start));
+        if (keep)
+            kept.append(captured, start, stop - start);
+        start = stop;
+    }
+    for (; floor_mark != floor_marks.end(); ++floor_mark)
+        marks.push_back(*floor_mark - (end - mark) + kept.size());
+    floor_marks.erase(std::lower_bound(floor_marks.begin(), floor_marks.end(), mark),
+                      floor_marks.end());
+    floor_marks.insert(floor_marks.end(), marks.begin(), marks.end());
+    captured.replace(mark, end - mark, kept);
 }
 
 /* The start of a function's text; end_function writes it rewritten. */

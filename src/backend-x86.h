@@ -67,6 +67,14 @@ void b_start_output(void);
    (peephole.h) before it is written out, or no longer; comments: the
    operations' comment lines are kept in the rewritten code. */
 void b_set_optimize(bool on, bool comments = false);
+/* The place in the held text of the function being compiled at which the
+   next instruction goes (SIZE_MAX when its text is written at once), and
+   the instructions written from such a place to another (SIZE_MAX: to
+   the end) taken out of it: a statement that a constant test never runs.
+   The labels and the data written among them (string literals, static
+   locals) stay. */
+size_t b_code_mark(void);
+void b_drop_code(size_t mark, size_t end);
 /* Writes out what is still buffered; a write error, here or in emit or
    emitn, is a fatal error. */
 void b_finish_output(void);

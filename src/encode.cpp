@@ -305,6 +305,14 @@ BOOLEAN frame_has_room(unsigned long long size)
    void).  Its labels are made when the test is about to be encoded. */
 static void encode_cond_node(EXPR expr, WALK_STACK &pending)
 {
+    /* a constant test: only the branch it takes is code (the other may
+       name what is never defined, as gcc leaves it out) */
+    if (features.dead_code_dropped && expr->u.condop.cond->tag == INTCONST) {
+        BOOLEAN first = expr->u.condop.cond->u.intconst.val != 0;
+        pending.push_back({ ENCODE_NODE, first ? expr->u.condop.left : expr->u.condop.right,
+                            nullptr });
+        return;
+    }
     char *else_label = new_symbol();
     char *end_label = new_symbol();
     pending.push_back({ COND_END, expr, nullptr, nullptr, end_label });
@@ -960,6 +968,12 @@ static void encode_branch(EXPR expr, BOOLEAN jval, char *label)
         if (e->tag == BINOP && e->u.binop.op == UNEQUAL_EOP
             && is_null_constant(e->u.binop.right) && tag_of(e->u.binop.left) != TYPTR) {
             pending.push_back({ BRANCH_ITEM::BRANCH_TEST, e->u.binop.left, item.jval, item.label });
+        } else if (e->tag == CONDOP && features.dead_code_dropped
+                   && e->u.condop.cond->tag == INTCONST) {
+            /* the branch a constant test takes, alone */
+            EXPR taken = e->u.condop.cond->u.intconst.val != 0 ? e->u.condop.left
+                                                               : e->u.condop.right;
+            pending.push_back({ BRANCH_ITEM::BRANCH_TEST, taken, item.jval, item.label });
         } else if (e->tag == CONDOP) {
             char *else_label = new_symbol();
             char *end_label = new_symbol();
@@ -1001,7 +1015,7 @@ char *encode_test(EXPR expr, BOOLEAN jval, char *label)
     }
     if (features.skip_erroneous_code && expr->tag == ERROR)
         return label != NULL ? label : new_symbol();
-    if (expr->tag == CONDOP) {
+    if (expr->tag == CONDOP || (features.dead_code_dropped && expr->tag == INTCONST)) {
         if (label == NULL)
             label = new_symbol();
         encode_branch(expr, jval, label);

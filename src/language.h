@@ -157,6 +157,8 @@ struct LANGUAGE_FEATURES {
                                  (GNU C's old form) */
     bool unused_value_warnings;  /* an expression statement whose value is
                                     all it computes (a == b;) warns */
+    bool dead_code_dropped;   /* code that a constant test never reaches
+                                 (if (0) f ();, 0 && f ()) is not emitted */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

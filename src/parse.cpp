@@ -49,12 +49,14 @@ const int NO_TOKEN = -1;
 
 /* A loop or switch around the statement being read, for the flow of
    control: whether a reachable break leaves it, a reachable continue goes
-   on with it (a loop), a default label is in it (a switch). */
+   on with it (a loop), a default label is in it (a switch); where a
+   loop's code begins (b_code_mark). */
 struct FLOW_CONTEXT {
     BOOLEAN loop;
     BOOLEAN broken;
     BOOLEAN continued;
     BOOLEAN defaulted;
+    size_t code_start;
 };
 
 typedef struct {
@@ -109,6 +111,11 @@ typedef struct {
     long braces;          /* '{' taken less '}' taken */
     long taken_at_insertion;  /* their number when a missing ';' was last
                                  taken as there */
+    long labels;          /* labels read so far (named, case, default) */
+    size_t dead_mark;     /* where the code of a statement that a constant
+                             test never runs began, up to its first label
+                             (b_code_mark), or SIZE_MAX */
+    size_t dead_flows;    /* the loops and switches around that statement */
 } PARSER;
 
 /* Thrown after a syntax error is reported: the parse stops there, or in
@@ -2845,9 +2852,9 @@ static void parse_statement(PARSER *p);
    on p->flows. */
 struct FLOW_SCOPE {
     PARSER *p;
-    FLOW_SCOPE(PARSER *parser, BOOLEAN loop) : p(parser)
+    FLOW_SCOPE(PARSER *parser, BOOLEAN loop, size_t code_start = SIZE_MAX) : p(parser)
     {
-        p->flows.push_back(FLOW_CONTEXT{ loop, FALSE, FALSE, FALSE });
+        p->flows.push_back(FLOW_CONTEXT{ loop, FALSE, FALSE, FALSE, code_start });
     }
     ~FLOW_SCOPE() { p->flows.pop_back(); }
     FLOW_CONTEXT &context() { return p->flows.back(); }
@@ -2863,16 +2870,69 @@ static FLOW_CONTEXT *flow_target(PARSER *p, BOOLEAN loop)
     return NULL;
 }
 
+/* A label (named, or a case or default label: IS_CASE) is read: the
+   code of the dead statement around it, up to here, is taken out; the
+   rest may run.  A case of a switch inside that statement is reached
+   only from there.  Inside a loop opened in that statement the code
+   before the label runs again (its test, the start of its body): what
+   goes ends where the outermost such loop begins. */
+static void label_met(PARSER *p, BOOLEAN is_case)
+{
+    p->labels++;
+    if (p->dead_mark == SIZE_MAX)
+        return;
+    size_t end = SIZE_MAX;
+    for (size_t k = p->flows.size(); k-- > p->dead_flows;) {
+        if (is_case && !p->flows[k].loop)
+            return;
+        if (p->flows[k].loop)
+            end = p->flows[k].code_start;
+    }
+    b_drop_code(p->dead_mark, end);
+    p->dead_mark = SIZE_MAX;
+}
+
 /* TRUE when TEST is missing (a for's) or an integer constant other than
    0: the loop it controls goes round until a jump leaves it. */
+static BOOLEAN constant_test(EXPR test, BOOLEAN *nonzero);
+
 static BOOLEAN always_true(EXPR test)
 {
-    return test == NULL || (test->tag == INTCONST && test->u.intconst.val != 0);
+    BOOLEAN nonzero;
+    return test == NULL || (constant_test(test, &nonzero) && nonzero);
 }
 
 static BOOLEAN always_false(EXPR test)
 {
-    return test != NULL && test->tag == INTCONST && test->u.intconst.val == 0;
+    BOOLEAN nonzero;
+    return test != NULL && constant_test(test, &nonzero) && !nonzero;
+}
+
+/* TRUE when TEST is an integer constant, or a conditional (&&, ||)
+   whose constant test picks a branch that is one, or such a test
+   negated or compared with 0; *NONZERO then tells whether it holds. */
+static BOOLEAN constant_test(EXPR test, BOOLEAN *nonzero)
+{
+    BOOLEAN negated = FALSE;
+    for (;;) {
+        if (test->tag == INTCONST) {
+            *nonzero = (test->u.intconst.val != 0) != negated;
+            return TRUE;
+        }
+        if (test->tag == CONDOP && test->u.condop.cond->tag == INTCONST) {
+            test = test->u.condop.cond->u.intconst.val != 0 ? test->u.condop.left
+                                                            : test->u.condop.right;
+        } else if (test->tag == UNOP && test->u.unop.op == NOT_EOP) {
+            negated = !negated;
+            test = test->u.unop.left;
+        } else if (test->tag == BINOP && test->u.binop.op == UNEQUAL_EOP
+                   && test->u.binop.right->tag == INTCONST
+                   && test->u.binop.right->u.intconst.val == 0) {
+            test = test->u.binop.left;
+        } else {
+            return FALSE;
+        }
+    }
 }
 
 /* TRUE when E, a statement's expression, ends in a call of a function
@@ -3032,6 +3092,32 @@ static void parse_compound(PARSER *p)
     take(p);
 }
 
+/* A statement that a constant test never runs is compiled as any other
+   (its declarations and messages count), and its code is then taken out
+   again, as gcc leaves it out even unoptimized: it may call a function
+   that is defined nowhere.  A label in it may be reached by a jump: the
+   code from its first label on stays (label_met). */
+static void parse_statement_run(PARSER *p, BOOLEAN runs)
+{
+    if (runs || !features.dead_code_dropped || p->dead_mark != SIZE_MAX) {
+        /* (inside a dead statement, before its first label, the code goes
+           with the enclosing one's) */
+        parse_statement(p);
+        return;
+    }
+    p->dead_mark = b_code_mark();
+    p->dead_flows = p->flows.size();
+    try {
+        parse_statement(p);
+    } catch (...) {
+        p->dead_mark = SIZE_MAX;
+        throw;
+    }
+    if (p->dead_mark != SIZE_MAX)
+        b_drop_code(p->dead_mark, SIZE_MAX);
+    p->dead_mark = SIZE_MAX;
+}
+
 /* selection-statement:
        if ( expression ) statement
        if ( expression ) statement else statement */
@@ -3044,13 +3130,13 @@ static void parse_if(PARSER *p)
     BOOLEAN in = p->live, never = always_false(test), always = always_true(test);
     char *label = start_if_statement(test);
     p->live = in && !never;
-    parse_statement(p);
+    parse_statement_run(p, !never);
     BOOLEAN then_end = p->live;
     p->live = in && !always;
     if (peek(p) == ELSE) {
         take(p);
         label = start_else_part(label);
-        parse_statement(p);
+        parse_statement_run(p, !always);
     }
     p->live = p->live || then_end;
     end_if_statement(label);
@@ -3080,10 +3166,11 @@ static void parse_while(PARSER *p)
     EXPR test = parse_expression(p, TRUE);
     expect(p, ')');
     BOOLEAN in = p->live, never = always_false(test), always = always_true(test);
+    size_t start = b_code_mark();
     start_while_loop(test);
-    FLOW_SCOPE scope(p, TRUE);
+    FLOW_SCOPE scope(p, TRUE, start);
     p->live = in && !never;
-    parse_statement(p);
+    parse_statement_run(p, !never);
     p->live = scope.context().broken
               || (!always && (in || p->live || scope.context().continued));
     end_while_loop();
@@ -3093,8 +3180,9 @@ static void parse_while(PARSER *p)
 static void parse_do(PARSER *p)
 {
     take(p);
+    size_t start = b_code_mark();
     char *top = start_do_loop();
-    FLOW_SCOPE scope(p, TRUE);
+    FLOW_SCOPE scope(p, TRUE, start);
     parse_statement(p);
     BOOLEAN body_end = p->live || scope.context().continued;
     b_debug_line(p->place.line, p->place.column);  /* the test's code */
@@ -3146,16 +3234,21 @@ static void parse_for(PARSER *p)
         throw;
     }
     BOOLEAN in = p->live, never = always_false(test), always = always_true(test);
+    size_t start = b_code_mark();
     char *label = start_for_loop(init, test);
+    long labels = p->labels;
     {
-        FLOW_SCOPE scope(p, TRUE);
+        FLOW_SCOPE scope(p, TRUE, start);
         p->live = in && !never;
-        parse_statement(p);
+        parse_statement_run(p, !never);
         p->live = scope.context().broken
                   || (!always && (in || p->live || scope.context().continued));
     }
     b_debug_line(step_place.line, step_place.column);  /* the step's and test's code */
-    end_for_loop(step, label);
+    /* the step of a loop that never runs is no code either, unless a
+       label in the body lets a jump in */
+    BOOLEAN dead_step = never && features.dead_code_dropped && p->labels == labels;
+    end_for_loop(dead_step ? NULL : step, label);
     if (declares) {
         frame_close_scope();
         b_debug_block_close();
@@ -3217,6 +3310,7 @@ static void parse_jump(PARSER *p)
 static void parse_case(PARSER *p)
 {
     DIAG_PLACE keyword = p->place, focus = diag_focus;
+    label_met(p, TRUE);
     if (peek(p) == DEFAULT) {
         take(p);
         expect(p, ':');
@@ -3261,6 +3355,7 @@ static void parse_name_statement(PARSER *p)
     int line = diag_last_token.line;
     if (peek(p) == ':') {
         take(p);
+        label_met(p, FALSE);
         p->label = id;
         p->live = TRUE;
         parse_statement(p);
@@ -3289,6 +3384,7 @@ static void parse_type_name_label(PARSER *p)
     ST_ID id = p->type_name_id;
     take(p);
     take(p);
+    label_met(p, FALSE);
     p->label = id;
     p->live = TRUE;
     parse_statement(p);
@@ -3476,6 +3572,7 @@ static void parse_body(PARSER *p)
     p->in_body = TRUE;
     p->live = TRUE;
     p->flows.clear();
+    p->dead_mark = SIZE_MAX;
     parse_compound(p);
     p->in_body = FALSE;
     if (p->live)
@@ -3657,6 +3754,9 @@ int parse_translation_unit(void)
     run.parser.after = NO_TOKEN;
     run.parser.after_name_id = NULL;
     run.parser.label = NULL;
+    run.parser.labels = 0;
+    run.parser.dead_mark = SIZE_MAX;
+    run.parser.dead_flows = 0;
     run.parser.depth = 0;
     run.parser.init.sink = INIT_DATA;
     run.parser.init.cursor = 0;
