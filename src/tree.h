@@ -274,7 +274,8 @@ struct expr_data {
         /* a 64-bit constant's value, all its bits; any other's as an
            int, an unsigned one's bits as that int */
         struct intconst_rec { long long val; } intconst;
-        struct realconst_rec { double val; } realconst;
+        /* a double's value, or a long double's (extended format) */
+        struct realconst_rec { long double val; } realconst;
         struct stringconst_rec {
             char *val;       /* the saved spelling; a wide literal's codes */
             BOOLEAN wide;    /* an array of wchar_t (long) */
@@ -309,6 +310,7 @@ EXPR make_typed_int_const(long long val, TYPETAG tag);
    from a signed type, zero-extended from an unsigned one. */
 unsigned long long int_const_bits(EXPR e);
 EXPR make_float_const_expr(double val);     /* REALCONST of type double */
+EXPR make_long_double_const_expr(long double val);  /* of type long double */
 EXPR make_string_const_expr(char *val);     /* array of signed char, no dim */
 /* A wide string literal, an array of long without dimension, from its
    codes, eight hexadecimal digits each. */
