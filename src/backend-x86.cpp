@@ -1121,6 +1121,28 @@ void b_raise_second(void)
     emit("\tmovl\t%%edx, 4(%%esp)");
 }
 
+/* The raised value is first copied into new slots on top; then it and
+   the values over it move up by its size, from the highest word down,
+   over its old place, and the new slots go. */
+void b_raise_block(int raised, int over)
+{
+    emit("\t\t\t\t# b_raise_block (%d, %d)", raised, over);
+    if (raised % 8 != 0 || over % 8 != 0 || raised <= 0 || over <= 0)
+        bug("b_raise_block: sizes not whole slots");
+    for (int k = 0; k < raised; k += 8)
+        b_push();
+    for (int w = 0; w < raised; w += 4) {
+        emit("\tmovl\t%d(%%esp), %%eax", raised + over + w);
+        emit("\tmovl\t%%eax, %d(%%esp)", w);
+    }
+    for (int w = raised + over - 4; w >= 0; w -= 4) {
+        emit("\tmovl\t%d(%%esp), %%eax", w);
+        emit("\tmovl\t%%eax, %d(%%esp)", w + raised);
+    }
+    for (int k = 0; k < raised; k += 8)
+        b_internal_pop(FALSE);
+}
+
 void b_push_ext_addr(const char *id)
 {
     emit("\t\t\t\t# b_push_ext_addr (%s)", id);

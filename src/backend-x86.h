@@ -154,6 +154,9 @@ void b_duplicate(TYPETAG type);
 void b_raise_third(void);
 /* Swaps the two slots on top of the stack. */
 void b_raise_second(void);
+/* The same for values of any number of slots: the raised bytes of slots
+   under the over bytes on top come up over them. */
+void b_raise_block(int raised, int over);
 /* TRUE for a function that may return a second time after the stack
    below its caller's was used again (setjmp). */
 bool b_returns_twice(const char *f_name);

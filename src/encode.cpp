@@ -316,6 +316,18 @@ static void encode_cond_node(EXPR expr, WALK_STACK &pending)
     pending.push_back({ ENCODE_NODE, expr->u.condop.cond, nullptr });
 }
 
+/* A long double value, in two slots. */
+static BOOLEAN is_extended(TYPETAG t)
+{
+    return t == TYLONGDOUBLE && features.extended_long_double;
+}
+
+/* The bytes of the slots a value of type t takes. */
+static int slot_bytes(TYPETAG t)
+{
+    return is_extended(t) ? 16 : 8;
+}
+
 /* Encodes one node: a leaf at once; for an operator or a call, the steps
    that encode its operands first and then finish it, pushed in reverse. */
 static void encode_node(EXPR expr, WALK_STACK &pending)
@@ -382,11 +394,17 @@ static void encode_node(EXPR expr, WALK_STACK &pending)
         }
         /* under that address and the target's value */
         if (expr->u.unop.op == RAISED_EOP) {
-            b_raise_third();
+            if (is_extended(tag_of(expr)) || is_extended(expr->u.unop.under))
+                b_raise_block(slot_bytes(tag_of(expr)), 8 + slot_bytes(expr->u.unop.under));
+            else
+                b_raise_third();
             break;
         }
         if (expr->u.unop.op == RAISED_SECOND_EOP) {
-            b_raise_second();
+            if (is_extended(tag_of(expr)))
+                b_raise_block(slot_bytes(tag_of(expr)), 8);
+            else
+                b_raise_second();
             break;
         }
         pending.push_back({ FINISH_NODE, expr, nullptr });

@@ -2312,6 +2312,11 @@ static EXPR make_call_first_assign(EXPR left, EXPR right, EXPR_OP op)
     EXPR value = make_bin_expr(add_deref(target), raised, op);
     if (value->tag == ERROR)
         return value;
+    if (value->tag != BINOP)
+        bug("make_call_first_assign: the operation is no binary node");
+    /* the target's value as the operation takes it (a long double's
+       takes two slots) */
+    raised->u.unop.under = ty_query(value->u.binop.left->type);
     EXPR assign = make_bin_expr(left, value, ASSIGN_EOP);
     if (assign->tag == ERROR)
         return assign;
@@ -2340,15 +2345,8 @@ EXPR make_compound_assign(EXPR left, EXPR right, EXPR_OP op)
     }
     if (modifies_const(left))
         return make_error(left);
-    if (features.calls_before_compound_target && has_call(right)) {
-        if (features.extended_long_double && (ty_query(left->type) == TYLONGDOUBLE
-                                              || ty_query(right->type) == TYLONGDOUBLE)) {
-            error("compound assignment of a long double with a call in its right "
-                  "operand is not supported");
-            return make_error(left);
-        }
+    if (features.calls_before_compound_target && has_call(right))
         return make_call_first_assign(left, right, op);
-    }
     EXPR target = new_unop(TARGET_EOP, left->type, left);
     EXPR value = make_bin_expr(add_deref(target), right, op);
     if (value->tag == ERROR)

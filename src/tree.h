@@ -269,7 +269,9 @@ struct expr_data {
     TYPE type;
     union {
         struct binop_rec { EXPR_OP op; EXPR left; EXPR right; } binop;
-        struct unop_rec { EXPR_OP op; EXPR left; } unop;
+        /* a RAISED_EOP's under: the type of the target's value that it
+           comes up past */
+        struct unop_rec { EXPR_OP op; EXPR left; TYPETAG under; } unop;
         struct condop_rec { EXPR cond; EXPR left; EXPR right; } condop;
         /* a 64-bit constant's value, all its bits; any other's as an
            int, an unsigned one's bits as that int */

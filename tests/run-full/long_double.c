@@ -23,6 +23,26 @@ long double peer_sum(int n, ...);
 long double peer_call_back(void);
 long double scaled(long double x, int k, long double y) { return x * k + y; }
 
+/* Calls that change the target of a compound assignment: they run first. */
+long double gv = 2;
+int gn = 5;
+static long double bump(void) { gv = 100; gn = 1000; return 0.5L; }
+static int bump_int(void) { gv = 10; return 3; }
+static void call_first(void)
+{
+    long double a[2] = { 1, 2 };
+    int i = 0;
+    gv += bump();
+    printf("%Lg ", gv);
+    gv = 2;
+    gv *= bump_int();
+    printf("%Lg ", gv);
+    gn -= bump() * 4;
+    printf("%d ", gn);
+    a[i] += bump() + a[1];
+    printf("%Lg\n", a[0]);
+}
+
 static long double vsum(int n, ...)
 {
     va_list ap;
@@ -138,5 +158,6 @@ int main(void)
     printf("%.21Lg\n", vsum(3, 0.5L, 1, third, 2, 1e-19L, 3));
     printf("%.21Lg %.21Lg\n", peer_scale(third, 3, 1e-19L), peer_sum(2, 1.0L, tiny));
     printf("%.21Lg\n", peer_call_back());
+    call_first();
     return 0;
 }
