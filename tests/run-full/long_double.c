@@ -14,6 +14,7 @@ long double garr[4] = { 1, 2.5, 1e300L * 1e300L, (long double) 1 / 3 };
 struct rec grec = { 'r', 0.1L, 5, { -1e-4000L, 1e4000L } };
 double gd = 0.1L;                      /* rounded once, to double */
 float gf = 1.0L / 3;
+float gf2 = 1 + 0x3p-24L - 0x1p-60L;   /* through double it would round up */
 int gi = 7.9L;
 unsigned long long gu = 1.8e19L;
 _Bool gb = 0.25L;
@@ -151,7 +152,7 @@ int main(void)
            (int) sizeof r, (int) _Alignof(long double));
     for (int k = 0; k < 4; k++)
         printf("%.21Lg ", garr[k]);
-    printf("\n%.21Lg %La %.17g %.9g %d %llu %d\n", g, gneg, gd, gf, gi, gu, gb);
+    printf("\n%.21Lg %La %.17g %.9g %d %llu %d %a\n", g, gneg, gd, gf, gi, gu, gb, gf2);
 
     printf("%d %d\n", _Generic(x, long double: 1, double: 2, default: 3),
            _Generic(1.0L * 2, long double: 1, default: 3));
