@@ -234,14 +234,13 @@ void encode_fcn_entry(char *f_name, BOOLEAN is_static)
 
 /* A reference parameter holds an address, so its slot is a pointer's; a
    structure or union lies in the caller's words, and so does a long
-   double (used in place, or refused: its uses are errors). */
+   double (80-bit). */
 int store_formal_param(TYPE type, BOOLEAN is_ref)
 {
     if (!is_ref && is_record(type))
         return b_store_formal_block(ty_sizeof(type));
     TYPETAG t = ty_query(type);
-    if (t == TYLONGDOUBLE && (features.long_double_refused || features.extended_long_double)
-        && !is_ref)
+    if (t == TYLONGDOUBLE && features.extended_long_double && !is_ref)
         return b_store_formal_block(ty_sizeof(type));
     return b_store_formal_param(is_ref ? TYPTR : t);
 }

@@ -581,11 +581,6 @@ void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
         bug("null expression for initializer constant");
     if (tag == TYERROR && features.skip_erroneous_code)
         return;   /* reported where the place went wrong */
-    if (tag == TYLONGDOUBLE && features.long_double_refused) {
-        if (expr->tag != ERROR)
-            error("long double operands are not supported");
-        return;
-    }
     if (tag == TYBITFIELD) {
         init_bitfield(init, target, expr);
         return;

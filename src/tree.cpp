@@ -68,15 +68,6 @@ void end_unevaluated(void)
     unevaluated_depth--;
 }
 
-/* A long double value where they are refused: the error, unless the
-   operand is never evaluated, where it only makes the operand erroneous
-   (a C library macro names the long double function beside the others). */
-static void refuse_long_double(void)
-{
-    if (unevaluated_depth == 0)
-        error("long double operands are not supported");
-}
-
 void mark_const_object(ST_ID id)
 {
     int block;
@@ -587,10 +578,6 @@ EXPR make_fcall_expr(EXPR function, ARGLIST args)
     PARAM_LIST params;
     e->tag = FCALL;
     e->type = ty_query_func(ft, &style, &params);
-    if (features.long_double_refused && ty_query(e->type) == TYLONGDOUBLE) {
-        refuse_long_double();
-        return make_error(e);
-    }
     if (args != NULL && is_void_param_list(params)) {
         report_argument_count(called, FALSE);
         return make_error(e);
@@ -655,16 +642,11 @@ static EXPR add_deref(EXPR expr)
     return new_unop(DEREF_EOP, value_type(expr->type), expr);
 }
 
-/* A structure or union is never fetched: its address stands for it.
-   Where long double is refused, fetching one is the error. */
+/* A structure or union is never fetched: its address stands for it. */
 EXPR rvalue(EXPR expr)
 {
     if (!is_lvalue(expr) || is_record(expr->type))
         return expr;
-    if (features.long_double_refused && ty_query(expr->type) == TYLONGDOUBLE) {
-        refuse_long_double();
-        return make_error(expr);
-    }
     return add_deref(expr);
 }
 
@@ -747,7 +729,7 @@ static EXPR full_unary_conversion(EXPR expr)
     case TYLONGDOUBLE:
         if (features.extended_long_double)
             return expr;
-        refuse_long_double();
+        refuse_unconvertible_operand();
         break;
     default:
         refuse_unconvertible_operand();
@@ -1047,13 +1029,8 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype, const char *context)
             bug("unexpected type on left of assignment");
         [[fallthrough]];
     case TYLONGDOUBLE:
-        if (ty_query(ltype) == TYLONGDOUBLE && !features.extended_long_double) {
-            if (!features.long_double_refused)
-                bug("unexpected type on left of assignment");
-            refuse_long_double();
-            expr->tag = ERROR;
-            return expr;
-        }
+        if (ty_query(ltype) == TYLONGDOUBLE && !features.extended_long_double)
+            bug("unexpected type on left of assignment");
         [[fallthrough]];
     case TYFLOAT:
     case TYDOUBLE:
@@ -1534,10 +1511,6 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
     case POSTDEC_EOP:
     case PREINC_EOP:
     case PREDEC_EOP:
-        if (features.long_double_refused && ty_query(subexpr->type) == TYLONGDOUBLE) {
-            refuse_long_double();
-            return make_error(e);
-        }
         if (!is_scalar(subexpr->type) && !is_bitfield(subexpr->type)) {
             error("cannot increment or decrement nonscalar type");
             return make_error(e);
@@ -2659,10 +2632,6 @@ EXPR make_cast_expr(TYPE type, EXPR expr)
         return new_unop(CONVERT_EOP, type, rvalue(expr));
     if (to == TYARRAY || to == TYFUNC) {
         error("cast to array or function type");
-        return make_error(expr);
-    }
-    if (to == TYLONGDOUBLE && features.long_double_refused) {
-        refuse_long_double();
         return make_error(expr);
     }
     if (!is_arithmetic_tag(to) && to != TYENUM && to != TYPTR) {

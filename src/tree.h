@@ -351,8 +351,8 @@ EXPR make_comma_expr(EXPR left, EXPR right);
 EXPR make_member_expr(EXPR expr, ST_ID id, BOOLEAN arrow);
 /* cond ? left : right, with the branches brought to one type; folded to
    the chosen branch when all three are constants. */
-/* Between these, the operands read are never evaluated (full language):
-   a refused long double among them makes no message. */
+/* Between these, the operands read are never evaluated (full language);
+   the depth is kept, though no check asks it at present. */
 void begin_unevaluated(void);
 void end_unevaluated(void);
 EXPR make_cond_expr(EXPR cond, EXPR left, EXPR right);
