@@ -102,6 +102,7 @@ int main(void)
 {
     long double one = 1.0L, tiny = 1e-19L, third = one / 3;
     printf("%d %d %d\n", one + tiny != one, (double) (one + tiny) == 1.0, g != 1.0L);
+    printf("%d\n", (double) (one + tiny) != 1.0);   /* a conversion rounds */
     printf("%.21Lg %.21Lg %La\n", third, third * 3 - one, g - one);
     printf("%Lf %Le %Lg %La\n", -third, 1e4000L, LDBL_MAX, LDBL_MIN);
     printf("%La %La %La\n", LDBL_EPSILON, LDBL_TRUE_MIN, 0x1.fffffffffffffffep16383L);
