@@ -887,6 +887,17 @@ void b_alloc_double(double init)
     emit("\t.long\t%d", (int)(int32_t)(uint32_t)(bits >> 32));
 }
 
+void b_alloc_long_double(long double init)
+{
+    unsigned char bytes[12] = {0};
+    memcpy(bytes, &init, 10);
+    for (int w = 0; w < 3; w++) {
+        uint32_t word;
+        memcpy(&word, bytes + 4 * w, 4);
+        emit("\t.long\t%d", (int)(int32_t) word);
+    }
+}
+
 void b_skip(unsigned int amount)
 {
     emit("\t.zero\t%u", amount);
@@ -922,6 +933,34 @@ void b_internal_pop(BOOLEAN display_flag)
     emit("\taddl\t$%d, %%esp", 8);
 }
 
+/* A long double value's two slots. */
+static void push_extended(void)
+{
+    b_push();
+    b_push();
+}
+
+static void pop_extended(void)
+{
+    b_internal_pop(FALSE);
+    b_internal_pop(FALSE);
+}
+
+/* The long double on top of the stack onto the x87 stack, its slots
+   popped. */
+static void load_extended(void)
+{
+    emit("\tfldt\t(%%esp)");
+    pop_extended();
+}
+
+/* The x87 top, popped, into a new long double value. */
+static void store_extended(void)
+{
+    push_extended();
+    emit("\tfstpt\t(%%esp)");
+}
+
 void b_jump(const char *label)
 {
     emit("\t\t\t\t# b_jump ( destination = %s )", label);
@@ -929,10 +968,14 @@ void b_jump(const char *label)
 }
 
 /* A double is compared with zero on the x87; a NaN counts as non-zero. */
-static void cond_jump_double(B_COND cond, const char *label)
+static void cond_jump_double(B_COND cond, const char *label, bool extended)
 {
-    emit("\tfldl\t(%%esp)");
-    b_internal_pop(FALSE);
+    if (extended) {
+        load_extended();
+    } else {
+        emit("\tfldl\t(%%esp)");
+        b_internal_pop(FALSE);
+    }
     emit("\tfldz");
     if (cond == B_ZERO)
         emit("\tfxch\t%%st(1)");
@@ -973,8 +1016,8 @@ void b_cond_jump(TYPETAG type, B_COND cond, const char *label)
         b_internal_pop(FALSE);
         emit("\ttestl\t%%eax, %%eax");
         emit("\tj%s\t%s", cond != B_ZERO ? "ne" : "e", label);
-    } else if (type == TYDOUBLE) {
-        cond_jump_double(cond, label);
+    } else if (type == TYDOUBLE || type == TYLONGDOUBLE) {
+        cond_jump_double(cond, label, type == TYLONGDOUBLE);
     } else {
         bug("b_cond_jump: illegal typetag");
     }
@@ -1099,6 +1142,10 @@ void b_duplicate(TYPETAG type)
     } else if (type == TYDOUBLE) {
         emit("\tfldl\t(%%esp)");
         store = "\tfstpl\t(%esp)";
+    } else if (type == TYLONGDOUBLE) {
+        emit("\tfldt\t(%%esp)");
+        store_extended();
+        return;
     } else if (is_long_long_type(type)) {
         emit("\tmovl\t(%%esp), %%eax");
         emit("\tmovl\t4(%%esp), %%edx");
@@ -1147,6 +1194,28 @@ void b_raise_second(void)
     emit("\tmovl\t%%edx, 4(%%esp)");
 }
 
+/* The raised value is first copied into new slots on top; then it and
+   the values over it move up by its size, from the highest word down,
+   over its old place, and the new slots go. */
+void b_raise_block(int raised, int over)
+{
+    emit("\t\t\t\t# b_raise_block (%d, %d)", raised, over);
+    if (raised % 8 != 0 || over % 8 != 0 || raised <= 0 || over <= 0)
+        bug("b_raise_block: sizes not whole slots");
+    for (int k = 0; k < raised; k += 8)
+        b_push();
+    for (int w = 0; w < raised; w += 4) {
+        emit("\tmovl\t%d(%%esp), %%eax", raised + over + w);
+        emit("\tmovl\t%%eax, %d(%%esp)", w);
+    }
+    for (int w = raised + over - 4; w >= 0; w -= 4) {
+        emit("\tmovl\t%d(%%esp), %%eax", w);
+        emit("\tmovl\t%%eax, %d(%%esp)", w + raised);
+    }
+    for (int k = 0; k < raised; k += 8)
+        b_internal_pop(FALSE);
+}
+
 void b_push_ext_addr(const char *id)
 {
     emit("\t\t\t\t# b_push_ext_addr (%s)", id);
@@ -1189,6 +1258,11 @@ void b_deref(TYPETAG type)
     } else if (type == TYDOUBLE) {
         emit("\tfldl\t(%%eax)");
         emit("\tfstpl\t(%%esp)");
+    } else if (type == TYLONGDOUBLE) {
+        /* the address's slot and one more */
+        emit("\tfldt\t(%%eax)");
+        b_push();
+        emit("\tfstpt\t(%%esp)");
     } else if (is_long_long_type(type)) {
         emit("\tmovl\t(%%eax), %%edx");
         emit("\tmovl\t%%edx, (%%esp)");
@@ -1240,6 +1314,21 @@ void b_push_const_double(double value)
     emit("\tfstpl\t(%%esp)");
 }
 
+void b_push_const_long_double(long double value)
+{
+    if (asm_section != SEC_TEXT)
+        bug("non-text assembler section in b_push_const_long_double");
+    emit("\t\t\t\t# b_push_const_long_double (%.20Le)", value);
+    emit("\t.section\t.rodata");
+    emit("\t.align\t%d", 4);
+    char *label = new_symbol();
+    b_label(label);
+    b_alloc_long_double(value);
+    enter_text();
+    emit("\tfldt\t%s", label);
+    store_extended();
+}
+
 void b_push_const_string(const char *string)
 {
     emit("\t\t\t\t# b_push_const_string (\"%s\")", string);
@@ -1282,6 +1371,15 @@ void b_assign(TYPETAG type)
         emit("\tmovl\t(%%esp), %%eax");
         emit("\tfstl\t%s", "(%eax)");
         emit("\tfstpl\t%s", "(%esp)");
+        return;
+    } else if (type == TYLONGDOUBLE) {
+        /* no 80-bit store keeps the value: a copy is stored */
+        load_extended();
+        emit("\tmovl\t(%%esp), %%eax");
+        emit("\tfld\t%%st(0)");
+        emit("\tfstpt\t(%%eax)");
+        b_push();
+        emit("\tfstpt\t(%%esp)");
         return;
     } else if (is_long_long_type(type)) {
         emit("\tmovl\t(%%esp), %%edx");
@@ -1566,6 +1664,14 @@ static char *rodata_float(float value)
     return label;
 }
 
+/* The x87 top, popped, as a long double in the value's slot and one
+   more. */
+static void widen_to_extended(void)
+{
+    b_push();
+    emit("\tfstpt\t(%%esp)");
+}
+
 /* The slot's low word sign-extended into its high word. */
 static void extend_sign(void)
 {
@@ -1582,6 +1688,9 @@ static void convert_from_signed(TYPETAG to_type, bool from_char)
     } else if (is_floating_type(to_type)) {
         emit("\tfildl\t(%%esp)");
         emit("\tfstp%s\t(%%esp)", fp_size(to_type));
+    } else if (to_type == TYLONGDOUBLE) {
+        emit("\tfildl\t(%%esp)");
+        widen_to_extended();
     } else if (is_int_type(to_type) || is_char_type(to_type) ||
                is_short_type(to_type) || (to_type == TYPTR && !from_char)) {
         /* the low bytes of the slot already hold the result */
@@ -1596,10 +1705,13 @@ static void convert_from_unsigned(TYPETAG to_type)
 {
     if (is_long_long_type(to_type)) {
         emit("\tmovl\t$0, 4(%%esp)");
-    } else if (is_floating_type(to_type)) {
+    } else if (is_floating_type(to_type) || to_type == TYLONGDOUBLE) {
         emit("\tmovl\t$0, 4(%%esp)");
         emit("\tfildll\t(%%esp)");
-        emit("\tfstp%s\t(%%esp)", fp_size(to_type));
+        if (to_type == TYLONGDOUBLE)
+            widen_to_extended();
+        else
+            emit("\tfstp%s\t(%%esp)", fp_size(to_type));
     } else if (is_char_type(to_type) || is_short_type(to_type) ||
                to_type == TYPTR || (is_int_type(to_type) && capabilities.unsigned_to_int)) {
         /* the low bytes of the slot already hold the result */
@@ -1613,7 +1725,7 @@ static void convert_from_unsigned(TYPETAG to_type)
    rounding is the store's.  The integer types take the low bytes. */
 static void convert_from_long_long(TYPETAG from_type, TYPETAG to_type)
 {
-    if (is_floating_type(to_type)) {
+    if (is_floating_type(to_type) || to_type == TYLONGDOUBLE) {
         emit("\tfildll\t(%%esp)");
         if (ty_is_unsigned_tag(from_type)) {
             char *done = new_symbol();
@@ -1622,7 +1734,10 @@ static void convert_from_long_long(TYPETAG from_type, TYPETAG to_type)
             emit("\tfadds\t%s", rodata_float(18446744073709551616.0f));
             b_label(done);
         }
-        emit("\tfstp%s\t(%%esp)", fp_size(to_type));
+        if (to_type == TYLONGDOUBLE)
+            widen_to_extended();
+        else
+            emit("\tfstp%s\t(%%esp)", fp_size(to_type));
     } else if (!is_int_type(to_type) && !is_char_type(to_type) && !is_short_type(to_type)
                && !is_long_long_type(to_type) && to_type != TYPTR) {
         bug("unsupported destination type in b_convert");
@@ -1657,8 +1772,16 @@ static void store_unsigned_long_long(void)
    slot, so values up to 2^32 - 1 do not overflow. */
 static void convert_from_floating(TYPETAG from_type, TYPETAG to_type)
 {
-    emit("\tfld%s\t(%%esp)", fp_size(from_type));
-    if (to_type == TYUNSIGNEDLONGLONGINT) {
+    if (from_type == TYLONGDOUBLE) {
+        /* the value's upper slot is the result's */
+        emit("\tfldt\t(%%esp)");
+        b_internal_pop(FALSE);
+    } else {
+        emit("\tfld%s\t(%%esp)", fp_size(from_type));
+    }
+    if (to_type == TYLONGDOUBLE) {
+        widen_to_extended();
+    } else if (to_type == TYUNSIGNEDLONGLONGINT) {
         store_unsigned_long_long();
     } else if (to_type == TYSIGNEDLONGLONGINT) {
         set_fpu_control();
@@ -1706,7 +1829,7 @@ void b_convert(TYPETAG from_type, TYPETAG to_type)
         convert_from_unsigned(to_type);
     } else if (is_long_long_type(from_type)) {
         convert_from_long_long(from_type, to_type);
-    } else if (is_floating_type(from_type)) {
+    } else if (is_floating_type(from_type) || from_type == TYLONGDOUBLE) {
         convert_from_floating(from_type, to_type);
     } else if (from_type == TYPTR && is_long_long_type(to_type)) {
         /* widened with its sign, as gcc widens a pointer */
@@ -1735,6 +1858,10 @@ void b_negate(TYPETAG type)
         emit("\tfldl\t(%%esp)");
         emit("\tfchs");
         emit("\tfstpl\t(%%esp)");
+    } else if (type == TYLONGDOUBLE) {
+        emit("\tfldt\t(%%esp)");
+        emit("\tfchs");
+        emit("\tfstpt\t(%%esp)");
     } else {
         bug("unsupported type in b_negate");
     }
@@ -1761,8 +1888,13 @@ void b_logical_not(TYPETAG type)
         emit("\tmovl\t(%%esp), %%eax");
         emit("\torl\t4(%%esp), %%eax");
         emit("\tsete\t%%al");
-    } else if (type == TYDOUBLE) {
-        emit("\tfldl\t(%%esp)");
+    } else if (type == TYDOUBLE || type == TYLONGDOUBLE) {
+        if (type == TYLONGDOUBLE) {
+            emit("\tfldt\t(%%esp)");
+            b_internal_pop(FALSE);
+        } else {
+            emit("\tfldl\t(%%esp)");
+        }
         emit("\tfldz");
         emit("\tfucompp");
         emit("\tfnstsw\t%%ax");
@@ -1841,6 +1973,27 @@ static void inc_dec_floating(TYPETAG type, bool pre, const char *op)
     emit("\tfstp%s\t(%%edx)", sz);
 }
 
+/* The same for a long double, whose store always pops: a copy is
+   stored.  The address's slot and one more take the value. */
+static void inc_dec_extended(bool pre, bool inc)
+{
+    const char *op = inc ? "add" : "subr";
+    emit("\tfldt\t(%%edx)");
+    if (pre) {
+        emit("\tfld1");
+        emit("\tf%sp\t%%st, %%st(1)", op);
+        emit("\tfld\t%%st(0)");
+        emit("\tfstpt\t(%%edx)");
+        widen_to_extended();
+    } else {
+        emit("\tfld\t%%st(0)");
+        widen_to_extended();
+        emit("\tfld1");
+        emit("\tf%sp\t%%st, %%st(1)", op);
+        emit("\tfstpt\t(%%edx)");
+    }
+}
+
 void b_inc_dec(TYPETAG type, B_INC_DEC_OP idop, unsigned int size)
 {
     static const char *const idop_text[] = {
@@ -1864,6 +2017,8 @@ void b_inc_dec(TYPETAG type, B_INC_DEC_OP idop, unsigned int size)
         inc_dec_long_long(pre, inc);
     else if (is_floating_type(type))
         inc_dec_floating(type, pre, op);
+    else if (type == TYLONGDOUBLE)
+        inc_dec_extended(pre, inc);
     else
         bug("unsupported type in b_inc_dec");
 }
@@ -2121,11 +2276,16 @@ static void double_condition(B_ARITH_REL_OP arop)
 
 /* Left operand in st(1), right in st; "fsubrp" and "fdivrp" as the
    assembler reads them leave left op right. */
-static void arith_rel_double(B_ARITH_REL_OP arop)
+static void arith_rel_double(B_ARITH_REL_OP arop, bool extended)
 {
-    emit("\tfldl\t%d(%%esp)", 8);
-    emit("\tfldl\t(%%esp)");
-    b_internal_pop(FALSE);
+    if (extended) {
+        emit("\tfldt\t%d(%%esp)", 16);
+        load_extended();
+    } else {
+        emit("\tfldl\t%d(%%esp)", 8);
+        emit("\tfldl\t(%%esp)");
+        b_internal_pop(FALSE);
+    }
     switch (arop) {
     case B_ADD:
     case B_SUB:
@@ -2133,12 +2293,15 @@ static void arith_rel_double(B_ARITH_REL_OP arop)
     case B_DIV: {
         static const char *const mnemonic[] = { "add", "subr", "mul", "divr" };
         emit("\tf%sp\t%%st, %%st(1)", mnemonic[arop]);
-        emit("\tfstpl\t(%%esp)");
+        emit("\tfstp%s\t(%%esp)", extended ? "t" : "l");
         break;
     }
     default:
         if (!is_relational_op(arop))
             bug("unsupported op or op incompatible with type in b_arith_rel_op");
+        /* an int result takes one slot */
+        if (extended)
+            b_internal_pop(FALSE);
         if (arop == B_GT || arop == B_GE)
             emit("\tfxch\t%%st(1)");
         emit("\tfucompp");
@@ -2159,8 +2322,8 @@ void b_arith_rel_op(B_ARITH_REL_OP arop, TYPETAG type)
         arith_rel_integer(arop, type);
     } else if (is_long_long_type(type)) {
         arith_rel_long_long(arop, type);
-    } else if (type == TYDOUBLE) {
-        arith_rel_double(arop);
+    } else if (type == TYDOUBLE || type == TYLONGDOUBLE) {
+        arith_rel_double(arop, type == TYLONGDOUBLE);
     } else {
         bug("unsupported type in b_arith_rel_op");
     }
@@ -2602,6 +2765,8 @@ void b_encode_return(TYPETAG return_type)
         /* nothing to load */
     } else if (is_floating_type(return_type)) {
         emit("\tfld%s\t(%%esp)", fp_size(return_type));
+    } else if (return_type == TYLONGDOUBLE) {
+        emit("\tfldt\t(%%esp)");
     } else if (is_word_type(return_type)) {
         emit("\tmov%s\t(%%esp), %%eax", "l");
     } else if (is_long_long_type(return_type)) {
@@ -2651,7 +2816,7 @@ void b_set_return(TYPETAG return_type)
 static void note_result_type(TYPETAG t)
 {
     if (!(t == TYVOID || is_word_type(t) || is_char_type(t) || is_short_type(t)
-          || is_floating_type(t) || t == TYSTRUCT || t == TYUNION))
+          || is_floating_type(t) || t == TYLONGDOUBLE || t == TYSTRUCT || t == TYUNION))
         result_in_edx = true;
 }
 
@@ -2707,10 +2872,16 @@ void b_alloc_arglist(int total_size)
 /* The argument was evaluated in a slot just below the area, so once it
    is popped %esp is the area's start again.  A float argument, where it
    takes one word, is the single its slot holds. */
+static void load_extended_arg(void);
+
 void b_load_arg(TYPETAG type)
 {
     comment_with_type("b_load_arg", type);
     int words;
+    if (type == TYLONGDOUBLE) {
+        load_extended_arg();
+        return;
+    }
     bool two_words = type == TYDOUBLE || is_long_long_type(type);
     if (two_words)
         words = 2;
@@ -2731,6 +2902,19 @@ void b_load_arg(TYPETAG type)
     if (two_words)
         emit("\tmovl\t%%edx, %d(%%esp)", 4 * (w + 1));
     actual_arg_word_count[aaa_top] += words;
+}
+
+/* A long double argument takes three words, from its two slots. */
+static void load_extended_arg(void)
+{
+    if (aaa_top < 0)
+        bug("b_load_arg: no argument list is open");
+    int w = actual_arg_word_count[aaa_top];
+    if (4 * (w + 3) > actual_arg_space[aaa_top])
+        bug("b_load_arg: argument list overflow");
+    load_extended();
+    emit("\tfstpt\t%d(%%esp)", 4 * w);
+    actual_arg_word_count[aaa_top] += 3;
 }
 
 /* The bytes are copied with the string instructions, whose %esi and %edi
@@ -2768,6 +2952,10 @@ static void post_call_clean_up(TYPETAG return_type, BOOLEAN is_name)
     emit("\tmovl\t%%ecx, %%esp");
     if (return_type == TYVOID)
         return;
+    if (return_type == TYLONGDOUBLE) {
+        store_extended();
+        return;
+    }
     b_push();
     if (is_floating_type(return_type)) {
         emit("\tfstp%s\t(%%esp)", fp_size(return_type));

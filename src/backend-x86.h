@@ -127,6 +127,9 @@ char *b_data_string(const char *string);
 char *b_data_wide_string(const unsigned int *codes, size_t n);
 void b_alloc_float(double init);
 void b_alloc_double(double init);
+/* A long double in the x87's 80-bit format: three words, the last two
+   bytes zero. */
+void b_alloc_long_double(long double init);
 /* amount zero bytes. */
 void b_skip(unsigned int amount);
 
@@ -159,6 +162,9 @@ void b_duplicate(TYPETAG type);
 void b_raise_third(void);
 /* Swaps the two slots on top of the stack. */
 void b_raise_second(void);
+/* The same for values of any number of slots: the raised bytes of slots
+   under the over bytes on top come up over them. */
+void b_raise_block(int raised, int over);
 /* TRUE for a function that may return a second time after the stack
    below its caller's was used again (setjmp). */
 bool b_returns_twice(const char *f_name);
@@ -178,6 +184,10 @@ void b_push_const_int(int value);
 /* Both words of a long long constant. */
 void b_push_const_long_long(long long value);
 void b_push_const_double(double value);
+/* A long double value takes two slots (16 bytes), its 10 bytes at the
+   lower address: every operation given TYLONGDOUBLE pushes and pops it
+   so, and the caller pops both slots when it drops one. */
+void b_push_const_long_double(long double value);
 void b_push_const_string(const char *string);
 /* Pushes the address of a wide string literal placed in read-only data:
    its N wide characters and a terminating zero. */

@@ -234,13 +234,13 @@ void encode_fcn_entry(char *f_name, BOOLEAN is_static)
 
 /* A reference parameter holds an address, so its slot is a pointer's; a
    structure or union lies in the caller's words, and so does a long
-   double whose value is refused (its uses are errors). */
+   double (80-bit). */
 int store_formal_param(TYPE type, BOOLEAN is_ref)
 {
     if (!is_ref && is_record(type))
         return b_store_formal_block(ty_sizeof(type));
     TYPETAG t = ty_query(type);
-    if (t == TYLONGDOUBLE && features.long_double_refused && !is_ref)
+    if (t == TYLONGDOUBLE && features.extended_long_double && !is_ref)
         return b_store_formal_block(ty_sizeof(type));
     return b_store_formal_param(is_ref ? TYPTR : t);
 }
@@ -323,6 +323,18 @@ static void encode_cond_node(EXPR expr, WALK_STACK &pending)
     pending.push_back({ ENCODE_NODE, expr->u.condop.cond, nullptr });
 }
 
+/* A long double value, in two slots. */
+static BOOLEAN is_extended(TYPETAG t)
+{
+    return t == TYLONGDOUBLE && features.extended_long_double;
+}
+
+/* The bytes of the slots a value of type t takes. */
+static int slot_bytes(TYPETAG t)
+{
+    return is_extended(t) ? 16 : 8;
+}
+
 /* Encodes one node: a leaf at once; for an operator or a call, the steps
    that encode its operands first and then finish it, pushed in reverse. */
 static void encode_node(EXPR expr, WALK_STACK &pending)
@@ -341,8 +353,12 @@ static void encode_node(EXPR expr, WALK_STACK &pending)
             b_push_const_int((int) expr->u.intconst.val);
         break;
     case REALCONST:
+        if (tag_of(expr) == TYLONGDOUBLE && features.extended_long_double) {
+            b_push_const_long_double(expr->u.realconst.val);
+            break;
+        }
         /* a constant cast to float is a float on the stack too */
-        b_push_const_double(expr->u.realconst.val);
+        b_push_const_double((double) expr->u.realconst.val);
         if (tag_of(expr) == TYFLOAT)
             b_convert(TYDOUBLE, TYFLOAT);
         break;
@@ -385,11 +401,17 @@ static void encode_node(EXPR expr, WALK_STACK &pending)
         }
         /* under that address and the target's value */
         if (expr->u.unop.op == RAISED_EOP) {
-            b_raise_third();
+            if (is_extended(tag_of(expr)) || is_extended(expr->u.unop.under))
+                b_raise_block(slot_bytes(tag_of(expr)), 8 + slot_bytes(expr->u.unop.under));
+            else
+                b_raise_third();
             break;
         }
         if (expr->u.unop.op == RAISED_SECOND_EOP) {
-            b_raise_second();
+            if (is_extended(tag_of(expr)))
+                b_raise_block(slot_bytes(tag_of(expr)), 8);
+            else
+                b_raise_second();
             break;
         }
         pending.push_back({ FINISH_NODE, expr, nullptr });
@@ -479,6 +501,16 @@ static void reserve_result_temps(EXPR expr)
     }
 }
 
+/* Drops the value on top: a long double's takes two slots. */
+static void discard_value(TYPETAG t)
+{
+    if (t == TYVOID)
+        return;
+    b_internal_pop(TRUE);
+    if (t == TYLONGDOUBLE && features.extended_long_double)
+        b_internal_pop(FALSE);
+}
+
 /* Post-order: the operands of every operator are encoded left before
    right, then the operator itself. */
 void encode_expr(EXPR expr)
@@ -515,8 +547,7 @@ void encode_expr(EXPR expr)
             b_funcall_by_ptr(tag_of(item.expr));
             break;
         case DISCARD:
-            if (tag_of(item.expr) != TYVOID)
-                b_internal_pop(TRUE);
+            discard_value(tag_of(item.expr));
             break;
         case COND_TEST:
             encode_cond_jump(item.expr->u.condop.cond, FALSE, item.else_label);
@@ -579,6 +610,10 @@ static void encode_fcall_expr(EXPR expr, WALK_STACK &pending)
             continue;
         }
         unsigned int size = get_size_basic(tag_of(a->arg));
+        if (tag_of(a->arg) == TYLONGDOUBLE && features.extended_long_double) {
+            total += (int) size;
+            continue;
+        }
         if (size != get_size_basic(TYSIGNEDINT) &&
             size != get_size_basic(TYDOUBLE) && size != get_size_basic(TYPTR))
             bug("encode_fcall_expr: unpromoted argument type");
@@ -743,8 +778,7 @@ static void encode_un_expr(EXPR expr)
         /* A cast to void drops the value; an array or function
            designator's address is the pointer. */
         if (tag_of(expr) == TYVOID) {
-            if (typetag != TYVOID)
-                b_internal_pop(TRUE);
+            discard_value(typetag);
         } else if (typetag != TYARRAY && typetag != TYFUNC) {
             b_convert(typetag, tag_of(expr));
         }
@@ -802,8 +836,7 @@ void encode_expr_statement(EXPR expr)
     if (!expr || expr->tag == ERROR)
         return;
     encode_expr(expr);
-    if (tag_of(expr) != TYVOID)
-        b_internal_pop(TRUE);
+    discard_value(tag_of(expr));
 }
 
 /* A structure or union result is copied to where the hidden pointer
@@ -1214,15 +1247,17 @@ int check_simple_init_double(TYPETAG tag)
     return TRUE;
 }
 
-void encode_checked_init_double(TYPETAG tag, double val)
+void encode_checked_init_double(TYPETAG tag, long double val)
 {
     if (tag == TYBOOL)
         b_alloc_gdata(tag, val != 0.0);
+    else if (tag == TYLONGDOUBLE && features.extended_long_double)
+        b_alloc_long_double(val);
     else
-        b_alloc_gdata(tag, val);
+        b_alloc_gdata(tag, (double) val);
 }
 
-int encode_simple_init_double(TYPETAG tag, double val)
+int encode_simple_init_double(TYPETAG tag, long double val)
 {
     if (check_simple_init_double(tag))
         return TRUE;

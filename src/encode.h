@@ -104,13 +104,13 @@ void encode_clear(unsigned int size);
    of type tag (an integer's value already of that type, all its bits for
    a long long); TRUE if the value was rejected. */
 int encode_simple_init_int(TYPETAG tag, long long val);
-int encode_simple_init_double(TYPETAG tag, double val);
+int encode_simple_init_double(TYPETAG tag, long double val);
 /* The same in two steps: the messages (TRUE if the value is rejected),
    then, for a value accepted, the data without messages. */
 int check_simple_init_int(TYPETAG tag, long long val);
 int check_simple_init_double(TYPETAG tag);
 void encode_checked_init_int(TYPETAG tag, long long val);
-void encode_checked_init_double(TYPETAG tag, double val);
+void encode_checked_init_double(TYPETAG tag, long double val);
 /* Size in bytes of an object type, and its alignment. */
 unsigned int ty_sizeof(TYPE type);
 unsigned int ty_alignof(TYPE type);

@@ -581,11 +581,6 @@ void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
         bug("null expression for initializer constant");
     if (tag == TYERROR && features.skip_erroneous_code)
         return;   /* reported where the place went wrong */
-    if (tag == TYLONGDOUBLE && features.long_double_refused) {
-        if (expr->tag != ERROR)
-            error("long double operands are not supported");
-        return;
-    }
     if (tag == TYBITFIELD) {
         init_bitfield(init, target, expr);
         return;
@@ -618,6 +613,9 @@ void init_scalar(INIT_STATE *init, TYPE target, EXPR expr)
         expr = make_cast_expr(target, expr);
     else if (expr->tag == REALCONST && ty_is_long_long_tag(tag))
         expr = make_cast_expr(target, expr);
+    else if (expr->tag == REALCONST && ty_query(expr->type) == TYLONGDOUBLE
+             && tag != TYLONGDOUBLE && arithmetic_target && features.extended_long_double)
+        expr = make_cast_expr(target, expr);   /* rounded once */
     else if (features.converted_constant_initializers && arithmetic_target
              && ((expr->tag == INTCONST && ty_is_floating_tag(tag))
                  || (expr->tag == REALCONST && !ty_is_floating_tag(tag))))

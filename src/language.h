@@ -60,10 +60,10 @@ struct LANGUAGE_FEATURES {
                                            target is read */
     bool open_array_arithmetic_refused;  /* stepping a pointer to an
                                             array without dimension */
-    bool long_double_refused; /* long double values are refused (there is
-                                 no 80-bit arithmetic); objects and
-                                 functions of the type may be declared */
     int long_double_size;     /* bytes of a long double object */
+    bool extended_long_double;  /* long double values in the x87's 80-bit
+                                   format (12 bytes, gcc -m32's layout):
+                                   arithmetic, conversions, L constants */
     bool absolute_address_constants;  /* an integer constant cast to a
                                          pointer is an address constant,
                                          and an address reached from one

@@ -3228,6 +3228,21 @@ bool Function::slot_dies(size_t j, int off, int width, size_t end) const
     return false;
 }
 
+/* Whether the x87 top before instruction i was loaded as a long double
+   (fldt) by the closest x87 instruction before i in the block: its
+   rounding to double ("fstpl S; fldl S") is a conversion and stays. */
+bool fp_top_extended(const std::vector<Insn> &code, size_t begin, size_t i)
+{
+    for (size_t k = i; k-- > begin;) {
+        const Insn &c = code[k];
+        if (c.kind == Insn::LABEL || c.kind == Insn::DIRECTIVE)
+            return false;
+        if (c.kind == Insn::OP && c.op[0] == 'f')
+            return c.op == "fldt";
+    }
+    return false;
+}
+
 bool is_slot(const Operand &o)
 {
     return o.kind == Operand::MEM && o.base == ESP && o.index < 0 && o.sym.empty() && !o.star;
@@ -3597,7 +3612,8 @@ bool Function::local_rules(size_t begin, size_t body, size_t last)
             || try_displace(i, body) || try_roundtrip(i, body) || try_lea_add(i, body)
             || try_postinc(i, body) || try_retarget(i, body) || try_copy_address(i, body)
             || try_index_scale(i, body) || try_lea_fold(i, body)
-            || try_fp_keep(i, body) || try_fp_round(i, body)
+            || (!fp_top_extended(code, begin, i)
+                && (try_fp_keep(i, body) || try_fp_round(i, body)))
             || try_dead_code(i)) {
             changed = true;
             relive(begin, i, touched);

@@ -7,6 +7,7 @@
 #include "stmt.h"
 
 extern TYPETAG double_const_type;
+extern long double scanned_long_double;
 
 void place_case_label(EXPR expr, EXPR high)
 {
@@ -123,6 +124,8 @@ EXPR generic_selection(GENERIC_SELECTION *s, TYPE control)
 
 EXPR make_scanned_double(double value)
 {
+    if (double_const_type == TYLONGDOUBLE)
+        return make_long_double_const_expr(scanned_long_double);
     EXPR e = make_float_const_expr(value);
     if (double_const_type == TYFLOAT)
         e->type = ty_build_basic(TYFLOAT);

@@ -68,15 +68,6 @@ void end_unevaluated(void)
     unevaluated_depth--;
 }
 
-/* A long double value where they are refused: the error, unless the
-   operand is never evaluated, where it only makes the operand erroneous
-   (a C library macro names the long double function beside the others). */
-static void refuse_long_double(void)
-{
-    if (unevaluated_depth == 0)
-        error("long double operands are not supported");
-}
-
 void mark_const_object(ST_ID id)
 {
     int block;
@@ -296,6 +287,14 @@ EXPR make_float_const_expr(double val)
     EXPR e = e_alloc();
     e->tag = REALCONST;
     e->type = ty_build_basic(TYDOUBLE);
+    e->u.realconst.val = val;
+    return e;
+}
+
+EXPR make_long_double_const_expr(long double val)
+{
+    EXPR e = make_float_const_expr(0.0);
+    e->type = ty_build_basic(TYLONGDOUBLE);
     e->u.realconst.val = val;
     return e;
 }
@@ -579,10 +578,6 @@ EXPR make_fcall_expr(EXPR function, ARGLIST args)
     PARAM_LIST params;
     e->tag = FCALL;
     e->type = ty_query_func(ft, &style, &params);
-    if (features.long_double_refused && ty_query(e->type) == TYLONGDOUBLE) {
-        refuse_long_double();
-        return make_error(e);
-    }
     if (args != NULL && is_void_param_list(params)) {
         report_argument_count(called, FALSE);
         return make_error(e);
@@ -647,16 +642,11 @@ static EXPR add_deref(EXPR expr)
     return new_unop(DEREF_EOP, value_type(expr->type), expr);
 }
 
-/* A structure or union is never fetched: its address stands for it.
-   Where long double is refused, fetching one is the error. */
+/* A structure or union is never fetched: its address stands for it. */
 EXPR rvalue(EXPR expr)
 {
     if (!is_lvalue(expr) || is_record(expr->type))
         return expr;
-    if (features.long_double_refused && ty_query(expr->type) == TYLONGDOUBLE) {
-        refuse_long_double();
-        return make_error(expr);
-    }
     return add_deref(expr);
 }
 
@@ -679,12 +669,20 @@ static EXPR bool_conversion(EXPR expr, TYPE type)
     return new_unop(CONVERT_EOP, type, test);
 }
 
+static BOOLEAN is_arithmetic_tag(TYPETAG t);
+static EXPR fold_cast(EXPR e, TYPE type);
+
 EXPR make_convert_expr(EXPR expr, TYPE type)
 {
     if (expr->tag == ERROR)
         return expr;
     if (ty_query(type) == TYBOOL && expr->type != NULL && ty_query(expr->type) != TYBOOL)
         return bool_conversion(expr, type);
+    /* a constant to or from long double is converted at once, exactly */
+    if (features.extended_long_double && (expr->tag == INTCONST || expr->tag == REALCONST)
+        && (ty_query(type) == TYLONGDOUBLE || ty_query(expr->type) == TYLONGDOUBLE)
+        && is_arithmetic_tag(ty_query(type)))
+        return fold_cast(expr, type);
     return new_unop(CONVERT_EOP, type, expr);
 }
 
@@ -729,7 +727,9 @@ static EXPR full_unary_conversion(EXPR expr)
         }
         return make_convert_expr(expr, ty_build_basic(TYUNSIGNEDINT));
     case TYLONGDOUBLE:
-        refuse_long_double();
+        if (features.extended_long_double)
+            return expr;
+        refuse_unconvertible_operand();
         break;
     default:
         refuse_unconvertible_operand();
@@ -813,6 +813,14 @@ static EXPR widened(EXPR expr, TYPETAG tag)
    long as it, a long long meets an unsigned long long as that. */
 EXPR make_binary_conversion(EXPR expr, TYPETAG other)
 {
+    if (features.extended_long_double) {
+        TYPETAG own = ty_query(expr->type);
+        if (own == TYLONGDOUBLE)
+            return expr;
+        if (other == TYLONGDOUBLE
+            && (is_integer_type(expr->type) || own == TYDOUBLE || own == TYFLOAT))
+            return make_convert_expr(expr, ty_build_basic(TYLONGDOUBLE));
+    }
     if (ty_is_long_long_tag(other) && !ty_is_long_long_tag(ty_query(expr->type))
         && is_integer_type(expr->type))
         return widened(expr, other);
@@ -1020,6 +1028,10 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype, const char *context)
         if (!features.wide_integers)
             bug("unexpected type on left of assignment");
         [[fallthrough]];
+    case TYLONGDOUBLE:
+        if (ty_query(ltype) == TYLONGDOUBLE && !features.extended_long_double)
+            bug("unexpected type on left of assignment");
+        [[fallthrough]];
     case TYFLOAT:
     case TYDOUBLE:
     case TYSIGNEDINT:
@@ -1046,12 +1058,6 @@ EXPR make_assign_conversion(EXPR expr, TYPE ltype, const char *context)
             return refuse_conversion(expr, ltype, context);
         return make_convert_expr(expr, ltype);
     }
-    case TYLONGDOUBLE:
-        if (!features.long_double_refused)
-            bug("unexpected type on left of assignment");
-        refuse_long_double();
-        expr->tag = ERROR;
-        return expr;
     case TYPTR: {
         TYPETAG rt = ty_query(expr->type);
         if (rt == TYARRAY || rt == TYFUNC)
@@ -1238,12 +1244,21 @@ static void fold_unsigned(EXPR left, unsigned int a, unsigned int b, EXPR_OP op)
     left->type = ty_build_basic(comparison ? TYSIGNEDINT : TYUNSIGNEDINT);
 }
 
+/* The promoted type of a floating constant: double, or a long double's
+   own. */
+static TYPE real_const_type(EXPR e)
+{
+    if (ty_query(e->type) == TYLONGDOUBLE && features.extended_long_double)
+        return e->type;
+    return ty_build_basic(TYDOUBLE);
+}
+
 static EXPR fold_unary(EXPR e, EXPR_OP op)
 {
     if (e->tag != INTCONST && e->tag != REALCONST)
         bug("constant_fold: nonconstant tag for expression");
     if (op == UPLUS_EOP) {
-        e->type = e->tag == INTCONST ? promoted_const_type(e) : ty_build_basic(TYDOUBLE);
+        e->type = e->tag == INTCONST ? promoted_const_type(e) : real_const_type(e);
         return e;
     }
     if (op == NOT_EOP) {
@@ -1276,7 +1291,7 @@ static EXPR fold_unary(EXPR e, EXPR_OP op)
         e->type = promoted_const_type(e);
     } else {
         e->u.realconst.val = -e->u.realconst.val;
-        e->type = ty_build_basic(TYDOUBLE);
+        e->type = real_const_type(e);
     }
     return e;
 }
@@ -1323,7 +1338,8 @@ static void fold_int(EXPR left, int a, int b, EXPR_OP op)
 
 /* Floating folding into left, which has already been given its result
    kind: REALCONST for arithmetic, INTCONST for comparisons. */
-static void fold_real(EXPR left, double a, double b, EXPR_OP op)
+template <typename REAL>
+static void fold_real(EXPR left, REAL a, REAL b, EXPR_OP op)
 {
     switch (op) {
     case PLUS_EOP:  left->u.realconst.val = a + b; return;
@@ -1362,10 +1378,32 @@ static void fold_real(EXPR left, double a, double b, EXPR_OP op)
     }
 }
 
-static double const_as_double(EXPR e)
+/* A constant's exact value in the extended format. */
+static long double const_as_long_double(EXPR e)
 {
     if (e->tag == REALCONST)
         return e->u.realconst.val;
+    if (is_long_long_const(e) && ty_is_unsigned_tag(ty_query(e->type)))
+        return (long double) (unsigned long long) e->u.intconst.val;
+    if (is_long_long_const(e))
+        return (long double) e->u.intconst.val;
+    if (is_unsigned_const(e))
+        return (long double) (unsigned int) e->u.intconst.val;
+    return (long double) e->u.intconst.val;
+}
+
+/* A long double among a folded operation's operands. */
+static BOOLEAN has_long_double_const(EXPR left, EXPR right)
+{
+    return features.extended_long_double
+           && ((left->tag == REALCONST && ty_query(left->type) == TYLONGDOUBLE)
+               || (right->tag == REALCONST && ty_query(right->type) == TYLONGDOUBLE));
+}
+
+static double const_as_double(EXPR e)
+{
+    if (e->tag == REALCONST)
+        return (double) e->u.realconst.val;
     if (is_long_long_const(e) && ty_is_unsigned_tag(ty_query(e->type)))
         return (double) (unsigned long long) e->u.intconst.val;
     if (is_long_long_const(e))
@@ -1384,7 +1422,14 @@ EXPR constant_fold(EXPR left, EXPR right, EXPR_OP op)
         || (right->tag != INTCONST && right->tag != REALCONST))
         bug("constant_fold: nonconstant tag for expression");
 
-    if (left->tag == REALCONST || right->tag == REALCONST) {
+    if (has_long_double_const(left, right)) {
+        long double a = const_as_long_double(left), b = const_as_long_double(right);
+        BOOLEAN arithmetic = op == PLUS_EOP || op == MINUS_EOP || op == MULT_EOP
+                             || op == DIV_EOP;
+        left->tag = arithmetic ? REALCONST : INTCONST;
+        left->type = ty_build_basic(arithmetic ? TYLONGDOUBLE : TYSIGNEDINT);
+        fold_real(left, a, b, op);
+    } else if (left->tag == REALCONST || right->tag == REALCONST) {
         double a = const_as_double(left), b = const_as_double(right);
         /* float operands without a double among them: float arithmetic,
            each operand and the result rounded to float */
@@ -1406,7 +1451,7 @@ EXPR constant_fold(EXPR left, EXPR right, EXPR_OP op)
         }
         fold_real(left, a, b, op);
         if (in_float && arithmetic && left->tag == REALCONST)
-            left->u.realconst.val = (float) left->u.realconst.val;
+            left->u.realconst.val = (float) (double) left->u.realconst.val;
     } else if (is_long_long_const(left) || (op != LSHIFT_EOP && op != RSHIFT_EOP
                                             && is_long_long_const(right))) {
         TYPETAG tag = op == LSHIFT_EOP || op == RSHIFT_EOP ? ty_query(left->type)
@@ -1466,10 +1511,6 @@ EXPR make_un_expr(EXPR subexpr, EXPR_OP op)
     case POSTDEC_EOP:
     case PREINC_EOP:
     case PREDEC_EOP:
-        if (features.long_double_refused && ty_query(subexpr->type) == TYLONGDOUBLE) {
-            refuse_long_double();
-            return make_error(e);
-        }
         if (!is_scalar(subexpr->type) && !is_bitfield(subexpr->type)) {
             error("cannot increment or decrement nonscalar type");
             return make_error(e);
@@ -2034,6 +2075,7 @@ static EXPR fold_cond(EXPR cond, EXPR left, EXPR right)
     BOOLEAN truth = cond->tag == INTCONST ? cond->u.intconst.val != 0
                                           : cond->u.realconst.val != 0.0;
     BOOLEAN real = left->tag == REALCONST || right->tag == REALCONST;
+    BOOLEAN extended = has_long_double_const(left, right);
     if (!real && features.long_longs) {
         left = make_unary_conversion(left);
         right = make_unary_conversion(right);
@@ -2043,7 +2085,12 @@ static EXPR fold_cond(EXPR cond, EXPR left, EXPR right)
     EXPR chosen = truth ? left : right;
     e_free(cond);
     e_free(truth ? right : left);
-    if (real && chosen->tag == INTCONST) {
+    if (extended) {
+        long double val = const_as_long_double(chosen);
+        chosen->tag = REALCONST;
+        chosen->type = ty_build_basic(TYLONGDOUBLE);
+        chosen->u.realconst.val = val;
+    } else if (real && chosen->tag == INTCONST) {
         double val = const_as_double(chosen);
         chosen->tag = REALCONST;
         chosen->type = ty_build_basic(TYDOUBLE);
@@ -2238,6 +2285,11 @@ static EXPR make_call_first_assign(EXPR left, EXPR right, EXPR_OP op)
     EXPR value = make_bin_expr(add_deref(target), raised, op);
     if (value->tag == ERROR)
         return value;
+    if (value->tag != BINOP)
+        bug("make_call_first_assign: the operation is no binary node");
+    /* the target's value as the operation takes it (a long double's
+       takes two slots) */
+    raised->u.unop.under = ty_query(value->u.binop.left->type);
     EXPR assign = make_bin_expr(left, value, ASSIGN_EOP);
     if (assign->tag == ERROR)
         return assign;
@@ -2456,12 +2508,13 @@ static EXPR fold_absolute_address(EXPR value)
 
 static BOOLEAN is_arithmetic_tag(TYPETAG t)
 {
-    return (ty_is_integer_tag(t) || ty_is_floating_tag(t)) && t != TYLONGDOUBLE;
+    return (ty_is_integer_tag(t) || ty_is_floating_tag(t))
+           && (t != TYLONGDOUBLE || features.extended_long_double);
 }
 
 /* A double converted to int as the x86 does: toward zero, and the
    "integer indefinite" value when it does not fit. */
-static int double_to_int(double d)
+static int double_to_int(long double d)
 {
     if (d > -2147483649.0 && d < 2147483648.0)
         return (int) d;
@@ -2471,9 +2524,9 @@ static int double_to_int(double d)
 /* A double converted to a long long type as the x86 does: toward zero,
    values from 2^63 on of an unsigned one through a subtraction of 2^63,
    and the "integer indefinite" value when it does not fit. */
-static unsigned long long double_to_long_long(double d, TYPETAG to)
+static unsigned long long double_to_long_long(long double d, TYPETAG to)
 {
-    const double two63 = 9223372036854775808.0;
+    const long double two63 = 9223372036854775808.0L;
     if (ty_is_unsigned_tag(to) && d >= two63 && d < 2 * two63)
         return (unsigned long long) (d - two63) ^ (1ULL << 63);
     if (d > -two63 - 1025.0 && d < two63)
@@ -2505,7 +2558,7 @@ static BOOLEAN fold_full_integer_cast(EXPR e, TYPE type)
     if (e->tag == INTCONST) {
         v = (unsigned int) int_const_bits(e);
     } else {
-        double d = e->u.realconst.val;
+        long double d = e->u.realconst.val;
         v = d > -2147483649.0 && d < 4294967296.0
             ? (d < 0 ? (unsigned int) (int) d : (unsigned int) d) : 0u;
     }
@@ -2529,6 +2582,8 @@ static float const_as_float(EXPR e)
         return (float) (unsigned long long) e->u.intconst.val;
     if (is_long_long_const(e))
         return (float) e->u.intconst.val;
+    if (e->tag == REALCONST)
+        return (float) e->u.realconst.val;
     return (float) const_as_double(e);
 }
 
@@ -2548,6 +2603,13 @@ static EXPR fold_cast(EXPR e, TYPE type)
         e->tag = INTCONST;
         e->u.intconst.val = v;
         e->type = to == TYENUM ? ty_build_basic(TYSIGNEDINT) : type;
+        return e;
+    }
+    if (to == TYLONGDOUBLE) {
+        long double x = const_as_long_double(e);
+        e->tag = REALCONST;
+        e->u.realconst.val = x;
+        e->type = type;
         return e;
     }
     double d = const_as_double(e);
@@ -2572,10 +2634,6 @@ EXPR make_cast_expr(TYPE type, EXPR expr)
         error("cast to array or function type");
         return make_error(expr);
     }
-    if (to == TYLONGDOUBLE && features.long_double_refused) {
-        refuse_long_double();
-        return make_error(expr);
-    }
     if (!is_arithmetic_tag(to) && to != TYENUM && to != TYPTR) {
         error("illegal type in cast");
         return make_error(expr);
@@ -2593,8 +2651,8 @@ EXPR make_cast_expr(TYPE type, EXPR expr)
         error("illegal type in cast");
         return make_error(value);
     }
-    if ((from == TYPTR && (to == TYFLOAT || to == TYDOUBLE))
-        || (to == TYPTR && from == TYDOUBLE)) {
+    if ((from == TYPTR && ty_is_floating_tag(to))
+        || (to == TYPTR && (from == TYDOUBLE || from == TYLONGDOUBLE))) {
         error("illegal cast between pointer and floating type");
         return make_error(value);
     }
@@ -2608,6 +2666,7 @@ EXPR make_cast_expr(TYPE type, EXPR expr)
     if ((value->tag == INTCONST || value->tag == REALCONST)
         && (to == TYSIGNEDINT || to == TYSIGNEDCHAR || to == TYENUM
             || to == TYFLOAT || to == TYDOUBLE
+            || (to == TYLONGDOUBLE && features.extended_long_double)
             || (features.wide_integers && to != TYPTR)))
         return fold_cast(value, type);
     if (ty_test_equality(value->type, type)) {

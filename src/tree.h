@@ -269,12 +269,15 @@ struct expr_data {
     TYPE type;
     union {
         struct binop_rec { EXPR_OP op; EXPR left; EXPR right; } binop;
-        struct unop_rec { EXPR_OP op; EXPR left; } unop;
+        /* a RAISED_EOP's under: the type of the target's value that it
+           comes up past */
+        struct unop_rec { EXPR_OP op; EXPR left; TYPETAG under; } unop;
         struct condop_rec { EXPR cond; EXPR left; EXPR right; } condop;
         /* a 64-bit constant's value, all its bits; any other's as an
            int, an unsigned one's bits as that int */
         struct intconst_rec { long long val; } intconst;
-        struct realconst_rec { double val; } realconst;
+        /* a double's value, or a long double's (extended format) */
+        struct realconst_rec { long double val; } realconst;
         struct stringconst_rec {
             char *val;       /* the saved spelling; a wide literal's codes */
             BOOLEAN wide;    /* an array of wchar_t (long) */
@@ -309,6 +312,7 @@ EXPR make_typed_int_const(long long val, TYPETAG tag);
    from a signed type, zero-extended from an unsigned one. */
 unsigned long long int_const_bits(EXPR e);
 EXPR make_float_const_expr(double val);     /* REALCONST of type double */
+EXPR make_long_double_const_expr(long double val);  /* of type long double */
 EXPR make_string_const_expr(char *val);     /* array of signed char, no dim */
 /* A wide string literal, an array of long without dimension, from its
    codes, eight hexadecimal digits each. */
@@ -347,8 +351,8 @@ EXPR make_comma_expr(EXPR left, EXPR right);
 EXPR make_member_expr(EXPR expr, ST_ID id, BOOLEAN arrow);
 /* cond ? left : right, with the branches brought to one type; folded to
    the chosen branch when all three are constants. */
-/* Between these, the operands read are never evaluated (full language):
-   a refused long double among them makes no message. */
+/* Between these, the operands read are never evaluated (full language);
+   the depth is kept, though no check asks it at present. */
 void begin_unevaluated(void);
 void end_unevaluated(void);
 EXPR make_cond_expr(EXPR cond, EXPR left, EXPR right);

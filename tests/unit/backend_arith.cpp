@@ -105,7 +105,7 @@ TEST_F(BackendArith, ConvertRefusesUnsupportedPairs)
          "\tmovzbl\t(%esp), %eax\n\tmovsbl\t%al, %eax\n\tmovl\t%eax, (%esp)\n"},
         {TYSIGNEDSHORTINT, TYSIGNEDINT, "unsupported source type in b_convert", ""},
         {TYPTR, TYDOUBLE, "unsupported source type in b_convert", ""},
-        {TYLONGDOUBLE, TYDOUBLE, "unsupported source type in b_convert", ""},
+        {TYSTRUCT, TYDOUBLE, "unsupported source type in b_convert", ""},
     };
     for (const Case &c : cases) {
         std::string out = output_before_bug([&] { b_convert(c.from, c.to); }, c.error);

@@ -279,7 +279,7 @@ TEST(StackOpsDeath, TypesWithoutCode)
         {"dispatch bad op", [] { b_dispatch((B_ARITH_REL_OP)42, TYSIGNEDINT, 1, "L", TRUE); },
          "b_dispatch: illegal comparison operator: NO SUCH OP"},
         {"duplicate void", [] { b_duplicate(TYVOID); }, "unsupported type in b_duplicate"},
-        {"duplicate long double", [] { b_duplicate(TYLONGDOUBLE); }, "unsupported type in b_duplicate"},
+        {"duplicate struct", [] { b_duplicate(TYSTRUCT); }, "unsupported type in b_duplicate"},
         {"deref struct", [] { b_deref(TYSTRUCT); }, "unsupported type in b_deref"},
         {"assign void", [] { b_assign(TYVOID); }, "unsupported type in b_assign"},
         {"assign array", [] { b_assign(TYARRAY); }, "unsupported type in b_assign"},

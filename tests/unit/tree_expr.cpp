@@ -65,7 +65,7 @@ std::string tree_str(EXPR e)
     case VAR: return st_get_id_str(e->u.var.id);
     case INTCONST: return std::to_string(e->u.intconst.val);
     case REALCONST:
-        snprintf(buf, sizeof buf, "%g", e->u.realconst.val);
+        snprintf(buf, sizeof buf, "%g", (double) e->u.realconst.val);
         return buf;
     case STRINGCONST: return std::string("\"") + e->u.stringconst.val + "\"";
     case ERROR: return "ERROR";

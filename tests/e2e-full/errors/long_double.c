@@ -1,24 +1,21 @@
-typedef long double real;
-real r;
-long double x, *p, f(double);
-double const long c;
-struct s { long double m; } sv;
-long double k(long double a, int b) { return b; }
+long double x, *p;
+long double f(void);
+int a[4];
 int main(void)
 {
-    double d;
-    int n = sizeof(long double);
-    if (x)
-        d = 1;
-    d = x ? 1 : 2;
-    x = 1.0;
-    x++;
-    x += 1;
-    d += x;
-    p = &x;
-    d = *p + 1;
-    f(1.0);
-    sv.m = d;
-    d = (long double) n;
-    return -x;
+    int i = 0;
+    x = x % 2;
+    x = ~x;
+    x = x << 1;
+    i = x & 1;
+    p = (long double *) x;
+    x = (long double) p;
+    i = a[x];
+    switch (x) { case 1: break; }
+    x += f();
+    i *= f();
+    x %= 2;
+    x += 1.5L;
+    x = 1.0L / 0.0L;
+    return x;
 }
