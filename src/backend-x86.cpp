@@ -1867,6 +1867,22 @@ void b_negate(TYPETAG type)
     }
 }
 
+void b_abs(TYPETAG type)
+{
+    comment_with_type("b_abs", type);
+    if (type == TYDOUBLE) {
+        emit("\tfldl\t(%%esp)");
+        emit("\tfabs");
+        emit("\tfstpl\t(%%esp)");
+    } else if (type == TYLONGDOUBLE) {
+        emit("\tfldt\t(%%esp)");
+        emit("\tfabs");
+        emit("\tfstpt\t(%%esp)");
+    } else {
+        bug("unsupported type in b_abs");
+    }
+}
+
 void b_complement(TYPETAG type)
 {
     comment_with_type("b_complement", type);

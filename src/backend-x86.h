@@ -222,6 +222,8 @@ void b_trap(void);
 void b_convert(TYPETAG from_type, TYPETAG to_type);
 /* [v] -> [-v] for the integer types and double. */
 void b_negate(TYPETAG type);
+/* The absolute value of the double or long double on top. */
+void b_abs(TYPETAG type);
 /* [v] -> [~v] for the integer types. */
 void b_complement(TYPETAG type);
 /* [v] -> [v == 0] as an int, for the integer types, pointers and double. */

@@ -810,6 +810,9 @@ static void encode_un_expr(EXPR expr)
     case TRAP_EOP:
         b_trap();
         return;
+    case ABS_EOP:
+        b_abs(typetag);
+        return;
     default:
         break;
     }

@@ -159,6 +159,7 @@ struct LANGUAGE_FEATURES {
                                     all it computes (a == b;) warns */
     bool dead_code_dropped;   /* code that a constant test never reaches
                                  (if (0) f ();, 0 && f ()) is not emitted */
+    bool fabs_in_place;  /* fabs, fabsf, fabsl computed without a call */
     int max_block_depth;      /* nesting of blocks inside file scope */
     int max_storage_entries;  /* shared pointer, array, function types */
     int max_arglists;         /* calls nested in arguments */

@@ -620,6 +620,44 @@ static EXPR parse_builtin_offsetof(PARSER *p)
     return make_cast_expr(ty_build_basic(TYUNSIGNEDINT), make_un_expr(e, ADDRESS_EOP));
 }
 
+/* The type of fabs, fabsf or fabsl (or their __builtin_ names) when ID
+   is one of them and names the C library's function, called with one
+   argument: gcc computes those calls in place even unoptimized, so a
+   program that calls them links without libm.  Null otherwise (a
+   function of the name declared with another type is called). */
+static TYPE fabs_call_type(ST_ID id)
+{
+    static const struct { const char *name; TYPETAG type; } names[] = {
+        {"fabs", TYDOUBLE}, {"fabsf", TYFLOAT}, {"fabsl", TYLONGDOUBLE},
+        {"__builtin_fabs", TYDOUBLE}, {"__builtin_fabsf", TYFLOAT},
+        {"__builtin_fabsl", TYLONGDOUBLE},
+    };
+    if (!features.fabs_in_place)
+        return NULL;
+    const char *text = st_get_id_str(id);
+    for (const auto &n : names) {
+        if (strcmp(text, n.name) != 0)
+            continue;
+        TYPE type = ty_build_basic(n.type);
+        int block;
+        ST_DR dr = st_lookup(id, &block);
+        if (dr == NULL)
+            return strncmp(text, "__builtin_", 10) == 0 ? type : NULL;
+        if (dr->tag != GDECL && dr->tag != FDECL)
+            return NULL;
+        PARAMSTYLE style;
+        PARAM_LIST params;
+        if (ty_query(dr->u.decl.type) != TYFUNC)
+            return NULL;
+        TYPE result = ty_query_func(dr->u.decl.type, &style, &params);
+        if (style != PROTOTYPE || params == NULL || params->next != NULL
+            || ty_query(result) != n.type || ty_query(params->type) != n.type)
+            return NULL;
+        return type;
+    }
+    return NULL;
+}
+
 /* The GNU builtins that are expressions of their operands, by name: the
    parenthesis after the name is taken.  Null for a name that is none. */
 static EXPR parse_builtin(PARSER *p, const std::string &name, BOOLEAN waits)
@@ -762,6 +800,15 @@ static EXPR parse_primary(PARSER *p, BOOLEAN waits)
             return function_name_expr();
         }
         ST_ID id = parse_identifier(p);
+        if (peek(p) == '(') {
+            TYPE abs_type = fabs_call_type(id);
+            if (abs_type != NULL) {
+                take(p);
+                EXPR arg = parse_assignment(p, TRUE);
+                expect(p, ')');
+                return make_fabs_expr(abs_type, arg);
+            }
+        }
         if (is_undeclared_name(id) && declare_library_builtin(id)) {
             e = make_var_expr(id);
             lookup_var(e);

@@ -5,6 +5,7 @@
 #include "tree.h"
 
 #include <cctype>
+#include <cmath>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -3857,6 +3858,35 @@ EXPR make_trap_expr(void)
     e->u.unop.op = TRAP_EOP;
     e->u.unop.left = make_int_const_expr(0);
     return e;
+}
+
+EXPR make_fabs_expr(TYPE result, EXPR arg)
+{
+    if (arg->tag == ERROR)
+        return arg;
+    TYPETAG from = ty_query(arg->type);
+    if (!(is_scalar(arg->type) || from == TYBITFIELD) || from == TYPTR) {
+        error("incompatible type for argument 1 of fabs");
+        return make_error_expr(arg);
+    }
+    /* a float is taken as a double, whose absolute value is the same */
+    TYPETAG tag = ty_query(result);
+    TYPE wide = tag == TYFLOAT ? ty_build_basic(TYDOUBLE) : result;
+    EXPR value = make_cast_expr(result, arg);
+    if (tag == TYFLOAT)
+        value = make_cast_expr(wide, value);
+    EXPR e;
+    if (value->tag == REALCONST) {
+        e = make_long_double_const_expr(fabsl(value->u.realconst.val));
+        e->type = wide;
+    } else {
+        e = e_alloc();
+        e->tag = UNOP;
+        e->type = wide;
+        e->u.unop.op = ABS_EOP;
+        e->u.unop.left = value;
+    }
+    return tag == TYFLOAT ? make_cast_expr(result, e) : e;
 }
 
 void make_typedef(ST_ID id, TYPE type)

@@ -168,6 +168,9 @@ EXPR make_static_designator(const char *label, TYPE type);
 EXPR make_clear_expr(EXPR designator);
 /* __builtin_trap (): an invalid instruction; of type void. */
 EXPR make_trap_expr(void);
+/* fabs, fabsf, fabsl (RESULT their type) of ARG: the absolute value, as
+   gcc builds them without a call, so that no libm is needed. */
+EXPR make_fabs_expr(TYPE result, EXPR arg);
 /* A typedef name for type in the current block. */
 void make_typedef(ST_ID id, TYPE type);
 /* An enumeration constant in the current block; returns the value that
@@ -236,7 +239,9 @@ typedef enum {
    A RAISED_SECOND_EOP node (without operand) is the value of an
    assignment's right operand that an EARLY_EOP node ran before the
    target's address was pushed: it brings that value up over the address
-   (x = setjmp (env): no address waits on the stack across the call). */
+   (x = setjmp (env): no address waits on the stack across the call).
+   An ABS_EOP node is the absolute value of its floating left operand
+   (fabs). */
 typedef enum {
     CONVERT_EOP = 0, DEREF_EOP = 1, ASSIGN_EOP = 2,
     POSTINC_EOP = 3, POSTDEC_EOP = 4, PREINC_EOP = 5, PREDEC_EOP = 6,
@@ -249,7 +254,7 @@ typedef enum {
     COMPL_EOP = 26, NOT_EOP = 27, LSHIFT_EOP = 28, RSHIFT_EOP = 29,
     BITAND_EOP = 30, BITXOR_EOP = 31, BITOR_EOP = 32, TARGET_EOP = 33,
     MEMBER_EOP = 34, EARLY_EOP = 35, RAISED_EOP = 36, CLEAR_EOP = 37,
-    TRAP_EOP = 38, RAISED_SECOND_EOP = 39
+    TRAP_EOP = 38, RAISED_SECOND_EOP = 39, ABS_EOP = 40
 } EXPR_OP;
 
 typedef struct expr_data *EXPR;
