@@ -856,6 +856,10 @@ private:
     std::vector<char> slot_reach;
     std::unordered_map<std::string, size_t> labels;
     bool changed_any = false;
+    /* info holds every instruction's description: the rules refresh
+       what they change and compact moves it with the instructions, so
+       that a round describes only after a rewrite that does neither */
+    bool info_valid = false;
 
     void refresh(size_t i) { info[i] = describe(code[i]); code[i].changed = true; }
     void remove(size_t i) { code[i].kind = Insn::DELETED; info[i] = Info(); changed_any = true; }
@@ -1036,13 +1040,16 @@ Lanes Function::live_in(size_t i) const
 void Function::compute_liveness()
 {
     size_t n = code.size();
-    info.assign(n, Info());
+    if (!info_valid) {
+        info.assign(n, Info());
+        for (size_t i = 0; i < n; i++)
+            info[i] = describe(code[i]);
+        info_valid = true;
+    }
     labels.clear();
-    for (size_t i = 0; i < n; i++) {
-        info[i] = describe(code[i]);
+    for (size_t i = 0; i < n; i++)
         if (code[i].kind == Insn::LABEL)
             labels[code[i].op] = i;
-    }
     /* successors: the next instruction, a jump's label; n stands for
        "anything may be live" (the end, an unknown label) */
     const size_t NONE = (size_t) -1;
@@ -1166,16 +1173,23 @@ void Function::compact()
             in.notes.insert(0, pending);
             pending.clear();
         }
-        if (kept != i)
+        if (kept != i) {
             code[kept] = std::move(in);
+            if (info_valid)
+                info[kept] = info[i];
+        }
         kept++;
     }
     code.resize(kept);
+    if (info_valid)
+        info.resize(kept);
     if (!pending.empty()) {
         Insn in;
         in.kind = Insn::DELETED;
         in.notes = pending;
         code.push_back(in);
+        if (info_valid)
+            info.push_back(Info());
     }
 }
 
@@ -2843,16 +2857,19 @@ bool Function::rotate_loops()
         return false;
     /* the code that replaces each jump back, made before anything moves */
     std::unordered_map<size_t, std::vector<Insn>> tail_of;
+    std::unordered_map<size_t, std::vector<Info>> tail_info;  /* their descriptions */
     for (const auto &r : by_jump) {
         size_t k = r.first;
         const Rotation &rot = r.second;
         std::vector<Insn> &tail = tail_of[k];
+        std::vector<Info> &described = tail_info[k];
         for (size_t x = rot.test + 1; x < rot.cond; x++) {
             if (code[x].kind != Insn::OP)
                 continue;
             Insn copy = code[x];
             copy.notes.clear();
             tail.push_back(copy);
+            described.push_back(info[x]);
         }
         const Insn &cond = code[rot.cond];
         Insn back = cond;
@@ -2861,6 +2878,7 @@ bool Function::rotate_loops()
         back.ops[0].sym = label_after[rot.cond];
         back.changed = true;
         tail.push_back(back);
+        described.push_back(describe(back));
         /* falls through to the exit, or jumps there */
         size_t next = k + 1;
         while (next < code.size() && code[next].kind == Insn::DELETED)
@@ -2874,17 +2892,24 @@ bool Function::rotate_loops()
             exit.op = "jmp";
             exit.changed = true;
             tail.push_back(exit);
+            described.push_back(describe(exit));
         }
     }
     std::vector<Insn> out;
+    std::vector<Info> out_info;
     out.reserve(code.size() + 8 * by_jump.size());
+    out_info.reserve(out.capacity());
     for (size_t k = 0; k < code.size(); k++) {
         auto r = tail_of.find(k);
-        if (r == tail_of.end())
+        if (r == tail_of.end()) {
             out.push_back(std::move(code[k]));
-        else
+            out_info.push_back(info[k]);
+        } else {
             for (Insn &x : r->second)
                 out.push_back(std::move(x));
+            for (const Info &f : tail_info[k])
+                out_info.push_back(f);
+        }
         auto l = label_after.find(k);
         if (l != label_after.end()) {
             Insn label;
@@ -2892,10 +2917,11 @@ bool Function::rotate_loops()
             label.op = l->second;
             label.changed = true;  /* written from its name */
             out.push_back(label);
+            out_info.push_back(Info());
         }
     }
     code.swap(out);
-    info.clear();
+    info.swap(out_info);
     return true;
 }
 
