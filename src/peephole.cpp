@@ -109,13 +109,13 @@ struct Insn {
 /* A mnemonic, a name or an operand compared with a literal: inline, the
    sizes first (the library's comparison is a call that measures the
    literal each time, and the rules make millions of them). */
-inline bool operator==(const std::string &a, const char *b)
+inline __attribute__((always_inline)) bool operator==(const std::string &a, const char *b)
 {
     size_t n = strlen(b);
     return a.size() == n && memcmp(a.data(), b, n) == 0;
 }
 
-inline bool operator!=(const std::string &a, const char *b)
+inline __attribute__((always_inline)) bool operator!=(const std::string &a, const char *b)
 {
     return !(a == b);
 }
@@ -443,9 +443,10 @@ int suffix_size(std::string_view op)
     return c == 'l' ? 4 : c == 'w' ? 2 : c == 'b' ? 1 : 0;
 }
 
-bool starts(std::string_view s, std::string_view prefix)
+/* inline, so that a literal prefix's length is a constant */
+inline __attribute__((always_inline)) bool starts(std::string_view s, std::string_view prefix)
 {
-    return s.substr(0, prefix.size()) == prefix;
+    return s.size() >= prefix.size() && memcmp(s.data(), prefix.data(), prefix.size()) == 0;
 }
 
 /* The condition codes of jCC and setCC. */
@@ -3411,9 +3412,10 @@ bool Function::try_fp_round(size_t i, size_t end)
    it at %ebp's alignment plus N.  Anything else that writes %esp makes
    it unknown, and so does a label reached with two values. */
 
-bool text_is(const Insn &in, const char *t)
+inline __attribute__((always_inline)) bool text_is(const Insn &in, const char *t)
 {
-    return in.kind == Insn::OP && in.text == t;
+    size_t n = strlen(t);
+    return in.kind == Insn::OP && in.text.size() == n && memcmp(in.text.data(), t, n) == 0;
 }
 
 void Function::align_calls()
