@@ -855,7 +855,12 @@ private:
     /* by forward_pass: the instruction may address the slots through a
        register whose value may have come from %esp */
     std::vector<char> slot_reach;
-    std::unordered_map<std::string, size_t> labels;
+    /* compute_liveness's: the labels' positions (views of their names)
+       and its buffers, kept from round to round */
+    std::unordered_map<std::string_view, size_t> labels;
+    std::vector<size_t> fall, target, table_targets, pred_at, pred, fill, work;
+    std::vector<char> table_jump, queued;
+    std::vector<Lanes> in_set;
     bool changed_any = false;
     /* info holds every instruction's description: the rules refresh
        what they change and compact moves it with the instructions, so
@@ -1054,14 +1059,15 @@ void Function::compute_liveness()
     /* successors: the next instruction, a jump's label; n stands for
        "anything may be live" (the end, an unknown label) */
     const size_t NONE = (size_t) -1;
-    std::vector<size_t> fall(n, NONE), target(n, NONE);
-    std::vector<size_t> table_targets;
+    fall.assign(n, NONE);
+    target.assign(n, NONE);
+    table_targets.clear();
     for (const std::string &l : listed) {
         auto t = labels.find(l);
         if (t != labels.end())
             table_targets.push_back(t->second);
     }
-    std::vector<char> table_jump(n, 0);
+    table_jump.assign(n, 0);
     for (size_t i = 0; i < n; i++) {
         const Insn &c = code[i];
         const Info &f = info[i];
@@ -1078,7 +1084,7 @@ void Function::compute_liveness()
     }
     /* the predecessors of instruction j: pred[pred_at[j]] up to
        pred[pred_at[j + 1] - 1], in the order of the instructions */
-    std::vector<size_t> pred_at(n + 2, 0);
+    pred_at.assign(n + 2, 0);
     for (size_t i = 0; i < n; i++) {
         if (fall[i] != NONE)
             pred_at[fall[i] + 1]++;
@@ -1090,9 +1096,9 @@ void Function::compute_liveness()
     }
     for (size_t j = 0; j <= n; j++)
         pred_at[j + 1] += pred_at[j];
-    std::vector<size_t> pred(pred_at[n + 1]);
+    pred.assign(pred_at[n + 1], 0);
     {
-        std::vector<size_t> fill(pred_at.begin(), pred_at.end() - 1);
+        fill.assign(pred_at.begin(), pred_at.end() - 1);
         for (size_t i = 0; i < n; i++) {
             if (fall[i] != NONE)
                 pred[fill[fall[i]]++] = i;
@@ -1104,10 +1110,11 @@ void Function::compute_liveness()
         }
     }
     live_out.assign(n, 0);
-    std::vector<Lanes> in(n + 1, 0);
+    std::vector<Lanes> &in = in_set;
+    in.assign(n + 1, 0);
     in[n] = EVERYTHING;
-    std::vector<size_t> work;
-    std::vector<char> queued(n, 1);
+    work.clear();
+    queued.assign(n, 1);
     work.reserve(n);
     for (size_t i = 0; i < n; i++)
         work.push_back(i);  /* the last instruction comes off first */
