@@ -64,7 +64,7 @@ const Lanes FLAGS = 1u << 24;
 const Lanes ALL_REGS = FLAGS - 1;
 const Lanes EVERYTHING = ALL_REGS | FLAGS;
 
-Lanes reg_lanes(int r, int size, bool high)
+inline __attribute__((always_inline)) Lanes reg_lanes(int r, int size, bool high)
 {
     unsigned shift = 3u * (unsigned) r;
     if (size == 4)
@@ -120,7 +120,7 @@ inline __attribute__((always_inline)) bool operator!=(const std::string &a, cons
     return !(a == b);
 }
 
-std::string_view trim(std::string_view s)
+inline __attribute__((always_inline)) std::string_view trim(std::string_view s)
 {
     size_t b = 0, e = s.size();
     while (b < e && (s[b] == ' ' || s[b] == '\t'))
@@ -796,7 +796,7 @@ Info describe(const Insn &in)
 /* Whether an instruction writes %esp other than by a described push, pop
    or constant step (subl/addl $N, %esp): then the slots before and after
    cannot be compared. */
-bool esp_step(const Insn &in, int &step);
+inline bool esp_step(const Insn &in, int &step);
 
 bool resets_esp(const Insn &in, const Info &f)
 {
@@ -811,7 +811,7 @@ bool resets_esp(const Insn &in, const Info &f)
 }
 
 /* The constant step of "subl/addl $N, %esp", or false. */
-bool esp_step(const Insn &in, int &step)
+inline __attribute__((always_inline)) bool esp_step(const Insn &in, int &step)
 {
     if (in.kind != Insn::OP || in.ops.size() != 2 || !in.ops[1].is_reg(ESP)
         || in.ops[0].kind != Operand::IMM || !in.ops[0].sym.empty())
@@ -829,7 +829,7 @@ bool esp_step(const Insn &in, int &step)
 
 /* Whether the instruction is an indirect jump through a table ("jmp
    *T(,%r,4)"), whose targets are among the labels its data lists. */
-bool is_table_jump(const Insn &in)
+inline __attribute__((always_inline)) bool is_table_jump(const Insn &in)
 {
     return in.kind == Insn::OP && in.ops.size() == 1 && in.ops[0].star
            && in.ops[0].kind == Operand::MEM && in.ops[0].base < 0 && !in.ops[0].sym.empty()
