@@ -300,19 +300,38 @@ bool parse_line(std::string_view line, Insn &in)
         k++;
     in.op.assign(t.substr(0, k));
     std::string_view rest = trim(t.substr(k));
+    if (rest.empty())
+        return true;
+    /* the operands' ends (the commas outside parentheses, then the end),
+       found in one pass, so that their vector is allocated once */
+    const size_t MAX_CUTS = 8;
+    size_t cuts[MAX_CUTS];
+    size_t ncuts = 0, commas = 0;
     int depth = 0;
-    size_t start = 0;
-    if (!rest.empty()) {
-        /* the operands counted first: their vector is allocated once */
-        size_t n = 1;
-        for (char c : rest) {
-            depth += c == '(' ? 1 : c == ')' ? -1 : 0;
-            n += c == ',' && depth == 0;
+    for (size_t i = 0; i < rest.size(); i++) {
+        char c = rest[i];
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        if (c == ',' && depth == 0) {
+            if (ncuts < MAX_CUTS)
+                cuts[ncuts++] = i;
+            commas++;
         }
-        in.ops.reserve(n);
-        depth = 0;
     }
-    for (size_t i = 0; i <= rest.size() && !rest.empty(); i++) {
+    in.ops.reserve(commas + 1);
+    if (commas < MAX_CUTS) {
+        size_t start = 0;
+        for (size_t c = 0; c <= ncuts; c++) {
+            size_t stop = c < ncuts ? cuts[c] : rest.size();
+            in.ops.emplace_back();
+            if (!parse_operand(rest.substr(start, stop - start), in.ops.back()))
+                in.parsed = false;
+            start = stop + 1;
+        }
+        return true;
+    }
+    depth = 0;
+    size_t start = 0;
+    for (size_t i = 0; i <= rest.size(); i++) {
         if (i < rest.size() && rest[i] == '(')
             depth++;
         else if (i < rest.size() && rest[i] == ')')
