@@ -2836,7 +2836,8 @@ bool Function::thread_jumps()
    nor call. */
 bool Function::rotate_loops()
 {
-    std::unordered_map<std::string, size_t> at;
+    /* views of the labels' names: nothing moves before the last look-up */
+    std::unordered_map<std::string_view, size_t> at;
     for (size_t i = 0; i < code.size(); i++)
         if (code[i].kind == Insn::LABEL)
             at[code[i].op] = i;
@@ -2861,7 +2862,7 @@ bool Function::rotate_loops()
                 continue;
             if (x.kind != Insn::OP)
                 break;
-            Info f = describe(x);
+            const Info &f = info[c];
             if (f.jump) {
                 ok = f.cond && !f.barrier && !negated(x.op.substr(1)).empty() && n > 0;
                 break;
