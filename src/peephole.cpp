@@ -817,7 +817,7 @@ Info describe(const Insn &in)
    cannot be compared. */
 inline bool esp_step(const Insn &in, int &step);
 
-bool resets_esp(const Insn &in, const Info &f)
+inline __attribute__((always_inline)) bool resets_esp(const Insn &in, const Info &f)
 {
     int step;
     if (esp_step(in, step))
@@ -1036,7 +1036,7 @@ bool Function::is_block_end(size_t i) const
     return f.jump || f.ret || f.barrier;
 }
 
-size_t Function::next_op(size_t i, size_t end) const
+inline size_t Function::next_op(size_t i, size_t end) const
 {
     for (i++; i < end; i++)
         if (code[i].kind == Insn::OP)
@@ -1044,7 +1044,7 @@ size_t Function::next_op(size_t i, size_t end) const
     return end;
 }
 
-Lanes Function::live_in(size_t i) const
+inline Lanes Function::live_in(size_t i) const
 {
     const Info &f = info[i];
     if (code[i].kind != Insn::OP)
