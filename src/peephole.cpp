@@ -64,7 +64,7 @@ const Lanes FLAGS = 1u << 24;
 const Lanes ALL_REGS = FLAGS - 1;
 const Lanes EVERYTHING = ALL_REGS | FLAGS;
 
-Lanes reg_lanes(int r, int size, bool high)
+inline __attribute__((always_inline)) Lanes reg_lanes(int r, int size, bool high)
 {
     unsigned shift = 3u * (unsigned) r;
     if (size == 4)
@@ -109,18 +109,18 @@ struct Insn {
 /* A mnemonic, a name or an operand compared with a literal: inline, the
    sizes first (the library's comparison is a call that measures the
    literal each time, and the rules make millions of them). */
-inline bool operator==(const std::string &a, const char *b)
+inline __attribute__((always_inline)) bool operator==(const std::string &a, const char *b)
 {
     size_t n = strlen(b);
     return a.size() == n && memcmp(a.data(), b, n) == 0;
 }
 
-inline bool operator!=(const std::string &a, const char *b)
+inline __attribute__((always_inline)) bool operator!=(const std::string &a, const char *b)
 {
     return !(a == b);
 }
 
-std::string_view trim(std::string_view s)
+inline __attribute__((always_inline)) std::string_view trim(std::string_view s)
 {
     size_t b = 0, e = s.size();
     while (b < e && (s[b] == ' ' || s[b] == '\t'))
@@ -300,19 +300,38 @@ bool parse_line(std::string_view line, Insn &in)
         k++;
     in.op.assign(t.substr(0, k));
     std::string_view rest = trim(t.substr(k));
+    if (rest.empty())
+        return true;
+    /* the operands' ends (the commas outside parentheses, then the end),
+       found in one pass, so that their vector is allocated once */
+    const size_t MAX_CUTS = 8;
+    size_t cuts[MAX_CUTS];
+    size_t ncuts = 0, commas = 0;
     int depth = 0;
-    size_t start = 0;
-    if (!rest.empty()) {
-        /* the operands counted first: their vector is allocated once */
-        size_t n = 1;
-        for (char c : rest) {
-            depth += c == '(' ? 1 : c == ')' ? -1 : 0;
-            n += c == ',' && depth == 0;
+    for (size_t i = 0; i < rest.size(); i++) {
+        char c = rest[i];
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        if (c == ',' && depth == 0) {
+            if (ncuts < MAX_CUTS)
+                cuts[ncuts++] = i;
+            commas++;
         }
-        in.ops.reserve(n);
-        depth = 0;
     }
-    for (size_t i = 0; i <= rest.size() && !rest.empty(); i++) {
+    in.ops.reserve(commas + 1);
+    if (commas < MAX_CUTS) {
+        size_t start = 0;
+        for (size_t c = 0; c <= ncuts; c++) {
+            size_t stop = c < ncuts ? cuts[c] : rest.size();
+            in.ops.emplace_back();
+            if (!parse_operand(rest.substr(start, stop - start), in.ops.back()))
+                in.parsed = false;
+            start = stop + 1;
+        }
+        return true;
+    }
+    depth = 0;
+    size_t start = 0;
+    for (size_t i = 0; i <= rest.size(); i++) {
         if (i < rest.size() && rest[i] == '(')
             depth++;
         else if (i < rest.size() && rest[i] == ')')
@@ -443,9 +462,10 @@ int suffix_size(std::string_view op)
     return c == 'l' ? 4 : c == 'w' ? 2 : c == 'b' ? 1 : 0;
 }
 
-bool starts(std::string_view s, std::string_view prefix)
+/* inline, so that a literal prefix's length is a constant */
+inline __attribute__((always_inline)) bool starts(std::string_view s, std::string_view prefix)
 {
-    return s.substr(0, prefix.size()) == prefix;
+    return s.size() >= prefix.size() && memcmp(s.data(), prefix.data(), prefix.size()) == 0;
 }
 
 /* The condition codes of jCC and setCC. */
@@ -795,9 +815,9 @@ Info describe(const Insn &in)
 /* Whether an instruction writes %esp other than by a described push, pop
    or constant step (subl/addl $N, %esp): then the slots before and after
    cannot be compared. */
-bool esp_step(const Insn &in, int &step);
+inline bool esp_step(const Insn &in, int &step);
 
-bool resets_esp(const Insn &in, const Info &f)
+inline __attribute__((always_inline)) bool resets_esp(const Insn &in, const Info &f)
 {
     int step;
     if (esp_step(in, step))
@@ -810,7 +830,7 @@ bool resets_esp(const Insn &in, const Info &f)
 }
 
 /* The constant step of "subl/addl $N, %esp", or false. */
-bool esp_step(const Insn &in, int &step)
+inline __attribute__((always_inline)) bool esp_step(const Insn &in, int &step)
 {
     if (in.kind != Insn::OP || in.ops.size() != 2 || !in.ops[1].is_reg(ESP)
         || in.ops[0].kind != Operand::IMM || !in.ops[0].sym.empty())
@@ -828,7 +848,7 @@ bool esp_step(const Insn &in, int &step)
 
 /* Whether the instruction is an indirect jump through a table ("jmp
    *T(,%r,4)"), whose targets are among the labels its data lists. */
-bool is_table_jump(const Insn &in)
+inline __attribute__((always_inline)) bool is_table_jump(const Insn &in)
 {
     return in.kind == Insn::OP && in.ops.size() == 1 && in.ops[0].star
            && in.ops[0].kind == Operand::MEM && in.ops[0].base < 0 && !in.ops[0].sym.empty()
@@ -854,8 +874,17 @@ private:
     /* by forward_pass: the instruction may address the slots through a
        register whose value may have come from %esp */
     std::vector<char> slot_reach;
-    std::unordered_map<std::string, size_t> labels;
+    /* compute_liveness's: the labels' positions (views of their names)
+       and its buffers, kept from round to round */
+    std::unordered_map<std::string_view, size_t> labels;
+    std::vector<size_t> fall, target, table_targets, pred_at, pred, fill, work;
+    std::vector<char> table_jump, queued;
+    std::vector<Lanes> in_set;
     bool changed_any = false;
+    /* info holds every instruction's description: the rules refresh
+       what they change and compact moves it with the instructions, so
+       that a round describes only after a rewrite that does neither */
+    bool info_valid = false;
 
     void refresh(size_t i) { info[i] = describe(code[i]); code[i].changed = true; }
     void remove(size_t i) { code[i].kind = Insn::DELETED; info[i] = Info(); changed_any = true; }
@@ -1007,7 +1036,7 @@ bool Function::is_block_end(size_t i) const
     return f.jump || f.ret || f.barrier;
 }
 
-size_t Function::next_op(size_t i, size_t end) const
+inline size_t Function::next_op(size_t i, size_t end) const
 {
     for (i++; i < end; i++)
         if (code[i].kind == Insn::OP)
@@ -1015,7 +1044,7 @@ size_t Function::next_op(size_t i, size_t end) const
     return end;
 }
 
-Lanes Function::live_in(size_t i) const
+inline Lanes Function::live_in(size_t i) const
 {
     const Info &f = info[i];
     if (code[i].kind != Insn::OP)
@@ -1036,24 +1065,28 @@ Lanes Function::live_in(size_t i) const
 void Function::compute_liveness()
 {
     size_t n = code.size();
-    info.assign(n, Info());
+    if (!info_valid) {
+        info.assign(n, Info());
+        for (size_t i = 0; i < n; i++)
+            info[i] = describe(code[i]);
+        info_valid = true;
+    }
     labels.clear();
-    for (size_t i = 0; i < n; i++) {
-        info[i] = describe(code[i]);
+    for (size_t i = 0; i < n; i++)
         if (code[i].kind == Insn::LABEL)
             labels[code[i].op] = i;
-    }
     /* successors: the next instruction, a jump's label; n stands for
        "anything may be live" (the end, an unknown label) */
     const size_t NONE = (size_t) -1;
-    std::vector<size_t> fall(n, NONE), target(n, NONE);
-    std::vector<size_t> table_targets;
+    fall.assign(n, NONE);
+    target.assign(n, NONE);
+    table_targets.clear();
     for (const std::string &l : listed) {
         auto t = labels.find(l);
         if (t != labels.end())
             table_targets.push_back(t->second);
     }
-    std::vector<char> table_jump(n, 0);
+    table_jump.assign(n, 0);
     for (size_t i = 0; i < n; i++) {
         const Insn &c = code[i];
         const Info &f = info[i];
@@ -1070,7 +1103,7 @@ void Function::compute_liveness()
     }
     /* the predecessors of instruction j: pred[pred_at[j]] up to
        pred[pred_at[j + 1] - 1], in the order of the instructions */
-    std::vector<size_t> pred_at(n + 2, 0);
+    pred_at.assign(n + 2, 0);
     for (size_t i = 0; i < n; i++) {
         if (fall[i] != NONE)
             pred_at[fall[i] + 1]++;
@@ -1082,9 +1115,9 @@ void Function::compute_liveness()
     }
     for (size_t j = 0; j <= n; j++)
         pred_at[j + 1] += pred_at[j];
-    std::vector<size_t> pred(pred_at[n + 1]);
+    pred.assign(pred_at[n + 1], 0);
     {
-        std::vector<size_t> fill(pred_at.begin(), pred_at.end() - 1);
+        fill.assign(pred_at.begin(), pred_at.end() - 1);
         for (size_t i = 0; i < n; i++) {
             if (fall[i] != NONE)
                 pred[fill[fall[i]]++] = i;
@@ -1096,10 +1129,11 @@ void Function::compute_liveness()
         }
     }
     live_out.assign(n, 0);
-    std::vector<Lanes> in(n + 1, 0);
+    std::vector<Lanes> &in = in_set;
+    in.assign(n + 1, 0);
     in[n] = EVERYTHING;
-    std::vector<size_t> work;
-    std::vector<char> queued(n, 1);
+    work.clear();
+    queued.assign(n, 1);
     work.reserve(n);
     for (size_t i = 0; i < n; i++)
         work.push_back(i);  /* the last instruction comes off first */
@@ -1166,16 +1200,23 @@ void Function::compact()
             in.notes.insert(0, pending);
             pending.clear();
         }
-        if (kept != i)
+        if (kept != i) {
             code[kept] = std::move(in);
+            if (info_valid)
+                info[kept] = info[i];
+        }
         kept++;
     }
     code.resize(kept);
+    if (info_valid)
+        info.resize(kept);
     if (!pending.empty()) {
         Insn in;
         in.kind = Insn::DELETED;
         in.notes = pending;
         code.push_back(in);
+        if (info_valid)
+            info.push_back(Info());
     }
 }
 
@@ -2795,7 +2836,8 @@ bool Function::thread_jumps()
    nor call. */
 bool Function::rotate_loops()
 {
-    std::unordered_map<std::string, size_t> at;
+    /* views of the labels' names: nothing moves before the last look-up */
+    std::unordered_map<std::string_view, size_t> at;
     for (size_t i = 0; i < code.size(); i++)
         if (code[i].kind == Insn::LABEL)
             at[code[i].op] = i;
@@ -2820,7 +2862,7 @@ bool Function::rotate_loops()
                 continue;
             if (x.kind != Insn::OP)
                 break;
-            Info f = describe(x);
+            const Info &f = info[c];
             if (f.jump) {
                 ok = f.cond && !f.barrier && !negated(x.op.substr(1)).empty() && n > 0;
                 break;
@@ -2843,16 +2885,19 @@ bool Function::rotate_loops()
         return false;
     /* the code that replaces each jump back, made before anything moves */
     std::unordered_map<size_t, std::vector<Insn>> tail_of;
+    std::unordered_map<size_t, std::vector<Info>> tail_info;  /* their descriptions */
     for (const auto &r : by_jump) {
         size_t k = r.first;
         const Rotation &rot = r.second;
         std::vector<Insn> &tail = tail_of[k];
+        std::vector<Info> &described = tail_info[k];
         for (size_t x = rot.test + 1; x < rot.cond; x++) {
             if (code[x].kind != Insn::OP)
                 continue;
             Insn copy = code[x];
             copy.notes.clear();
             tail.push_back(copy);
+            described.push_back(info[x]);
         }
         const Insn &cond = code[rot.cond];
         Insn back = cond;
@@ -2861,6 +2906,7 @@ bool Function::rotate_loops()
         back.ops[0].sym = label_after[rot.cond];
         back.changed = true;
         tail.push_back(back);
+        described.push_back(describe(back));
         /* falls through to the exit, or jumps there */
         size_t next = k + 1;
         while (next < code.size() && code[next].kind == Insn::DELETED)
@@ -2874,17 +2920,24 @@ bool Function::rotate_loops()
             exit.op = "jmp";
             exit.changed = true;
             tail.push_back(exit);
+            described.push_back(describe(exit));
         }
     }
     std::vector<Insn> out;
+    std::vector<Info> out_info;
     out.reserve(code.size() + 8 * by_jump.size());
+    out_info.reserve(out.capacity());
     for (size_t k = 0; k < code.size(); k++) {
         auto r = tail_of.find(k);
-        if (r == tail_of.end())
+        if (r == tail_of.end()) {
             out.push_back(std::move(code[k]));
-        else
+            out_info.push_back(info[k]);
+        } else {
             for (Insn &x : r->second)
                 out.push_back(std::move(x));
+            for (const Info &f : tail_info[k])
+                out_info.push_back(f);
+        }
         auto l = label_after.find(k);
         if (l != label_after.end()) {
             Insn label;
@@ -2892,10 +2945,11 @@ bool Function::rotate_loops()
             label.op = l->second;
             label.changed = true;  /* written from its name */
             out.push_back(label);
+            out_info.push_back(Info());
         }
     }
     code.swap(out);
-    info.clear();
+    info.swap(out_info);
     return true;
 }
 
@@ -3400,9 +3454,10 @@ bool Function::try_fp_round(size_t i, size_t end)
    it at %ebp's alignment plus N.  Anything else that writes %esp makes
    it unknown, and so does a label reached with two values. */
 
-bool text_is(const Insn &in, const char *t)
+inline __attribute__((always_inline)) bool text_is(const Insn &in, const char *t)
 {
-    return in.kind == Insn::OP && in.text == t;
+    size_t n = strlen(t);
+    return in.kind == Insn::OP && in.text.size() == n && memcmp(in.text.data(), t, n) == 0;
 }
 
 void Function::align_calls()
