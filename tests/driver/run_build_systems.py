@@ -4,7 +4,10 @@ c32 as its C compiler (feature checks included) builds a static library
 and a program that uses it; make with CC="ccache c32" builds a second
 time from the cache, with the same objects; make with CC="distcc c32"
 and a distcc daemon of its own on 127.0.0.1 compiles every file there (c32
--E here, c32 -c of the .i there) into the objects a plain c32 build makes.
+-E here, c32 -c of the .i there) into the objects a plain c32 build makes;
+an autoconf-style configure script's checks (a working compiler, object
+suffix, preprocessor, headers, functions by linking, a size by
+compile-time bisection, a run's status) find what gcc's build would.
 A tool that is not installed skips its case with the reason.
 
 usage: run_build_systems.py C32
@@ -247,10 +250,87 @@ def check_distcc(c32, root, problems):
         problems.append("the objects compiled through distcc differ from c32's own")
 
 
+CONFIGURE = r"""#!/bin/sh
+# The checks an autoconf configure script makes, written as it writes them:
+# each compiles, links or runs a conftest and reads the exit status.
+: "${CC:=cc}"
+exec 5>config.log
+try_compile() { $CC $CFLAGS -c conftest.c -o conftest.o >&5 2>&1; }
+try_link() { $CC $CFLAGS conftest.c -o conftest >&5 2>&1; }
+try_cpp() { $CC -E conftest.c >conftest.i 2>&5; }
+echo 'int main (void) { return 0; }' >conftest.c
+try_link && ./conftest || { echo "C compiler cannot create executables"; exit 77; }
+try_compile && test -f conftest.o && echo "OBJEXT=o" >config.status
+printf '#ifndef __GNUC__\nchoke me\n#endif\nint main (void) { return 0; }\n' >conftest.c
+if try_compile; then gnu=yes; else gnu=no; fi
+echo '#include <stdio.h>' >conftest.c
+try_cpp || { echo "C preprocessor fails sanity check"; exit 1; }
+echo '#include <ac_nonexistent.h>' >conftest.c
+if try_cpp; then echo "the preprocessor accepts a missing header"; exit 1; fi
+echo '#include <stdint.h>' >conftest.c
+if try_compile; then echo "#define HAVE_STDINT_H 1" >>confdefs.h; fi
+for f in strdup ac_no_such_function; do
+  printf 'char %s ();\nint main (void) { return %s (); }\n' $f $f >conftest.c
+  if try_link; then echo "#define HAVE_$f 1" >>confdefs.h; fi
+done
+# the size of long by bisection of compile-time checks, as AC_CHECK_SIZEOF
+lo=1; hi=16
+while test $lo -lt $hi; do
+  mid=$(( (lo + hi) / 2 ))
+  printf 'int main (void) { static int test_array [1 - 2 * !((long) (sizeof (long)) <= %d)];\n  test_array [0] = 0; return test_array [0]; }\n' $mid >conftest.c
+  if try_compile; then hi=$mid; else lo=$((mid + 1)); fi
+done
+echo "#define SIZEOF_LONG $lo" >>confdefs.h
+echo 'int main (void) { return 3; }' >conftest.c
+try_link; ./conftest; echo "#define RUN_STATUS $?" >>confdefs.h
+echo "#define USING_GNU_C \"$gnu\"" >>confdefs.h
+cp confdefs.h config.h
+rm -f conftest*
+"""
+
+CONFIGURED_C = r"""#include <stdio.h>
+#include "config.h"
+int main(void)
+{
+#ifdef HAVE_STDINT_H
+    puts("stdint");
+#endif
+#ifdef HAVE_strdup
+    puts("strdup");
+#endif
+#ifdef HAVE_ac_no_such_function
+    puts("no such function found");
+#endif
+    printf("%d %d %s\n", SIZEOF_LONG, RUN_STATUS, USING_GNU_C);
+    return 0;
+}
+"""
+
+
+def check_configure(c32, root, problems):
+    need("sh")
+    write(root, {"configure": CONFIGURE, "prog.c": CONFIGURED_C})
+    env = dict(os.environ, CC=c32, CFLAGS="-O2 -Wall", TMPDIR=root)
+    rc, out, err = run(["sh", "configure"], root, env)
+    if rc != 0:
+        with open(os.path.join(root, "config.log"), errors="replace") as f:
+            problems.append("configure: status %d\n%s%s%s" % (rc, out, err, f.read()[-3000:]))
+        return
+    rc, out, err = run([c32, "prog.c", "-o", "prog"], root, env)
+    if rc != 0:
+        problems.append("prog.c: status %d\n%s" % (rc, err))
+        return
+    rc, out, _ = run([os.path.join(root, "prog")], root)
+    expected = "stdint\nstrdup\n4 3 no\n"
+    if (rc, out) != (0, expected):
+        problems.append("prog: status %d, output %r; expected 0, %r" % (rc, out, expected))
+
+
 CASES = [
     ("a CMake project builds a library and a program with c32", check_cmake),
     ("make with ccache c32 builds from the cache the second time", check_ccache),
     ("make with distcc c32 compiles on a distcc daemon into the same objects", check_distcc),
+    ("an autoconf-style configure script's checks with CC=c32", check_configure),
 ]
 
 
