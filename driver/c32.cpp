@@ -304,7 +304,9 @@ static bool builtin_preprocess(const TOOLS &tools, const OPTIONS &opt, const INP
     std::string messages;
     int status = cpp_run(argv, in_fd, text, messages);
     close_fds({in_fd});
-    dg_show(messages);
+    bool color = opt.color == 1 || (opt.color == 2 && isatty(2) && getenv("TERM") != nullptr &&
+                                    strcmp(getenv("TERM"), "dumb") != 0);
+    dg_show(dg_preprocessor_messages(messages, opt.show_caret, color));
     if (status != 0 && messages.empty())
         report_step(op_display_name(in), "preprocessor", status << 8, false);
     return status == 0;

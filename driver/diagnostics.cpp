@@ -386,6 +386,27 @@ static const char *kind_color(LINE_KIND what)
     return what == L_WARNING ? "01;35" : what == L_MESSAGE ? "01;36" : "01;31";
 }
 
+/* The source line ORIGINAL (line NUMBER of its file) and a caret under the
+   token at COLUMN, as gcc shows them under a message. */
+static std::string caret_lines(const DG_RELAY &relay, const std::string &original, long number,
+                               long column)
+{
+    size_t at = (size_t)column - 1;
+    size_t length = 1;
+    for (auto t : tokens_of(original))
+        if (t.first == at)
+            length = t.second;
+    std::string pad;
+    for (size_t k = 0; k < at && k < original.size(); k++)
+        pad += original[k] == '\t' ? '\t' : ' ';
+    if (at > original.size())
+        pad += std::string(at - original.size(), ' ');
+    char prefix[32];
+    snprintf(prefix, sizeof prefix, "%5ld | ", number);
+    return prefix + original + "\n" + "      | " + pad +
+           paint(relay, "01;32", "^" + std::string(length - 1, '~')) + "\n";
+}
+
 /* The full-language message S: at the file, line and column the user
    wrote, then the line and a caret under the token. */
 static std::string located_gnu(DG_RELAY &relay, const std::string &s, const GNU_LINE &g)
@@ -417,20 +438,39 @@ static std::string located_gnu(DG_RELAY &relay, const std::string &s, const GNU_
                       " " + text + "\n";
     if (!relay.show_caret || !have_line || column <= 0)
         return out;
-    size_t at = (size_t)column - 1;
-    size_t length = 1;
-    for (auto t : tokens_of(original))
-        if (t.first == at)
-            length = t.second;
-    std::string pad;
-    for (size_t k = 0; k < at && k < original.size(); k++)
-        pad += original[k] == '\t' ? '\t' : ' ';
-    if (at > original.size())
-        pad += std::string(at - original.size(), ' ');
-    char number[32];
-    snprintf(number, sizeof number, "%5ld | ", place.line);
-    out += number + original + "\n";
-    out += "      | " + pad + paint(relay, "01;32", "^" + std::string(length - 1, '~')) + "\n";
+    return out + caret_lines(relay, original, place.line, column);
+}
+
+std::string dg_preprocessor_messages(const std::string &text, bool show_caret, bool color)
+{
+    if (!show_caret)
+        return text;
+    DG_RELAY relay = dg_relay("", false);
+    relay.color = color;
+    std::string out;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t nl = text.find('\n', start);
+        if (nl == std::string::npos)
+            nl = text.size();
+        std::string line = text.substr(start, nl - start);
+        start = nl + 1;
+        out += line + "\n";
+        /* FILE:LINE:COLUMN: KIND: TEXT, the file's name without ':' */
+        size_t a = line.find(':');
+        if (a == std::string::npos || a == 0)
+            continue;
+        char *end;
+        long number = strtol(line.c_str() + a + 1, &end, 10);
+        if (end == line.c_str() + a + 1 || *end != ':' || number <= 0)
+            continue;
+        long column = strtol(end + 1, &end, 10);
+        if (column <= 0 || strncmp(end, ": ", 2) != 0)
+            continue;
+        std::string original;
+        if (user_line(relay, line.substr(0, a), number, original))
+            out += caret_lines(relay, original, number, column);
+    }
     return out;
 }
 

@@ -103,6 +103,11 @@ std::string dg_take(DG_RELAY &relay, const char *buf, size_t n);
 std::string dg_each_line(std::string &pending, const char *buf, size_t n,
                          const std::function<std::string(const std::string &)> &line);
 
+/* The built-in preprocessor's messages TEXT, each "FILE:LINE:COLUMN: ..."
+   line followed by the user's line and a caret when SHOW_CARET (COLOR: the
+   caret in gcc's colour). */
+std::string dg_preprocessor_messages(const std::string &text, bool show_caret, bool color);
+
 /* At the end of the stream: the text to show for a last line without its
    newline, if there is one. */
 std::string dg_finish(DG_RELAY &relay);

@@ -174,6 +174,15 @@ MISTAKES = [
 
 # name, source, the expected output in full: lines and carets
 WHOLE = [
+    ("the preprocessor's messages have their line and caret too",
+     "#if 1\n#error stop here\n#endif\n#include <nosuch.h>\n",
+     "t.c:2:2: error: #error stop here\n"
+     "    2 | #error stop here\n"
+     "      |  ^~~~~\n"
+     "t.c:4:10: fatal error: nosuch.h: No such file or directory\n"
+     "    4 | #include <nosuch.h>\n"
+     "      |          ^\n"
+     "compilation terminated.\n"),
     ("one run reports every independent error of a file, each with its line and caret",
      "int add(int a, int b);\n"
      "int f(void)\n"
