@@ -42,18 +42,26 @@ static void vgnu(DIAG_PLACE at, const char *kind, const char *option, const char
     fputc('\n', errfp);
 }
 
+/* A message at AT: in the GNU form as KIND (with OPTION's tag), else
+   "line N: " and the older form's PREFIX. */
+static void vplace(DIAG_PLACE at, const char *kind, const char *option, const char *prefix,
+                   const char *format, va_list ap)
+{
+    if (features.gnu_diagnostics) {
+        vgnu(at, kind, option, format, ap);
+        return;
+    }
+    fprintf(errfp, "line %d: %s", at.line, prefix);
+    vfprintf(errfp, format, ap);
+    fputc('\n', errfp);
+}
+
 void error_place(DIAG_PLACE at, const char *format, ...)
 {
     va_list ap;
     va_start(ap, format);
     compiler_errors++;
-    if (features.gnu_diagnostics)
-        vgnu(at, "error", NULL, format, ap);
-    else {
-        fprintf(errfp, "line %d: ERROR -- ", at.line);
-        vfprintf(errfp, format, ap);
-        fputc('\n', errfp);
-    }
+    vplace(at, "error", NULL, "ERROR -- ", format, ap);
     va_end(ap);
 }
 
@@ -62,13 +70,7 @@ void warning_place(DIAG_PLACE at, const char *option, const char *format, ...)
     va_list ap;
     va_start(ap, format);
     compiler_warnings++;
-    if (features.gnu_diagnostics)
-        vgnu(at, "warning", option, format, ap);
-    else {
-        fprintf(errfp, "line %d: WARNING -- ", at.line);
-        vfprintf(errfp, format, ap);
-        fputc('\n', errfp);
-    }
+    vplace(at, "warning", option, "WARNING -- ", format, ap);
     va_end(ap);
 }
 
@@ -77,15 +79,10 @@ void note_place(DIAG_PLACE at, const char *format, ...)
     va_list ap;
     va_start(ap, format);
     compiler_messages++;
-    if (features.gnu_diagnostics)
-        vgnu(at, "note", NULL, format, ap);
-    else {
-        fprintf(errfp, "line %d: ", at.line);
-        vfprintf(errfp, format, ap);
-        fputc('\n', errfp);
-    }
+    vplace(at, "note", NULL, "", format, ap);
     va_end(ap);
 }
+
 int compiler_errors = 0;
 int compiler_warnings = 0;
 int compiler_messages = 0;

@@ -1397,22 +1397,29 @@ static EXPR parse_constant_expression(PARSER *p)
 
 /* ---- Declarations ---- */
 
-/* A keyword of later C that has no meaning here yet: refused, and read
-   with its parenthesized operand if it has one. */
-static void refuse_later_keyword(PARSER *p)
+/* A parenthesized operand, read and discarded, if one follows; at the
+   end of the input, a syntax error expecting EXPECTED. */
+static void skip_parenthesized(PARSER *p, const char *expected = "')'")
 {
-    error_place(p->place, "`%s' is not supported yet", p->value.y_string);
-    take(p, p->token_as_name);
     if (peek(p) != '(')
         return;
     int depth = 0;
     do {
         int token = peek(p);
         if (token == 0)
-            syntax_error(p, "expression");
+            syntax_error(p, expected);
         depth += token == '(' ? 1 : token == ')' ? -1 : 0;
         take(p);
     } while (depth > 0);
+}
+
+/* A keyword of later C that has no meaning here yet: refused, and read
+   with its parenthesized operand if it has one. */
+static void refuse_later_keyword(PARSER *p)
+{
+    error_place(p->place, "`%s' is not supported yet", p->value.y_string);
+    take(p, p->token_as_name);
+    skip_parenthesized(p, "expression");
 }
 
 /* One specifier as read, with its type for a tag or a typedef name. */
@@ -1420,20 +1427,6 @@ typedef std::vector<std::pair<TYPE_SPECIFIER, TYPE>> SPECIFIERS;
 
 /* ---- GNU attributes ---- */
 
-/* A parenthesized operand, read and discarded, if one follows. */
-static void skip_parenthesized(PARSER *p)
-{
-    if (peek(p) != '(')
-        return;
-    int depth = 0;
-    do {
-        int token = peek(p);
-        if (token == 0)
-            syntax_error(p, "')'");
-        depth += token == '(' ? 1 : token == ')' ? -1 : 0;
-        take(p);
-    } while (depth > 0);
-}
 
 /* ( string-literal ): the text of an attribute's operand. */
 static std::string parse_string_operand(PARSER *p)

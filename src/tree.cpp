@@ -1891,16 +1891,10 @@ static BOOLEAN calls_returning_twice(EXPR e)
         && b_returns_twice(assembly_name(e->u.fcall.fcn->u.var.id));
 }
 
-/* left = right, right (converted already) evaluated before the target's
-   address is pushed. */
-static EXPR make_value_first_assign(EXPR left, EXPR right)
+/* An EARLY_EOP node: RIGHT runs, then ASSIGN, which reads its value
+   through a raised node (an erroneous ASSIGN as it is). */
+static EXPR early_then(EXPR right, EXPR assign)
 {
-    EXPR raised = e_alloc();
-    raised->tag = UNOP;
-    raised->type = right->type;
-    raised->u.unop.op = RAISED_SECOND_EOP;
-    raised->u.unop.left = NULL;
-    EXPR assign = make_bin_expr(left, raised, ASSIGN_EOP);
     if (assign->tag == ERROR)
         return assign;
     EXPR e = e_alloc();
@@ -1910,6 +1904,18 @@ static EXPR make_value_first_assign(EXPR left, EXPR right)
     e->u.binop.left = right;
     e->u.binop.right = assign;
     return e;
+}
+
+/* left = right, right (converted already) evaluated before the target's
+   address is pushed. */
+static EXPR make_value_first_assign(EXPR left, EXPR right)
+{
+    EXPR raised = e_alloc();
+    raised->tag = UNOP;
+    raised->type = right->type;
+    raised->u.unop.op = RAISED_SECOND_EOP;
+    raised->u.unop.left = NULL;
+    return early_then(right, make_bin_expr(left, raised, ASSIGN_EOP));
 }
 
 EXPR make_bin_expr(EXPR left, EXPR right, EXPR_OP op)
@@ -2291,16 +2297,7 @@ static EXPR make_call_first_assign(EXPR left, EXPR right, EXPR_OP op)
     /* the target's value as the operation takes it (a long double's
        takes two slots) */
     raised->u.unop.under = ty_query(value->u.binop.left->type);
-    EXPR assign = make_bin_expr(left, value, ASSIGN_EOP);
-    if (assign->tag == ERROR)
-        return assign;
-    EXPR e = e_alloc();
-    e->tag = BINOP;
-    e->type = assign->type;
-    e->u.binop.op = EARLY_EOP;
-    e->u.binop.left = right;
-    e->u.binop.right = assign;
-    return e;
+    return early_then(right, make_bin_expr(left, value, ASSIGN_EOP));
 }
 
 /* The target's value is fetched through a TARGET_EOP node, which
